@@ -1,0 +1,74 @@
+#include "base/Files.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fstream>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "base/Text.h"
+
+namespace {
+
+std::error_code LastError() { return {errno, std::generic_category()}; }
+
+std::error_code WriteAll(int file, ByteView content) {
+    while (!content.empty()) {
+        const ssize_t written = write(file, content.data(), content.size());
+        if (written < 0 && errno != EINTR) return LastError();
+        if (written > 0) content = content.subspan(static_cast<size_t>(written));
+    }
+    return {};
+}
+
+template <class Content>
+std::optional<Content> ReadAll(const std::filesystem::path& path) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (error) return std::nullopt;
+    Content content(size, 0);
+    std::ifstream file(path, std::ios::binary);
+    if (!file.read(reinterpret_cast<char*>(content.data()), static_cast<std::streamsize>(size))) return std::nullopt;
+    return content;
+}
+
+}  // namespace
+
+std::optional<Bytes> ReadFile(const std::filesystem::path& path) { return ReadAll<Bytes>(path); }
+
+std::optional<std::string> ReadTextFile(const std::filesystem::path& path) { return ReadAll<std::string>(path); }
+
+std::error_code WriteFileSafely(const std::filesystem::path& path, ByteView content, FileAccess access) {
+    std::error_code error;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
+    if (error) return error;
+
+    // One fixed name, so that what a kill leaves behind is replaced by the next write and never piles up.
+    const std::string temporary = path.string() + ".partial";
+    unlink(temporary.c_str());
+    const mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0666;
+    const int file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (file < 0) return LastError();
+
+    error = WriteAll(file, content);
+    if (close(file) != 0 && !error) error = LastError();
+    if (!error) std::filesystem::rename(temporary, path, error);
+    if (error) unlink(temporary.c_str());
+    return error;
+}
+
+bool IsPlainFileName(std::string_view name) {
+    return name != "." && name.find_first_of("/\\") == std::string_view::npos && StaysInsideFolder(name);
+}
+
+bool StaysInsideFolder(std::string_view path) {
+    const std::string slashed = ReplaceAll(path, "\\", "/");
+    if (slashed.empty() || slashed.front() == '/' || slashed.find('\0') != std::string::npos) return false;
+    const auto segments = Split(slashed, "/");
+    return std::find(segments.begin(), segments.end(), "..") == segments.end();
+}
+
+std::filesystem::path ContentFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";
+}
