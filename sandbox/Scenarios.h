@@ -1,0 +1,25 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace sandbox {
+
+/// The named departures from an ordinary day that are in force. They may change while the sandbox runs.
+class Scenarios {
+public:
+    /// Makes a name known. Whoever asks `Has` for a scenario declares it first.
+    void Declare(std::string name) { m_known.insert(std::move(name)); }
+    /// Puts exactly the scenarios of a list such as "veteran,gdpr" in force. Throws on a name that is not known.
+    void Set(std::string_view list);
+    bool Has(std::string_view name) const { return m_active.contains(name); }
+
+private:
+    using Names = std::set<std::string, std::less<>>;
+
+    Names m_known;
+    Names m_active;
+};
+
+}  // namespace sandbox

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+
+#include "base/Bytes.h"
+
+/// Turns records into the bytes of the wire and back.
+///
+/// The definitions are in RecordCodec.h, which one source file for each family of records includes to say
+/// `DEFINE_RECORD_CODEC`; everybody else needs only these declarations.
+namespace CBinaryConverter {
+
+template <class Record>
+Bytes Serialize(const Record& record);
+
+/// Nothing when the record's flag reads absent. A body cut short gives defaults and trailing bytes are ignored; what
+/// cannot be a value throws `NetError`.
+template <class Record>
+std::optional<Record> Deserialize(ByteView bytes);
+
+}  // namespace CBinaryConverter

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <limits>
+
+#include "net/ProtocolData.h"
+#include "net/wire/CBinaryConverter.h"
+
+/// A record that is encoded but not yet framed. Any record converts to it.
+struct EncodedRecord {
+    template <ProtocolData Record>
+    EncodedRecord(const Record& record) : option(Record::Protocol), body(CBinaryConverter::Serialize(record)) {}
+
+    ProtocolOption option;
+    Bytes body;
+};
+
+/// One frame: a header, and a record that may be compressed and encrypted.
+class CMessage {
+public:
+    enum class EOption : uint8_t { None = 0, Encrypt = 1, Compress = 2, NoData = 4, ProtoBuf = 8, All = 255 };
+
+    struct CHeader {
+        static constexpr size_t Size = 13;
+
+        int64_t SequenceNum = 0;
+        EProtocolID ProtocolID{};
+        EOption Option{};
+
+        void AddOption(EOption bits) { Option = EOption(uint8_t(Option) | uint8_t(bits)); }
+        void RemoveOption(EOption bits) { Option = EOption(uint8_t(Option) & ~uint8_t(bits)); }
+        bool IsExistOption(EOption bits) const { return (uint8_t(Option) & uint8_t(bits)) == uint8_t(bits); }
+    };
+
+    /// The sequence number of a message that is never numbered.
+    static constexpr int64_t kUnsequenced = std::numeric_limits<int64_t>::min();
+
+    CMessage() = default;
+    /// A message without a record.
+    explicit CMessage(EProtocolID id);
+    /// Parses a frame. Fields that a short one lacks read as 0; an empty one throws `NetError`.
+    explicit CMessage(ByteView frame);
+
+    /// Throws `NetError` when the record is an encrypted one and there is no key.
+    static CMessage FromProtocolData(EncodedRecord record, ByteView sharedKey = {});
+
+    /// Nothing when the message carries no record. Throws `NetError` on one that cannot be read.
+    template <ProtocolData Record>
+    std::optional<Record> ToProtocolData(ByteView sharedKey = {}) const {
+        if (m_data.empty()) return std::nullopt;
+        return CBinaryConverter::Deserialize<Record>(PlainBody(sharedKey));
+    }
+
+    int64_t SequenceNum() const { return m_header.SequenceNum; }
+    void SetSequenceNum(int64_t sequenceNum);
+    EProtocolID ProtocolID() const { return m_header.ProtocolID; }
+    EOption Option() const { return m_header.Option; }
+
+    /// The length of the frame.
+    size_t Size() const { return CHeader::Size + sizeof(int32_t) + m_data.size(); }
+    Bytes ToArray() const;
+
+private:
+    Bytes PlainBody(ByteView sharedKey) const;
+
+    CHeader m_header;
+    Bytes m_data;
+};

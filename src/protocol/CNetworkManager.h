@@ -1,0 +1,86 @@
+#pragma once
+
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "base/DateTime.h"
+#include "base/World.h"
+#include "net/ResourceCheck.h"
+#include "net/wire/CMessage.h"
+#include "protocol/MessageEvents.h"
+
+class CNetClient;
+class CProtocolMethod;
+enum class ECheatCommand;
+enum class EItemType;
+
+/// The one object through which the game talks to its servers.
+///
+/// It uses the world's `Clock`, `Transport`, `HttpClient` and `Settings`. Every handler and message event runs inside
+/// `Update`, except `ExceptionHandler`, which may run on any thread.
+class CNetworkManager : public Singleton<CNetworkManager>, public MessageEvents {
+public:
+    CNetworkManager();
+    ~CNetworkManager();
+
+    /// Stores the settings and prepares the dispatch. A failure goes to `ExceptionHandler` and gives false.
+    bool Initialize(const std::string& resourceServerUrl, EStoreType storeType, const std::string& buildVersion);
+    /// Blocks until the resource server has answered or failed, and calls `CheckResourceServerHandler` once.
+    void CheckResourceServer(int currResourceVersion, EServerGroupType forcedServerGroupType);
+
+    /// Starts a new session. An address that cannot be opened ends in `LeaveServerHandler`.
+    void Connect(const std::string& uri);
+    void Update();
+    void Close(bool isImmediately);
+
+    /// Takes any request record.
+    void SendProtocol(EncodedRecord record);
+    /// For the requests that have no record.
+    void SendProtocol(EProtocolID id);
+    void Login(int64_t pid, const std::string& accessKey, const std::string& pushID);
+
+    /// The clock of record for every countdown; the device's UTC until a server has told its time.
+    DateTime ServerTime() const;
+    std::string ServerUri() const;
+    int LastLatencyMs() const;
+    int AvgLatencyMs() const;
+
+    void CheatAddCoin(int amount);
+    void CheatAddGoldBar(int amount);
+    void CheatAddLure(int lureID, int amount);
+    void CheatAddEquip(uint8_t equipID, int amount);
+    void CheatAddBooster(uint8_t boosterID, int amount);
+    void CheatOpenPack(int packID);
+    void CheatChangeLevel(int level);
+    void TutorialSkip();
+    void VerifyPackVariation();
+
+    EStoreType StoreType{};
+    CBuildVersion BuildVersion;
+    /// From a switch to a battle server until the next login answer.
+    bool IsChangeServer = false;
+
+    Callback<> JoinServerHandler;
+    Callback<> LeaveServerHandler;
+    Callback<> RejectServerHandler;
+    Callback<> OfflineServerHandler;
+    Callback<> OnlineServerHandler;
+    Callback<const std::exception&> ExceptionHandler;
+    Callback<const std::string&> InformationHandler;
+    Callback<const std::string&> DebugHandler;
+    Callback<const CResultResourceServer&> CheckResourceServerHandler;
+
+private:
+    std::vector<CProtocolMethod> MessageHandlers();
+    std::string AskResourceServer(const std::string& request) const;
+    void CheatRewardItem(EItemType type, int key, int amount);
+
+    void OnRecvMessage(const CMessage& message);
+    void OnLoginAck(const GS2CProtocol_LoginAck& ack);
+    void OnNotifyResultSearchBattleInfo(const GS2CProtocol_NotifyResultSearchBattleInfo& info);
+    void OnException(const std::exception& error) const;
+
+    std::string m_resourceServerUrl;
+    std::unique_ptr<CNetClient> m_netClient;
+};
