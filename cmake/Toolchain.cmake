@@ -29,8 +29,10 @@ endif()
 # Only library headers are precompiled: editing one of ours never invalidates the whole build.
 file(CONFIGURE OUTPUT precompiled.cpp CONTENT "")
 add_library(precompiled OBJECT ${CMAKE_BINARY_DIR}/precompiled.cpp)
+# What some libraries define for their users must hold for the precompiled header too.
 add_compile_definitions(FMT_SHARED)
-target_compile_definitions(precompiled PRIVATE FMT_SHARED)
+add_compile_options(-pthread)
+target_compile_options(precompiled PRIVATE -pthread)
 target_precompile_headers(precompiled PRIVATE
     <algorithm> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory> <mutex>
     <optional> <set> <span> <string> <typeindex> <unordered_map> <variant> <vector>
