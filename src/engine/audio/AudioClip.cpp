@@ -1,0 +1,36 @@
+#include "engine/audio/AudioClip.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include <SDL.h>
+
+AudioClip::AudioClip(std::vector<int16_t> samples, int sampleRate, int channels)
+    : m_samples(std::move(samples)), m_sampleRate(sampleRate), m_channels(channels) {}
+
+std::shared_ptr<AudioClip> AudioClip::Decode(ByteView bytes) {
+    SDL_AudioSpec format;
+    Uint8* data = nullptr;
+    Uint32 size = 0;
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!stream || !SDL_LoadWAV_RW(stream, SDL_TRUE, &format, &data, &size)) return nullptr;
+    const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owner(data, SDL_FreeWAV);
+
+    const Uint8 channels = std::min<Uint8>(format.channels, 2);
+    SDL_AudioCVT conversion;
+    if (size == 0 || SDL_BuildAudioCVT(&conversion, format.format, format.channels, format.freq, AUDIO_S16SYS, channels,
+                                       format.freq) < 0) {
+        return nullptr;
+    }
+    // The conversion works in place, and says how much room it needs on the way.
+    std::vector<int16_t> samples(size_t{size} * conversion.len_mult / sizeof(int16_t) + 1);
+    std::memcpy(samples.data(), data, size);
+    conversion.buf = reinterpret_cast<Uint8*>(samples.data());
+    conversion.len = static_cast<int>(size);
+    if (SDL_ConvertAudio(&conversion) != 0) return nullptr;
+    samples.resize(conversion.len_cvt / sizeof(int16_t));
+    samples.shrink_to_fit();
+    return std::make_shared<AudioClip>(std::move(samples), format.freq, channels);
+}
+
+float AudioClip::Length() const { return static_cast<float>(m_samples.size() / m_channels) / m_sampleRate; }

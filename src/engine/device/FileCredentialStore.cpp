@@ -1,0 +1,43 @@
+#include "engine/device/FileCredentialStore.h"
+
+#include <nlohmann/json.hpp>
+
+#include "base/Files.h"
+#include "base/Log.h"
+
+namespace {
+
+nlohmann::json Load(const std::filesystem::path& file) {
+    auto secrets = nlohmann::json::parse(ReadTextFile(file).value_or(""), nullptr, false);
+    return secrets.is_object() ? secrets : nlohmann::json::object();
+}
+
+bool Save(const std::filesystem::path& file, const nlohmann::json& secrets) {
+    const std::string text = secrets.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+    const std::error_code error = WriteFileSafely(file, AsBytes(text), FileAccess::OwnerOnly);
+    if (error) Log::Error("Cannot save the credentials to {}: {}", file.string(), error.message());
+    return !error;
+}
+
+}  // namespace
+
+FileCredentialStore::FileCredentialStore(const std::filesystem::path& dataFolder)
+    : m_file(dataFolder / "credentials.json") {}
+
+std::optional<std::string> FileCredentialStore::Read(std::string_view name) {
+    const nlohmann::json secrets = Load(m_file);
+    const auto found = secrets.find(name);
+    if (found == secrets.end() || !found->is_string()) return std::nullopt;
+    return found->get<std::string>();
+}
+
+bool FileCredentialStore::Write(std::string_view name, std::string_view secret) {
+    nlohmann::json secrets = Load(m_file);
+    secrets[std::string(name)] = secret;
+    return Save(m_file, secrets);
+}
+
+void FileCredentialStore::Erase(std::string_view name) {
+    nlohmann::json secrets = Load(m_file);
+    if (secrets.erase(std::string(name)) > 0) Save(m_file, secrets);
+}

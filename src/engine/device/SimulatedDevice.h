@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/device/Device.h"
+
+/// The device of a game without a window: it only notes what it was asked to do.
+class SimulatedDevice final : public Device {
+public:
+    void Vibrate(std::chrono::milliseconds duration) override { Vibrations.push_back(duration); }
+    void CopyToClipboard(std::string_view text) override { Clipboard = text; }
+    std::string Locale() const override { return UserLocale; }
+
+    std::vector<std::string> OpenedAddresses;
+    std::vector<std::chrono::milliseconds> Vibrations;
+    std::string Clipboard;
+    std::string UserLocale = "en-US";
+
+private:
+    bool Open(const std::string& address) override {
+        OpenedAddresses.push_back(address);
+        return true;
+    }
+};

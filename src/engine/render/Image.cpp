@@ -1,0 +1,101 @@
+#include "engine/render/Image.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+
+#include <SDL_image.h>
+
+namespace {
+
+constexpr int kMaxSide = 4096;
+constexpr int kOpaque = 255;
+
+using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
+using Stream = std::unique_ptr<SDL_RWops, decltype([](SDL_RWops* stream) { SDL_RWclose(stream); })>;
+
+Surface LoadSvg(SDL_RWops* stream, float scale) {
+    Surface natural(IMG_LoadSVG_RW(stream));
+    if (!natural || scale == 1) return natural;
+    SDL_RWseek(stream, 0, RW_SEEK_SET);
+    const auto scaled = [scale](int side) { return std::clamp<int>(std::lround(side * scale), 1, kMaxSide); };
+    return Surface(IMG_LoadSizedSVG_RW(stream, scaled(natural->w), scaled(natural->h)));
+}
+
+// The library knows a dozen other formats, which downloaded bytes have no business to be in.
+Surface Load(SDL_RWops* stream, float scale) {
+    if (IMG_isPNG(stream)) return Surface(IMG_LoadPNG_RW(stream));
+    if (IMG_isJPG(stream)) return Surface(IMG_LoadJPG_RW(stream));
+    if (IMG_isSVG(stream)) return LoadSvg(stream, scale);
+    return nullptr;
+}
+
+Pixel Premultiplied(Pixel pixel) {
+    if (pixel.a == kOpaque) return pixel;
+    return Pixel((glm::ivec3(pixel) * int{pixel.a} + kOpaque / 2) / kOpaque, pixel.a);
+}
+
+Pixel Straight(Pixel pixel) {
+    if (pixel.a == kOpaque || pixel.a == 0) return pixel;
+    return Pixel(glm::min(glm::ivec3(pixel) * kOpaque / int{pixel.a}, kOpaque), pixel.a);
+}
+
+/// A stream that can only be written to, and grows `bytes`.
+Stream Appending(Bytes& bytes) {
+    Stream stream(SDL_AllocRW());
+    stream->hidden.unknown.data1 = &bytes;
+    stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) {
+        auto& target = *static_cast<Bytes*>(self->hidden.unknown.data1);
+        const auto* first = static_cast<const uint8_t*>(data);
+        target.insert(target.end(), first, first + size * count);
+        return count;
+    };
+    stream->close = [](SDL_RWops* self) {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return stream;
+}
+
+}  // namespace
+
+Image::Image(glm::ivec2 size, Pixel fill)
+    : m_size(glm::max(size, 0)), m_pixels(static_cast<size_t>(m_size.x) * m_size.y, fill) {}
+
+std::optional<Image> Image::Decode(ByteView bytes, float scale) {
+    const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+    if (!stream) return std::nullopt;
+    const Surface loaded = Load(stream.get(), scale);
+    if (!loaded || loaded->w > kMaxSide || loaded->h > kMaxSide) return std::nullopt;
+    const Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba || rgba->w == 0 || rgba->h == 0) return std::nullopt;
+
+    Image image({rgba->w, rgba->h});
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = reinterpret_cast<const Pixel*>(static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch);
+        std::transform(row, row + rgba->w, &image.At(0, y), Premultiplied);
+    }
+    return image;
+}
+
+Bytes Image::EncodePng() const {
+    std::vector<Pixel> straight(m_pixels.size());
+    std::transform(m_pixels.begin(), m_pixels.end(), straight.begin(), Straight);
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), m_size.x, m_size.y, 8 * sizeof(Pixel),
+                                                             m_size.x * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32));
+    Bytes png;
+    if (!surface || IMG_SavePNG_RW(surface.get(), Appending(png).get(), 0) != 0) {
+        throw std::runtime_error(std::string("Cannot encode a picture: ") + SDL_GetError());
+    }
+    return png;
+}
+
+void Image::Paste(const Image& source, glm::ivec2 corner) {
+    const glm::ivec2 from = glm::max(corner, 0);
+    const glm::ivec2 to = glm::min(corner + source.m_size, m_size);
+    if (from.x >= to.x) return;
+    for (int y = from.y; y < to.y; ++y) {
+        std::copy_n(&source.At(from.x - corner.x, y - corner.y), to.x - from.x, &At(from.x, y));
+    }
+}
