@@ -11,6 +11,16 @@ void AnimationPlayer::Bind(Binder& bind) {
     bind.Field("speed", m_speed);
 }
 
+std::string AnimationPlayer::FindLayoutFault() const {
+    if (!m_defaultClip.empty() && !FindClip({})) return "there is no clip " + m_defaultClip;
+    for (const auto& clip : m_clips) {
+        for (const AnimationTrack& track : clip->tracks) {
+            if (!Object().Find(track.path)) return "the clip " + clip->Name() + " finds no object " + track.path;
+        }
+    }
+    return {};
+}
+
 void AnimationPlayer::AddClip(std::shared_ptr<AnimationClip> clip) {
     std::erase_if(m_clips, [&](const auto& each) { return each->Name() == clip->Name(); });
     m_clips.push_back(std::move(clip));

@@ -7,16 +7,18 @@
 #include <vector>
 
 #include "engine/animation/AnimationClip.h"
+#include "engine/content/LayoutChecked.h"
 #include "engine/scene/Component.h"
 
 /// Plays one of its named clips at a time on the objects below it. Switching it off stops the clip.
 ///
 /// Wherever a clip is named, the empty name is the default clip: the one named by `default`, else the first.
-class AnimationPlayer final : public Component {
+class AnimationPlayer final : public Component, public LayoutChecked {
 public:
     enum class Direction { Forward, Backward };
 
     void Bind(Binder& bind) override;
+    std::string FindLayoutFault() const override;
 
     /// Replaces a clip of the same name.
     void AddClip(std::shared_ptr<AnimationClip> clip);

@@ -28,6 +28,9 @@ public:
     /// Lists what layouts set, what a copy takes over, and what can be called by name.
     virtual void Bind(Binder&) {}
 
+    /// What made this component, and makes another of its class.
+    ComponentFactory Factory() const { return m_factory; }
+
     /// Switches the whole object.
     virtual void SetActive(bool active) { m_object->SetActive(active); }
     bool ActiveSelf() const { return m_object->ActiveSelf(); }
