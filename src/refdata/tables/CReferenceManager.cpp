@@ -1,0 +1,64 @@
+#include "refdata/tables/CReferenceManager.h"
+
+#include "base/Settings.h"
+#include "base/Text.h"
+#include "net/files/CFileCompressor.h"
+#include "refdata/tables/Table.h"
+
+namespace {
+
+template <class Row>
+std::vector<Row> ReadRows(std::string_view table, std::string_view text) {
+    const TableSchema& schema = *TableSchema::Find(table);
+    const auto lines = Split(text, TableSchema::kRowSeparator);
+    std::vector<Row> rows(lines.size());
+    for (size_t i = 0; i < lines.size(); ++i) schema.ReadRow(lines[i], i + 1, &rows[i]);
+    return rows;
+}
+
+}  // namespace
+
+struct CReferenceManager::Tables {
+#define DECLARE_FIELD(Name, Shape, KeyColumn) \
+    Table<C##Name, Key<decltype(C##Name::KeyColumn)>, TableShape::Shape> m_Dic##Name;
+    FOR_EACH_REFERENCE_TABLE(DECLARE_FIELD)
+#undef DECLARE_FIELD
+};
+
+CReferenceManager::CReferenceManager() : m_tables(std::make_unique<Tables>()) {}
+CReferenceManager::~CReferenceManager() = default;
+
+bool CReferenceManager::Load(ByteView archive) {
+    return Load(archive, Service<Settings>().Text(CFileCompressor::kPasswordSetting));
+}
+
+bool CReferenceManager::Load(ByteView archive, const std::string& password) {
+    CFileCompressor::Texts texts;
+    if (archive.empty() || !CFileCompressor(password).ExtractToDataStrings(archive, texts)) return false;
+    for (const auto& [name, text] : texts) {
+        if (!LoadTable(name, text)) return false;
+    }
+    return true;
+}
+
+bool CReferenceManager::LoadTable(std::string_view name, std::string_view text) {
+#define LOAD_IF_NAMED(Name, Shape, KeyColumn) \
+    if (name == #Name) return Regist##Name(ReadRows<C##Name>(name, text));
+    FOR_EACH_REFERENCE_TABLE(LOAD_IF_NAMED)
+#undef LOAD_IF_NAMED
+    return true;
+}
+
+#define DEFINE_TABLE(Name, Shape, KeyColumn)                                                                         \
+    auto CReferenceManager::Find##Name(const Key<decltype(C##Name::KeyColumn)>& key) const->Shape##Result<C##Name> { \
+        return m_tables->m_Dic##Name.Find(key);                                                                      \
+    }                                                                                                                \
+    auto CReferenceManager::Get##Name##s()                                                                           \
+        const->const OrderedMap<Key<decltype(C##Name::KeyColumn)>, Shape##Entry<C##Name>>& {                         \
+        return m_tables->m_Dic##Name.All();                                                                          \
+    }                                                                                                                \
+    bool CReferenceManager::Regist##Name(std::vector<C##Name> rows) {                                                \
+        return m_tables->m_Dic##Name.Regist(std::move(rows), &C##Name::KeyColumn);                                   \
+    }
+FOR_EACH_REFERENCE_TABLE(DEFINE_TABLE)
+#undef DEFINE_TABLE

@@ -1,0 +1,45 @@
+#include "refdata/tables/Cells.h"
+
+#include <utility>
+
+#include "base/DateTime.h"
+#include "base/Parse.h"
+#include "base/Text.h"
+#include "refdata/tables/CellText.h"
+
+template <>
+std::optional<int32_t> ReadCell(std::string_view cell) {
+    if (const auto plain = ParseNumber<int32_t>(cell)) return plain;
+    return ParseNumber<int32_t>(Trim(cell));
+}
+
+template <>
+std::optional<uint8_t> ReadCell(std::string_view cell) {
+    const auto number = ReadCell<int32_t>(cell);
+    if (!number || !std::in_range<uint8_t>(*number)) return std::nullopt;
+    return static_cast<uint8_t>(*number);
+}
+
+template <>
+std::optional<bool> ReadCell(std::string_view cell) {
+    const auto number = ReadCell<int32_t>(cell);
+    if (!number) return std::nullopt;
+    return *number != 0;
+}
+
+template <>
+std::optional<float> ReadCell(std::string_view cell) {
+    // Commas may group the digits of the whole part.
+    const std::string_view whole = cell.substr(0, cell.find_first_of(".eE"));
+    return ParseNumber<float>(Trim(ReplaceAll(whole, ",", "").append(cell.substr(whole.size()))));
+}
+
+template <>
+std::optional<DateTime> ReadCell(std::string_view cell) {
+    return DateTime::Parse(Trim(cell));
+}
+
+template <>
+std::optional<CellText> ReadCell(std::string_view cell) {
+    return CellText(cell);
+}
