@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "messages/Enums.h"
+
+namespace sandbox {
+
+struct Lure {
+    uint8_t level = 1;
+    int32_t cards = 0;
+    int64_t rod = 0;
+    bool inUse = false;
+
+    bool operator==(const Lure&) const = default;
+};
+
+struct Rod {
+    uint8_t row = 0;
+    uint8_t level = 1;
+
+    bool operator==(const Rod&) const = default;
+};
+
+struct Catch {
+    int32_t fish = 0;
+    int32_t sizePoint = 0;
+    int32_t coins = 0;
+    uint8_t stars = 0;
+
+    bool operator==(const Catch&) const = default;
+};
+
+/// A cast that has been answered and has not ended.
+struct Cast {
+    Catch bite;
+    /// The haste booster works during the fight, so it is spent only at the end.
+    bool hasted = false;
+};
+
+/// What the top bar shows.
+struct Standing {
+    int32_t level = 1;
+    int32_t experience = 0;
+    int64_t coins = 0;
+    int64_t goldBars = 0;
+    int32_t coinRewardsToday = 0;
+
+    bool operator==(const Standing&) const = default;
+};
+
+struct Consent {
+    bool accepted = false;
+    bool under16 = false;
+    bool targetedAds = false;
+
+    bool operator==(const Consent&) const = default;
+};
+
+/// All that the server knows of one player.
+struct Account {
+    int64_t pid = 0;
+    Standing standing;
+    /// The day, counted from year 1, to which `coinRewardsToday` belongs.
+    int32_t rewardDay = 0;
+    Consent consent;
+    EPushConfigLevel pushLevel = EPushConfigLevel::PUSH_ON;
+
+    /// By fish id.
+    std::map<int32_t, Lure> lures;
+    std::map<int32_t, Catch> records;
+    /// By the rod's own id.
+    std::map<int64_t, Rod> rods;
+    /// One for each open map, by map id.
+    std::map<uint8_t, ELicense> licences;
+    /// Counts by booster, reward and product id.
+    std::map<uint8_t, int32_t> boosters;
+    std::map<int32_t, int32_t> rewards;
+    std::map<int32_t, int32_t> purchases;
+    /// Groups by test id.
+    std::map<int32_t, int64_t> abGroups;
+    /// The player's identity at each linked provider.
+    std::map<EPlatform, std::string> links;
+};
+
+}  // namespace sandbox

@@ -1,0 +1,94 @@
+#include "sandbox/game/Desk.h"
+
+#include "messages/Catalogue.h"
+#include "sandbox/game/News.h"
+
+namespace sandbox {
+
+Desk::Desk(GameServer& server, Realm& realm) : m_server(server), m_realm(realm) {
+    server.On<C2GSProtocol_LoginReq>([this](Session& session, const auto& request) { LogIn(session, request); });
+    server.SessionEnded.Add(this, [this](Session& session) { m_visits.erase(session.PeerID()); });
+}
+
+void Desk::LogIn(Session& session, const C2GSProtocol_LoginReq& request) {
+    m_visits.erase(session.PeerID());
+    try {
+        Require(!m_realm.random.Chance(faults.refusal), EErrorCode::UNKNOWN);
+        auto transaction = m_realm.accounts.Begin();
+        GS2CProtocol_LoginAck ack{.TutorialStep = m_realm.Config("EndTutorialStep")};
+        Player player = Admit(request, ack);
+        StartDay(player.account);
+        m_realm.accounts.Save(player.account);
+        transaction.Commit();
+
+        m_visits[session.PeerID()] = {.pid = ack.PID};
+        session.Send(ack);
+        SendNews(session, player, nullptr);
+    } catch (const Refusal& refusal) {
+        session.Send(GS2CProtocol_LoginAck{.ErrorCode = refusal.code});
+    }
+}
+
+Player Desk::Admit(const C2GSProtocol_LoginReq& request, GS2CProtocol_LoginAck& ack) {
+    if (request.PID == 0 && request.AccessKey == "0") {
+        Player player = Player::Create(m_realm);
+        if (m_realm.scenarios.Has("veteran")) player.MakeVeteran();
+        ack.PID = player.account.pid;
+        ack.AccessKey = m_realm.accounts.IssueAccessKey(ack.PID);
+        return player;
+    }
+    Require(m_realm.accounts.IsAccessKey(request.PID, request.AccessKey), EErrorCode::NOT_FOUND_PLAYER);
+    ack.PID = request.PID;
+    ack.AccessKey = request.AccessKey;
+    return {m_realm, m_realm.accounts.Find(request.PID).value()};
+}
+
+EErrorCode Desk::Serve(Session& session, const std::function<void(Player&)>& rule) {
+    const auto visit = m_visits.find(session.PeerID());
+    if (visit == m_visits.end()) return EErrorCode::NOT_FOUND_PLAYER;
+    if (m_realm.random.Chance(faults.nonsense)) SendNonsense(session);
+    if (m_realm.random.Chance(faults.refusal)) {
+        // Small codes are known to the client; some of these are not.
+        constexpr int kCodes = 30;
+        return static_cast<EErrorCode>(m_realm.random.Range(1, kCodes));
+    }
+    try {
+        auto transaction = m_realm.accounts.Begin();
+        const Account before = m_realm.accounts.Find(visit->second.pid).value();
+        Player player{m_realm, before, visit->second.cast};
+        StartDay(player.account);
+        rule(player);
+        m_realm.accounts.Save(player.account);
+        transaction.Commit();
+
+        visit->second.cast = player.cast;
+        SendNews(session, player, &before);
+        return EErrorCode::SUCCESS;
+    } catch (const Refusal& refusal) {
+        return refusal.code;
+    }
+}
+
+void Desk::StartDay(Account& account) const {
+    const int today = (m_realm.clock.UtcNow() - DateTime()).Days();
+    if (std::exchange(account.rewardDay, today) != today) account.standing.coinRewardsToday = 0;
+}
+
+void Desk::SendNonsense(Session& session) {
+    constexpr uint8_t kUnknown = 250;
+    session.Send(GS2CProtocol_NotifyLureInfo{{nullptr, std::make_shared<CPlayerLureInfo>(CPlayerLureInfo{-kUnknown})}});
+    session.Send(
+        GS2CProtocol_NotifyBoosterInfo{{nullptr, std::make_shared<CPlayerBoosterInfo>(CPlayerBoosterInfo{kUnknown})}});
+    session.Send(GS2CProtocol_NotifyEquipInfo{{nullptr}});
+    session.Send(GS2CProtocol_NotifyLicenseInfo{{nullptr}});
+    session.Send(GS2CProtocol_NotifyFishInfo{{nullptr}});
+    session.Send(GS2CProtocol_NotifyMapInfo{{nullptr}});
+    session.Send(GS2CProtocol_NotifyPlatformInfo{{nullptr}});
+    session.Send(GS2CProtocol_NotifyOpenPackInfo{});
+    session.Send(GS2CProtocol_NotifyFlagPackInfo{});
+    session.Send(GS2CProtocol_NotifyQuestProgress{});
+    session.Send(GS2CProtocol_NotifyHookFishInfo{});
+    session.Send(GS2CProtocol_NotifyQuestSeasonResult{});
+}
+
+}  // namespace sandbox

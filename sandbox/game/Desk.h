@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "messages/AccountMessages.h"
+#include "sandbox/game/Player.h"
+#include "sandbox/wire/GameServer.h"
+
+namespace sandbox {
+
+/// Logs players in and serves their requests: each runs in one transaction, and what it changed goes out before its
+/// answer.
+class Desk : public Tracked {
+public:
+    /// Deliberate misbehaviour, as chances for each request.
+    struct Faults {
+        /// The request is refused with some error code.
+        double refusal = 0;
+        /// Absent records and unknown ids come with the answer.
+        double nonsense = 0;
+    };
+
+    Desk(GameServer& server, Realm& realm);
+
+    /// `rule` fills in the answer or throws `Refusal`, whose code the answer then carries.
+    template <class Request, class Ack>
+    void Answer(void (*rule)(Player&, const Request&, Ack&)) {
+        m_server.On<Request>([this, rule](Session& session, const Request& request) {
+            Ack ack;
+            ack.ErrorCode = Serve(session, [&](Player& player) { rule(player, request, ack); });
+            session.Send(ack);
+        });
+    }
+    /// The same for a request without a record.
+    template <class Ack>
+    void Answer(EProtocolID id, void (*rule)(Player&, Ack&)) {
+        m_server.On(id, [this, rule](Session& session) {
+            Ack ack;
+            ack.ErrorCode = Serve(session, [&](Player& player) { rule(player, ack); });
+            session.Send(ack);
+        });
+    }
+
+    Faults faults;
+
+private:
+    struct Visit {
+        int64_t pid = 0;
+        std::optional<Cast> cast;
+    };
+
+    void LogIn(Session& session, const C2GSProtocol_LoginReq& request);
+    Player Admit(const C2GSProtocol_LoginReq& request, GS2CProtocol_LoginAck& ack);
+    EErrorCode Serve(Session& session, const std::function<void(Player&)>& rule);
+    void StartDay(Account& account) const;
+    void SendNonsense(Session& session);
+
+    GameServer& m_server;
+    Realm& m_realm;
+    std::map<EPeerID, Visit> m_visits;
+};
+
+}  // namespace sandbox

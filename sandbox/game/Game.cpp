@@ -1,0 +1,28 @@
+#include "sandbox/game/Game.h"
+
+#include "base/Files.h"
+#include "sandbox/game/rules/Rules.h"
+
+namespace sandbox {
+
+Game::Game(GameServer& server, Scenarios& scenarios, const Clock& clock, const std::filesystem::path& dataFolder,
+           uint64_t seed)
+    : m_realm{m_tables, scenarios, clock,
+              AccountStore(dataFolder.empty() ? dataFolder : dataFolder / "accounts.sqlite"), Random(seed)},
+      m_desk(server, m_realm) {
+    for (const char* name : {"gdpr", "linked-elsewhere", "refuse-cast", "two-taps", "veteran"}) scenarios.Declare(name);
+    AddCommandRules(m_desk);
+    AddFishingRules(m_desk);
+    AddLinkingRules(m_desk);
+    AddOptionRules(m_desk);
+    AddShopRules(m_desk);
+    AddTackleRules(m_desk);
+    AddQuietAnswers(server);
+}
+
+void Game::LoadTables(const std::filesystem::path& archive, const std::string& password) {
+    const auto bytes = ReadFile(archive);
+    if (!bytes || !m_tables.Load(*bytes, password)) throw std::runtime_error(archive.string() + ": cannot be loaded");
+}
+
+}  // namespace sandbox

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+
+#include "sandbox/game/Desk.h"
+
+namespace sandbox {
+
+/// The game server's rules and accounts.
+class Game {
+public:
+    /// Without a `dataFolder` the accounts last as long as the game. Throws when they cannot be read.
+    Game(GameServer& server, Scenarios& scenarios, const Clock& clock, const std::filesystem::path& dataFolder,
+         uint64_t seed);
+
+    /// Takes the archive that the clients download, so that both sides agree on prices and sizes. Throws on a bad one.
+    void LoadTables(const std::filesystem::path& archive, const std::string& password);
+
+    AccountStore& Accounts() { return m_realm.accounts; }
+    Desk::Faults& Faults() { return m_desk.faults; }
+
+private:
+    CReferenceManager m_tables;
+    Realm m_realm;
+    Desk m_desk;
+};
+
+}  // namespace sandbox

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+
+#include "base/Clock.h"
+#include "base/Random.h"
+#include "refdata/tables/CReferenceManager.h"
+#include "sandbox/Scenarios.h"
+#include "sandbox/game/store/AccountStore.h"
+
+namespace sandbox {
+
+/// Thrown by a rule to refuse the request with this code. Nothing that the request did is kept.
+struct Refusal {
+    EErrorCode code;
+};
+
+inline void Require(bool condition, EErrorCode otherwise) {
+    if (!condition) throw Refusal{otherwise};
+}
+
+/// What `pointer` points at, such as a table's row; refuses when it is null.
+template <class T>
+T& Found(T* pointer, EErrorCode otherwise = EErrorCode::INVALID) {
+    Require(pointer != nullptr, otherwise);
+    return *pointer;
+}
+
+/// What the rules of all players share.
+struct Realm {
+    /// A number of the common configuration table; 0 when it is absent.
+    int Config(const std::string& key) const;
+
+    const CReferenceManager& tables;
+    const Scenarios& scenarios;
+    const Clock& clock;
+    AccountStore accounts;
+    Random random;
+};
+
+}  // namespace sandbox

@@ -1,0 +1,61 @@
+#include "messages/RewardMessages.h"
+#include "sandbox/game/Desk.h"
+#include "sandbox/game/rules/Rules.h"
+
+namespace sandbox {
+namespace {
+
+/// The account that a provider's identity belongs to. The stand-in providers prove nothing, so the name is believed.
+std::optional<Account> FindOwner(Realm& realm, EPlatform platform, const std::string& identity) {
+    Require(!identity.empty(), EErrorCode::INVALID);
+    if (const auto pid = realm.accounts.FindLink(platform, identity)) return realm.accounts.Find(*pid);
+    if (!realm.scenarios.Has("linked-elsewhere")) return std::nullopt;
+
+    Player other = Player::Create(realm);
+    other.MakeVeteran();
+    realm.accounts.Link(other.account, platform, identity);
+    realm.accounts.Save(other.account);
+    return other.account;
+}
+
+void CheckLink(Player& player, const C2GSProtocol_CheckInterlockedPlatformReq& request,
+               GS2CProtocol_CheckInterlockedPlatformAck& ack) {
+    ack.PlatformType = request.PlatformType;
+    const auto owner = FindOwner(player.realm, request.PlatformType, request.PlatformID);
+    Require(owner.has_value(), EErrorCode::PLATFORM_NOT_EXISTS_INTERLOCKED_PLATFORM);
+    ack.PID = owner->pid;
+    ack.Level = owner->standing.level;
+    ack.Coin = owner->standing.coins;
+    ack.GoldBar = owner->standing.goldBars;
+}
+
+void Link(Player& player, const C2GSProtocol_InterlockPlatformReq& request, GS2CProtocol_InterlockPlatformAck& ack) {
+    ack.PlatformType = request.PlatformType;
+    const auto owner = FindOwner(player.realm, request.PlatformType, request.PlatformID);
+    if (!owner) {
+        Require(!player.account.links.contains(request.PlatformType),
+                EErrorCode::PLATFORM_ALREADY_INTERLOCKED_PLATFORM);
+        player.realm.accounts.Link(player.account, request.PlatformType, request.PlatformID);
+    }
+    ack.InterlockedPID = owner ? owner->pid : player.account.pid;
+    ack.AccessKey = player.realm.accounts.IssueAccessKey(ack.InterlockedPID);
+}
+
+void ClaimReward(Player& player, const C2GSProtocol_RequestRewardReq& request, GS2CProtocol_RequestRewardAck&) {
+    const CRefReward& row = Found(player.realm.tables.FindRefReward(request.RewardID));
+    if (static_cast<ERewardType>(row.ID) == ERewardType::FACEBOOK_LOGIN_REWARD) {
+        Require(!player.account.links.empty(), EErrorCode::PLATFORM_NOT_EXISTS_INTERLOCKED_PLATFORM);
+    }
+    Require(++player.account.rewards[row.ID] <= row.RewardCount, EErrorCode::REWARD_OVER_REWARD_COUNT);
+    player.Grant(static_cast<EItemType>(row.ItemType), row.ItemKey, row.ItemAmount);
+}
+
+}  // namespace
+
+void AddLinkingRules(Desk& desk) {
+    desk.Answer(CheckLink);
+    desk.Answer(Link);
+    desk.Answer(ClaimReward);
+}
+
+}  // namespace sandbox

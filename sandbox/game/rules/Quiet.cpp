@@ -1,0 +1,79 @@
+#include "messages/Catalogue.h"
+#include "sandbox/game/rules/Rules.h"
+#include "sandbox/wire/GameServer.h"
+
+namespace sandbox {
+namespace {
+
+using enum EErrorCode;
+
+/// Answers with nothing but `code`, and with the fields that an answer repeats from its request.
+template <class Request, class Ack>
+void Reply(GameServer& server, EErrorCode code = SUCCESS) {
+    server.On<Request>([code](Session& session, [[maybe_unused]] const Request& request) {
+        Ack ack;
+        if constexpr (requires { ack.ErrorCode; }) ack.ErrorCode = code;
+        if constexpr (requires { ack.EventType = request.EventType; }) ack.EventType = request.EventType;
+        if constexpr (requires { ack.RewardType = request.RewardType; }) ack.RewardType = request.RewardType;
+        if constexpr (requires { ack.GiftID = request.GiftID; }) ack.GiftID = request.GiftID;
+        if constexpr (requires { ack.MapID = request.MapID; }) ack.MapID = request.MapID;
+        if constexpr (requires { ack.FishID = request.FishID; }) ack.FishID = request.FishID;
+        if constexpr (requires { ack.IsLocal = request.IsLocal; }) ack.IsLocal = request.IsLocal;
+        session.Send(ack);
+    });
+}
+
+template <class Ack>
+void Reply(GameServer& server, EProtocolID request) {
+    server.On(request, [](Session& session) { session.Send(Ack{}); });
+}
+
+void AddEmptyRankings(GameServer& server) {
+    Reply<C2GSProtocol_SearchTrophyRankingReq, GS2CProtocol_SearchTrophyRankingAck>(server);
+    Reply<C2GSProtocol_SearchFishTopRankerReq, GS2CProtocol_SearchFishTopRankerAck>(server);
+    Reply<C2GSProtocol_SearchFishRankingReq, GS2CProtocol_SearchFishRankingAck>(server);
+    Reply<C2GSProtocol_SearchRushRankingReq, GS2CProtocol_SearchRushRankingAck>(server);
+    Reply<C2GSProtocol_SearchMastersRankingReq, GS2CProtocol_SearchMastersRankingAck>(server);
+    Reply<C2GSProtocol_SearchBeginnerMastersRankingReq, GS2CProtocol_SearchBeginnerMastersRankingAck>(server);
+    Reply<GS2CProtocol_SearchQuestRankingAck>(server, C2GSProtocol::SearchQuestRankingReq);
+    Reply<GS2CProtocol_SearchWeeklyQuestRankingAck>(server, C2GSProtocol::SearchWeeklyQuestRankingReq);
+    Reply<GS2CProtocol_SearchRushMyRankAck>(server, C2GSProtocol::SearchRushMyRankReq);
+    Reply<GS2CProtocol_SearchMastersMyRankAck>(server, C2GSProtocol::SearchMastersMyRankReq);
+    Reply<GS2CProtocol_SearchQuestMyRankAck>(server, C2GSProtocol::SearchQuestMyRankReq);
+    Reply<GS2CProtocol_SearchWeeklyQuestMyRankAck>(server, C2GSProtocol::SearchWeeklyQuestMyRankReq);
+    Reply<GS2CProtocol_SearchBeginnerMastersMyRankAck>(server, C2GSProtocol::SearchBeginnerMastersMyRankReq);
+}
+
+}  // namespace
+
+void AddQuietAnswers(GameServer& server) {
+    AddEmptyRankings(server);
+
+    Reply<C2GSProtocol_LevelUpEquipReq, GS2CProtocol_LevelUpEquipAck>(server, EQUIP_CANT_LEVELUP_MAX_LEVEL);
+    Reply<C2GSProtocol_DrawEquipAddOnReq, GS2CProtocol_DrawEquipAddOnAck>(server, EQUIP_NOT_FOUND_ADDON);
+    Reply<C2GSProtocol_DrawLicenseAddOnReq, GS2CProtocol_DrawLicenseAddOnAck>(server, LICENSE_NOT_FOUND_DRAW_ADDON);
+    Reply<C2GSProtocol_ApplyLicenseAddOnReq, GS2CProtocol_ApplyLicenseAddOnAck>(server, LICENSE_NOT_FOUND_DRAW_ADDON);
+
+    Reply<C2GSProtocol_ReceivePopUpGiftReq, GS2CProtocol_ReceivePopUpGiftAck>(server, POPUP_GIFT_NOT_FOUND_GIFT);
+    Reply<C2GSProtocol_ReceiveAllPopUpGiftReq, GS2CProtocol_ReceiveAllPopUpGiftAck>(server);
+    Reply<C2GSProtocol_BuyCurationReq, GS2CProtocol_BuyCurationAck>(server, OFFER_NOT_FOUND);
+    Reply<C2GSProtocol_BuyDailyOfferReq, GS2CProtocol_BuyDailyOfferAck>(server, OFFER_NOT_FOUND);
+    Reply<C2GSProtocol_OpenPackReq, GS2CProtocol_OpenPackAck>(server, WINNING_PACK_NOT_FOUND_SLOT);
+    Reply<C2GSProtocol_UnlockWinningPackReq, GS2CProtocol_UnlockWinningPackAck>(server, WINNING_PACK_NOT_FOUND_SLOT);
+    Reply<C2GSProtocol_ImmediateOpenWinningPackReq, GS2CProtocol_ImmediateOpenWinningPackAck>(
+        server, WINNING_PACK_NOT_FOUND_SLOT);
+
+    Reply<C2GSProtocol_QuestMilestoneRewardReq, GS2CProtocol_QuestMilestoneRewardAck>(server,
+                                                                                      QUEST_NOT_FOUND_QUEST_TYPE);
+    Reply<C2GSProtocol_ResetDailyQuestReq, GS2CProtocol_ResetDailyQuestAck>(server, QUEST_NOT_FOUND_QUEST_TYPE);
+    Reply<C2GSProtocol_JoinEventReq, GS2CProtocol_JoinEventAck>(server, EVENT_NOT_FOUND_EVENT);
+    Reply<C2GSProtocol_ReceiveEventRewardReq, GS2CProtocol_ReceiveEventRewardAck>(server, EVENT_NOT_FOUND_REWARD);
+    Reply<C2GSProtocol_ReceiveUnlockEventRewardReq, GS2CProtocol_ReceiveUnlockEventRewardAck>(server,
+                                                                                              EVENT_NOT_FOUND_REWARD);
+
+    Reply<C2GSProtocol_NotifySearchBattle, GS2CProtocol_NotifyResultSearchBattleInfo>(server,
+                                                                                      MATCH_FAILED_SEACHING_BATTLE);
+    Reply<C2GSProtocol_JoinBattleRoomReq, GS2CProtocol_JoinBattleRoomAck>(server, MATCH_NOT_EXISTS_ROOM);
+}
+
+}  // namespace sandbox

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace sandbox {
+
+class Desk;
+class GameServer;
+
+// One for each file of this folder.
+void AddCommandRules(Desk& desk);
+void AddFishingRules(Desk& desk);
+void AddLinkingRules(Desk& desk);
+void AddOptionRules(Desk& desk);
+void AddShopRules(Desk& desk);
+void AddTackleRules(Desk& desk);
+/// Plain, valid answers for the features in which nothing is going on: events, quests, rankings, packs, gifts, battles.
+void AddQuietAnswers(GameServer& server);
+
+}  // namespace sandbox
