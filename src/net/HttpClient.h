@@ -47,7 +47,7 @@ class HttpClient {
 public:
     virtual ~HttpClient() = default;
 
-    /// Blocks until the request has ended.
+    /// Blocks until the request has ended, and no longer than its time-out.
     virtual HttpResponse Fetch(const HttpRequest& request) = 0;
     virtual std::unique_ptr<HttpTransfer> Start(const HttpRequest& request) = 0;
 };

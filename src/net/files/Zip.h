@@ -11,7 +11,7 @@ struct ZipEntry {
     /// Ends in "/" for a folder.
     std::string name;
     Bytes content;
-    /// Only written. The fixed default makes the same entries give the same archive.
+    /// Only written, never read.
     DateTime modified = DateTime(2020, 1, 1);
 };
 

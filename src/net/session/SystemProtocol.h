@@ -7,13 +7,13 @@
 
 #include <boost/describe/class.hpp>
 
-#include "base/Bytes.h"
 #include "base/DateTime.h"
 #include "net/ProtocolData.h"
+#include "net/wire/CDiffieHellman.h"
+#include "net/wire/WireTypes.h"
 
 enum class EPeerID : int32_t { None };
 enum class ESystemErrorCode { SUCCESS, INVALID, UNKNOWN, FAILED_RECONNECT };
-enum class ECryptographicKeySize { KS1024, KS512, KS256 };
 
 namespace C2SSystemProtocol {
 inline constexpr EProtocolID AuthReq{100};
@@ -41,7 +41,7 @@ struct CAuthReq {
 
     EPeerID PrevPeerID{};
     std::string PrevSessionID;
-    Bytes MyPublicKey;
+    ByteArray MyPublicKey;
     ECryptographicKeySize KeySize{};
 };
 BOOST_DESCRIBE_STRUCT(CAuthReq, (), (PrevPeerID, PrevSessionID, MyPublicKey, KeySize))
@@ -74,7 +74,7 @@ struct CAuthAck {
     bool IsReConnect = false;
     std::string SessionID;
     EPeerID PeerID{};
-    Bytes OpponentPublicKey;
+    ByteArray OpponentPublicKey;
     int32_t TimeOutReConnectSec = 0;
     int32_t PingIntervalSec = 0;
     bool IsUtcServerTime = false;
@@ -108,6 +108,6 @@ BOOST_DESCRIBE_STRUCT(CNotifyPongInfo, (), (ServerTime, PingSentTime))
 struct CPData_NotifyMessages {
     static constexpr ProtocolOption Protocol{.id = BulkProtocol::NotifyMessages, .compressibleSize = 10000};
 
-    std::vector<Bytes> Datas;
+    std::vector<ByteArray> Datas;
 };
 BOOST_DESCRIBE_STRUCT(CPData_NotifyMessages, (), (Datas))

@@ -1,0 +1,68 @@
+#include "net/wire/RecordCodec.h"
+
+#include <fmt/format.h>
+#include <unicode/utf8.h>
+
+#include "base/TypeName.h"
+#include "net/TextEncoding.h"
+
+namespace CBinaryConverter {
+
+void Codec<char16_t>::Write(ByteWriter& writer, char16_t value) {
+    if (U_IS_SURROGATE(value)) throw NetError("half a surrogate pair has no UTF-8 form");
+    uint8_t bytes[U8_MAX_LENGTH];
+    size_t size = 0;
+    U8_APPEND_UNSAFE(bytes, size, value);
+    writer.Append({bytes, size});
+}
+
+void Codec<char16_t>::Read(ByteReader& reader, char16_t& value) {
+    if (reader.GetRemainSize() < sizeof value) return;
+    const auto lead = ByteReader(reader).Read<uint8_t>();
+    const ByteView bytes = reader.Take(1 + U8_COUNT_TRAIL_BYTES(lead));
+    size_t offset = 0;
+    UChar32 character = 0;
+    U8_NEXT_OR_FFFD(bytes.data(), offset, bytes.size(), character);
+    if (!U_IS_BMP(character)) throw NetError("a character does not fit one code unit");
+    value = static_cast<char16_t>(character);
+}
+
+void Codec<DateTime>::Read(ByteReader& reader, DateTime& value) {
+    const auto ticks = reader.Read<int64_t>();
+    if (ticks < 0 || ticks > DateTime::kMaxTicks) throw NetError("a date-time is out of range");
+    value = DateTime(ticks);
+}
+
+void Codec<std::string>::Write(ByteWriter& writer, const std::string& value) {
+    WriteCount(writer, value.size());
+    writer.Append(AsBytes(value));
+}
+
+void Codec<std::string>::Read(ByteReader& reader, std::string& value) {
+    const auto count = reader.Read<int32_t>();
+    if (count > 0 && static_cast<size_t>(count) <= reader.GetRemainSize()) value = DecodeUtf8(reader.Take(count));
+}
+
+void Codec<ByteArray>::Write(ByteWriter& writer, const ByteArray& value) {
+    WriteCount(writer, value.size());
+    writer.Append(value);
+}
+
+void Codec<ByteArray>::Read(ByteReader& reader, ByteArray& value) {
+    const auto count = reader.Read<int32_t>();
+    if (count < 0) throw NetError("an array's count is negative");
+    const ByteView bytes = reader.Take(CheckedCount(count, reader));
+    value.assign(bytes.begin(), bytes.end());
+}
+
+void FailToSerialize(const std::type_info& type, EProtocolID id, const NetError& cause) {
+    fmt::print("ProtocolID : {} Exception : {}\n", ToString(id), cause.what());
+    throw NetError(fmt::format("Failed to serialize: {}. exception: {}\r\n", TypeName(type), cause.what()));
+}
+
+void FailToDeserialize(const std::type_info& type, const NetError& cause) {
+    throw NetError(
+        fmt::format("Failed to deserialize: {}. isProtoBuf : False exception: {}\r\n", TypeName(type), cause.what()));
+}
+
+}  // namespace CBinaryConverter

@@ -1,0 +1,211 @@
+#pragma once
+
+// The encoding of records, as templates over their field lists. docs/protocol.md tells the rules.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeinfo>
+
+#include <boost/describe/members.hpp>
+#include <boost/mp11/algorithm.hpp>
+
+#include "base/DateTime.h"
+#include "base/OrderedMap.h"
+#include "net/NetError.h"
+#include "net/ProtocolData.h"
+#include "net/wire/ByteStream.h"
+#include "net/wire/CBinaryConverter.h"
+#include "net/wire/WireTypes.h"
+
+namespace CBinaryConverter {
+
+/// `Write(ByteWriter&, const T&)`, and `Read(ByteReader&, T&)` into a fresh value, for each type that can travel.
+template <class T>
+struct Codec;
+
+template <class T>
+void Write(ByteWriter& writer, const T& value) {
+    Codec<T>::Write(writer, value);
+}
+template <class T>
+void Read(ByteReader& reader, T& value) {
+    Codec<T>::Read(reader, value);
+}
+
+inline void WritePresence(ByteWriter& writer, bool present) { writer.Write<uint8_t>(present ? 0 : 1); }
+inline bool ReadPresence(ByteReader& reader) { return reader.Read<uint8_t>(1) == 0; }
+
+inline void WriteCount(ByteWriter& writer, size_t count) {
+    if (count > INT32_MAX) throw NetError("a count does not fit 32 bits");
+    writer.Write(static_cast<int32_t>(count));
+}
+
+/// Every element takes at least a byte, so a count beyond the remaining bytes is a lie that must not be allocated for.
+inline size_t CheckedCount(int32_t count, const ByteReader& reader) {
+    const auto size = static_cast<size_t>(std::max(count, 0));
+    if (size > reader.GetRemainSize()) throw NetError("a count is larger than the remaining bytes");
+    return size;
+}
+inline size_t ReadCount(ByteReader& reader) { return CheckedCount(reader.Read<int32_t>(), reader); }
+
+template <class T>
+concept PlainValue = std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, Decimal>;
+
+template <class T>
+concept Described = boost::describe::has_describe_members<T>::value;
+
+template <PlainValue T>
+struct Codec<T> {
+    static void Write(ByteWriter& writer, T value) { writer.Write(value); }
+    static void Read(ByteReader& reader, T& value) { value = reader.Read<T>(); }
+};
+
+template <>
+struct Codec<bool> {
+    static void Write(ByteWriter& writer, bool value) { writer.Write<uint8_t>(value); }
+    static void Read(ByteReader& reader, bool& value) { value = reader.Read<uint8_t>() != 0; }
+};
+
+template <>
+struct Codec<char16_t> {
+    static void Write(ByteWriter& writer, char16_t value);
+    static void Read(ByteReader& reader, char16_t& value);
+};
+
+template <>
+struct Codec<DateTime> {
+    static void Write(ByteWriter& writer, DateTime value) { writer.Write(value.Ticks()); }
+    static void Read(ByteReader& reader, DateTime& value);
+};
+
+template <>
+struct Codec<std::string> {
+    static void Write(ByteWriter& writer, const std::string& value);
+    static void Read(ByteReader& reader, std::string& value);
+};
+
+template <>
+struct Codec<ByteArray> {
+    static void Write(ByteWriter& writer, const ByteArray& value);
+    static void Read(ByteReader& reader, ByteArray& value);
+};
+
+/// A record's fields. Its presence flag belongs to whatever holds it.
+template <Described Record>
+struct Codec<Record> {
+    using Fields = boost::describe::describe_members<Record, boost::describe::mod_public>;
+
+    static void Write(ByteWriter& writer, const Record& record) {
+        boost::mp11::mp_for_each<Fields>([&](auto field) { CBinaryConverter::Write(writer, record.*field.pointer); });
+    }
+    static void Read(ByteReader& reader, Record& record) {
+        boost::mp11::mp_for_each<Fields>([&](auto field) { CBinaryConverter::Read(reader, record.*field.pointer); });
+    }
+};
+
+struct NullableWriter {
+    template <class Holder>
+    static void Write(ByteWriter& writer, const Holder& value) {
+        WritePresence(writer, static_cast<bool>(value));
+        if (value) CBinaryConverter::Write(writer, *value);
+    }
+};
+
+template <class T>
+struct Codec<std::optional<T>> : NullableWriter {
+    static void Read(ByteReader& reader, std::optional<T>& value) {
+        if (ReadPresence(reader)) CBinaryConverter::Read(reader, value.emplace());
+    }
+};
+
+template <class Record>
+struct Codec<std::shared_ptr<Record>> : NullableWriter {
+    static void Read(ByteReader& reader, std::shared_ptr<Record>& value) {
+        if (ReadPresence(reader)) CBinaryConverter::Read(reader, *(value = std::make_shared<Record>()));
+    }
+};
+
+struct ListWriter {
+    template <class List>
+    static void Write(ByteWriter& writer, const List& list) {
+        WriteCount(writer, list.size());
+        for (const auto& element : list) CBinaryConverter::Write(writer, element);
+    }
+};
+
+template <class T>
+struct Codec<std::vector<T>> : ListWriter {
+    static void Read(ByteReader& reader, std::vector<T>& list) {
+        list.resize(ReadCount(reader));
+        for (T& element : list) CBinaryConverter::Read(reader, element);
+    }
+};
+
+/// Allocation is most of the time that decoding takes, so the records of one list share one block.
+template <class Record>
+struct Codec<std::vector<std::shared_ptr<Record>>> : ListWriter {
+    static void Read(ByteReader& reader, std::vector<std::shared_ptr<Record>>& list) {
+        list.resize(ReadCount(reader));
+        if (list.empty()) return;
+        const auto block = std::make_shared<Record[]>(list.size());
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (!ReadPresence(reader)) continue;
+            CBinaryConverter::Read(reader, block[i]);
+            list[i] = std::shared_ptr<Record>(block, &block[i]);
+        }
+    }
+};
+
+template <class Key, class Value>
+struct Codec<OrderedMap<Key, Value>> {
+    static void Write(ByteWriter& writer, const OrderedMap<Key, Value>& map) {
+        WriteCount(writer, map.size());
+        for (const auto& [key, value] : map) {
+            CBinaryConverter::Write(writer, key);
+            CBinaryConverter::Write(writer, value);
+        }
+    }
+    static void Read(ByteReader& reader, OrderedMap<Key, Value>& map) {
+        for (size_t count = ReadCount(reader); count > 0; --count) {
+            Key key{};
+            CBinaryConverter::Read(reader, key);
+            const auto [entry, isNew] = map.try_emplace(key);
+            if (!isNew) throw NetError("a map has the same key twice");
+            CBinaryConverter::Read(reader, entry->second);
+        }
+    }
+};
+
+[[noreturn]] void FailToSerialize(const std::type_info& type, EProtocolID id, const NetError& cause);
+[[noreturn]] void FailToDeserialize(const std::type_info& type, const NetError& cause);
+
+template <class Record>
+Bytes Serialize(const Record& record) {
+    try {
+        ByteWriter writer;
+        WritePresence(writer, true);
+        Write(writer, record);
+        return std::move(writer).Finish();
+    } catch (const NetError& cause) {
+        FailToSerialize(typeid(Record), Record::Protocol.id, cause);
+    }
+}
+
+template <class Record>
+std::optional<Record> Deserialize(ByteView bytes) {
+    try {
+        ByteReader reader(bytes);
+        std::optional<Record> record;
+        Read(reader, record);
+        return record;
+    } catch (const NetError& cause) {
+        FailToDeserialize(typeid(Record), cause);
+    }
+}
+
+}  // namespace CBinaryConverter
+
+#define DEFINE_RECORD_CODEC(Record)                            \
+    template Bytes CBinaryConverter::Serialize(const Record&); \
+    template std::optional<Record> CBinaryConverter::Deserialize(ByteView);
