@@ -18,13 +18,15 @@ class Peer;
 /// belongs to one thread.
 class GameServer {
 public:
-    /// What the handshake tells clients.
+    /// Read at every handshake.
     struct Options {
         int reconnectSeconds = 30;
         int pingSeconds = 5;
         int resendCount = 10;
         bool bulkSend = true;
         uint8_t bulkKilobytes = 16;
+        /// A client that comes back to a session which is gone gets a new one instead of a refusal.
+        bool replaceLostSessions = false;
     };
 
     explicit GameServer(const Clock& clock);
@@ -49,6 +51,12 @@ public:
     /// Raised by every `Update`, for rules that run on the clock.
     Event<> Updating;
 
+    /// Raised before a request's handler, also where it has none.
+    Event<Session&, const CMessage&> RequestReceived;
+
+    /// Oldest first, with those whose client is away.
+    std::vector<Session*> Sessions() const;
+
     Options options;
 
     /// For transports: a binary message came in. A connection stays valid until it is reported as disconnected.
@@ -71,6 +79,8 @@ private:
     const Clock& m_clock;
     std::map<EProtocolID, Handler> m_handlers;
     std::map<EPeerID, std::unique_ptr<Peer>> m_peers;
+    /// The connections of rejected clients, and when to close them.
+    std::map<Connection*, TimeSpan> m_lingering;
     int32_t m_lastPeerID = 0;
 };
 

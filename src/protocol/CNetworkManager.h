@@ -11,8 +11,7 @@
 #include "protocol/MessageEvents.h"
 
 class CNetClient;
-class CProtocolMethod;
-enum class ECheatCommand;
+struct ProtocolDeclarations;
 enum class EItemType;
 
 /// The one object through which the game talks to its servers.
@@ -72,14 +71,13 @@ public:
     Callback<const CResultResourceServer&> CheckResourceServerHandler;
 
 private:
-    std::vector<CProtocolMethod> MessageHandlers();
+    ProtocolDeclarations Declarations();
     std::string AskResourceServer(const std::string& request) const;
     void CheatRewardItem(EItemType type, int key, int amount);
 
     void OnRecvMessage(const CMessage& message);
     void OnLoginAck(const GS2CProtocol_LoginAck& ack);
     void OnNotifyResultSearchBattleInfo(const GS2CProtocol_NotifyResultSearchBattleInfo& info);
-    void OnException(const std::exception& error) const;
 
     std::string m_resourceServerUrl;
     std::unique_ptr<CNetClient> m_netClient;

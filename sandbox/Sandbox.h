@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "base/Settings.h"
+#include "sandbox/Scenarios.h"
+#include "sandbox/wire/GameServer.h"
+#include "sandbox/wire/ResourceServer.h"
+
+namespace sandbox {
+
+struct SandboxOptions {
+    /// The packed content; its `server` folder is served.
+    std::filesystem::path contentFolder;
+    /// Where the accounts are kept. Without one they last as long as the sandbox.
+    std::filesystem::path dataFolder;
+    uint64_t seed = 0;
+    /// Such as "veteran,gdpr".
+    std::string scenarios;
+};
+
+/// The whole stand-in server, without a transport: a `Listener` or a `Loopback` gives it one.
+class Sandbox {
+public:
+    Sandbox(const SandboxOptions& options, const Settings& settings, const Clock& clock);
+    ~Sandbox();
+
+    Scenarios scenarios;
+    ResourceServer resources;
+    GameServer server;
+};
+
+}  // namespace sandbox

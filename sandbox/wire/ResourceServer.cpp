@@ -1,0 +1,97 @@
+#include "sandbox/wire/ResourceServer.h"
+
+#include <nlohmann/json.hpp>
+
+#include "base/Files.h"
+#include "base/Log.h"
+#include "base/Parse.h"
+#include "net/NetError.h"
+#include "net/wire/CEncryptor.h"
+
+namespace sandbox {
+
+namespace {
+
+constexpr std::string_view kCheckPath = "/CheckClient.aspx";
+constexpr std::string_view kFilesPath = "/files/";
+constexpr std::string_view kFormField = "MSG=";
+
+constexpr const char* kMaintenance = "maintenance";
+constexpr const char* kForcedUpdate = "forced-update";
+constexpr const char* kRecommendUpdate = "recommend-update";
+constexpr int kMaintenanceSeconds = 90 * 60;
+
+constexpr int kBadRequest = 400;
+constexpr int kNotFound = 404;
+constexpr int kServerError = 500;
+
+std::string_view PathOf(std::string_view target) { return target.substr(0, target.find('?')); }
+
+bool IsCheckRequest(std::string_view passPhrase, std::string_view body) {
+    if (!body.starts_with(kFormField)) return false;
+    try {
+        const std::string text = CEncryptor::Decrypt(passPhrase, body.substr(kFormField.size()));
+        return nlohmann::json::parse(text, nullptr, false).contains("BuildVersion");
+    } catch (const NetError&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+ResourceServer::ResourceServer(std::filesystem::path folder, std::string passPhrase, Scenarios& scenarios)
+    : m_folder(std::move(folder)), m_passPhrase(std::move(passPhrase)), m_scenarios(scenarios) {
+    for (const char* name : {kMaintenance, kForcedUpdate, kRecommendUpdate}) scenarios.Declare(name);
+}
+
+std::string ResourceServer::CheckUrl() const { return fmt::format("http://{}{}", m_authority, kCheckPath); }
+
+std::string ResourceServer::GameUrl() const { return fmt::format("ws://{}/", m_authority); }
+
+std::string ResourceServer::FileUrl(std::string_view name) const {
+    return fmt::format("http://{}{}{}", m_authority, kFilesPath, name);
+}
+
+ResourceServer::Reply ResourceServer::Get(std::string_view target) const {
+    const std::string_view path = PathOf(target);
+    if (!path.starts_with(kFilesPath)) return {kNotFound};
+    // Escapes are not decoded: no packed name needs one, and so none can hide a way out of the folder.
+    const std::string_view name = path.substr(kFilesPath.size());
+    auto content = StaysInsideFolder(name) ? ReadFile(m_folder / name) : std::nullopt;
+    return content ? Reply{.body = std::move(*content)} : Reply{kNotFound};
+}
+
+ResourceServer::Reply ResourceServer::Post(std::string_view target, std::string_view body) const {
+    if (PathOf(target) != kCheckPath) return {kNotFound};
+    if (!IsCheckRequest(m_passPhrase, body)) return {kBadRequest};
+    try {
+        return {.body = ToBytes(CEncryptor::Encrypt(m_passPhrase, ResourceCheck::WriteAnswer(Answer())))};
+    } catch (const std::exception& error) {
+        Log::Error("sandbox: the check cannot be answered: {}", error.what());
+        return {kServerError};
+    }
+}
+
+CResultResourceServer ResourceServer::Answer() const {
+    if (checkErrorCode != EResourceErrorCode::SUCCESS) return {.ErrorCode = checkErrorCode};
+
+    const auto manifestFile = m_folder / "manifest.json";
+    const auto text = ReadTextFile(manifestFile);
+    if (!text) throw std::runtime_error(manifestFile.string() + " cannot be read");
+    const auto manifest = nlohmann::json::parse(*text);
+    const std::string refs = manifest.at("refs");
+    const int versionInName = ParseNumber<int>(std::filesystem::path(refs).stem().string()).value_or(0);
+
+    return {.ServerGroupType = EServerGroupType::Release,
+            .ResourceVersion = manifest.value("resourceVersion", versionInName),
+            .MarketURL = m_scenarios.Has(kForcedUpdate) ? "https://store.example/fishing" : "",
+            .IsRecommendUpdate = m_scenarios.Has(kRecommendUpdate),
+            .RefsFileName = FileUrl(refs),
+            .BaseAssetURL = FileUrl("bundles"),
+            .AvFileName = FileUrl(manifest.at("bundleList").get<std::string>()),
+            .LocalFileName = FileUrl(manifest.at("localisation").get<std::string>()),
+            .ServerURL = GameUrl(),
+            .RemainMaintenanceSec = m_scenarios.Has(kMaintenance) ? kMaintenanceSeconds : 0};
+}
+
+}  // namespace sandbox

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "base/Bytes.h"
+#include "net/ResourceCheck.h"
+#include "sandbox/Scenarios.h"
+
+namespace sandbox {
+
+/// The check and the files that it names. It knows no transport.
+///
+/// `manifest.json` in the folder names the current files and is read at every check. Scenarios: "maintenance",
+/// "forced-update" and "recommend-update".
+class ResourceServer {
+public:
+    struct Reply {
+        int status = 200;
+        Bytes body;
+    };
+
+    ResourceServer(std::filesystem::path folder, std::string passPhrase, Scenarios& scenarios);
+
+    /// Where clients reach this server and the game server, such as "127.0.0.1:7350".
+    void SetAuthority(std::string authority) { m_authority = std::move(authority); }
+    std::string CheckUrl() const;
+    std::string GameUrl() const;
+
+    Reply Get(std::string_view target) const;
+    Reply Post(std::string_view target, std::string_view body) const;
+
+    /// Anything but success is the whole answer to every check.
+    EResourceErrorCode checkErrorCode = EResourceErrorCode::SUCCESS;
+
+private:
+    CResultResourceServer Answer() const;
+    std::string FileUrl(std::string_view name) const;
+
+    std::filesystem::path m_folder;
+    std::string m_passPhrase;
+    const Scenarios& m_scenarios;
+    std::string m_authority;
+};
+
+}  // namespace sandbox
