@@ -1,0 +1,63 @@
+#include "protocol/FishingNetwork.h"
+
+#include "base/Log.h"
+#include "base/Settings.h"
+#include "core/ClientVersion.h"
+#include "messages/AccountMessages.h"
+#include "protocol/AccountManager.h"
+#include "protocol/CNetworkManager.h"
+#include "protocol/PlayerPrompts.h"
+#include "protocol/platform/GCMManager.h"
+
+void FishingNetwork::OnAwake() {
+    CNetworkManager& net = CNetworkManager::Instance();
+    net.ExceptionHandler = [](const std::exception& error) { Log::Debug("network: {}", error.what()); };
+    net.Initialize(Service<Settings>().Text("network.resourceUrl"), EStoreType::AOS,
+                   ClientVersion::Instance().BuildVersionDetailString());
+    net.LoginAckEvent = {this, &FishingNetwork::OnLoginAckEvent};
+    net.JoinServerHandler = {this, &FishingNetwork::OnJoinServer};
+    net.LeaveServerHandler = {this, &FishingNetwork::OnLeaveServer};
+    net.OnlineServerHandler = {this, &FishingNetwork::OnlineServer};
+    net.OfflineServerHandler = {this, &FishingNetwork::OfflineServer};
+}
+
+void FishingNetwork::OnFrame() { CNetworkManager::Instance().Update(); }
+
+DateTime FishingNetwork::ServerTime() const { return CNetworkManager::Instance().ServerTime(); }
+
+void FishingNetwork::Connect(const std::string& serverUri, bool /*bIsChangeServer*/) {
+    CNetworkManager::Instance().Connect(serverUri);
+}
+
+void FishingNetwork::Login() {
+    const AccountManager& account = AccountManager::Instance();
+    CNetworkManager::Instance().Login(account.PID(), account.AccessKey(), GCMManager::SaveRegisterId());
+}
+
+void FishingNetwork::OnJoinServer() { Login(); }
+
+void FishingNetwork::OnLoginAckEvent(const GS2CProtocol_LoginAck& ack) {
+    m_bIsLeaveServer = ack.ErrorCode != EErrorCode::SUCCESS;
+    if (m_bIsLeaveServer) {
+        Service<PlayerPrompts>().ShowError(ack.ErrorCode, {this, &FishingNetwork::OnDisconnectOk});
+    } else {
+        AccountManager::Instance().Login(ack);
+    }
+}
+
+void FishingNetwork::OnLeaveServer() {
+    m_bIsLeaveServer = true;
+    OpenPopupDisconnect();
+}
+
+void FishingNetwork::OpenPopupDisconnect() {
+    PlayerPrompts& prompts = Service<PlayerPrompts>();
+    prompts.Unblock();
+    prompts.ShowDisconnected({this, &FishingNetwork::OnDisconnectOk});
+}
+
+void FishingNetwork::OnDisconnectOk() { AccountManager::Instance().Logout(); }
+
+void FishingNetwork::OnlineServer() { Service<PlayerPrompts>().ShowReconnecting(false); }
+
+void FishingNetwork::OfflineServer() { Service<PlayerPrompts>().ShowReconnecting(true); }

@@ -1,0 +1,28 @@
+#include "protocol/platform/GCMManager.h"
+
+#include "base/Log.h"
+#include "engine/device/Preferences.h"
+#include "protocol/platform/PushMessaging.h"
+
+namespace {
+
+constexpr std::string_view kTokenPreference = "SaveRegisterId";
+
+}  // namespace
+
+std::string GCMManager::SaveRegisterId() { return Preferences::Instance().GetString(kTokenPreference); }
+
+void GCMManager::Registeration(const std::string& registerId) {
+    Preferences::Instance().SetString(kTokenPreference, registerId);
+}
+
+void GCMManager::OnStart() {
+    PushMessaging& messaging = World::Current().Get<PushMessaging>();
+    messaging.TokenReceived.Add(this, &GCMManager::Registeration);
+    messaging.MessageReceived.Add(this, &GCMManager::OnMessageReceived);
+}
+
+void GCMManager::OnMessageReceived(const std::string& sender, const std::string& messageId) {
+    Log::Info("From: {}", sender);
+    Log::Info("Message ID: {}", messageId);
+}
