@@ -29,7 +29,7 @@ struct CanvasBatch {
     bool isGreyscale = false;
 };
 
-/// All that the widget kit knows of graphics. Each call draws over the ones before it, and keeps nothing it is given.
+/// All that the widget kit knows of graphics. Each call draws over the ones before it; vertices are copied.
 class Canvas {
 public:
     virtual ~Canvas() = default;

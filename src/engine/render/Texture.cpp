@@ -6,7 +6,10 @@ Texture::Texture(Image image) { Replace(std::move(image)); }
 
 std::shared_ptr<Texture> Texture::Decode(ByteView bytes, float scale) {
     std::optional<Image> image = Image::Decode(bytes, scale);
-    return image ? std::make_shared<Texture>(std::move(*image)) : nullptr;
+    if (!image) return nullptr;
+    auto texture = std::make_shared<Texture>(std::move(*image));
+    texture->HasMipmaps = true;
+    return texture;
 }
 
 std::shared_ptr<Texture> Texture::RenderTarget(glm::ivec2 size) {

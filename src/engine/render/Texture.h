@@ -1,15 +1,18 @@
 #pragma once
 
 #include <memory>
-#include <string>
+#include <string_view>
 
 #include "base/Tracked.h"
 #include "engine/render/Image.h"
 #include "engine/render/PixelRect.h"
+#include "engine/scene/Asset.h"
 
 /// A picture to draw with; (0, 0) is its top left. It needs no graphics until it is first drawn.
-class Texture : public Tracked {
+class Texture final : public Asset, public Tracked {
 public:
+    static constexpr std::string_view kKind = "texture";
+
     explicit Texture(Image image);
 
     /// From PNG, JPEG or SVG bytes; null when they are none of these. `scale` is as in `Image::Decode`.
@@ -21,6 +24,7 @@ public:
     int Width() const { return m_size.x; }
     int Height() const { return m_size.y; }
     bool IsRenderTarget() const { return m_isRenderTarget; }
+    void ResizeTarget(glm::ivec2 size) { m_size = size; }
     const Image& Pixels() const { return m_image; }
 
     /// Replaces a part, as an atlas does; only that part is uploaded again.
@@ -30,7 +34,8 @@ public:
     /// For the renderer: what has changed since it last asked.
     PixelRect TakeChanges() const;
 
-    std::string Name;
+    /// Keeps it smooth when it is shown much smaller than it is. Decoded pictures have them.
+    bool HasMipmaps = false;
 
 private:
     Image m_image;

@@ -1,0 +1,133 @@
+#include "engine/Engine.h"
+
+#include <stdexcept>
+#include <thread>
+
+#include "base/Clock.h"
+#include "base/Files.h"
+#include "base/UserFolders.h"
+#include "engine/EngineContent.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/device/Input.h"
+#include "engine/device/KeyringCredentialStore.h"
+#include "engine/device/Screen.h"
+#include "engine/device/SimulatedDevice.h"
+#include "engine/device/SystemDevice.h"
+#include "engine/device/Window.h"
+#include "engine/render/FrameRecorder.h"
+#include "engine/render/gl/GlRenderer.h"
+#include "engine/scene/Scene.h"
+
+namespace {
+
+using Ticks = std::chrono::duration<int64_t, std::ratio<1, TimeSpan::kTicksPerSecond>>;
+
+TimeSpan FramePeriod(int framesASecond) {
+    return TimeSpan((TimeSpan::kTicksPerSecond + framesASecond - 1) / framesASecond);
+}
+
+/// What code costs is the processor's time, whichever clock the game runs on.
+template <class Code>
+FrameCost::Duration Measure(const Code& code) {
+    const auto start = std::chrono::steady_clock::now();
+    code();
+    return std::chrono::steady_clock::now() - start;
+}
+
+template <class DeviceKind, class StoreKind>
+void ProvideDevices(World& world) {
+    if (!world.Find<Device>()) world.Emplace<Device, DeviceKind>();
+    if (!world.Find<CredentialStore>()) world.Emplace<CredentialStore, StoreKind>(world.Require<UserFolders>().data);
+}
+
+}  // namespace
+
+Engine::Engine(Mode mode)
+    : m_recorder(std::make_unique<FrameRecorder>()), m_mode(mode), m_drawsEveryFrame(mode == Mode::Window) {
+    RegisterEngineContent();
+    if (mode == Mode::Window) {
+        ProvideDevices<SystemDevice, KeyringCredentialStore>(World::Current());
+        m_window = std::make_unique<Window>(Window::Visibility::Shown);
+        m_window->Closed.Add([] { Service<Device>().Quit(); });
+        m_window->Backgrounded.Add(this, &Engine::SetPaused);
+        m_audio = std::make_unique<AudioOutput>();
+    } else {
+        ProvideDevices<SimulatedDevice, FileCredentialStore>(World::Current());
+    }
+    m_lastFrame = m_nextFrame = Service<Clock>().Elapsed();
+}
+
+Engine::~Engine() = default;
+
+void Engine::Run() {
+    while (!Service<Device>().WantsToQuit()) Step();
+    Scene::Instance().NotifyQuit();
+}
+
+void Engine::Step() {
+    const float seconds = WaitForFrame();
+    if (m_mode == Mode::Window) m_window->PumpEvents();
+
+    Scene& scene = Scene::Instance();
+    if (!scene.IsPaused()) {
+        m_cost.logic = Measure([&] {
+            scene.BeginFrame(seconds);
+            Input::Instance().BeginFrame();
+            scene.Guarded(HandlingInput);
+            scene.RunFrame();
+            scene.Guarded(LayingOut);
+        });
+        if (m_drawsEveryFrame) Draw();
+        m_cost.logic += Measure([&] { scene.EndFrame(); });
+    }
+    if (m_audio) m_audio->Update(scene.IsPaused());
+}
+
+void Engine::SetPaused(bool paused) {
+    if (paused) Input::Instance().CancelTouches();
+    Scene::Instance().SetPaused(paused);
+}
+
+float Engine::WaitForFrame() {
+    Clock& clock = Service<Clock>();
+    if (auto* stepped = dynamic_cast<SteppedClock*>(&clock)) {
+        constexpr int kSteppedRate = 60;
+        stepped->Advance(FramePeriod(kSteppedRate));
+        return FrameClock::kNominalFrame;
+    }
+
+    // Frames keep to a beat. A late one moves the beat, so that no frame is rushed to catch up.
+    std::this_thread::sleep_for(Ticks((m_nextFrame - clock.Elapsed()).Ticks()));
+    const TimeSpan now = clock.Elapsed();
+    const TimeSpan period = FramePeriod(std::max(Screen::Instance().TargetFrameRate, 1));
+    const bool isLate = (now - m_nextFrame).Ticks() > period.Ticks() / 4;
+    m_nextFrame = (isLate ? now : m_nextFrame) + period;
+    return static_cast<float>((now - std::exchange(m_lastFrame, now)).TotalSeconds());
+}
+
+void Engine::Draw() {
+    if (!m_window) m_window = std::make_unique<Window>(Window::Visibility::Hidden);
+    if (!m_renderer) m_renderer = std::make_unique<GlRenderer>();
+
+    m_cost.geometry = Measure([this] {
+        m_recorder->RecordCameras();
+        Scene::Instance().Guarded([this] { Drawing(*m_recorder); });
+    });
+    m_cost.drawCalls = m_recorder->List().DrawCalls();
+    m_cost.drawing = Measure([this] {
+        m_renderer->Draw(m_recorder->List(), Screen::Instance().Size());
+        m_mode == Mode::Window ? m_renderer->Present(m_window->Size()) : m_renderer->WaitUntilDrawn();
+    });
+    if (m_mode == Mode::Window) m_window->Swap();
+}
+
+Image Engine::Screenshot() {
+    Scene::Instance().Guarded(LayingOut);
+    Draw();
+    return m_renderer->ReadFrame();
+}
+
+void Engine::SaveScreenshot(const std::filesystem::path& png) {
+    const std::error_code error = WriteFileSafely(std::filesystem::absolute(png), Screenshot().EncodePng());
+    if (error) throw std::runtime_error("Cannot write " + png.string() + ": " + error.message());
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+
+#include "base/DateTime.h"
+#include "base/World.h"
+#include "engine/render/Image.h"
+
+class AudioOutput;
+class Canvas;
+class FrameRecorder;
+class GlRenderer;
+class Window;
+
+/// What the last frame cost. The last three are those of the last frame that was drawn.
+struct FrameCost {
+    using Duration = std::chrono::duration<double, std::milli>;
+
+    /// Input, hooks, routines and layout.
+    Duration logic{};
+    /// Making the draw list.
+    Duration geometry{};
+    /// Off screen this includes waiting for the last pixel.
+    Duration drawing{};
+    int drawCalls = 0;
+};
+
+/// Runs the frame: input, the scene, layout, drawing, the end of the frame.
+///
+/// Give the world its `Clock`, `Random` and `UserFolders`, then `world.Emplace<Engine>(mode)`. The engine adds its own
+/// components and decoders, and a `Device` and a `CredentialStore` where the world has none.
+class Engine : public Tracked {
+public:
+    enum class Mode {
+        /// A window with sound, on the real device.
+        Window,
+        /// Silent and on a `SimulatedDevice`. It draws only when asked, and starts no graphics before that.
+        OffScreen,
+    };
+
+    explicit Engine(Mode mode);
+    ~Engine();
+
+    /// Runs frames until the player closes the window or the game quits.
+    void Run();
+    /// Runs one frame. A `SteppedClock` is moved on by 1/60 s; on any other clock it first waits for the frame's time.
+    void Step();
+
+    /// Stops the frames, the touches and the sound, as a phone does with a game in the background.
+    void SetPaused(bool paused);
+
+    /// Draws the scene as it stands. Throws when the machine has no OpenGL ES 3.
+    Image Screenshot();
+    void SaveScreenshot(const std::filesystem::path& png);
+    /// Makes every frame off screen draw too, for measuring.
+    void SetDrawsEveryFrame(bool draws) { m_drawsEveryFrame = draws; }
+    const FrameCost& LastCost() const { return m_cost; }
+
+    // Where the widget kit takes its turns.
+    Event<> HandlingInput;
+    Event<> LayingOut;
+    Event<Canvas&> Drawing;
+
+private:
+    float WaitForFrame();
+    void Draw();
+
+    std::unique_ptr<FrameRecorder> m_recorder;
+    std::unique_ptr<Window> m_window;
+    std::unique_ptr<GlRenderer> m_renderer;
+    std::unique_ptr<AudioOutput> m_audio;
+    Mode m_mode;
+    bool m_drawsEveryFrame;
+    TimeSpan m_lastFrame;
+    TimeSpan m_nextFrame;
+    FrameCost m_cost;
+};

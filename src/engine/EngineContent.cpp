@@ -1,0 +1,63 @@
+#include "engine/EngineContent.h"
+
+#include <pugixml.hpp>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/content/AssetDecoders.h"
+#include "engine/content/AssetLibrary.h"
+#include "engine/content/ContentError.h"
+#include "engine/content/ContentModule.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PlaneCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Environment.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Binder.h"
+#include "engine/scene/ComponentRegistry.h"
+
+namespace {
+
+/// Reads `<Material shader="Unlit" blend="Alpha" texture="Foam" color="#FFFFFF80"/>`.
+std::shared_ptr<Asset> DecodeMaterial(const std::string&, ByteView bytes, AssetLibrary& library) {
+    pugi::xml_document document;
+    document.load_buffer(bytes.data(), bytes.size());
+    const pugi::xml_node element = document.child("Material");
+    Shader shader{};
+    if (!ParseValue(element.attribute("shader").value(), shader)) throw ContentError("no Material with a known shader");
+
+    auto material = std::make_shared<Material>(shader);
+    for (const pugi::xml_attribute attribute : element.attributes()) {
+        const std::string_view name = attribute.name();
+        if (name == "texture") {
+            material->MainTexture = library.Load<Texture>(attribute.value());
+            if (!material->MainTexture) throw ContentError(std::string("no texture ") + attribute.value());
+        } else if (name != "shader") {
+            material->SetFromText(name, attribute.value());
+        }
+    }
+    return material;
+}
+
+template <class Kind>
+std::shared_ptr<Asset> DecodeBytes(const std::string&, ByteView bytes, AssetLibrary&) {
+    return Kind::Decode(bytes);
+}
+
+}  // namespace
+
+void RegisterEngineContent() {
+    RegisterContent();
+    ComponentRegistry::Instance()
+        .Add<AudioSource, BoxCollider, Camera, Environment, LineRenderer, MeshRenderer, ParticleSystem, PlaneCollider,
+             SkinnedMeshRenderer>();
+
+    AssetDecoders& decoders = AssetDecoders::Instance();
+    for (const std::string_view ending : {".svg", ".png", ".jpg"}) {
+        decoders.Add({Texture::kKind, ending, DecodeBytes<Texture>});
+    }
+    decoders.Add({AudioClip::kKind, ".wav", DecodeBytes<AudioClip>});
+    decoders.Add({Material::kKind, ".material", DecodeMaterial});
+}

@@ -1,0 +1,91 @@
+#include "engine/audio/AudioOutput.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include "base/Log.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/RunningList.h"
+
+struct AudioOutput::Context {
+    Context() { alcMakeContextCurrent(context); }
+    ~Context() {
+        alcMakeContextCurrent(nullptr);
+        if (context) alcDestroyContext(context);
+        if (device) alcCloseDevice(device);
+    }
+
+    ALCdevice* device = alcOpenDevice(nullptr);
+    ALCcontext* context = device ? alcCreateContext(device, nullptr) : nullptr;
+};
+
+struct AudioOutput::Buffer {
+    Buffer() { alGenBuffers(1, &name); }
+    ~Buffer() { alDeleteBuffers(1, &name); }
+
+    ALuint name = 0;
+    bool isFilled = false;
+};
+
+struct AudioOutput::Voice {
+    Voice() { alGenSources(1, &name); }
+    ~Voice() { alDeleteSources(1, &name); }
+
+    ALuint name = 0;
+    int startCount = 0;
+    /// Keeps the buffer for as long as it is attached.
+    std::shared_ptr<AudioClip> clip;
+};
+
+AudioOutput::AudioOutput()
+    : m_context(std::make_unique<Context>()),
+      m_buffers(std::make_unique<Mirrors<AudioClip, Buffer>>()),
+      m_voices(std::make_unique<Mirrors<AudioSource, Voice>>()) {
+    if (!m_context->context) Log::Info("There is no sound device; the game is silent");
+}
+
+AudioOutput::~AudioOutput() = default;
+
+void AudioOutput::Update(bool isPaused) {
+    if (!m_context->context) return;
+    m_voices->DropOrphans();
+    m_buffers->DropOrphans();
+    for (const AudioSource* source : RunningList<AudioSource>::All()) {
+        if (source->StartCount() > 0) m_voices->Of(*source);
+    }
+    m_voices->ForEach([&](const AudioSource& source, Voice& voice) { Follow(source, voice, isPaused); });
+}
+
+// A source that has finished by the game's clock is left to ring out, since the device runs a little behind.
+void AudioOutput::Follow(const AudioSource& source, Voice& voice, bool isPaused) {
+    using State = AudioSource::State;
+    const State wanted = source.GetState();
+    alSourcef(voice.name, AL_GAIN, source.Volume());
+    alSourcef(voice.name, AL_PITCH, source.Pitch());
+    alSourcei(voice.name, AL_LOOPING, source.Loop() && wanted != State::Finished);
+    if (wanted != State::Stopped && voice.startCount != source.StartCount()) Start(source, voice);
+
+    ALint actual = AL_STOPPED;
+    alGetSourcei(voice.name, AL_SOURCE_STATE, &actual);
+    if (wanted == State::Stopped) {
+        if (actual == AL_PLAYING || actual == AL_PAUSED) alSourceStop(voice.name);
+    } else if (isPaused || wanted == State::Paused) {
+        if (actual == AL_PLAYING) alSourcePause(voice.name);
+    } else if (actual == AL_PAUSED) {
+        alSourcePlay(voice.name);
+    }
+}
+
+void AudioOutput::Start(const AudioSource& source, Voice& voice) {
+    const AudioClip& clip = *source.Clip();
+    Buffer& buffer = m_buffers->Of(clip);
+    if (!std::exchange(buffer.isFilled, true)) {
+        alBufferData(buffer.name, clip.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, clip.Samples().data(),
+                     static_cast<ALsizei>(clip.Samples().size_bytes()), clip.SampleRate());
+    }
+    alSourceStop(voice.name);
+    alSourcei(voice.name, AL_BUFFER, static_cast<ALint>(buffer.name));
+    alSourcePlay(voice.name);
+    voice.clip = source.Clip();
+    voice.startCount = source.StartCount();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/device/Mirrors.h"
+
+class AudioClip;
+class AudioSource;
+
+/// Makes the sound device do what the scene's audio sources say. Silent when there is no device.
+class AudioOutput {
+public:
+    AudioOutput();
+    ~AudioOutput();
+
+    /// Once a frame. While the game is paused everything holds its place.
+    void Update(bool isPaused);
+
+private:
+    struct Context;
+    struct Buffer;
+    struct Voice;
+
+    void Follow(const AudioSource& source, Voice& voice, bool isPaused);
+    void Start(const AudioSource& source, Voice& voice);
+
+    // Voices end before their buffers, and both before the context.
+    std::unique_ptr<Context> m_context;
+    std::unique_ptr<Mirrors<AudioClip, Buffer>> m_buffers;
+    std::unique_ptr<Mirrors<AudioSource, Voice>> m_voices;
+};

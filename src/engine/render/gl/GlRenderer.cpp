@@ -1,0 +1,216 @@
+#include "engine/render/gl/GlRenderer.h"
+
+#include <algorithm>
+#include <bit>
+
+#include <boost/describe/enum_to_string.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "base/Format.h"
+#include "base/Text.h"
+#include "engine/render/Texture.h"
+#include "engine/render/gl/ShaderSources.h"
+
+namespace {
+
+constexpr int kSamples = 4;
+constexpr uint32_t kQuadVertices = 4;
+constexpr uint32_t kQuadIndices = 6;
+
+void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
+
+void SetClip(const std::optional<PixelRect>& clip) {
+    Switch(GL_SCISSOR_TEST, clip.has_value());
+    if (clip) glScissor(clip->min.x, clip->min.y, clip->Size().x, clip->Size().y);
+}
+
+void ClearTo(Color color) {
+    SetClip(std::nullopt);
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Copy(GLuint from, GLuint to, glm::ivec2 size, glm::ivec2 corner) {
+    SetClip(std::nullopt);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y, corner.x + size.x, corner.y + size.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+bool IsSolid(const MeshDraw& draw) { return draw.material->Blending == Blend::Opaque && draw.tint.a >= 1; }
+
+std::string Define(std::string_view name, bool isDefined) { return isDefined ? Format("#define {0}\n", name) : ""; }
+
+void SetView(const GlProgram& program, const View& view) {
+    const Lighting& light = view.lighting;
+    program.Set("u_viewProjection", {&view.viewProjection, 1});
+    program.Set("u_eye", Vec4(view.eye, 1));
+    program.Set("u_toSun", Vec4(glm::normalize(light.toSun), 0));
+    program.Set("u_sun", light.sun.ToVector());
+    program.Set("u_skyAmbient", light.skyAmbient.ToVector());
+    program.Set("u_groundAmbient", light.groundAmbient.ToVector());
+    program.Set("u_fog", light.fog.ToVector());
+    program.Set("u_fogRange", Vec4(light.fogStart, 1 / std::max(light.fogEnd - light.fogStart, 1e-3f), 0, 0));
+}
+
+/// How far each of the water's four waves has travelled, in turns. Wrapped here, where the precision lasts for days.
+Vec4 DriftOf(const Material& material, double time) {
+    constexpr glm::dvec4 kWaveRates{1, 1.4, -0.8, 0.6};
+    return glm::fract(kWaveRates * (material.GetFloat("drift") * time));
+}
+
+}  // namespace
+
+GlRenderer::GlRenderer() {
+    glGetIntegerv(GL_MAX_SAMPLES, &m_samples);
+    m_samples = std::min(m_samples, kSamples);
+    if (getenv("NOMS")) m_samples = 0;
+
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DITHER);
+
+    glBindVertexArray(m_quadLayout);
+    glBindBuffer(GL_ARRAY_BUFFER, m_quadVertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_quadIndices);
+    FeedAttribute(Attribute::Position, 2, GL_FLOAT, sizeof(CanvasVertex), offsetof(CanvasVertex, position));
+    FeedAttribute(Attribute::Color, 4, GL_UNSIGNED_BYTE, sizeof(CanvasVertex), offsetof(CanvasVertex, color));
+    FeedAttribute(Attribute::Uv, 2, GL_FLOAT, sizeof(CanvasVertex), offsetof(CanvasVertex, uv));
+}
+
+void GlRenderer::Draw(const DrawList& list, glm::ivec2 size) {
+    m_size = size;
+    m_time = list.time;
+    m_meshes.DropOrphans();
+    m_targets.DropOrphans();
+    m_textures.DropOrphans();
+
+    for (const DrawList::TextureJob& job : list.textures) DrawTexture(job);
+    DrawCameras(list);
+    DrawCanvas(list);
+}
+
+void GlRenderer::Present(glm::ivec2 windowSize) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (windowSize != m_size) ClearTo({0, 0, 0});
+    Copy(m_frame.Name(), 0, m_size, (windowSize - m_size) / 2);
+}
+
+Image GlRenderer::ReadFrame() {
+    Image image(m_size);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_frame.Name());
+    glReadPixels(0, 0, m_size.x, m_size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.Pixels().data());
+    for (int y = 0; y < m_size.y / 2; ++y) {
+        std::swap_ranges(&image.At(0, y), &image.At(0, y) + m_size.x, &image.At(0, m_size.y - 1 - y));
+    }
+    for (Pixel& pixel : image.Pixels()) pixel.a = 255;
+    return image;
+}
+
+void GlRenderer::DrawTexture(const DrawList::TextureJob& job) {
+    m_targets.Of(*job.target).Begin(m_textures.Of(*job.target), job.target->Size());
+    ClearTo(job.background);
+    DrawPass(job.pass, Rows::TopDown);
+}
+
+// Only the cameras' pictures need smoothing: the edges of widgets are soft in their textures.
+void GlRenderer::DrawCameras(const DrawList& list) {
+    const bool isSmoothed = m_samples > 1 && !list.cameras.empty();
+    m_frame.Begin(m_frameTexture, m_size);
+    if (isSmoothed) m_multisampled.BeginMultisampled(m_size, m_samples);
+    ClearTo(list.background);
+    for (const MeshPass& pass : list.cameras) DrawPass(pass);
+    if (isSmoothed) Copy(m_multisampled.Name(), m_frame.Name(), m_size, {0, 0});
+}
+
+void GlRenderer::DrawCanvas(const DrawList& list) {
+    m_frame.Begin(m_frameTexture, m_size);
+    UploadQuads(list.canvasVertices);
+    for (const auto& step : list.canvas) std::visit([this](const auto& pass) { DrawPass(pass); }, step);
+}
+
+void GlRenderer::UploadQuads(std::span<const CanvasVertex> vertices) {
+    glBindVertexArray(m_quadLayout);
+    glBindBuffer(GL_ARRAY_BUFFER, m_quadVertices);
+    glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
+
+    const size_t quads = vertices.size() / kQuadVertices;
+    if (quads <= m_indexedQuads) return;
+    m_indexedQuads = std::bit_ceil(quads);
+    Mesh pattern;
+    for (uint32_t i = 0; i < m_indexedQuads * kQuadVertices; i += kQuadVertices)
+        pattern.AddQuad(i, i + 1, i + 2, i + 3);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(pattern.Indices).size_bytes(), pattern.Indices.data(),
+                 GL_STATIC_DRAW);
+}
+
+void GlRenderer::DrawPass(const QuadPass& pass) {
+    const Texture* texture = pass.texture.Get();
+    if (texture) m_textures.Of(*texture).Bind(*texture);
+    const GlProgram& program = QuadProgram(texture != nullptr, pass.isGreyscale);
+    program.Use();
+    program.Set("u_screenSize", Vec4(m_size, 0, 0));
+
+    SetClip(pass.clip);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBindVertexArray(m_quadLayout);
+    glDrawElements(GL_TRIANGLES, pass.vertexCount / kQuadVertices * kQuadIndices, GL_UNSIGNED_INT,
+                   BufferOffset(pass.firstVertex / kQuadVertices * kQuadIndices * sizeof(uint32_t)));
+}
+
+void GlRenderer::DrawPass(const MeshPass& pass, Rows rows) {
+    SetClip(pass.clip);
+    const bool needsDepth = std::ranges::any_of(pass.draws, IsSolid);
+    Switch(GL_DEPTH_TEST, needsDepth);
+    glDepthMask(GL_TRUE);
+    if (needsDepth) glClear(GL_DEPTH_BUFFER_BIT);
+
+    View view = pass.view;
+    if (rows == Rows::TopDown) view.viewProjection = glm::scale(Mat4(1), {1, -1, 1}) * view.viewProjection;
+    for (const MeshDraw& draw : pass.draws) DrawMesh(draw, view, rows);
+}
+
+void GlRenderer::DrawMesh(const MeshDraw& draw, const View& view, Rows rows) {
+    const Material& material = *draw.material;
+    const GlProgram& program = MeshProgram(draw);
+    program.Use();
+    SetView(program, view);
+    program.SetProperties(material);
+    program.Set("u_toWorld", {&draw.toWorld, 1});
+    program.Set("u_joints", draw.joints);
+    program.Set("u_tint", draw.tint.ToVector());
+    program.Set("u_covers", Vec4(material.Blending == Blend::Additive ? 0 : 1));
+    program.Set("u_drift", DriftOf(material, m_time));
+    if (material.MainTexture) m_textures.Of(*material.MainTexture).Bind(*material.MainTexture);
+
+    const bool isMirrored = (glm::determinant(draw.toWorld) < 0) != (rows == Rows::TopDown);
+    glFrontFace(isMirrored ? GL_CW : GL_CCW);
+    Switch(GL_CULL_FACE, !material.IsDoubleSided);
+    Switch(GL_BLEND, !IsSolid(draw));
+    glDepthMask(IsSolid(draw) && material.GetShader() != Shader::Sky);
+    m_meshes.Of(*draw.mesh).Draw(*draw.mesh, draw.part);
+}
+
+const GlProgram& GlRenderer::MeshProgram(const MeshDraw& draw) {
+    const std::tuple key(draw.material->GetShader(), !draw.joints.empty(), draw.material->MainTexture != nullptr);
+    if (const auto found = m_meshPrograms.find(key); found != m_meshPrograms.end()) return found->second;
+
+    const auto [shader, isSkinned, isTextured] = key;
+    const std::string defines = Format("#define {0}\n#define SHADING {1}\n#define MAX_JOINTS {2}\n",
+                                       ToUpper(boost::describe::enum_to_string(shader, "")),
+                                       shader == Shader::Water ? "flat" : "smooth", Mesh::kMaxJoints) +
+                                Define("SKINNED", isSkinned) + Define("TEXTURED", isTextured);
+    return m_meshPrograms.try_emplace(key, defines, ShaderSources::kMeshVertex, ShaderSources::kFragment).first->second;
+}
+
+const GlProgram& GlRenderer::QuadProgram(bool isTextured, bool isGreyscale) {
+    const std::pair key(isTextured, isGreyscale);
+    if (const auto found = m_quadPrograms.find(key); found != m_quadPrograms.end()) return found->second;
+
+    const std::string defines = "#define SHADING\n" + Define("TEXTURED", isTextured) + Define("GREYSCALE", isGreyscale);
+    return m_quadPrograms.try_emplace(key, defines, ShaderSources::kCanvasVertex, ShaderSources::kFragment)
+        .first->second;
+}
