@@ -10,10 +10,9 @@
 #include "engine/content/LayoutExpander.h"
 #include "engine/content/StyleSheet.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/LayerNames.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Scene.h"
-
-BOOST_DESCRIBE_ENUM(Layer, Default, UI, Water, Preview)
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "engine/device/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Binder.h"
+#include "engine/scene/LayerNames.h"
 #include "engine/scene/RunningList.h"
 
 bool ParseValue(std::string_view text, LayerSet& value) {

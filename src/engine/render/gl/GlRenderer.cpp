@@ -65,7 +65,6 @@ Vec4 DriftOf(const Material& material, double time) {
 GlRenderer::GlRenderer() {
     glGetIntegerv(GL_MAX_SAMPLES, &m_samples);
     m_samples = std::min(m_samples, kSamples);
-    if (getenv("NOMS")) m_samples = 0;
 
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
