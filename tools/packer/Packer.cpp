@@ -1,0 +1,54 @@
+#include "tools/packer/Packer.h"
+
+#include <fmt/format.h>
+
+#include "base/Settings.h"
+#include "net/files/CFileCompressor.h"
+#include "tools/packer/PackFiles.h"
+#include "tools/packer/TableStep.h"
+#include "tools/packer/TermStep.h"
+
+namespace packer {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kSettingsFile = "settings.json";
+
+void CopyResources(const fs::path& source, const fs::path& output) {
+    WriteIfChanged(output / kSettingsFile, ReadSource(source / kSettingsFile));
+    for (const fs::path& file : ListFiles(source / "resources")) {
+        WriteIfChanged(output / file.lexically_relative(source), ReadSource(file));
+    }
+}
+
+/// Tells the game which data files it has built in.
+void WriteBuiltInVersions(const fs::path& output, int archive, int list) {
+    WriteIfChanged(output / "resources" / "Android.txt", AsBytes(fmt::format("{},{}", archive, list)));
+}
+
+/// Tells the sandbox which data files are current.
+void WriteManifest(const fs::path& output, int archive, int list, const std::string& localisation) {
+    const std::string manifest = fmt::format(R"({{"refs": "{}.refs", "bundleList": "{}.av", "localisation": "{}"}})",
+                                             archive, list, localisation);
+    WriteIfChanged(output / "server" / "manifest.json", AsBytes(manifest));
+}
+
+}  // namespace
+
+void Pack(const fs::path& source, const fs::path& output) {
+    CopyResources(source, output);
+    const TermOutput terms = PackTerms(source, output);
+
+    const TableSources tables = ReadTables(source);
+    CheckRowReferences(tables);
+    CheckTermReferences(tables, terms.keys);
+    const Settings settings = Settings::FromFile(source / kSettingsFile);
+    const int archiveVersion = WriteTableArchive(tables, settings.Text(CFileCompressor::kPasswordSetting), output);
+
+    WriteBuiltInVersions(output, archiveVersion, 0);
+    WriteManifest(output, archiveVersion, 0, terms.fileName);
+}
+
+}  // namespace packer
