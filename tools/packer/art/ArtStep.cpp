@@ -1,0 +1,129 @@
+#include "tools/packer/art/ArtStep.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include <fmt/format.h>
+
+#include "base/Files.h"
+#include "tools/packer/art/FishArt.h"
+#include "tools/packer/art/GlbWriter.h"
+#include "tools/packer/art/Picture.h"
+#include "tools/packer/art/PlaceArt.h"
+#include "tools/packer/art/RodArt.h"
+#include "tools/packer/art/SoundArt.h"
+
+namespace packer {
+namespace {
+
+using Path = std::filesystem::path;
+
+constexpr const char* kCommonIcons = "icons_common";
+
+// The positions in the script data follow the order of nodes that `ToGlb` promises.
+constexpr const char* kFishLayout = R"(<Object id="objLists" component="AssetBundleEtcData"
+    ScriptData='{"FishBase#0":{"pos":"0","data":{"m_Animation":"0/0","m_FishMeshRenderer":"0/0/0","m_LineTarget":"0/0/1/0"}}}'>
+  <Model src="fish.glb"/>
+</Object>
+)";
+
+constexpr const char* kRodLayout = R"(<Object component="LodLine" m_FishingCastDoneSound="splash.wav">
+  <Model src="rod.glb">
+    <With type="AnimationPlayer" playOnEnable="true"/>
+    <At path="Tip" id="m_StartTarget">
+      <Model id="m_EndTarget" src="float.glb" position="0 -0.3 0.25"/>
+    </At>
+  </Model>
+  <LineRenderer id="m_Line" width="2.5" color="#F4FAFC"/>
+</Object>
+)";
+
+constexpr const char* kPlaceLayout = R"(<Object component="MapBase">
+  <Set field="m_AmbSoundData" m_AudioClip="ambience.wav" m_AudioVolume="0.6"/>
+  <Environment toSun="{} {} {}" sun="{}" skyAmbient="{}" groundAmbient="{}" fog="{}30" fogStart="60" fogEnd="400"/>
+  <Model src="place.glb"/>
+  <PlaneCollider layer="Water"/>
+</Object>
+)";
+
+void Write(const Path& file, const std::string& content) {
+    if (ReadTextFile(file) == content) return;
+    const Bytes bytes(content.begin(), content.end());
+    if (const std::error_code error = WriteFileSafely(file, bytes)) throw std::system_error(error, file.string());
+}
+
+class ArtWriter {
+public:
+    explicit ArtWriter(Path output) : m_output(std::move(output)) {}
+
+    void AddSound(const Parameters& sound) {
+        const std::string& id = sound.Text("id");
+        m_sounds[id] = MakeSound(sound);
+        if (!sound.Has("bundled")) Write(m_output / "resources/Sounds" / (id + ".wav"), m_sounds[id]);
+    }
+
+    void AddFish(const Parameters& species) const {
+        const std::string& id = species.Text("id");
+        const Model fish = MakeFish(species);
+        Write(Bundle(id) / "fish.glb", ToGlb(fish));
+        Write(Bundle(id) / (id + ".xml"), kFishLayout);
+        Write(Bundle("icons_" + species.Text("map")) / (id + "_Icon.svg"), DrawFishIcon(fish));
+    }
+
+    void AddRod(const Parameters& rod) const {
+        const std::string& id = rod.Text("id");
+        const Model model = MakeRod(rod);
+        Write(Bundle(id) / "rod.glb", ToGlb(model));
+        Write(Bundle(id) / "float.glb", ToGlb(MakeFloat(rod)));
+        Write(Bundle(id) / "splash.wav", Sound(rod, "splash"));
+        Write(Bundle(id) / (id + ".xml"), kRodLayout);
+        Write(Bundle(kCommonIcons) / (id + "_Icon.svg"), DrawRodIcon(model));
+        Write(Bundle(kCommonIcons) / (rod.Text("license") + ".svg"), DrawLicenseIcon(rod));
+    }
+
+    void AddPlace(const Parameters& place) const {
+        const std::string& id = place.Text("id");
+        const Model model = MakePlace(place);
+        const Vec3 toLight = DirectionToLight(place);
+        const auto ambient = [](Vec3 tint) { return ToHex(glm::mix(Vec3(0.6f), tint, 0.2f)); };
+        Write(Bundle(id) / "place.glb", ToGlb(model));
+        Write(Bundle(id) / "ambience.wav", Sound(place, "ambience"));
+        Write(Bundle(id) / (id + ".xml"),
+              fmt::format(kPlaceLayout, toLight.x, toLight.y, toLight.z, ToHex(place.Colour("light") * 0.5f),
+                          ambient(place.Colour("sky", 1)), ambient(place.Colour("water")), ToHex(place.Colour("sky"))));
+        if (place.Has("mapIcon"))
+            Write(Bundle(kCommonIcons) / (place.Text("mapIcon") + ".svg"), DrawPlace(model, {512, 512}, 0.6f));
+        if (place.Has("poster")) {
+            Write(m_output / "resources/UI/Textures" / (place.Text("poster") + ".svg"),
+                  DrawPlace(model, {720, 1280}, 0.52f));
+        }
+    }
+
+private:
+    Path Bundle(std::string name) const {
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char letter) { return std::tolower(letter); });
+        return m_output / "staging/bundles" / name;
+    }
+
+    const std::string& Sound(const Parameters& owner, const std::string& name) const {
+        const auto found = m_sounds.find(owner.Text(name));
+        if (found == m_sounds.end()) owner.Reject(name);
+        return found->second;
+    }
+
+    Path m_output;
+    std::map<std::string, std::string> m_sounds;
+};
+
+}  // namespace
+
+void GenerateArt(const Path& source, const Path& output) {
+    ArtWriter writer(output);
+    for (const Parameters& sound : Parameters::Read(source / "sounds.xml")) writer.AddSound(sound);
+    for (const Parameters& species : Parameters::Read(source / "fish.xml")) writer.AddFish(species);
+    for (const Parameters& rod : Parameters::Read(source / "rods.xml")) writer.AddRod(rod);
+    for (const Parameters& place : Parameters::Read(source / "places.xml")) writer.AddPlace(place);
+}
+
+}  // namespace packer
