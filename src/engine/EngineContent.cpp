@@ -1,5 +1,7 @@
 #include "engine/EngineContent.h"
 
+#include <filesystem>
+
 #include <pugixml.hpp>
 
 #include "engine/audio/AudioSource.h"
@@ -12,11 +14,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/ModelImporter.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Prefab.h"
 
 namespace {
 
@@ -41,6 +45,10 @@ std::shared_ptr<Asset> DecodeMaterial(const std::string&, ByteView bytes, AssetL
     return material;
 }
 
+std::shared_ptr<Asset> DecodeModel(const std::string& file, ByteView bytes, AssetLibrary&) {
+    return ImportModel(std::filesystem::path(file).stem(), bytes);
+}
+
 template <class Kind>
 std::shared_ptr<Asset> DecodeBytes(const std::string&, ByteView bytes, AssetLibrary&) {
     return Kind::Decode(bytes);
@@ -60,4 +68,5 @@ void RegisterEngineContent() {
     }
     decoders.Add({AudioClip::kKind, ".wav", DecodeBytes<AudioClip>});
     decoders.Add({Material::kKind, ".material", DecodeMaterial});
+    decoders.Add({Prefab::kKind, ".glb", DecodeModel});
 }

@@ -1,0 +1,145 @@
+#include "engine/animation/AnimationPlayer.h"
+#include "engine/content/AssetLibrary.h"
+#include "engine/content/ContentError.h"
+#include "engine/device/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Texture.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/MemorySource.h"
+
+namespace {
+
+constexpr Pixel kRed{255, 0, 0, 255};
+constexpr Pixel kGreen{0, 255, 0, 255};
+constexpr Pixel kBlue{0, 0, 255, 255};
+
+template <class... Words>
+std::string Pack(Words... words) {
+    return (std::string(reinterpret_cast<const char*>(&words), sizeof words) + ...);
+}
+
+/// A red triangle five units ahead, above the eye, on one joint that the clip "Dive" moves below the eye.
+std::string TriangleModel(std::string_view shader = "Unlit", int vertexCount = 3) {
+    const std::string data = Pack(-1.f, .5f, -5.f, 1.f, .5f, -5.f, 0.f, 2.f, -5.f, 1.f, 0.f, -2.f, 0.f);
+    std::string json = fmt::format(R"({{"asset":{{"version":"2.0"}},"scenes":[{{"nodes":[0,1]}}],
+        "nodes":[{{"name":"Body","mesh":0,"skin":0}},{{"name":"Spine"}}],"skins":[{{"joints":[1]}}],
+        "meshes":[{{"primitives":[{{"attributes":{{"POSITION":0}},"material":0}}]}}],
+        "materials":[{{"extras":{{"shader":"{}","color":"#FF0000"}}}}],
+        "animations":[{{"name":"Dive","samplers":[{{"input":1,"output":2}}],
+                       "channels":[{{"sampler":0,"target":{{"node":1,"path":"translation"}}}}]}}],
+        "buffers":[{{"byteLength":52}}],"bufferViews":[{{"buffer":0,"byteLength":52}}],
+        "accessors":[{{"bufferView":0,"componentType":5126,"count":{},"type":"VEC3"}},
+                     {{"bufferView":0,"byteOffset":36,"componentType":5126,"count":1,"type":"SCALAR"}},
+                     {{"bufferView":0,"byteOffset":40,"componentType":5126,"count":1,"type":"VEC3"}}]}})",
+                                   shader, vertexCount);
+    json.resize((json.size() + 3) / 4 * 4, ' ');
+    const std::string chunks =
+        Pack<uint32_t>(json.size()) + "JSON" + json + Pack<uint32_t>(data.size()) + Pack('B', 'I', 'N', '\0') + data;
+    return "glTF" + Pack<uint32_t, uint32_t>(2, chunks.size() + 12) + chunks;
+}
+
+class Drawing : public EngineFixture {
+protected:
+    Ref<SceneObject> Load(const std::string& file, std::string content) {
+        source->files[file] = std::move(content);
+        return library.Instantiate(file, scene.Root());
+    }
+    Camera& AddCamera() {
+        auto& camera = scene.CreateObject("Camera").AddComponent<Camera>();
+        camera.Background = {0, 0, 1};
+        return camera;
+    }
+    Pixel PixelAt(Vec2 point) {
+        const Image image = engine.Screenshot();
+        return image.At(point.x, image.Height() - 1 - static_cast<int>(point.y));
+    }
+    void Cover(const Texture& texture, std::optional<PixelRect> clip = {}, bool isGreyscale = false) {
+        engine.Drawing.Assign([&texture, clip, isGreyscale](Canvas& canvas) {
+            const Vec2 size = Screen::Instance().Size();
+            const Pixel white(255);
+            const CanvasVertex quad[] = {{{0, 0}, {0, 1}, white},
+                                         {{size.x, 0}, {1, 1}, white},
+                                         {size, {1, 0}, white},
+                                         {{0, size.y}, {0, 0}, white}};
+            canvas.Draw({quad, &texture, clip, isGreyscale});
+        });
+    }
+
+    static constexpr Vec2 kAbove{270, 640};
+    static constexpr Vec2 kBelow{270, 320};
+    std::shared_ptr<MemorySource> source = std::make_shared<MemorySource>();
+    AssetLibrary library{source};
+};
+
+TEST_F(Drawing, CanvasShowsTexturesUprightClippedAndUpdated) {
+    AddCamera();
+    Texture texture(Image({8, 8}, kRed));
+    Cover(texture);
+    EXPECT_EQ(PixelAt(kAbove), kRed);
+
+    texture.Update({0, 0}, Image({8, 4}, kGreen));
+    EXPECT_EQ(PixelAt(kAbove), kGreen);
+    EXPECT_EQ(PixelAt(kBelow), kRed);
+
+    Cover(texture, PixelRect{{0, 0}, {540, 480}}, true);
+    EXPECT_EQ(PixelAt(kAbove), kBlue);
+    EXPECT_EQ(PixelAt(kBelow), Pixel(76, 76, 76, 255));
+    EXPECT_EQ(engine.LastCost().drawCalls, 1);
+
+    const Image shot = engine.Screenshot();
+    EXPECT_EQ(Image::Decode(shot.EncodePng())->At(270, 100), kBlue);
+}
+
+TEST_F(Drawing, AModelBendsWithItsClipOnScreenAndInATexture) {
+    Camera& camera = AddCamera();
+    const auto model = Load("Fish.glb", TriangleModel());
+    EXPECT_EQ(PixelAt(kAbove), kRed);
+    EXPECT_EQ(PixelAt(kBelow), kBlue);
+
+    model->GetComponent<AnimationPlayer>()->Pose("Dive", 1);
+    EXPECT_EQ(PixelAt(kAbove), kBlue);
+    EXPECT_EQ(PixelAt(kBelow), kRed);
+
+    camera.SetTargetSize({180, 320});
+    Cover(*camera.TargetTexture());
+    EXPECT_EQ(PixelAt(kAbove), kBlue);
+    EXPECT_EQ(PixelAt(kBelow), kRed);
+
+    model->SetLayer(Layer::Preview);
+    EXPECT_EQ(PixelAt(kBelow), kBlue);
+}
+
+TEST_F(Drawing, EveryShaderDraws) {
+    AddCamera();
+    for (const std::string shader : {"Lit", "Water", "Sky", "Silhouette"}) {
+        const auto model = Load(shader + ".glb", TriangleModel(shader));
+        EXPECT_GT(PixelAt(kAbove).r, 128) << shader;
+        model->Destroy();
+    }
+}
+
+TEST_F(Drawing, ABrokenModelIsAContentError) {
+    EXPECT_THROW(Load("Cut.glb", TriangleModel().substr(0, 90)), ContentError);
+    EXPECT_THROW(Load("Overrun.glb", TriangleModel("Lit", 30)), ContentError);
+    EXPECT_THROW(Load("Unknown.glb", TriangleModel("Velvet")), ContentError);
+}
+
+TEST_F(Drawing, LinesAndParticlesShowWhereTheCameraSeesThem) {
+    const Camera& camera = AddCamera();
+    const auto effect = Load("Effect.xml", R"(<Object>
+        <ParticleSystem position="0 1 5" burst="3" speed="0" size="1" lifetime="1" colors="#00FF00"/>
+        <LineRenderer width="8" color="#FF0000"/></Object>)");
+    const Vec3 ends[] = {camera.ScreenToWorldPoint({0, kBelow.y, 2}), camera.ScreenToWorldPoint({540, kBelow.y, 9})};
+    effect->GetComponentInChildren<LineRenderer>()->SetPositions(ends);
+    Step();
+    EXPECT_EQ(PixelAt(kBelow), kRed);
+    EXPECT_EQ(PixelAt(camera.WorldToScreenPoint({0, 1, 5})), kGreen);
+
+    StepSeconds(1.1f);
+    EXPECT_FALSE(effect->GetComponentInChildren<ParticleSystem>()->IsPlaying());
+}
+
+}  // namespace
