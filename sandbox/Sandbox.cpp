@@ -1,11 +1,16 @@
 #include "sandbox/Sandbox.h"
 
+#include "net/files/CFileCompressor.h"
+
 namespace sandbox {
 
 Sandbox::Sandbox(const SandboxOptions& options, const Settings& settings, const Clock& clock)
     : resources(options.contentFolder / "server", settings.Text(ResourceCheck::kPassPhraseSetting), scenarios),
-      server(clock) {
+      server(clock),
+      game(server, scenarios, clock, options.dataFolder, options.seed) {
     scenarios.Set(options.scenarios);
+    if (options.contentFolder.empty()) return;
+    game.LoadTables(resources.TablesFile(), settings.Text(CFileCompressor::kPasswordSetting));
 }
 
 Sandbox::~Sandbox() = default;

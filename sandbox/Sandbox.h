@@ -5,13 +5,14 @@
 
 #include "base/Settings.h"
 #include "sandbox/Scenarios.h"
+#include "sandbox/game/Game.h"
 #include "sandbox/wire/GameServer.h"
 #include "sandbox/wire/ResourceServer.h"
 
 namespace sandbox {
 
 struct SandboxOptions {
-    /// The packed content; its `server` folder is served.
+    /// The packed content; its `server` folder is served. Without one the rules have empty tables.
     std::filesystem::path contentFolder;
     /// Where the accounts are kept. Without one they last as long as the sandbox.
     std::filesystem::path dataFolder;
@@ -29,6 +30,7 @@ public:
     Scenarios scenarios;
     ResourceServer resources;
     GameServer server;
+    Game game;
 };
 
 }  // namespace sandbox

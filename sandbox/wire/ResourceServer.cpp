@@ -37,6 +37,13 @@ bool IsCheckRequest(std::string_view passPhrase, std::string_view body) {
     }
 }
 
+nlohmann::json ReadManifest(const std::filesystem::path& folder) {
+    const auto file = folder / "manifest.json";
+    const auto text = ReadTextFile(file);
+    if (!text) throw std::runtime_error(file.string() + ": cannot be read");
+    return nlohmann::json::parse(*text);
+}
+
 }  // namespace
 
 ResourceServer::ResourceServer(std::filesystem::path folder, std::string passPhrase, Scenarios& scenarios)
@@ -47,6 +54,10 @@ ResourceServer::ResourceServer(std::filesystem::path folder, std::string passPhr
 std::string ResourceServer::CheckUrl() const { return fmt::format("http://{}{}", m_authority, kCheckPath); }
 
 std::string ResourceServer::GameUrl() const { return fmt::format("ws://{}/", m_authority); }
+
+std::filesystem::path ResourceServer::TablesFile() const {
+    return m_folder / ReadManifest(m_folder).at("refs").get<std::string>();
+}
 
 std::string ResourceServer::FileUrl(std::string_view name) const {
     return fmt::format("http://{}{}{}", m_authority, kFilesPath, name);
@@ -75,10 +86,7 @@ ResourceServer::Reply ResourceServer::Post(std::string_view target, std::string_
 CResultResourceServer ResourceServer::Answer() const {
     if (checkErrorCode != EResourceErrorCode::SUCCESS) return {.ErrorCode = checkErrorCode};
 
-    const auto manifestFile = m_folder / "manifest.json";
-    const auto text = ReadTextFile(manifestFile);
-    if (!text) throw std::runtime_error(manifestFile.string() + " cannot be read");
-    const auto manifest = nlohmann::json::parse(*text);
+    const auto manifest = ReadManifest(m_folder);
     const std::string refs = manifest.at("refs");
     const int versionInName = ParseNumber<int>(std::filesystem::path(refs).stem().string()).value_or(0);
 

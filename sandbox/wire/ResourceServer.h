@@ -26,6 +26,8 @@ public:
     void SetAuthority(std::string authority) { m_authority = std::move(authority); }
     std::string CheckUrl() const;
     std::string GameUrl() const;
+    /// The current archive of reference tables. Throws when the manifest cannot be read.
+    std::filesystem::path TablesFile() const;
 
     Reply Get(std::string_view target) const;
     Reply Post(std::string_view target, std::string_view body) const;
