@@ -1,0 +1,31 @@
+#include "core/CoreComponents.h"
+
+#include "core/PhaseManager.h"
+#include "core/audio/BGMManager.h"
+#include "core/localisation/Localization.h"
+#include "core/popups/PanelFloatingNetwork.h"
+#include "core/popups/UserTouchDefence.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Translator.h"
+
+namespace {
+
+class TermTranslator final : public Translator, public Tracked {
+public:
+    TermTranslator() {
+        Localization::Instance().Changed.Add(this, [this] { Changed(); });
+    }
+
+    std::optional<std::string> Translate(std::string_view term) const override {
+        std::string text = Localize(term);
+        return text.empty() ? std::nullopt : std::optional(std::move(text));
+    }
+};
+
+}  // namespace
+
+void RegisterCore() {
+    World::Current().Emplace<Translator, TermTranslator>();
+    ComponentRegistry::Instance()
+        .Add<PhaseManager, AudioManager, BGMManager, UIPopupPanel, PanelFloatingNetwork, UserTouchDefence>();
+}

@@ -1,0 +1,68 @@
+#include "core/PhaseManager.h"
+
+#include "core/audio/AudioManager.h"
+#include "core/popups/UIPopupPanelManager.h"
+#include "core/util/TimeHelper.h"
+
+void PhaseManager::PhaseInfo::Bind(Binder& bind) {
+    bind(FIELD(phase), FIELD(bgmAudioClip));
+    bind.Field("backPanel", backPanel);
+}
+
+void PhaseManager::Bind(Binder& bind) { bind(FIELD(phaseInfo)); }
+
+void PhaseManager::OnStart() {
+    for (const auto& phase : Scene::Instance().Root().GetComponentsInChildren<PhaseBase>()) {
+        m_dictPhase.emplace(phase->Id(), phase);
+        phase->SetActive(false);
+    }
+    for (const auto& [id, phase] : m_dictPhase) phase->OnInit();
+    ChangePhase(Phase::Initialize);
+}
+
+Ref<PhaseBase> PhaseManager::GetPhaseBase(Phase phase) const {
+    const auto found = m_dictPhase.find(phase);
+    return found == m_dictPhase.end() ? nullptr : found->second;
+}
+
+int PhaseManager::CurrentPhaseCount() const {
+    const auto phase = GetPhaseBase(m_currentPhase);
+    return phase ? phase->PhaseCount() : 0;
+}
+
+void PhaseManager::ChangePhase(Phase phase, bool isSound) {
+    TimeHelper::Reset();
+    if (const auto old = GetPhaseBase(m_currentPhase)) old->Leave();
+    UIPopupPanelManager::Instance().CloseAll();
+    m_lastPhase = std::exchange(m_currentPhase, phase);
+
+    const auto next = GetPhaseBase(phase);
+    if (!next) return;
+    next->Enter();
+    // Entering may have led on to another phase, whose music and backdrop then stay.
+    if (m_currentPhase == phase) ApplyPhaseInfo(phase, isSound);
+}
+
+void PhaseManager::ApplyPhaseInfo(Phase phase, bool isSound) {
+    const auto row =
+        std::find_if(phaseInfo.begin(), phaseInfo.end(), [&](const auto& each) { return each.phase == phase; });
+    const PhaseInfo info = row == phaseInfo.end() ? PhaseInfo{} : *row;
+
+    ApplyMusic(info.bgmAudioClip, isSound);
+    if (info.backPanel != m_lastPanelBackPanel) {
+        std::exchange(m_lastPanelBackPanel, info.backPanel)->OutNow();
+        info.backPanel->In();
+    }
+    AudioManager& audio = AudioManager::Instance();
+    audio.BGMOnOff(audio.IsAudioPlayable(CommonDefine::ePlayerPrefType::SoundBGMLobby));
+}
+
+void PhaseManager::ApplyMusic(const std::shared_ptr<AudioClip>& clip, bool isSound) {
+    AudioManager& audio = AudioManager::Instance();
+    if (!clip) return audio.StopBGM();
+    const bool isPlaying = clip == m_lastBGMClip && audio.IsPlaying(clip, AudioType::BGM);
+    m_lastBGMClip = clip;
+    if (!isSound || isPlaying) return;
+    audio.StopBGM();
+    audio.PlayBGMClip(clip, true);
+}

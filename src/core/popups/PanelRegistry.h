@@ -1,0 +1,32 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "base/TypeName.h"
+#include "base/World.h"
+#include "engine/scene/Component.h"
+
+/// Makes each screen on first use, switched off, from its layout under "UI/", and keeps it.
+class PanelRegistry : public Singleton<PanelRegistry> {
+public:
+    /// The layout is named by the class's `kResource`, or else like the class. Unset when there is no such layout.
+    template <class Panel>
+    Ref<Panel> Get() {
+        if constexpr (requires { Panel::kResource; }) {
+            return Get<Panel>(Panel::kResource);
+        } else {
+            return Get<Panel>(TypeName<Panel>());
+        }
+    }
+    /// For screens that share a class.
+    template <class Panel>
+    Ref<Panel> Get(std::string_view resource) {
+        return GetObject(resource)->GetComponent<Panel>();
+    }
+
+private:
+    Ref<SceneObject> GetObject(std::string_view resource);
+
+    std::map<std::string, Ref<SceneObject>> m_screens;
+};
