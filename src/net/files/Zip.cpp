@@ -3,6 +3,7 @@
 #include <zip.h>
 
 #include "net/NetError.h"
+#include "net/wire/ByteStream.h"
 
 namespace {
 
@@ -53,16 +54,42 @@ ZipEntry ReadEntry(zip_t* archive, zip_uint64_t index, size_t limit) {
     return {stat.name, ReadAll(limit, [&](void* buffer, size_t size) { return zip_fread(file.get(), buffer, size); })};
 }
 
+/// Feeds an entry to libzip. The time must come from the source, because the cipher takes its check byte from there.
+struct EntryReader {
+    const ZipEntry& entry;
+    ByteReader unread;
+
+    static zip_int64_t Serve(void* self, void* data, zip_uint64_t size, zip_source_cmd_t command) {
+        auto& [entry, unread] = *static_cast<EntryReader*>(self);
+        switch (command) {
+            case ZIP_SOURCE_SUPPORTS: return ZIP_SOURCE_SUPPORTS_READABLE;
+            case ZIP_SOURCE_READ: {
+                const ByteView chunk = unread.Take(size);
+                std::copy(chunk.begin(), chunk.end(), static_cast<uint8_t*>(data));
+                return std::ssize(chunk);
+            }
+            case ZIP_SOURCE_STAT: {
+                zip_stat_t& stat = *static_cast<zip_stat_t*>(data);
+                stat.size = entry.content.size();
+                stat.mtime = static_cast<time_t>((entry.modified - DateTime::UnixEpoch()).TotalSeconds());
+                stat.valid |= ZIP_STAT_SIZE | ZIP_STAT_MTIME;
+                return sizeof stat;
+            }
+            case ZIP_SOURCE_FREE: delete static_cast<EntryReader*>(self); return 0;
+            default: return 0;
+        }
+    }
+};
+
 void AddEntry(zip_t* archive, const ZipEntry& entry, const std::string& password) {
-    Source content = MemorySource(entry.content);
+    auto* reader = new EntryReader{entry, ByteReader(entry.content)};
+    Source content(zip_source_function(archive, EntryReader::Serve, reader), zip_source_free);
     const zip_int64_t index = zip_file_add(archive, entry.name.c_str(), content.get(), ZIP_FL_ENC_UTF_8);
     if (index < 0) Fail(zip_strerror(archive));
     std::ignore = content.release();
 
-    const auto modified = static_cast<time_t>((entry.modified - DateTime::UnixEpoch()).TotalSeconds());
     const zip_uint16_t cipher = password.empty() ? ZIP_EM_NONE : ZIP_EM_TRAD_PKWARE;
     if (zip_set_file_compression(archive, index, ZIP_CM_DEFLATE, 0) != 0 ||
-        zip_file_set_mtime(archive, index, modified, 0) != 0 ||
         zip_file_set_encryption(archive, index, cipher, password.empty() ? nullptr : password.c_str()) != 0) {
         Fail(zip_strerror(archive));
     }
