@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include "engine/device/Input.h"
 #include "engine/device/Screen.h"
@@ -22,6 +25,20 @@ glm::ivec2 OpeningSize() {
     if (SDL_GetDisplayUsableBounds(0, &room) != 0) return Screen::kOpeningSize;
     const int height = std::clamp(room.h - kTitleBar, kSmallestSize.y, Screen::kOpeningSize.y);
     return Screen::kOpeningSize * height / Screen::kOpeningSize.y;
+}
+
+/// The driver holds some memory for good. Were it unloaded with the window, a leak checker could not tell whose it is.
+void KeepDriverLoaded() {
+    std::vector<std::string> libraries;
+    const auto note = [](dl_phdr_info* library, size_t, void* list) {
+        static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(note, &libraries);
+    for (const std::string& library : libraries) {
+        if (!library.ends_with("_dri.so") && library.find("libEGL") == std::string::npos) continue;
+        dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    }
 }
 
 void HandleKey(const SDL_KeyboardEvent& event) {
@@ -68,6 +85,7 @@ Window::Window(Visibility visibility) : m_window(nullptr, SDL_DestroyWindow), m_
     if (!m_window) Fail("Cannot open a window");
     m_context.reset(SDL_GL_CreateContext(m_window.get()));
     if (!m_context) Fail("Cannot start OpenGL ES 3");
+    KeepDriverLoaded();
     if (!isShown) return;
 
     SDL_SetWindowMinimumSize(m_window.get(), kSmallestSize.x, kSmallestSize.y);
