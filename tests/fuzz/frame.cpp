@@ -1,0 +1,10 @@
+#include "net/session/Bulk.h"
+#include "net/session/SystemProtocol.h"
+#include "tests/fuzz/Fuzz.h"
+
+void Fuzz(ByteView input) {
+    const Bytes key(24, 1);
+    for (const CMessage& message : UnpackBulk(CMessage(input))) {
+        message.ToProtocolData<S2CSystemProtocolData::CAuthAck>(key);
+    }
+}

@@ -1,0 +1,300 @@
+#include <numeric>
+#include <thread>
+
+#include "base/Files.h"
+#include "base/Settings.h"
+#include "messages/Catalogue.h"
+#include "net/transport/AsioTransport.h"
+#include "net/transport/CurlHttpClient.h"
+#include "protocol/CNetworkManager.h"
+#include "sandbox/wire/Listener.h"
+#include "sandbox/wire/Loopback.h"
+#include "tests/net/Helpers.h"
+
+using sandbox::Session;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+/// The facade against a server that echoes numbers, over whichever network a subclass provides.
+class SessionTest : public testing::Test {
+protected:
+    explicit SessionTest(std::shared_ptr<Clock> clock) : server(*clock) {
+        world.Provide<Clock>(clock);
+        world.Emplace<Settings>(settings);
+        EXPECT_FALSE(WriteFileSafely(scratch.path / "server/manifest.json",
+                                     AsBytes(R"({"refs":"12.refs","bundleList":"3.av","localisation":"t.zip"})")));
+        EXPECT_FALSE(WriteFileSafely(scratch.path / "server/12.refs", AsBytes("tables")));
+        EXPECT_FALSE(WriteFileSafely(scratch.path / "secret", AsBytes("secret")));
+        server.On<C2GSProtocol_LoginReq>([](Session& session, const auto& login) {
+            session.Send(GS2CProtocol_LoginAck{.PID = login.PID, .TutorialStep = login.IsChangeServer});
+        });
+        server.On<C2GSProtocol_UseLureReq>([this](Session& session, const auto& request) {
+            served.push_back(request.LureID);
+            session.Send(GS2CProtocol_DrawEquipAddOnAck{.DrawValue = request.LureID});
+        });
+    }
+
+    CNetworkManager& Net() { return CNetworkManager::Instance(); }
+
+    void Connect() {
+        Net().JoinServerHandler = [this] {
+            log.push_back("join");
+            Net().Login(7, "key", "");
+        };
+        Net().LoginAckEvent = [this](const auto& ack) { log.push_back(ack.TutorialStep ? "moved" : "login"); };
+        Net().LeaveServerHandler = [this] { log.push_back("leave"); };
+        Net().RejectServerHandler = [this] { log.push_back("reject"); };
+        Net().OfflineServerHandler = [this] { log.push_back("offline"); };
+        Net().OnlineServerHandler = [this] { log.push_back("online"); };
+        Net().RedrawAddOnAckEvent = [this](const auto& ack) { echoed.push_back(ack.DrawValue); };
+        Net().CheckResourceServerHandler = [this](const auto& result) { checked = result; };
+        ASSERT_TRUE(Net().Initialize(resources.CheckUrl(), EStoreType::AOS, "1.2.3"));
+        Net().CheckResourceServer(0, EServerGroupType::None);
+        Net().Connect(checked.ServerURL);
+    }
+
+    static std::vector<int> Numbers(int count) {
+        std::vector<int> numbers(count);
+        std::iota(numbers.begin(), numbers.end(), 0);
+        return numbers;
+    }
+
+    const ScratchFolder scratch;
+    const Settings settings = Settings::FromFile("content/settings.json");
+    std::vector<std::string> log;
+    std::vector<int> served, echoed;
+    CResultResourceServer checked;
+    World world;
+    sandbox::Scenarios scenarios;
+    sandbox::ResourceServer resources{scratch.path / "server", settings.Text("network.passPhrase"), scenarios};
+    sandbox::GameServer server;
+};
+
+class Simulated : public SessionTest {
+protected:
+    Simulated() : SessionTest(std::make_shared<SteppedClock>()) {
+        world.Provide<Transport>(network);
+        world.Provide<HttpClient>(network);
+        Net().ExceptionHandler = [this](const std::exception& error) { errors.push_back(error.what()); };
+    }
+    // The world keeps the network for longer than the server lives.
+    ~Simulated() override { network->Cut(); }
+
+    void Pass(double seconds) {
+        for (int frame = 0; frame < std::lround(seconds / kFrame); ++frame) {
+            static_cast<SteppedClock&>(Service<Clock>()).Advance(TimeSpan::FromSeconds(kFrame));
+            network->Pump();
+            Net().Update();
+        }
+    }
+    void LogIn() {
+        Connect();
+        Pass(1);
+        ASSERT_THAT(std::exchange(log, {}), ElementsAre("join", "login"));
+    }
+    Session& Peer() { return *server.Sessions().back(); }
+
+    static constexpr double kFrame = 0.05;
+    std::shared_ptr<sandbox::Loopback> network =
+        std::make_shared<sandbox::Loopback>(server, resources, Service<Clock>(), 1);
+    std::vector<std::string> errors;
+};
+
+class BadLine : public Simulated, public testing::WithParamInterface<bool> {};
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutBulks, BadLine, testing::Bool());
+
+TEST_P(BadLine, TenThousandMessagesArriveOnceAndInOrder) {
+    constexpr int kCount = 10'000;
+    server.options.bulkSend = GetParam();
+    LogIn();
+    network->faults = {.latency = TimeSpan::FromSeconds(1),
+                       .loss = 0.25,
+                       .duplicates = 0.25,
+                       .reordering = TimeSpan::FromSeconds(0.5),
+                       .cutAfterFrames = 700};
+    // Like a player, it sends no more while much is unanswered.
+    int sent = 0;
+    for (int frame = 0; std::ssize(echoed) < kCount && frame < 400'000; ++frame) {
+        for (int i = 0; i < 2 && sent < kCount && sent - std::ssize(echoed) < 100; ++i) {
+            Net().SendProtocol(C2GSProtocol_UseLureReq{sent++});
+        }
+        Pass(kFrame);
+    }
+    EXPECT_EQ(served, Numbers(kCount));
+    EXPECT_EQ(echoed, Numbers(kCount));
+    EXPECT_GT(std::count(log.begin(), log.end(), "online"), 20);
+    EXPECT_THAT(errors, ElementsAre());
+}
+
+TEST_F(Simulated, ResumesWithTheOldKey) {
+    LogIn();
+    network->Cut();
+    Net().Login(7, "key", "");
+    Pass(5);
+    EXPECT_THAT(log, ElementsAre("offline", "online", "login"));
+}
+
+TEST_F(Simulated, GivesUpWhenTheServerStaysAway) {
+    LogIn();
+    network->faults.serverAway = true;
+    Pass(server.options.reconnectSeconds - 1);
+    EXPECT_THAT(log, ElementsAre("offline"));
+    Pass(30);
+    EXPECT_THAT(log, ElementsAre("offline", "leave"));
+    EXPECT_TRUE(server.Sessions().empty());
+
+    Connect();
+    Pass(1);
+    EXPECT_EQ(checked.ErrorCode, EResourceErrorCode::INVALID);
+    EXPECT_THAT(log, ElementsAre("offline", "leave", "leave"));
+}
+
+TEST_F(Simulated, ARefusedResumeWaitsForTheHandshakeDeadline) {
+    LogIn();
+    server.DropSessions();
+    Pass(6.5);
+    EXPECT_THAT(log, ElementsAre("offline"));
+    Pass(1.5);
+    EXPECT_THAT(log, ElementsAre("offline", "leave"));
+}
+
+TEST_F(Simulated, AResumeAnsweredWithANewSessionCountsFromOne) {
+    server.options.replaceLostSessions = true;
+    LogIn();
+    for (int round = 0; round < 2; ++round) {
+        server.DropSessions();
+        Pass(server.options.reconnectSeconds + 5);
+        EXPECT_THAT(std::exchange(log, {}), ElementsAre("offline", "join", "login"));
+    }
+}
+
+TEST_F(Simulated, SilenceForcesOffline) {
+    server.options.pingSeconds = 60;
+    server.options.resendCount = 3;
+    LogIn();
+    std::string said;
+    Net().InformationHandler = [&](const std::string& text) { said += text; };
+    network->faults.loss = 1;
+    Net().SendProtocol(C2GSProtocol_UseLureReq{1});
+    Pass(11);
+    EXPECT_EQ(said, "");
+    Pass(3);
+    EXPECT_THAT(said, HasSubstr("] Forced Offline By Exceed ReSendCnt - C2GSProtocol.UseLureReq"));
+
+    network->faults.loss = 0;
+    Pass(10);
+    EXPECT_THAT(echoed, ElementsAre(1));
+    network->faults.loss = 1;
+    Pass(185);
+    EXPECT_THAT(said, HasSubstr("] Forced Offline By Ping"));
+}
+
+TEST_F(Simulated, AMalformedRequestIsRejected) {
+    LogIn();
+    Net().SendProtocol(C2GSProtocol::UseLureReq);
+    Pass(5);
+    EXPECT_THAT(log, ElementsAre("reject", "leave"));
+    EXPECT_TRUE(server.Sessions().empty());
+}
+
+TEST_F(Simulated, MovesToTheBattleServer) {
+    LogIn();
+    Net().NotifyResultSearchBattleInfo = [this] { log.push_back("found"); };
+    Peer().Send(GS2CProtocol_NotifyResultSearchBattleInfo{});
+    Peer().Send(GS2CProtocol_NotifyResultSearchBattleInfo{.ChangeServerUrl = "ws://battle:9"});
+    Pass(1);
+    EXPECT_THAT(log, ElementsAre("found", "join", "moved"));
+    EXPECT_FALSE(Net().IsChangeServer);
+    EXPECT_EQ(Net().ServerUri(), "ws://battle:9");
+}
+
+TEST_F(Simulated, ABadMessageCostsOnlyItself) {
+    LogIn();
+    const auto absent = [](EncodedRecord record) {
+        record.body = {1};
+        return record;
+    };
+    Net().CheatAckEvent = [] { throw std::runtime_error("oops"); };
+    Peer().Send(GS2CProtocol_NotifyQuestSeasonResult{});
+    Peer().Send(absent(GS2CProtocol_DrawEquipAddOnAck{}));
+    Peer().Send(absent(GS2CProtocol_NotifyOpenPackageInfo{}));
+    Peer().Send(GS2CProtocol_CheatAck{});
+    Peer().Send(GS2CProtocol_DrawEquipAddOnAck{.DrawValue = 4});
+    Pass(1);
+    EXPECT_THAT(errors, ElementsAre("Invalid Protocol : 20052", HasSubstr("20005"), "An occurred exception: oops\r\n"));
+    EXPECT_THAT(echoed, ElementsAre(4));
+}
+
+TEST_F(Simulated, TheCheckFollowsScenariosAndFilesStayInTheirFolder) {
+    scenarios.Set("maintenance,forced-update");
+    Connect();
+    EXPECT_GT(checked.RemainMaintenanceSec, 0);
+    EXPECT_NE(checked.MarketURL, "");
+    EXPECT_EQ(checked.ResourceVersion, 12);
+    for (const std::string& name : {std::string("../secret"), (scratch.path / "secret").string(), std::string(".")}) {
+        EXPECT_EQ(resources.Get("/files/" + name).status, 404) << name;
+    }
+    EXPECT_EQ(resources.Post("/CheckClient.aspx", "MSG=junk").status, 400);
+}
+
+class RealSockets : public SessionTest {
+protected:
+    RealSockets() : SessionTest(std::make_shared<SystemClock>()) { world.Emplace<HttpClient, CurlHttpClient>(); }
+    ~RealSockets() override { StopServing(); }
+
+    void Serve() {
+        thread = std::thread([this] { listener.Run(); });
+    }
+    void StopServing() {
+        listener.Stop();
+        if (thread.joinable()) thread.join();
+    }
+    bool Await(const std::function<bool()>& done) {
+        const TimeSpan end = Service<Clock>().Elapsed() + TimeSpan::FromSeconds(30);
+        for (; !done() && Service<Clock>().Elapsed() < end; std::this_thread::yield()) Net().Update();
+        return done();
+    }
+
+    sandbox::Listener listener{server, resources, 0};
+    std::thread thread;
+};
+
+TEST_F(RealSockets, CheckDownloadAndSession) {
+    constexpr int kCount = 2000;
+    world.Emplace<Transport, AsioTransport>();
+    server.On(C2GSProtocol::NotifyReadyOK, [this](Session& session) {
+        session.Send(GS2CProtocol_NotifyResultSearchBattleInfo{.ChangeServerUrl = resources.GameUrl()});
+    });
+    Serve();
+    Connect();
+    const auto download = Service<HttpClient>().Start({.url = checked.RefsFileName});
+    ASSERT_TRUE(Await([&] { return download->IsDone() && log.size() == 2; }));
+    EXPECT_EQ(AsText(download->Response().body), "tables");
+    EXPECT_FALSE(Service<HttpClient>().Fetch({.url = checked.AvFileName}).IsSuccess());
+    EXPECT_FALSE(Service<HttpClient>().Fetch({.url = "file://" + (scratch.path / "secret").string()}).IsSuccess());
+
+    for (int number = 0; number < kCount; ++number) Net().SendProtocol(C2GSProtocol_UseLureReq{number});
+    Net().SendProtocol(C2GSProtocol::NotifyReadyOK);
+    ASSERT_TRUE(Await([&] { return log.size() == 4; }));
+    EXPECT_THAT(log, ElementsAre("join", "login", "join", "moved"));
+    StopServing();
+    EXPECT_EQ(served, Numbers(kCount));
+    EXPECT_EQ(echoed, Numbers(kCount));
+}
+
+TEST_F(RealSockets, StalledAndFailedOpensEnd) {
+    world.Emplace<Transport, AsioTransport>(AsioTransport::Options{.openTimeout = TimeSpan::FromSeconds(0.05)});
+    // The port takes connections, but nobody serves them.
+    EXPECT_FALSE(
+        Service<HttpClient>().Fetch({.url = resources.CheckUrl(), .timeout = TimeSpan::FromSeconds(0.05)}).IsSuccess());
+    Net().LeaveServerHandler = [this] { log.push_back("leave"); };
+    for (const std::string& url : {resources.GameUrl(), std::string("wss://127.0.0.1:1"), std::string("nonsense")}) {
+        log.clear();
+        Net().Connect(url);
+        EXPECT_TRUE(Await([&] { return !log.empty(); })) << url;
+    }
+}
+
+}  // namespace
