@@ -35,5 +35,4 @@ protected:
 private:
     bool m_interactable = true;
     bool m_isPressed = false;
-    const SpriteArt* m_inkedFor = nullptr;
 };

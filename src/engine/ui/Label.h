@@ -5,6 +5,8 @@
 
 #include "engine/ui/Widget.h"
 
+class Typeset;
+
 /// A text with mark-up (see `MarkedText`). Too long a text shrinks, and in the last resort ends in an ellipsis.
 class Label : public Widget {
 public:
@@ -45,8 +47,8 @@ protected:
     virtual const std::string& ShownText() { return Text(); }
 
 private:
-    class Typeset;
     Typeset& Shaped();
+    Typeset& Fitted();
 
     std::string m_term;
     mutable std::string m_text;

@@ -16,8 +16,6 @@ public:
 protected:
     Stack(int axis, Align alignment) : Alignment(alignment), m_axis(axis) {}
 
-    int Axis() const { return m_axis; }
-    void SetAxis(int axis) { m_axis = axis; }
     float MeasureContent(int axis) override;
     void ArrangeContent(int axis) override;
 

@@ -3,7 +3,7 @@
 #include "engine/ui/Grid.h"
 
 /// A grid in which each row and column is as large as its own content.
-class Table : public Grid {
+class UITable : public Grid {
 protected:
     std::vector<float> Tracks(int axis) override { return LargestInEachTrack(axis); }
 };
