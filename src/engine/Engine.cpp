@@ -17,6 +17,7 @@
 #include "engine/render/FrameRecorder.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UISystem.h"
 
 namespace {
 
@@ -45,6 +46,10 @@ void ProvideDevices(World& world) {
 Engine::Engine(Mode mode)
     : m_recorder(std::make_unique<FrameRecorder>()), m_mode(mode), m_drawsEveryFrame(mode == Mode::Window) {
     RegisterEngineContent();
+    UISystem* widgets = &UISystem::Instance();
+    HandlingInput.Add(widgets, &UISystem::HandleInput);
+    LayingOut.Add(widgets, &UISystem::LayOut);
+    Drawing.Add(widgets, &UISystem::Draw);
     if (mode == Mode::Window) {
         ProvideDevices<SystemDevice, KeyringCredentialStore>(World::Current());
         m_window = std::make_unique<Window>(Window::Visibility::Shown);

@@ -21,6 +21,7 @@
 #include "engine/scene/Binder.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Prefab.h"
+#include "engine/ui/UISystem.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ std::shared_ptr<Asset> DecodeBytes(const std::string&, ByteView bytes, AssetLibr
 
 void RegisterEngineContent() {
     RegisterContent();
+    RegisterWidgets();
     ComponentRegistry::Instance()
         .Add<AudioSource, BoxCollider, Camera, Environment, LineRenderer, MeshRenderer, ParticleSystem, PlaneCollider,
              SkinnedMeshRenderer>();

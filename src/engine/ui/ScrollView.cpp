@@ -110,8 +110,6 @@ void ScrollView::OnDisable() {
     if (m_target && ActiveInHierarchy()) Follow(0);
 }
 
-float ScrollView::MeasureContent(int axis) { return Widget::MeasureContent(axis); }
-
 void ScrollView::ArrangeContent(int axis) {
     const float inner = InnerSize(axis);
     m_range[axis] = Scrolls(axis) ? std::max(0.0f, MeasureContent(axis) - inner) : 0;

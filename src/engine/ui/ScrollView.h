@@ -53,7 +53,7 @@ protected:
 
     void OnLateFrame() override;
     void OnDisable() override;
-    float MeasureContent(int axis) override;
+    float MeasureContent(int axis) override { return Widget::MeasureContent(axis); }
     void ArrangeContent(int axis) override;
     bool TakesTouches() const override { return true; }
     void OnTouch(const UITouch& touch, bool down, bool isTarget) override;

@@ -10,7 +10,7 @@ namespace {
 
 constexpr float kShrinkStep = 0.95f;
 /// In layout units.
-constexpr float kSlack = 0.5f;
+constexpr float kFitSlack = 0.5f;
 /// In ems.
 constexpr float kUnderlineDrop = 0.12f;
 constexpr float kUnderlineThickness = 0.07f;
@@ -50,11 +50,11 @@ void Typeset::Fit(const Frame& frame) {
     const float widest = m_manner.wraps ? m_block.LongestWord() : m_block.NaturalWidth();
     // The leading above the first line and below the last may stick out.
     const auto linesThatFit = [&] {
-        return 1 + std::floor((frame.room.y + kSlack - m_size) / (m_size * frame.lineHeight));
+        return 1 + std::floor((frame.room.y + kFitSlack - m_size) / (m_size * frame.lineHeight));
     };
     for (m_size = frame.fontSize;; m_size = std::max(m_size * kShrinkStep, frame.smallestSize)) {
         m_lines = Break(frame.room.x / m_size);
-        const bool fits = widest * m_size <= frame.room.x + kSlack && m_lines.size() <= linesThatFit();
+        const bool fits = widest * m_size <= frame.room.x + kFitSlack && m_lines.size() <= linesThatFit();
         if (fits || m_size <= frame.smallestSize) break;
     }
     const size_t kept = static_cast<size_t>(std::max<float>(1, linesThatFit()));
@@ -64,7 +64,7 @@ void Typeset::Fit(const Frame& frame) {
         m_block.Shorten(m_lines.back(), frame.room.x / m_size);
     }
     for (TextBlock::Line& line : m_lines) {
-        if (line.width * m_size <= frame.room.x + kSlack) continue;
+        if (line.width * m_size <= frame.room.x + kFitSlack) continue;
         m_block.Shorten(line, frame.room.x / m_size);
         m_isClipped = true;
     }
