@@ -1,0 +1,5 @@
+#include "events/Cooldown.h"
+
+#include "protocol/FishingNetwork.h"
+
+DateTime ServerNow() { return FishingNetwork::Instance().ServerTime(); }

@@ -1,0 +1,142 @@
+#include <gmock/gmock.h>
+
+#include "app/wiring/EventWiring.h"
+#include "events/EventRewardManager.h"
+#include "events/FishRushManager.h"
+#include "events/MastersManager.h"
+#include "messages/Catalogue.h"
+#include "protocol/AccountManager.h"
+#include "quests/QuestManager.h"
+#include "quests/TutorialManager.h"
+#include "refdata/DataManager.h"
+#include "tests/support/ConnectedFixture.h"
+
+using testing::ElementsAre;
+using enum EEventType;
+
+namespace {
+
+/// The client, connected to a server that only notes what it is asked.
+struct EventsTest : ConnectedFixture {
+    EventsTest() {
+        sandbox::GameServer& server = servers.server;
+        server.On<C2GSProtocol_LoginReq>([](auto&, auto&) {});
+        server.On<C2GSProtocol_JoinEventReq>([this](auto&, auto& request) { joins.push_back(request.EventType); });
+        server.On<C2GSProtocol_NotifyEventCheckReward>(
+            [this](auto&, auto& request) { checks.push_back(request.EventType); });
+        server.On<C2GSProtocol_NotifyCompleteTutorialStep>(
+            [this](auto&, auto& step) { steps.push_back(step.TutorialStep); });
+        WireEvents();
+        Connect();
+    }
+
+    static void Announce(std::initializer_list<int64_t> rounds) {
+        GS2CProtocol_NotifyEventRankingRewardInfo notice{{nullptr}};
+        for (const int64_t round : rounds)
+            notice.RewardInfos.emplace_back(new CEventRankingRewardInfo{RUSH, 1, {}, round});
+        Net().NotifyEventRankingRewardInfoEvent(notice);
+    }
+
+    std::vector<EEventType> joins, checks;
+    std::vector<int> steps;
+};
+
+TEST_F(EventsTest, ANewQuestSeasonIsJoinedOnlyBeforeItsDeadline) {
+    QuestManager& quests = QuestManager::Instance();
+    quests.RoundEnterPreventMin = 1;
+    Net().NotifyQuestEventInfoEvent(
+        {.State = ESeasonState::RUNNING, .SeasonID = 4, .EndTime = ServerNow().AddSeconds(63), .IsNewSeason = true});
+    int entered = 0;
+    quests.SendJoinEventReq(NORMALQUEST, 0, [&] { ++entered; });
+    EXPECT_TRUE(prompts.blocked && entered == 0);
+    Net().JoinEventAckEvent({.EventType = NORMALQUEST});
+    EXPECT_TRUE(!prompts.blocked && entered == 1 && quests.SeasonID() == 4);
+
+    Wait(4);
+    quests.SendJoinEventReq(NORMALQUEST, 0, [&] { ++entered; });
+    Wait(1);
+    EXPECT_THAT(joins, ElementsAre(NORMALQUEST));
+    EXPECT_EQ(entered, 1);
+}
+
+TEST_F(EventsTest, AMilestoneJustReachedIsClaimableButNeitherTheRewardNorTheNext) {
+    const auto stone = [](int order, int goal, bool received) {
+        return std::make_shared<CQuestMileStoneInfo>(CQuestMileStoneInfo{order, goal, 0, received});
+    };
+    Net().NotifyQuestInfoEvent({.QuestPoint = 100});
+    Net().NotifyQuestMileStoneInfoEvent({{stone(3, 150, false), nullptr, stone(1, 50, false), stone(2, 100, false)}});
+    QuestManager& quests = QuestManager::Instance();
+    EXPECT_EQ(quests.GetRewardMileStone(NORMALQUEST, -1)->OrderID, 1);
+
+    Net().NotifyQuestMileStoneInfoEvent({{stone(1, 50, true)}});
+    EXPECT_FALSE(quests.GetRewardMileStone(NORMALQUEST, -1));
+    EXPECT_EQ(quests.GetNextMileStone(NORMALQUEST, -1)->OrderID, 3);
+    EXPECT_TRUE(quests.IsMileStoneRewardCheck(NORMALQUEST, -1));
+}
+
+TEST_F(EventsTest, ARushRoundIsSettledThenCheckedThenJoinedAgain) {
+    CReferenceManager::Instance().LoadTable("RefRushConfig", "RushRankingRewardProccessingTime;3");
+    Net().NotifyRushEventInfoEvent({.State = ESeasonState::RUNNING,
+                                    .EndTime = ServerNow().AddHours(1),
+                                    .RoundEndTime = ServerNow().AddSeconds(2)});
+    Net().SearchRushMyRankAckEvent({});
+    Wait(3);
+    EXPECT_TRUE(FishRushManager::Instance().IsSettlemneting() && checks.empty() && joins.empty());
+    Wait(3);
+    EXPECT_THAT(checks, ElementsAre(RUSH));
+    EXPECT_THAT(joins, ElementsAre(RUSH));
+}
+
+TEST_F(EventsTest, TheBeginnerMastersRoundChecksOnceForEachNoticeAndAgainAtTheBreak) {
+    const GS2CProtocol_NotifyBeginnerMastersEventInfo round{.EndTime = ServerNow().AddSeconds(1)};
+    Net().NotifyBeginnerMastersEventInfoEvent(round);
+    Net().NotifyBeginnerMastersEventInfoEvent(round);
+    Wait(2);
+    EXPECT_EQ(checks.size(), 2u);
+    Net().NotifyMastersEventInfoEvent({.State = ESeasonState::BREAK});
+    Wait(1);
+    EXPECT_THAT(checks, ElementsAre(BEGINNER_MASTERS, BEGINNER_MASTERS, BEGINNER_MASTERS));
+    EXPECT_FALSE(MastersManager::Instance().IsBeginner());
+}
+
+TEST_F(EventsTest, ARewardUnknownToTheServerMakesWayAndAnotherPlayerGetsNone) {
+    RankingRewardQueue& queue = FishRushManager::Instance().EventRankingRewardInfoQueue();
+    const auto refuse = [&](EErrorCode code) {
+        FishingNetwork::Instance().SendReceiveEventRewardReq(RUSH, EEventRewardType::RANKING, queue.Peek()->RoundID);
+        Net().ReceiveEventRewardAckEvent({.ErrorCode = code});
+        EXPECT_TRUE(!prompts.blocked && prompts.errors.back() == code);
+    };
+    AccountManager::Instance().LoggedIn({.PID = 1});
+    Announce({7, 7, 8});
+    refuse(EErrorCode::UNKNOWN);
+    EXPECT_EQ(queue.Peek()->RoundID, 7);
+    refuse(EErrorCode::EVENT_NOT_FOUND_REWARD);
+    EXPECT_EQ(queue.Peek()->RoundID, 8);
+
+    AccountManager::Instance().LoggedIn({.PID = 1});
+    EXPECT_FALSE(queue.IsEmpty());
+    AccountManager::Instance().LoggedIn({.PID = 2});
+    EXPECT_TRUE(queue.IsEmpty());
+}
+
+TEST_F(EventsTest, ATutorialStepEndsWithItsQuestsAndOpensItsFeature) {
+    CReferenceManager::Instance().RegistRefTutorialQuestGroup(
+        {{.GroupID = 2, .QuestID = 20}, {.GroupID = 3, .QuestID = 30}});
+    const auto report = [](EQuestState state) {
+        Net().NotifyBeginnerQuestInfoEvent(
+            {.TutorialQuestList = {std::make_shared<CPlayerQuest>(CPlayerQuest{.QuestID = 20, .State = state})}});
+    };
+    AccountManager::Instance().LoggedIn({.TutorialStep = 3});
+    TutorialManager::Instance().SetInitStep(true);
+    report(EQuestState::IN_PROCESS);
+    EXPECT_FALSE(TutorialManager::CheckUIActive(TutorialManager::eTutorialUIActive::MainMaster));
+    report(EQuestState::COMPLETE);
+    EXPECT_TRUE(TutorialManager::CheckUIActive(TutorialManager::eTutorialUIActive::MainMaster));
+    Wait(1);
+    EXPECT_THAT(steps, ElementsAre(4));
+
+    TutorialManager::SetMaxTutorialStep(9);
+    EXPECT_EQ(TutorialManager::Instance().GetMaxQuestStep(), 0);
+}
+
+}  // namespace
