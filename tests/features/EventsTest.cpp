@@ -121,7 +121,7 @@ TEST_F(EventsTest, ARewardUnknownToTheServerMakesWayAndAnotherPlayerGetsNone) {
 
 TEST_F(EventsTest, ATutorialStepEndsWithItsQuestsAndOpensItsFeature) {
     CReferenceManager::Instance().RegistRefTutorialQuestGroup(
-        {{.GroupID = 2, .QuestID = 20}, {.GroupID = 3, .QuestID = 30}});
+        {{.GroupID = 9'999'992, .QuestID = 20}, {.GroupID = 9'999'993, .QuestID = 30}});
     const auto report = [](EQuestState state) {
         Net().NotifyBeginnerQuestInfoEvent(
             {.TutorialQuestList = {std::make_shared<CPlayerQuest>(CPlayerQuest{.QuestID = 20, .State = state})}});
