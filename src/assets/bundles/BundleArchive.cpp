@@ -121,10 +121,6 @@ const BundleArchive::Entry* BundleArchive::Find(std::string_view name, BundleEnt
     return found == m_entries.end() ? nullptr : &*found;
 }
 
-bool BundleArchive::Contains(std::string_view path) const {
-    return std::ranges::find(m_entries, path, &Entry::path) != m_entries.end();
-}
-
 std::optional<Bytes> BundleArchive::Read(std::string_view path) const {
     const auto found = std::ranges::find(m_entries, path, &Entry::path);
     if (found == m_entries.end()) return std::nullopt;

@@ -5,17 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "assets/bundles/BundleEntryKind.h"
 #include "assets/bundles/Hash128.h"
 #include "base/Bytes.h"
-
-/// What a file of a bundle is. The numbers are part of the format.
-enum class BundleEntryKind : uint8_t {
-    /// Not an asset: a model, a sound or a picture that an asset names by its path.
-    Support = 0,
-    Texture = 1,
-    Object = 2,
-    Scene = 3,
-};
 
 /// The bytes of a bundle: a checked, compressed pack of files with an index of assets. See docs/bundles.md.
 class BundleArchive {
@@ -41,7 +33,6 @@ public:
 
     /// The asset of that name and kind, or null.
     const Entry* Find(std::string_view name, BundleEntryKind kind) const;
-    bool Contains(std::string_view path) const;
     /// Decompresses one file.
     std::optional<Bytes> Read(std::string_view path) const;
 
