@@ -48,19 +48,20 @@ void VersionManager::LoadResourceData(int revision, const std::string& fileURL, 
     m_eventLoadTables = std::move(eventTables);
     m_eventLoadAssetLists = std::move(eventAssetLists);
     m_eventEnd = std::move(eventEnd);
-    if (revision > 0 || ClientVersion::ResourceVersion() == 0) ClientVersion::SetResourceVersion(revision);
+    if (revision > 0 || ClientVersion::Instance().ResourceVersion() == 0)
+        ClientVersion::Instance().SetResourceVersion(revision);
 
-    CheckDownloadData(VersionType::Resource, fileURL.empty() ? ClientVersion::ResFileName() : fileURL,
-                      ClientVersion::ResVersion(), m_RefsData, fileURL.empty() ? m_RefsData.attached : 0);
-    CheckDownloadData(VersionType::Asset, avURL, ClientVersion::ABVersion(), m_AssetData,
+    CheckDownloadData(VersionType::Resource, fileURL.empty() ? ClientVersion::Instance().ResFileName() : fileURL,
+                      ClientVersion::Instance().ResVersion(), m_RefsData, fileURL.empty() ? m_RefsData.attached : 0);
+    CheckDownloadData(VersionType::Asset, avURL, ClientVersion::Instance().ABVersion(), m_AssetData,
                       avURL.empty() ? m_AssetData.attached : 0);
     SetNextDownload(true);
 }
 
 void VersionManager::CheckDownLoadVersion() {
-    const std::string name = ClientVersion::ResFileName();
+    const std::string name = ClientVersion::Instance().ResFileName();
     if (!name.empty() && !Exists(GetVersionFilePath() / (name + std::string(REFSFILE_EXTENTION)))) {
-        ClientVersion::SetResVersion(ClientVersion::BuiltInResVersion());
+        ClientVersion::Instance().SetResVersion(ClientVersion::BuiltInResVersion);
     }
 }
 
@@ -144,8 +145,8 @@ bool VersionManager::HandOver(const DownloadData& download, ByteView bytes) {
 
 void VersionManager::CompleteDownload(VersionType type, int target_version, const std::string& file_name) {
     if (type != VersionType::Resource) return;
-    ClientVersion::SetResVersion(target_version);
-    ClientVersion::SetResFileName(file_name);
+    ClientVersion::Instance().SetResVersion(target_version);
+    ClientVersion::Instance().SetResFileName(file_name);
 }
 
 std::filesystem::path VersionManager::CachePath(VersionType type, int version) const {
