@@ -1,0 +1,89 @@
+#include "assets/VersionManager.h"
+#include "assets/WWWManager.h"
+#include "tests/assets/AssetFixture.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class DataFiles : public AssetFixture {
+protected:
+    DataFiles() {
+        resources->files["Android.txt"] = "15,30\n";
+        EXPECT_FALSE(WriteFileSafely(Streaming() / "15.refs", AsBytes("tables 15")));
+        EXPECT_FALSE(WriteFileSafely(Streaming() / "Android/30.av", AsBytes("list 30")));
+        http->files = {{"http://s/16.refs", ToBytes("tables 16")}, {"http://s/40.av", ToBytes("list 40")}};
+    }
+
+    /// What the handlers of one pass hear.
+    std::vector<std::string> Pass(const std::string& archive = "http://s/16.refs",
+                                  const std::string& list = "http://s/40.av") {
+        std::vector<std::string> heard;
+        const auto take = [&](std::string text) { return heard.emplace_back(std::move(text)) != "damaged"; };
+        VersionManager::Instance().LoadResourceData(
+            1, archive, list, [&](ByteView bytes) { return take(std::string(AsText(bytes))); },
+            [&](bool attached, ByteView bytes) {
+                return take((attached ? "built-in " : "") + std::string(AsText(bytes)));
+            },
+            [&](bool success) { take(success ? "done" : "failed"); });
+        Step();
+        return heard;
+    }
+
+    const std::vector<std::string> whole{"tables 16", "built-in list 30", "list 40", "done"};
+};
+
+TEST_F(DataFiles, OnlyTheFirstStartDownloads) {
+    http->outages["http://s/16.refs"] = 1;
+    EXPECT_EQ(Pass(), whole);
+    EXPECT_THAT(http->requests, ElementsAre("16.refs", "16.refs", "40.av"));
+    Restart();
+    EXPECT_EQ(Pass(), whole);
+    EXPECT_THAT(http->requests, IsEmpty());
+}
+
+TEST_F(DataFiles, BuiltInVersionsNeedNoServer) {
+    EXPECT_THAT(Pass("", ""), ElementsAre("tables 15", "built-in list 30", "done"));
+    EXPECT_THAT(Pass("http://s/15.refs", "http://s/30.av"), ElementsAre("tables 15", "built-in list 30", "done"));
+    EXPECT_THAT(http->requests, IsEmpty());
+}
+
+TEST_F(DataFiles, WhatAFailedPassLeftIsServedFirst) {
+    http->outages["http://s/16.refs"] = 2;
+    EXPECT_THAT(Pass(), ElementsAre("failed"));
+    EXPECT_THAT(Pass("", "http://s/none.av"), ElementsAre("built-in list 30", "list 40", "tables 15", "done"));
+}
+
+TEST_F(DataFiles, ADamagedOrHalfWrittenCacheFileDoesNotBreakTheNextStart) {
+    ASSERT_FALSE(WriteFileSafely(VersionManager::GetVersionFilePath() / "16.refs", AsBytes("damaged")));
+    ASSERT_FALSE(WriteFileSafely(VersionManager::GetVersionFilePath() / "40.av.partial", AsBytes("li")));
+    EXPECT_THAT(Pass(), ElementsAre("damaged", "failed"));
+    Restart();
+    EXPECT_EQ(Pass(), whole);
+}
+
+using Pictures = AssetFixture;
+
+TEST_F(Pictures, ComeByPriorityThenInOrderUntilStopped) {
+    http->files["http://s/a.svg"] = ToBytes(kPicture);
+    std::vector<std::string> heard;
+    const auto note = [&](const WWWManager::WWWObject& done) {
+        heard.push_back(done.privateKey + (done.Texture() ? "" : " failed"));
+    };
+    WWWManager& manager = WWWManager::Instance();
+    manager.LoadWWWAsync("http://s/a.svg", note);
+    manager.LoadWWWAsync("file://" + std::filesystem::absolute("README.md").string(), note);
+    manager.LoadWWWAsync({.wwwPath = "http://s/urgent", .onCallback = note, .priority = 5});
+    Step();
+    EXPECT_THAT(heard, ElementsAre("urgent failed", "a.svg", "README.md failed"));
+
+    heard.clear();
+    for (int i = 0; i < 3; ++i) manager.LoadWWWAsync("http://s/a.svg", note);
+    Step(3);
+    manager.StopAllLoadWWW();
+    Step();
+    EXPECT_THAT(heard, IsEmpty());
+}
+
+}  // namespace
