@@ -30,6 +30,9 @@ public:
     Color Tint;
     /// Cameras leave it out, because a widget draws it at its own depth.
     bool IsDrawnByWidget = false;
+    /// Baked-lighting data that content carries. The shaders light everything live and do not read it.
+    bool IsStatic = false;
+    int LightmapIndex = -1;
 
 protected:
     void OnEnable() override;
