@@ -55,7 +55,7 @@ protected:
         manager.SetBaseUrl("http://s/bundles");
         const auto builtIn = ReadFile(Streaming() / "Android" / (std::to_string(packed.builtInListVersion) + ".av"));
         ASSERT_TRUE(manager.LoadAssetList(true, builtIn.value()));
-        ASSERT_TRUE(manager.LoadAssetList(false, server.Read(packed.listName).value()));
+        ASSERT_TRUE(manager.LoadAssetList(false, server.Read(std::to_string(packed.listVersion) + ".av").value()));
         manager.LoadLookupTable();
         heard.clear();
     }

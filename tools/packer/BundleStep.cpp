@@ -10,8 +10,8 @@
 #include "assets/lists/AssetVersions.h"
 #include "base/Files.h"
 #include "base/Text.h"
-#include "engine/content/ContentError.h"
-#include "engine/content/FolderSource.h"
+#include "tools/packer/PackError.h"
+#include "tools/packer/PackFiles.h"
 
 namespace packer {
 namespace {
@@ -26,13 +26,10 @@ void Collect(const fs::path& folder, Sources& sources) {
     for (const fs::directory_entry& bundle : fs::directory_iterator(folder)) {
         const std::string name = bundle.path().filename();
         if (!bundle.is_directory() || name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_-@") != name.npos) {
-            throw ContentError(bundle.path().string() + ": a bundle is a folder with a plain, lower-case name");
+            throw PackError(bundle.path(), "a bundle is a folder with a plain, lower-case name");
         }
-        const FolderSource files(bundle.path());
-        for (const std::string& path : files.List()) {
-            std::optional<Bytes> content = files.Read(path);
-            if (!content) throw ContentError((bundle.path() / path).string() + ": cannot be read");
-            sources[name][path] = std::move(*content);
+        for (const fs::path& file : ListFiles(bundle.path())) {
+            sources[name][file.lexically_relative(bundle.path()).generic_string()] = ReadSource(file);
         }
     }
 }
@@ -54,25 +51,15 @@ std::string IndexAssets(const std::string& bundle, const BundleArchive& archive,
     std::vector<std::string> names;
     for (const BundleArchive::Entry& entry : archive.Entries()) {
         if (entry.kind == BundleEntryKind::Support) continue;
+        const fs::path file = fs::path("bundles") / bundle / entry.path;
         if (entry.name.empty() || entry.name.find_first_of(",:^@\r\n") != std::string::npos) {
-            throw ContentError(fmt::format("bundles/{}/{}: an asset's name holds none of , : ^ @", bundle, entry.path));
+            throw PackError(file, "an asset's name holds none of , : ^ @");
         }
         const auto [known, isNew] = result.assets.insert({entry.name, {bundle, entry.kind}});
-        if (!isNew) {
-            throw ContentError(fmt::format("bundles/{}/{}: bundle {} has an asset of that name too", bundle, entry.path,
-                                           known->second.bundle));
-        }
+        if (!isNew) throw PackError(file, "bundle " + known->second.bundle + " has an asset of that name too");
         names.push_back(entry.name);
     }
     return fmt::format("{}", fmt::join(names, AssetDefines::SEPERATOR_LOOKUPTABLE));
-}
-
-/// A positive number that changes with the content, since clients cache by version and never refresh.
-int VersionOf(const Hash128& hash) {
-    constexpr uint32_t kRange = 999'999'999;
-    uint32_t number = 0;
-    for (size_t i = 0; i < sizeof number; ++i) number = number << 8 | hash.bytes[i];
-    return static_cast<int>(number % kRange) + 1;
 }
 
 bool IsBuiltIn(std::string_view bundle, std::string_view patterns) {
@@ -87,21 +74,18 @@ class Output {
 public:
     void Write(const fs::path& path, ByteView content) {
         m_written.insert(path);
-        const std::optional<Bytes> present = ReadFile(path);
-        if (present && std::ranges::equal(*present, content)) return;
-        if (const std::error_code error = WriteFileSafely(path, content)) throw std::system_error(error, path.string());
+        WriteIfChanged(path, content);
     }
 
     int WriteList(const fs::path& folder, std::string_view lines) {
-        const int version = VersionOf(Hash128::Of(AsBytes(lines)));
+        const int version = ContentVersion(AsBytes(lines));
         Write(folder / fmt::format("{}{}", version, AssetVersions::FILE_EXTENTION), AsBytes(lines));
         return version;
     }
 
     void RemoveStale(const fs::path& folder) const {
-        for (const std::string& name : FolderSource(folder).List()) {
-            const fs::path path = folder / name;
-            const bool isOurs = name.ends_with(".bundle") || name.ends_with(AssetVersions::FILE_EXTENTION);
+        for (const fs::path& path : ListFiles(folder)) {
+            const bool isOurs = path.extension() == ".bundle" || path.extension() == AssetVersions::FILE_EXTENTION;
             if (!isOurs || m_written.contains(path)) continue;
             fs::remove(path);
             if (fs::is_empty(path.parent_path())) fs::remove(path.parent_path());
@@ -130,7 +114,7 @@ PackedBundles PackBundles(const fs::path& source, const fs::path& output) {
         std::vector<BundleArchive::File> files;
         for (auto& [path, content] : contents) files.push_back({Classify(path), std::move(content)});
         const BundleArchive archive = BundleArchive::Open(BundleArchive::Write(files)).value();
-        const int version = VersionOf(archive.Hash());
+        const int version = ContentVersion(archive.Data());
         const AssetVersionData line{version, name + ".bundle", version, archive.Hash().ToString(),
                                     IndexAssets(name, archive, result)};
 
@@ -140,7 +124,7 @@ PackedBundles PackBundles(const fs::path& source, const fs::path& output) {
         out.Write(builtIn / line.filename, archive.Data());
         builtInList += line.ToLine();
     }
-    result.listName = fmt::format("{}{}", out.WriteList(server, serverList), AssetVersions::FILE_EXTENTION);
+    result.listVersion = out.WriteList(server, serverList);
     result.builtInListVersion = out.WriteList(builtIn, builtInList);
     out.RemoveStale(server);
     out.RemoveStale(builtIn);

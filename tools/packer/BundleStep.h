@@ -15,14 +15,13 @@ struct PackedBundles {
         BundleEntryKind kind;
     };
 
-    /// The file name of the server's list, inside `server/`.
-    std::string listName;
+    int listVersion = 0;
     int builtInListVersion = 0;
     std::map<std::string, Asset> assets;
 };
 
 /// Packs each folder of `source`/bundles and of `output`/staging/bundles, and writes the bundles and the two lists for
-/// the server and the built-in set. Versions follow from the content. Throws an error that names the file at fault.
+/// the server and the built-in set. Versions follow from the content. Throws `PackError`.
 PackedBundles PackBundles(const std::filesystem::path& source, const std::filesystem::path& output);
 
 }  // namespace packer

@@ -4,6 +4,7 @@
 
 #include "base/Settings.h"
 #include "net/files/CFileCompressor.h"
+#include "tools/packer/BundleStep.h"
 #include "tools/packer/PackFiles.h"
 #include "tools/packer/TableStep.h"
 #include "tools/packer/TermStep.h"
@@ -47,8 +48,10 @@ void Pack(const fs::path& source, const fs::path& output) {
     const Settings settings = Settings::FromFile(source / kSettingsFile);
     const int archiveVersion = WriteTableArchive(tables, settings.Text(CFileCompressor::kPasswordSetting), output);
 
-    WriteBuiltInVersions(output, archiveVersion, 0);
-    WriteManifest(output, archiveVersion, 0, terms.fileName);
+    const PackedBundles bundles = PackBundles(source, output);
+
+    WriteBuiltInVersions(output, archiveVersion, bundles.builtInListVersion);
+    WriteManifest(output, archiveVersion, bundles.listVersion, terms.fileName);
 }
 
 }  // namespace packer
