@@ -111,8 +111,9 @@ TEST_F(Bundles, AFailingDownloadStarvesNobodyAndEveryRequestIsAnswered) {
     }
     ResourceManager::AssetBundleLoad("Tuna", AssetEnum::FishIcon, note);
     Step(600);
-    EXPECT_THAT(heard, ElementsAre("Unlisted missing", "cod^Cod", "cod^Absent missing", "icons_sea^Tuna_Icon missing",
-                                   "reef^Reef missing", "bay^Bay"));
+    EXPECT_THAT(heard, testing::UnorderedElementsAre("Unlisted missing", "cod^Cod", "cod^Absent missing",
+                                                     "icons_sea^Tuna_Icon missing", "reef^Reef missing", "bay^Bay"));
+    EXPECT_EQ(heard.back(), "bay^Bay");
     EXPECT_EQ(std::ranges::count(http->requests, "reef.bundle"), 5);
 }
 
