@@ -2,9 +2,14 @@
 
 #include "core/PhaseManager.h"
 #include "core/audio/BGMManager.h"
+#include "core/effects/FollowTarget.h"
+#include "core/effects/SkyRotate.h"
 #include "core/localisation/Localization.h"
 #include "core/popups/PanelFloatingNetwork.h"
 #include "core/popups/UserTouchDefence.h"
+#include "core/widgets/AniSequencePlayer.h"
+#include "core/widgets/AnimationEvents.h"
+#include "core/widgets/UIToolTipButton.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Translator.h"
 
@@ -26,6 +31,8 @@ public:
 
 void RegisterCore() {
     World::Current().Emplace<Translator, TermTranslator>();
-    ComponentRegistry::Instance()
-        .Add<PhaseManager, AudioManager, BGMManager, UIPopupPanel, PanelFloatingNetwork, UserTouchDefence>();
+    ComponentRegistry& registry = ComponentRegistry::Instance();
+    registry.Add<PhaseManager, AudioManager, BGMManager, UIPopupPanel, PanelFloatingNetwork, UserTouchDefence>();
+    registry.Add<AnimationEventAudio, AnimationEventFunction, AnimationEventListener, AnimationEventParticle>();
+    registry.Add<AniSequencePlayer, UIToolTipButton, FollowTarget, SkyRotate>();
 }

@@ -1,0 +1,125 @@
+#include "core/ClientVersion.h"
+#include "core/audio/BGMManager.h"
+#include "core/localisation/Localization.h"
+#include "core/popups/LoginPopupManager.h"
+#include "core/popups/PanelFloatingNetwork.h"
+#include "core/popups/UIPopupPanelManager.h"
+#include "engine/ui/DrawPanel.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+struct TestPopup final : UIPopupPanel {
+    void OnOut() override { onOut(); }
+    void OnBackButton() override { OutNow(); }
+
+    Callback<> onOut;
+};
+
+class Core : public EngineFixture {
+protected:
+    template <class Popup = TestPopup>
+    Popup& MakePopup() {
+        SceneObject& object = scene.CreateObject("Popup", false);
+        object.AddComponent<DrawPanel>();
+        return object.AddComponent<Popup>();
+    }
+    void PressBack() {
+        Input::Instance().PressKey(Key::Back);
+        Step();
+    }
+
+    AudioManager::Clip clip = std::make_shared<AudioClip>(std::vector<int16_t>(8000), 8000);
+};
+
+TEST_F(Core, PopupsStackBehindTopPanelsAndTheBackKeySkipsTheNetworkIndicator) {
+    TestPopup &top = MakePopup(), &first = MakePopup(), &second = MakePopup();
+    top.isTopPanel = true;
+    for (TestPopup* popup : {&top, &first, &second}) UIPopupPanelManager::PlayPopup(popup);
+    EXPECT_EQ(top.CalculatePanelDepth(), 3000);
+    EXPECT_EQ(second.CalculatePanelDepth(), 2000);
+    EXPECT_EQ(first.CalculatePanelDepth(), 1000);
+
+    UIPopupPanelManager::PlayPopup(MakePopup<PanelFloatingNetwork>());
+    for (TestPopup* front : {&top, &second, &first}) {
+        EXPECT_TRUE(front->ActiveSelf());
+        PressBack();
+        EXPECT_FALSE(front->ActiveSelf());
+    }
+    EXPECT_FALSE(UIPopupPanelManager::CurrentMainPopupPanel());
+}
+
+TEST_F(Core, AQueuedPopupReopensTheSameScreenAndStaysRegisteredThroughCloseAll) {
+    TestPopup& popup = MakePopup();
+    LoginPopupManager& queue = LoginPopupManager::Instance();
+    popup.onOut = [&] { queue.Next(); };
+    int shown = 0;
+    const auto show = [&] {
+        ++shown;
+        UIPopupPanelManager::PlayPopup(popup);
+    };
+    for (int i = 0; i < 3; ++i) queue.Add(show);
+    queue.Play();
+    queue.Play();
+    EXPECT_EQ(shown, 1);
+
+    popup.Out();
+    popup.OutNow();
+    EXPECT_EQ(shown, 2);
+    UIPopupPanelManager::Instance().CloseAll();
+    EXPECT_EQ(shown, 3);
+    EXPECT_EQ(UIPopupPanelManager::CurrentMainPopupPanel().Get(), &popup);
+    UIPopupPanelManager::Instance().CloseAll();
+    EXPECT_FALSE(popup.ActiveSelf());
+}
+
+TEST_F(Core, AFullPoolDropsTheNewSoundAndFadesKeepToTheSetting) {
+    AudioManager& audio = AudioManager::Instance();
+    for (int i = 0; i < 20; ++i) EXPECT_TRUE(audio.PlayAudioClip(clip, true, AudioType::Effect, 0.8f));
+    EXPECT_FALSE(audio.PlayAudioClip(clip));
+    audio.SetEnable(CommonDefine::ePlayerPrefType::SoundSfx, 0.5f);
+    EXPECT_FLOAT_EQ(audio.GetVolume(clip), 0.4f);
+
+    audio.PlayFaceOut(clip, 2);
+    StepSeconds(1);
+    EXPECT_FALSE(audio.IsPlaying(clip, AudioType::Effect));
+    audio.PlayFaceIn(clip, 2);
+    StepSeconds(1);
+    EXPECT_FLOAT_EQ(audio.GetVolume(clip), 0.4f);
+}
+
+TEST_F(Core, IdleMusicKeepsToTheSettingAndEndsAtATouch) {
+    AudioManager& audio = AudioManager::Instance();
+    audio.SetEnable(CommonDefine::ePlayerPrefType::SoundBGMLobby, 0.25f);
+    BGMManager::Instance().m_BGMAudioClips = {clip};
+    StepSeconds(17);
+    EXPECT_FLOAT_EQ(audio.GetVolume(clip), 0.25f);
+    Tap({10, 10});
+    StepSeconds(1.1f);
+    EXPECT_FALSE(audio.IsPlaying(clip, AudioType::BGM));
+}
+
+TEST_F(Core, ImportedTermsFollowTheLanguageAndAWrongFileChangesNothing) {
+    Localization& localization = Localization::Instance();
+    localization.Import(
+        TermTable::FromCsv("Key,Type,Desc,English,German\nHi,Text,,\"Hi, {0}\",Hallo {0}\nOnly,Text,,One\n"));
+    EXPECT_EQ(LocalizeFormat("Hi", 7), "Hi, 7");
+    EXPECT_EQ(LocalizeFormat("Hi"), "");
+
+    localization.SetCurrentLanguage("German");
+    localization.Import(TermTable::FromCsv("<html>"));
+    EXPECT_EQ(LocalizeFormat("Hi", 7), "Hallo 7");
+    EXPECT_EQ(Localize("Only"), "One");
+    EXPECT_EQ(Utility::GetNumberChange(1234567), "1.234.567");
+}
+
+TEST_F(Core, VersionsDependOnTheServerGroupAndCompareAsTexts) {
+    EXPECT_EQ(ClientVersion::GetServerVersion(EServerGroupType::Release), "1.01.01.000005");
+    EXPECT_EQ(ClientVersion::GetServerVersion(EServerGroupType::Release, "1.2.3"), "1.2.3");
+    ClientVersion::Instance().SetBuildVersionDetailString("1.10.0");
+    EXPECT_TRUE(Utility::IsClientVersion("-1", "-1"));
+    EXPECT_FALSE(Utility::IsClientVersion("1.9.0", "-1"));
+    EXPECT_FALSE(Utility::IsClientVersion("", ""));
+}
+
+}  // namespace
