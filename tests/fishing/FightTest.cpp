@@ -72,9 +72,10 @@ TEST_F(FightTest, ALandedFishIsReportedOnceAndOpensTheResult) {
     EXPECT_LT(controller.FishPresentHp, 1);
     EXPECT_EQ(InputManager::Instance().DragState(), DragStates::None);
     EXPECT_EQ(Stored().standing.coins, coinsBefore + controller.ResultInfo()->RewardCoin);
-    // A common fish takes a few seconds of hits, not one and not minutes.
-    EXPECT_GT(fightSeconds, 4);
-    EXPECT_LT(fightSeconds, 20);
+    // The player's gear sets the pace: about the stamina over the damage a second.
+    ASSERT_TRUE(EquipManager::Instance().GetMyEquipLevelInfo());
+    const float perSecond = (controller.FishMinDmg + controller.FishMaxDmg) / 2 / controller.DmgTime;
+    EXPECT_NEAR(fightSeconds, static_cast<float>(controller.FishMaxHp) / perSecond, 0.35f * fightSeconds);
 }
 
 TEST_F(FightTest, ACancelEndsTheFightWithoutReportOrResult) {

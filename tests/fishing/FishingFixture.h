@@ -5,8 +5,11 @@
 #include "base/Files.h"
 #include "core/CoreComponents.h"
 #include "fishing/FishingComponents.h"
+#include "messages/Catalogue.h"
 #include "refdata/DataManager.h"
 #include "refdata/tables/CReferenceManager.h"
+#include "tackle/EquipManager.h"
+#include "tackle/LicenseManager.h"
 #include "tests/support/ConnectedFixture.h"
 
 /// A logged-in player with the shipped tables and the fishing scene's components.
@@ -19,6 +22,13 @@ protected:
             if (entry.path().extension() == ".refs") CReferenceManager::Instance().Load(ReadFile(entry.path()).value());
         }
         DataManager::Instance().Load();
+        // The player's gear, as the game routes it.
+        Net().NotifyLureInfoEvent = [](const auto& news) { EquipManager::Instance().SetLureInfo(news.LureInfos); };
+        Net().NotifyEquipInfoEvent = [](const auto& news) { EquipManager::Instance().SetEquipList(news.EquipInfos); };
+        Net().NotifyFishInfoEvent = [](const auto& news) { EquipManager::Instance().SetFishDataInfo(news.FishInfos); };
+        Net().NotifyLicenseInfoEvent = [](const auto& news) {
+            LicenseManager::Instance().OnNotifyLicenseInfoEvent(news);
+        };
         Connect();
     }
 };
