@@ -13,6 +13,9 @@
 #include "core/CoreComponents.h"
 #include "core/PhaseManager.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "fishing/FishingComponents.h"
+#include "fishing/GameController.h"
+#include "lobby/LobbyComponents.h"
 #include "lobby/title/TitleScreens.h"
 #include "protocol/FishingNetwork.h"
 #include "protocol/platform/GCMManager.h"
@@ -25,6 +28,8 @@ void RegisterComponents() {
     RegisterCore();
     RegisterAssetComponents(ComponentRegistry::Instance());
     RegisterTitleScreens();
+    RegisterFishing();
+    RegisterLobby();
     ComponentRegistry::Instance().Add<PhaseInitialize, PhaseTitle, PhaseMainMenu, PhaseSingleGame, PhaseBattle>();
 }
 
@@ -33,6 +38,8 @@ void BuildMainScene() {
     Scene& scene = Scene::Instance();
     scene.CreateObject("FishingNetwork").AddComponent<FishingNetwork>();
     scene.CreateObject("GCMManager").AddComponent<GCMManager>();
+    // The fishing rig is there from the start, so that the place of the first lures loads behind the lobby.
+    GameController::Instance();
 
     SceneObject& phases = scene.CreateObject("Phases");
     phases.AddComponent<PhaseManager>();

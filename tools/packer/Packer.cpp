@@ -8,6 +8,7 @@
 #include "tools/packer/PackFiles.h"
 #include "tools/packer/TableStep.h"
 #include "tools/packer/TermStep.h"
+#include "tools/packer/art/ArtStep.h"
 
 namespace packer {
 
@@ -40,6 +41,7 @@ void WriteManifest(const fs::path& output, int archive, int list, const std::str
 
 void Pack(const fs::path& source, const fs::path& output) {
     CopyResources(source, output);
+    GenerateArt(source / "art", output);
     const TermOutput terms = PackTerms(source, output);
 
     const TableSources tables = ReadTables(source);
