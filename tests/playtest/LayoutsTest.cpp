@@ -1,27 +1,23 @@
 #include <gmock/gmock.h>
 
-#include "assets/AssetComponents.h"
+#include "app/Game.h"
 #include "base/Files.h"
-#include "core/CoreComponents.h"
 #include "core/localisation/TermTable.h"
 #include "engine/content/AssetLibrary.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/LayoutLoader.h"
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Label.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/ConnectedFixture.h"
 
 namespace {
 
 /// Every layout of the packed content loads, binds each field that it must or declares it absent, and names only
 /// terms that every language has. The game itself skips what is missing, so nobody would notice otherwise.
-class LayoutsTest : public EngineFixture {
+class LayoutsTest : public ConnectedFixture {
 protected:
-    LayoutsTest() {
-        RegisterCore();
-        RegisterAssetComponents(ComponentRegistry::Instance());
-    }
+    /// The game names its components as it starts; no frame runs here.
+    LayoutsTest() { StartGame(world, {}); }
 
     /// The layouts of screens and popups, by the names that the game asks for.
     static std::vector<std::string> Layouts() {
