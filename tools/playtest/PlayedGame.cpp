@@ -41,7 +41,7 @@ PlayedGame::PlayedGame(const PlayOptions& options) : m_parts(std::make_unique<Pa
     m_world.Emplace<Device, SimulatedDevice>();
     m_world.Emplace<Engine>(Engine::Mode::OffScreen);
 
-    GameOptions game{.resourceUrl = options.resourceUrl};
+    m_resourceUrl = options.resourceUrl;
     if (ownServer) {
         const sandbox::SandboxOptions sandboxOptions{.contentFolder = ContentFolder(),
                                                      .dataFolder = folders.data / "sandbox",
@@ -52,15 +52,16 @@ PlayedGame::PlayedGame(const PlayOptions& options) : m_parts(std::make_unique<Pa
                                                             clock, options.seed);
         m_world.Provide<Transport>(m_parts->wire);
         m_world.Provide<HttpClient>(m_parts->wire);
-        game.resourceUrl = m_parts->servers->resources.CheckUrl();
+        m_resourceUrl = m_parts->servers->resources.CheckUrl();
     } else {
         m_world.Emplace<Transport, AsioTransport>();
         m_world.Emplace<HttpClient, CurlHttpClient>();
     }
-    StartGame(m_world, game);
 }
 
 PlayedGame::~PlayedGame() = default;
+
+void PlayedGame::Start() { StartGame(m_world, {.resourceUrl = m_resourceUrl}); }
 
 Engine& PlayedGame::GetEngine() { return m_world.Require<Engine>(); }
 

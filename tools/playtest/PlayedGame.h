@@ -23,8 +23,12 @@ struct PlayOptions {
 /// The real game off screen, in a world of its own, from its title on.
 class PlayedGame {
 public:
+    /// Prepares the world and its services.
     explicit PlayedGame(const PlayOptions& options);
     ~PlayedGame();
+
+    /// Builds the game's scene, which then runs from its title with each frame.
+    void Start();
 
     Engine& GetEngine();
     /// One frame of the game, with what is due on the simulated network.
@@ -36,4 +40,5 @@ private:
     /// Outlives the world, whose sockets lead into the sandbox.
     std::unique_ptr<Parts> m_parts;
     World m_world;
+    std::string m_resourceUrl;
 };

@@ -30,8 +30,10 @@ int Play(const std::filesystem::path& file, const PlayOptions& options) {
     }
 
     PlayedGame game(options);
+    // Listening before the game starts, so that a fault while it builds its scene fails the first step too.
     ScriptPlayer player(
         game.GetEngine(), [&game] { game.Frame(); }, std::cout);
+    game.Start();
     const std::optional<ScriptPlayer::Failure> failure = player.Play(script);
     if (!failure) return EXIT_SUCCESS;
     fmt::print(stderr, "{}:{}: {}: {}\nOn the screen:\n{}", file.string(), failure->line, failure->step,
