@@ -133,6 +133,11 @@ TEST_F(ScriptPlayerTest, TapsGoThroughHitTestingSoThatHiddenAndCoveredTargetsFai
     EXPECT_THAT(covered->screen,
                 AllOf(HasSubstr("\"Hello, angler\""), HasSubstr("m_ok = Panel.m_ok [Panel/Column/m_ok is covered")));
     EXPECT_EQ(clicks, 2);
+
+    // A cover that goes within a moment, as a popup's touch blocker does, only delays the tap.
+    screen->GetComponent<Panel>()->Invoke({"Uncover", {screen.Get(), [this] { Find("Cover").SetActive(false); }}}, 1);
+    EXPECT_EQ(FailureOf("tap Panel.m_ok"), "");
+    EXPECT_EQ(clicks, 3);
 }
 
 TEST_F(ScriptPlayerTest, WaitsFollowTheClockAndFailWithWhatWasMissing) {

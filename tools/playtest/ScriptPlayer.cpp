@@ -17,6 +17,8 @@ namespace {
 
 /// A text may still be counting up or coming in when `expect` first looks.
 constexpr float kExpectGrace = 2;
+/// A popup may still be easing in, with touches blocked, when a script taps it.
+constexpr float kTouchGrace = 2;
 /// A touch has one phase a frame; the widgets see the release in the frame after it.
 constexpr int kFramesAfterRelease = 2;
 /// A move is spread over frames, as a finger's is, so that scroll views feel its speed.
@@ -101,10 +103,13 @@ bool ScriptPlayer::Until(const Condition& condition, float seconds) {
 
 Vec2 ScriptPlayer::Reach(const std::string& target) {
     std::string why;
-    const Ref<SceneObject> object = Target::Find(target, why);
-    if (!object) Fail(why);
-    const std::optional<Vec2> point = TouchPoint::Find(*object, why);
-    if (!point) Fail(why);
+    std::optional<Vec2> point;
+    const auto reached = [&] {
+        const Ref<SceneObject> object = Target::Find(target, why);
+        point = object ? TouchPoint::Find(*object, why) : std::nullopt;
+        return point.has_value();
+    };
+    if (!Until(reached, kTouchGrace)) Fail(why);
     return *point;
 }
 
