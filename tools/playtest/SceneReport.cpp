@@ -1,10 +1,13 @@
 #include "tools/playtest/SceneReport.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
 #include <fmt/core.h>
 
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -46,6 +49,13 @@ void NoteFields(const SceneObject& screen, FieldNames& names) {
 bool TakesTouches(const SceneObject& object) {
     return object.Handlers() || object.TryComponent<Button>() || object.TryComponent<Toggle>() ||
            object.TryComponent<Slider>() || object.TryComponent<TextInput>() || object.TryComponent<ScrollView>();
+}
+
+/// Whether something in the tree is drawn, or looks at what is.
+bool IsDrawn(SceneObject& top) {
+    const auto running = [](const auto& component) { return component->IsRunning(); };
+    return std::ranges::any_of(top.GetComponentsInChildren<Renderer>(), running) ||
+           std::ranges::any_of(top.GetComponentsInChildren<Camera>(), running);
 }
 
 class Lister {
@@ -94,11 +104,11 @@ std::string SceneReport::Describe() {
     std::string text;
     std::string scene;
     for (const auto& object : Scene::Instance().Root().Children()) {
-        if (object->ActiveInHierarchy() && !UIRoot::Instance().Object().IsInside(*object)) {
+        if (object->ActiveInHierarchy() && !UIRoot::Instance().Object().IsInside(*object) && IsDrawn(*object)) {
             scene += (scene.empty() ? "" : ", ") + object->Name();
         }
     }
-    if (!scene.empty()) text += "in the scene: " + scene + "\n";
+    if (!scene.empty()) text += "drawn in the scene: " + scene + "\n";
     for (const auto& screen : UIRoot::Instance().Object().Children()) {
         std::string why;
         if (!TouchPoint::IsShown(*screen, why)) continue;
