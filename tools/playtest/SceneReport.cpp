@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ProgressBar.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextInput.h"
@@ -25,6 +26,7 @@ namespace {
 
 /// Each level of the tree that is listed.
 constexpr int kIndent = 2;
+constexpr float kPercent = 100;
 
 /// The fields of a screen's components that point at each object, as a script names them.
 using FieldNames = std::map<const SceneObject*, std::string>;
@@ -84,12 +86,17 @@ private:
             line += fmt::format(" \"{}\"", label->Text());
             notable = true;
         }
+        if (const ProgressBar* bar = object.TryComponent<ProgressBar>()) {
+            line += fmt::format(" [{:.0f} %]", bar->Value() * kPercent);
+            notable = true;
+        }
         if (TakesTouches(object)) {
             std::string why;
             line += TouchPoint::Find(object, why) ? " [touch]" : " [" + why + "]";
             if (const Button* button = object.TryComponent<Button>(); button && !button->IsInteractable()) {
                 line += " [greyed out]";
             }
+            if (const Toggle* toggle = object.TryComponent<Toggle>()) line += toggle->Value() ? " [on]" : " [off]";
             notable = true;
         }
         return notable ? std::optional(line) : std::nullopt;
