@@ -1,5 +1,7 @@
 #include "tools/playtest/ScriptPlayer.h"
 
+#include <utility>
+
 #include <fmt/core.h>
 
 #include "base/Clock.h"
@@ -54,7 +56,7 @@ std::optional<ScriptPlayer::Failure> ScriptPlayer::Play(const Script& script) {
         try {
             Run(step);
         } catch (const StepFailed& failure) {
-            if (m_finger) Input::Instance().Release();
+            if (std::exchange(m_finger, std::nullopt)) Input::Instance().Release();
             return Failure{step.line, step.source, failure.reason, SceneReport::Describe()};
         } catch (const std::exception& error) {
             return Failure{step.line, step.source, error.what(), SceneReport::Describe()};

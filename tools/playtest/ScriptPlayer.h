@@ -19,6 +19,7 @@ class Random;
 /// scene reports fails the step in which it happened.
 class ScriptPlayer : public Tracked {
 public:
+    /// The step that failed, and why.
     struct Failure {
         int line = 0;
         std::string step;
