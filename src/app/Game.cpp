@@ -7,7 +7,7 @@
 #include "app/phases/PhaseSingleGame.h"
 #include "app/phases/PhaseTitle.h"
 #include "app/wiring/AccountWiring.h"
-#include "app/wiring/EventWiring.h"
+#include "app/wiring/FeatureWiring.h"
 #include "assets/AssetComponents.h"
 #include "base/Settings.h"
 #include "core/CoreComponents.h"
@@ -18,6 +18,7 @@
 #include "lobby/LobbyComponents.h"
 #include "lobby/title/TitleScreens.h"
 #include "protocol/FishingNetwork.h"
+#include "protocol/platform/AdJustManager.h"
 #include "protocol/platform/GCMManager.h"
 
 namespace {
@@ -38,6 +39,7 @@ void BuildMainScene() {
     Scene& scene = Scene::Instance();
     scene.CreateObject("FishingNetwork").AddComponent<FishingNetwork>();
     scene.CreateObject("GCMManager").AddComponent<GCMManager>();
+    scene.CreateObject("AdJustManager").AddComponent<AdJustManager>();
     // The fishing rig is there from the start, so that the place of the first lures loads behind the lobby.
     GameController::Instance();
 
@@ -57,6 +59,6 @@ void StartGame(World& world, const GameOptions& options) {
     world.Emplace<PlayerPrompts, PopupPrompts>();
     RegisterComponents();
     WireAccount();
-    WireEvents();
+    WireFeatures();
     BuildMainScene();
 }

@@ -84,11 +84,6 @@ TEST_F(Lobby, AFullPullCastsWithoutTurningThePageAndAShortOneDoesNot) {
     Play(0.3f);
     Release();
     ASSERT_EQ(casts.size(), 1u);
-    for (int i = 0; i < 10; ++i) {
-        Play(1);
-        fprintf(stderr, "DBG t=%d lod=%d loading=%d start=%d drag=%d phase=%d\n", i, GameController::Instance().IsLodAniPlay(),
-                GameController::Instance().IsLoadingFish, (int)Main().GameStartType(), (int)Drag(), (int)Current());
-    }
     EXPECT_TRUE(WaitFor([] { return Current() == Phase::Single; }, 15));
 }
 

@@ -41,7 +41,6 @@ void WriteManifest(const fs::path& output, int archive, int list, const std::str
 
 void Pack(const fs::path& source, const fs::path& output) {
     CopyResources(source, output);
-    GenerateArt(source / "art", output);
     const TermOutput terms = PackTerms(source, output);
 
     const TableSources tables = ReadTables(source);
@@ -50,6 +49,8 @@ void Pack(const fs::path& source, const fs::path& output) {
     const Settings settings = Settings::FromFile(source / kSettingsFile);
     const int archiveVersion = WriteTableArchive(tables, settings.Text(CFileCompressor::kPasswordSetting), output);
 
+    // The models, pictures and sounds that are generated go into bundles like those that are written by hand.
+    GenerateArt(source / "art", output);
     const PackedBundles bundles = PackBundles(source, output);
 
     WriteBuiltInVersions(output, archiveVersion, bundles.builtInListVersion);
