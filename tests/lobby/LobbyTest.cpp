@@ -8,6 +8,7 @@
 #include "lobby/PanelBottom.h"
 #include "lobby/PanelTop.h"
 #include "lobby/title/PanelPopupCommon.h"
+#include "protocol/AccountManager.h"
 #include "protocol/FishingNetwork.h"
 #include "tests/lobby/LobbyFixture.h"
 
@@ -120,6 +121,56 @@ TEST_F(Lobby, ARefusedCastReportsTheMissAndReturnsToRest) {
     PullHandle(1);
     Release();
     EXPECT_EQ(casts.size(), 2u);
+}
+
+TEST_F(Lobby, TheClubTabOnlySaysItIsComingAndTheCurrentTabDoesNothing) {
+    PlayToLobby();
+    PanelBottom& bar = *PanelRegistry::Instance().Get<PanelBottom>();
+    int changes = 0;
+    bar.CallbackOnTabChange.Add(&bar, [&](eMainTabState) { ++changes; });
+    TapOn<PanelBottom>("m_TabTable/Club");
+    Play(0.5f);
+    EXPECT_TRUE(PanelRegistry::Instance().Get<UIPopupPanel>("PanelPopupComingSoon")->ActiveSelf());
+    EXPECT_EQ(bar.TabState(), eMainTabState::Main);
+    EXPECT_EQ(Main().MainTabState(), eMainTabState::Main);
+    EXPECT_EQ(changes, 0);
+    PanelRegistry::Instance().Get<UIPopupPanel>("PanelPopupComingSoon")->OutNow();
+    bar.OnClickFunction(*Part<PanelBottom>("m_TabTable/Home"));
+    EXPECT_EQ(changes, 0) << "pressing the current tab";
+    UIManager::Instance().MainTabChange(eMainTabState::Main);
+    EXPECT_EQ(changes, 1) << "a request for the current tab is still told";
+}
+
+TEST_F(Lobby, TheSecondLayoutCastsWithTwoTaps) {
+    servers.scenarios.Set("two-taps");
+    PlayToLobby();
+    GoTo(eMainTabState::Fishing);
+    EXPECT_FALSE(Part("m_MainTouchBtn")->ActiveInHierarchy());
+    TapOn("m_MainStartBtnTypeB");
+    EXPECT_EQ(Drag(), DragStates::Ready);
+    Play(0.4f);
+    TapOn("m_MainStartBtnTypeB");
+    ASSERT_EQ(casts.size(), 1u);
+    EXPECT_FALSE(Part("m_MainStartBtnTypeB")->ActiveInHierarchy()) << "the controls hide while the cast flies";
+    Main().OnClickFunction(*Part("m_MainStartBtnTypeB"));
+    EXPECT_EQ(casts.size(), 1u) << "and a tap then does nothing";
+    EXPECT_TRUE(WaitFor([] { return Current() == Phase::Single; }, 15));
+}
+
+TEST_F(Lobby, ACastCutShortByALogoutDoesNotLockTheNextLobby) {
+    PlayToLobby();
+    GoTo(eMainTabState::Fishing);
+    PullHandle(1);
+    ASSERT_EQ(Drag(), DragStates::Ready);
+    AccountManager::Instance().Logout();
+    Input::Instance().Release();
+    ASSERT_TRUE(WaitFor([] { return Current() == Phase::Title; }));
+    ASSERT_TRUE(WaitFor([] { return Current() == Phase::MainMenu; }));
+    Play(0.5f);
+    GoTo(eMainTabState::Fishing);
+    EXPECT_EQ(Drag(), DragStates::None);
+    PullHandle(1);
+    EXPECT_EQ(Drag(), DragStates::Ready);
 }
 
 TEST_F(Lobby, TheTimeLeftShowsItsTwoLargestUnits) {
