@@ -39,10 +39,12 @@ void PanelMain::Bind(Binder& bind) {
     bind(FIELD(m_MainPageObj), FIELD(m_MainScroll), FIELD(m_MainGrid), FIELD(m_MainCenterOnChild),
          FIELD(m_MainContents), FIELD(m_RecommandUpdateObjects), FIELD(m_btnRecommandUpdate), FIELD(m_Area),
          FIELD(m_BannerGroup), FIELD(m_UISingMainBooster));
-    bind(FIELD(goHand1_1), FIELD(goHand1_1_BType), FIELD(goMsgGroup), FIELD(goSingleArrowGroup),
+    bind(FIELD(goHand1_1), FIELD(goHand1_1_BType), FIELD(goMsgGroup), FIELD(goMsg1_1), FIELD(goMsg1_2),
+         FIELD(goMsg1_3a), FIELD(goMsg1_1B), FIELD(goMsg1_2B), FIELD(goMsg1_3aB), FIELD(goSingleArrowGroup),
          FIELD(goSingleTapGroup), FIELD(goLureSelectTapGroup), FIELD(goDragRTotalGroup), FIELD(goDragLTotalGroup),
-         FIELD(goBattleBtnGroup), FIELD(goBoosterGroup), FIELD(goLureSelectGroup), FIELD(goEventListGroup),
-         FIELD(goMainTouchGroup));
+         FIELD(goDragRightGroup), FIELD(goDragLeftGroup), FIELD(goDragRightGroup2), FIELD(goDragLeftGroup2),
+         FIELD(goBattleInactiveBtnGroup), FIELD(goBattleBtnGroup), FIELD(goFreeRewardGroup), FIELD(goBoosterGroup),
+         FIELD(goLureSelectGroup), FIELD(goEventListGroup), FIELD(goMainTouchGroup));
     bind(FIELD(m_MainTouchGroup), FIELD(m_MainTouchBtn), FIELD(m_MainTouchHandle), FIELD(m_MainTouchBack),
          FIELD(m_ArrowObj), FIELD(m_ReelTr), FIELD(m_MainStartBtnTypeB), FIELD(m_TapObj), FIELD(m_IngameTouch),
          FIELD(m_TouchBack), FIELD(m_MainGaugeGroup), FIELD(m_MainGaugeBar), FIELD(goTarget), FIELD(goAccuracyBooster),

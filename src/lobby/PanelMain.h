@@ -66,10 +66,11 @@ public:
 
     Event<eFishingStep> CallbackFishingStep;
 
-    // Tutorial hints, which the tutorial shows and hides.
-    Ref<SceneObject> goHand1_1, goHand1_1_BType, goMsgGroup, goSingleArrowGroup, goSingleTapGroup, goLureSelectTapGroup,
-        goDragRTotalGroup, goDragLTotalGroup, goBattleBtnGroup, goBoosterGroup, goLureSelectGroup, goEventListGroup,
-        goMainTouchGroup;
+    // Tutorial hints, which the tutorial shows and hides; the layout has them switched off.
+    Ref<SceneObject> goHand1_1, goHand1_1_BType, goMsgGroup, goMsg1_1, goMsg1_2, goMsg1_3a, goMsg1_1B, goMsg1_2B,
+        goMsg1_3aB, goSingleArrowGroup, goSingleTapGroup, goLureSelectTapGroup, goDragRTotalGroup, goDragLTotalGroup,
+        goDragRightGroup, goDragLeftGroup, goDragRightGroup2, goDragLeftGroup2, goBattleInactiveBtnGroup,
+        goBattleBtnGroup, goFreeRewardGroup, goBoosterGroup, goLureSelectGroup, goEventListGroup, goMainTouchGroup;
 
 private:
     void OnWake() override;

@@ -194,6 +194,7 @@ Routine PanelTop::PlayRise(Ref<AnimationPlayer> rise, Ref<ParticleSystem> start,
 void PanelTop::SetEquipInfo() {
     const EquipManager::Rod rod = EquipManager::Instance().GetMyEquipInfo();
     if (!rod) return;
+    m_EquipLevelBack->SetActive(true);
     m_EquipLevel->SetText(std::to_string(rod->Level));
     m_EquipLevelBack->SetSpriteName(LobbyArt::LevelBackName(rod->Grade));
     const CRefEquip* row = CReferenceManager::Instance().FindRefEquip(rod->RefID);
