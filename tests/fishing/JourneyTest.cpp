@@ -101,8 +101,7 @@ TEST_P(JourneyTest, ALandedFishShowsTheResultAndContinueGoesBackWithTheCoins) {
     LetGo();
     EXPECT_FALSE(screen->ActiveSelf());
     const Ref<PanelResult> result = PanelRegistry::Instance().Get<PanelResult>();
-    ASSERT_TRUE(StepUntil([&] { return result->Object().Find("m_Continue")->ActiveInHierarchy(); }, 15))
-
+    ASSERT_TRUE(StepUntil([&] { return result->Object().Find("m_Continue")->ActiveInHierarchy(); }, 15));
     EXPECT_THAT(ends, testing::ElementsAre(true));
     EXPECT_EQ(Stored().standing.coins, coins + GameController::Instance().ResultInfo()->RewardCoin);
     Tap(PixelOf(result, "m_Continue"));
@@ -179,6 +178,30 @@ TEST_P(JourneyTest, ClosingTheScreenInMidFightPutsTheSceneToRest) {
     EXPECT_EQ(InputManager::Instance().DragState(), DragStates::None);
     EXPECT_EQ(results, 0);
     EXPECT_TRUE(ends.empty());
+}
+
+TEST_P(JourneyTest, TheStagesOfACatchCanBeLookedAt) {
+    const std::string layout = GetParam() ? "Handle" : "Button";
+    const auto shot = [&](const std::string& stage) {
+        engine.SaveScreenshot(std::filesystem::path(folder.Path()) / ("Fishing_" + stage + "_" + layout + ".png"));
+    };
+    CastAndOpen();
+    shot("Hook");
+    Pull();
+    ASSERT_TRUE(StepUntil([&] { return screen->Gauge().Amount > 0.5f * TensionGauge::kMaxGauge; }, 5));
+    shot("Fight");
+    ASSERT_TRUE(PlayTheFight());
+    LetGo();
+    const Ref<PanelResult> result = PanelRegistry::Instance().Get<PanelResult>();
+    ASSERT_TRUE(StepUntil([&] { return result->Object().Find("m_Continue")->ActiveInHierarchy(); }, 15));
+    shot("Result");
+    if (const char* keep = std::getenv("FISHING_SHOTS")) {
+        for (const std::string stage : {"Hook", "Fight", "Result"}) {
+            const std::string name = "Fishing_" + stage + "_" + layout + ".png";
+            std::filesystem::copy_file(std::filesystem::path(folder.Path()) / name, std::filesystem::path(keep) / name,
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, JourneyTest, testing::Values(true, false),
