@@ -17,7 +17,9 @@
 /// A logged-in player with the shipped tables and the fishing scene's components.
 class FishingFixture : public ConnectedFixture {
 protected:
-    FishingFixture() {
+    /// The sandbox's scenarios are in force from the first login.
+    explicit FishingFixture(std::string_view scenarios = {}) {
+        servers.scenarios.Set(scenarios);
         RegisterCore();
         RegisterFishing();
         for (const auto& entry : std::filesystem::directory_iterator(ContentFolder() / "streaming")) {

@@ -1,10 +1,12 @@
 #include "app/wiring/FishingWiring.h"
 
 #include "core/popups/PanelRegistry.h"
+#include "core/popups/UIPopupPanelManager.h"
 #include "fishing/FishingComponents.h"
 #include "fishing/GameController.h"
 #include "fishing/screens/FishingScreens.h"
 #include "fishing/screens/PanelPopupBroken.h"
+#include "fishing/screens/PanelResult.h"
 #include "messages/FishingMessages.h"
 #include "protocol/CNetworkManager.h"
 #include "protocol/FishingNetwork.h"
@@ -33,6 +35,9 @@ void WireFishing() {
         if (Succeeded(ack.ErrorCode)) PanelRegistry::Instance().Get<PanelPopupBroken>()->OnReTryHookAck();
     };
     net.EndGameAckEvent = [](const GS2CProtocol_EndGameAck& ack) { Succeeded(ack.ErrorCode); };
+    GameController& controller = GameController::Instance();
+    controller.ResultShow.Add(&controller,
+                              [] { UIPopupPanelManager::Play(PanelRegistry::Instance().Get<PanelResult>()); });
     net.NotifyFishInfoEvent = [](const GS2CProtocol_NotifyFishInfo& news) {
         EquipManager::Instance().SetFishDataInfo(news.FishInfos);
     };

@@ -14,7 +14,6 @@
 #include "fishing/GameController.h"
 #include "fishing/InputManager.h"
 #include "fishing/screens/PanelPopupBroken.h"
-#include "fishing/screens/PanelResult.h"
 #include "protocol/FishingNetwork.h"
 #include "quests/TutorialManager.h"
 #include "refdata/DataManager.h"
@@ -79,17 +78,17 @@ void PanelSingleFishing::OnWake() {
     m_MainTouchBtnPos = m_MainTouchBtn->LocalPosition();
     m_OrigMainGaugePos = m_MainFightGaugeGroup->LocalPosition();
 
-    // The controller knows no screen; in a battle the battle screen takes its damage and its landing.
+    // The controller knows no screen. In a battle the battle screen takes its damage and its landing, and hands them
+    // to its own copy of this screen.
     GameController& controller = Controller();
     controller.FishDamaged.Add(this, [this](int damage) {
-        if (Controller().IngameType != CommonDefine::GameTypes::Battle) OnDamageText(damage);
+        if (!IsBattle() && Controller().IngameType != CommonDefine::GameTypes::Battle) OnDamageText(damage);
     });
     controller.LandingScreenClose.Add(this, [this] {
-        if (Controller().IngameType == CommonDefine::GameTypes::Battle || !ActiveSelf()) return;
+        if (IsBattle() || Controller().IngameType == CommonDefine::GameTypes::Battle || !ActiveSelf()) return;
         m_isCastLive = false;
         OutNow();
     });
-    controller.ResultShow.Add(this, [] { UIPopupPanelManager::Play(PanelRegistry::Instance().Get<PanelResult>()); });
 }
 
 void PanelSingleFishing::SetGameInfo(EGameMode eGameMode, int UsingLureID) {
