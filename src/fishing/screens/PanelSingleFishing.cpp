@@ -109,6 +109,8 @@ void PanelSingleFishing::OnIn(bool /*isFirstCall*/) {
     m_MainTouchBtn->SetActive(IsLayoutA());
     m_MainTouchHandle->SetActive(IsLayoutA());
     m_MainStartBtnTypeB->SetActive(!IsLayoutA());
+    // The handle's track means nothing to a player who holds a button.
+    m_MainTouchBack->SetActive(IsLayoutA());
     m_HookLabel->SetText(Localize(IsLayoutA() ? "Ingame_Hooking" : "Ingame_GroupB_Hooking"));
     m_MainTouchBtn->SetLocalPosition(m_MainTouchBtnPos);
     m_isCastLive = true;
