@@ -23,13 +23,6 @@ struct FightTest : FishingFixture {
         controller.LandingScreenClose.Add(&controller, [this] { ++closes; });
     }
 
-    sandbox::Account Stored() { return servers.game.Accounts().Find(AccountManager::Instance().PID()).value(); }
-    int LureInUse() {
-        for (const auto& [id, lure] : Stored().lures) {
-            if (lure.inUse) return id;
-        }
-        return 0;
-    }
     void Cast() {
         FishingNetwork::Instance().SendStartGameReq(EGameMode::SINGLE, EResultCasting::GREAT, LureInUse());
         Wait(0.5f);
