@@ -85,7 +85,16 @@ TEST_F(Lobby, AFullPullCastsWithoutTurningThePageAndAShortOneDoesNot) {
     Play(0.3f);
     Release();
     ASSERT_EQ(casts.size(), 1u);
-    EXPECT_TRUE(WaitFor([] { return Current() == Phase::Single; }, 15));
+    ASSERT_TRUE(WaitFor([] { return Current() == Phase::Single; }, 15));
+
+    // Back from the game, the page is at rest on the fishing page and casts again.
+    Play(1);
+    PhaseManager::Instance().ChangePhase(Phase::MainMenu);
+    Play(1.5f);
+    EXPECT_EQ(Main().MainTabState(), eMainTabState::Fishing);
+    EXPECT_EQ(Drag(), DragStates::None);
+    PullHandle(1);
+    EXPECT_EQ(Drag(), DragStates::Ready);
 }
 
 TEST_F(Lobby, AReleaseBeforeTheHandleIsMeasuredLeavesItWhereItRests) {
