@@ -34,6 +34,8 @@ using eLodState = CommonDefine::eLodState;
 
 constexpr const char* kUpgradeGauge = "GaugeBar_Upgrade";
 constexpr int kHandTutorialStep = 1;
+// The lure collection is asked for by name, so the page needs none of its parts.
+constexpr std::string_view kLurePopup = "PanelPopupLure";
 
 InputManager& Input() { return InputManager::Instance(); }
 
@@ -220,8 +222,8 @@ void PanelMain::OnClickFunction(SceneObject& clicked) {
             Input().SetDragState(DragStates::Hook);
         }
     } else if (&clicked == &*m_BaitBtn) {
-        // The lure collection is a popup of its own; the tutorial's choice is cleared for it.
         if (!TutorialManager::IsCompleteTutorial()) TutorialManager::Instance().SelectQuestLure = 0;
+        UIPopupPanelManager::PlayPopup(PanelRegistry::Instance().Get<UIPopupPanel>(kLurePopup));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "core/UIManager.h"
 #include "core/localisation/Localization.h"
 #include "core/popups/PanelRegistry.h"
+#include "core/popups/UIPopupPanelManager.h"
 #include "core/util/Utility.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
@@ -29,6 +30,7 @@ namespace {
 constexpr const char* kDefaultTopColor = "#191919";
 constexpr const char* kRankUpClip = "MainUp";
 constexpr const char* kRankDownClip = "MainDown";
+constexpr std::string_view kSettings = "PanelPopupSetting";
 
 int RankOf(const auto& record) { return record ? record->Rank : 0; }
 
@@ -123,8 +125,10 @@ void PanelTop::OnUpdate() {
 }
 
 void PanelTop::OnClickFunction(SceneObject& clicked) {
-    // The console, the rod popup, the gift box and the settings belong to screens of their own; the shop is a page.
-    if (&clicked == &m_GoldBarBtn->Object() || &clicked == &m_CoinBtn->Object()) {
+    // The shop is a page of the lobby. The settings popup is asked for by name, so the bar needs none of its parts.
+    if (&clicked == &m_BtnSetting->Object()) {
+        UIPopupPanelManager::PlayPopup(PanelRegistry::Instance().Get<UIPopupPanel>(kSettings));
+    } else if (&clicked == &m_GoldBarBtn->Object() || &clicked == &m_CoinBtn->Object()) {
         UIManager::Instance().MainTabChange(CommonDefine::eMainTabState::Shop);
     } else if (&clicked == &m_rush.button->Object()) {
         OnClickFishRush();
