@@ -17,14 +17,14 @@ namespace {
 
 using eMainTabState = CommonDefine::eMainTabState;
 
-// Plays the lobby's screens and places as a veteran player sees them. With LOBBY_SHOTS naming a folder it also writes
-// their pictures there.
+// Plays the lobby's screens and places as a veteran player sees them. With FISHING_GALLERY naming a folder it also
+// writes their pictures there.
 class LobbyShots : public LobbyFixture {
 protected:
     LobbyShots() { servers.scenarios.Set("veteran"); }
 
     void Shot(const std::string& name) {
-        if (const char* folder = std::getenv("LOBBY_SHOTS"))
+        if (const char* folder = std::getenv("FISHING_GALLERY"))
             engine.SaveScreenshot(std::string(folder) + "/" + name + ".png");
     }
     void GoTo(eMainTabState page) {

@@ -182,6 +182,19 @@ TEST_F(Lobby, ACastCutShortByALogoutDoesNotLockTheNextLobby) {
     EXPECT_EQ(Drag(), DragStates::Ready);
 }
 
+TEST_F(Lobby, ARiseOfCoinsPlaysItsEffectAndAFallNothing) {
+    PlayToLobby();
+    const auto coinRise = Part<PanelTop>("AniUpCoin")->GetComponent<AnimationPlayer>();
+    const auto goldRise = Part<PanelTop>("AniUpGoldBar")->GetComponent<AnimationPlayer>();
+    AccountManager::Instance().CallbackUpdateMoney(false, false);
+    Play(0.05f);
+    EXPECT_FALSE(coinRise->IsPlaying());
+    AccountManager::Instance().CallbackUpdateMoney(true, false);
+    Play(0.05f);
+    EXPECT_TRUE(coinRise->IsPlaying());
+    EXPECT_FALSE(goldRise->IsPlaying());
+}
+
 TEST_F(Lobby, TheTimeLeftShowsItsTwoLargestUnits) {
     PlayToLobby();
     for (const auto& [span, text] : {std::pair{TimeSpan::FromHours(27), "1d 3h"},
