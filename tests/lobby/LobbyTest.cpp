@@ -8,8 +8,11 @@
 #include "lobby/PanelBottom.h"
 #include "lobby/PanelTop.h"
 #include "lobby/title/PanelPopupCommon.h"
+#include "messages/TackleMessages.h"
 #include "protocol/AccountManager.h"
 #include "protocol/FishingNetwork.h"
+#include "tackle/BoosterPreview.h"
+#include "tackle/EquipManager.h"
 #include "tests/lobby/LobbyFixture.h"
 
 namespace {
@@ -130,6 +133,23 @@ TEST_F(Lobby, ARefusedCastReportsTheMissAndReturnsToRest) {
     PullHandle(1);
     Release();
     EXPECT_EQ(casts.size(), 2u);
+}
+
+TEST_F(Lobby, ARefusedPreviewCastLeavesNeitherTheBlockerNorThePreview) {
+    servers.scenarios.Set("refuse-cast");
+    PlayToLobby();
+    constexpr int kPreview = static_cast<int>(EBoosterID::PREVIEW);
+    EquipManager::Instance().SetMyBooster({std::make_shared<CPlayerBoosterInfo>(
+        CPlayerBoosterInfo{static_cast<uint8_t>(kPreview), EBoosterState::UNLOCKED, 1})});
+    EquipManager::Instance().OnOffMyBooster(kPreview, true);
+    GoTo(eMainTabState::Fishing);
+    PullHandle(1);
+    Release();
+    ASSERT_EQ(casts.size(), 1u);
+    ASSERT_TRUE(WaitFor([] { return Main().GameStartType() == PanelMain::StartType::Error; }, 5));
+    ASSERT_TRUE(WaitFor([] { return Drag() == DragStates::None; }, 15));
+    EXPECT_FALSE(BoosterPreview::Instance().IsPending());
+    EXPECT_FALSE(UIPopupPanelManager::IsActiveInputDefence());
 }
 
 TEST_F(Lobby, TheClubTabOnlySaysItIsComingAndTheCurrentTabDoesNothing) {
