@@ -15,6 +15,8 @@
 #include "lobby/title/PanelPopupUpdate.h"
 #include "protocol/AccountManager.h"
 #include "protocol/platform/GDPRManager.h"
+#include "protocol/platform/LocalSignInService.h"
+#include "protocol/platform/SignInServices.h"
 #include "tests/support/ConnectedFixture.h"
 
 namespace {
@@ -211,6 +213,21 @@ TEST_P(DownloadJourney, AFailedOrDamagedTableArchiveShowsTheNoticeUntilItComesWh
 INSTANTIATE_TEST_SUITE_P(FailedAndDamaged, DownloadJourney,
                          testing::Values(&sandbox::Loopback::Faults::failDownloads,
                                          &sandbox::Loopback::Faults::corruptDownloads));
+
+TEST_F(TitleJourney, AFacebookLinkQueryWithoutAnAnswerEndsWithItsBlocker) {
+    const auto facebook = std::make_shared<LocalSignInService>(SignInUser{.id = "fb-5", .firstName = "Ana"});
+    SignInServices::Instance().Provide(EPlatform::FACEBOOK, facebook);
+    facebook->SignIn(nullptr);
+    Start();
+    ASSERT_TRUE(WaitFor([] { return IsOpen<PanelPopupAgreementTerms>(); }));
+    // The server's answer is lost on the way to the platform manager.
+    Net().CheckInterlockedPlatformAckEvent = nullptr;
+    TapOn<PanelPopupAgreementTerms>("btnStart");
+    ASSERT_TRUE(WaitFor([] { return UIPopupPanelManager::IsActiveInputDefence(); }));
+    EXPECT_EQ(TitleState(), PhaseTitle::State::FacebookLogin);
+    ASSERT_TRUE(WaitFor(&InLobby, 20));
+    EXPECT_FALSE(UIPopupPanelManager::IsActiveInputDefence());
+}
 
 TEST_F(TitleJourney, AStalledLocalisationDownloadTimesOutAndTheGameGoesOn) {
     wire->faults.stallDownloads = ".zip";
