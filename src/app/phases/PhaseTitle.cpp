@@ -10,6 +10,7 @@
 #include "core/popups/PanelRegistry.h"
 #include "core/popups/UIPopupPanelManager.h"
 #include "engine/device/Device.h"
+#include "engine/device/Preferences.h"
 #include "lobby/title/PanelPopupAgreementGDPR.h"
 #include "lobby/title/PanelPopupAgreementTerms.h"
 #include "lobby/title/PanelPopupMaintenance.h"
@@ -203,6 +204,24 @@ void PhaseTitle::OnCallBackLocaFileLoad() {
 }
 
 void PhaseTitle::OnRetryNoNetwork() { PlayTitle(); }
+
+void PhaseTitle::Disconnect() {
+    ChangeState(State::None);
+    UIPopupPanelManager::Instance().SetNoticePopup(NoticeType::NetworkUnStable, NoticeButtonType::Ok,
+                                                   {this, &PhaseTitle::OnRetryNoNetwork});
+}
+
+void PhaseTitle::RetryTitleLogin(const std::string& /*version*/) {
+    Preferences::Instance().DeleteAll();
+    ClientVersion::Instance().Clear();
+    PlatformManager::Instance().InitData(EPlatform::FACEBOOK);
+}
+
+Routine PhaseTitle::EnterMainMenu() {
+    panelTitle->OutNow();
+    co_await NextFrame{};
+    PhaseManager::Instance().ChangePhase(CommonDefine::Phase::MainMenu);
+}
 
 // Forced update
 

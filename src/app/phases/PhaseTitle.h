@@ -27,6 +27,18 @@ public:
     void PlayTitle();
     void NextState();
 
+    // Offered beside the sequence, which does not use them.
+    /// Leaves the steps and says that the connection is lost; the notice's button starts over.
+    void Disconnect();
+    /// Forgets every preference and the cached files' versions, for a login from scratch.
+    void RetryTitleLogin(const std::string& version);
+    void LoadResource() { NextState(); }
+    void UpdateNextState() { NextState(); }
+    void OnFinishADID() { NextState(); }
+    void OnCallbackEmblemLoad() { m_isResouceLoadComplete = true; }
+    /// Closes the title screen and enters the lobby a frame later.
+    void MoveToMainMenu() { StartRoutine(EnterMainMenu()); }
+
 private:
     using VoidDelegate = void (PhaseTitle::*)();
 
@@ -70,6 +82,7 @@ private:
     void OnCallBackLocaFileLoad();
     void OnResourceDataEnd(bool success);
     void OnRetryNoNetwork();
+    Routine EnterMainMenu();
     void OkClickUpdateApp();
     void CallbackFetchABTest();
 
