@@ -17,6 +17,7 @@
 #include "protocol/platform/GDPRManager.h"
 #include "protocol/platform/LocalSignInService.h"
 #include "protocol/platform/SignInServices.h"
+#include "refdata/tables/CReferenceManager.h"
 #include "tests/support/ConnectedFixture.h"
 
 namespace {
@@ -160,6 +161,24 @@ TEST_F(MaintenanceTime, CountsWholeDaysAsHours) {
         {90'000, "25h 00m 00s"}, {3725, "1h 02m 05s"}, {65, "1m 05s"}, {9, "9s"}};
     for (const auto& [seconds, shown] : cases) {
         EXPECT_EQ(PanelPopupMaintenance::FormatRemainTime(TimeSpan::FromSeconds(seconds)), shown) << seconds;
+    }
+}
+
+TEST_F(TitleJourney, TheConsentTextComesOncePerOpening) {
+    Start();
+    PlayToLobby();
+    // Any text that the sandbox serves will do for the privacy policy.
+    ASSERT_TRUE(CReferenceManager::Instance().LoadTable(
+        "RefGDPRConfig", "Need16Agreement;1##PrivacyPolicyURL;http://sandbox/files/manifest.json"));
+    const auto popup = PanelRegistry::Instance().Get<PanelPopupAgreementGDPR>();
+    const auto lines = [&] { return Part<PanelPopupAgreementGDPR>("table")->ChildCount(); };
+    for (int opening = 0; opening < 2; ++opening) {
+        popup->SetPopupType(PanelPopupAgreementGDPR::AgreementTypes::OnlyPN, "", nullptr);
+        UIPopupPanelManager::PlayPopup(popup);
+        Wait(1);
+        EXPECT_EQ(lines(), 1) << "opening " << opening;
+        EXPECT_FALSE(Part<PanelPopupAgreementGDPR>("btnNotUnder16")->ActiveSelf());
+        popup->OutNow();
     }
 }
 
