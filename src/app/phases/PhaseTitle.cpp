@@ -7,6 +7,7 @@
 #include "core/ClientVersion.h"
 #include "core/PhaseManager.h"
 #include "core/localisation/LocalVersionChecker.h"
+#include "core/localisation/Localization.h"
 #include "core/popups/PanelRegistry.h"
 #include "core/popups/UIPopupPanelManager.h"
 #include "engine/device/Device.h"
@@ -306,6 +307,34 @@ void PhaseTitle::CallbackLogin(EPlatform platform, ePlatformMngError result) {
 }
 
 void PhaseTitle::CallbacklockedPlatform(EPlatform, ePlatformMngError) { NextState(); }
+
+void PhaseTitle::AppleLogin() {
+    PlatformManager::Instance().Login(EPlatform::APPLE, ForThisStep(&PhaseTitle::CallbackLogin), true,
+                                      ForThisStep(&PhaseTitle::CallbackAppleInterlocked));
+}
+
+void PhaseTitle::CallbackAppleInterlocked(EPlatform, ePlatformMngError result,
+                                          const GS2CProtocol_CheckInterlockedPlatformAck&) {
+    UIPopupPanelManager& popups = UIPopupPanelManager::Instance();
+    if (result == ePlatformMngError::DIFF_PID) {
+        return popups.SetNoticePopup({.type = NoticeType::None,
+                                      .buttons = NoticeButtonType::CancelOk,
+                                      .onOk = ForThisStep(&PhaseTitle::OnAppleSwitch),
+                                      .onCancel = [] { PlatformManager::Instance().RefuseSwitch(); },
+                                      .message = Localize("Apple_Login_Notice_Body_Confirm"),
+                                      .title = Localize("Apple_Login_Notice_Title_Confirm")});
+    }
+    if (result == ePlatformMngError::NOT_EXISTS_PID) {
+        popups.SetNoticePopup({.type = NoticeType::None,
+                               .onOk = {this, &PhaseTitle::ReLoginGuest},
+                               .message = Localize("Apple_Login_Restarted_Desc"),
+                               .title = Localize("Apple_Login_Restarted_Title")});
+    }
+}
+
+void PhaseTitle::OnAppleSwitch() {
+    PlatformManager::Instance().SwitchAccount(EPlatform::APPLE, ForThisStep(&PhaseTitle::CallbackLogin));
+}
 
 void PhaseTitle::ReLoginGuest() { AccountManager::Instance().ResetGuestAccount(true, true); }
 

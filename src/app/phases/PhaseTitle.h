@@ -7,6 +7,7 @@
 #include "core/PhaseBase.h"
 #include "lobby/title/TitleState.h"
 #include "messages/Enums.h"
+#include "messages/Fwd.h"
 #include "net/ResourceCheck.h"
 
 class PanelTitle;
@@ -32,6 +33,8 @@ public:
     void Disconnect();
     /// Forgets every preference and the cached files' versions, for a login from scratch.
     void RetryTitleLogin(const std::string& version);
+    /// Signs in with Apple again; an Apple account of another player is offered, one of nobody's starts as a guest.
+    void AppleLogin();
     void LoadResource() { NextState(); }
     void UpdateNextState() { NextState(); }
     void OnFinishADID() { NextState(); }
@@ -73,6 +76,9 @@ private:
     void CallbackLogin(EPlatform platform, ePlatformMngError result);
     void CallbacklockedPlatform(EPlatform platform, ePlatformMngError result);
     void ReLoginGuest();
+    void CallbackAppleInterlocked(EPlatform platform, ePlatformMngError result,
+                                  const GS2CProtocol_CheckInterlockedPlatformAck& answer);
+    void OnAppleSwitch();
     void FetchABTest();
     void Connected();
 
