@@ -248,6 +248,17 @@ TEST_F(TitleJourney, AFacebookLinkQueryWithoutAnAnswerEndsWithItsBlocker) {
     EXPECT_FALSE(UIPopupPanelManager::IsActiveInputDefence());
 }
 
+TEST_F(TitleJourney, AFailedAppleSignInKeepsTheAccount) {
+    Start();
+    PlayToLobby();
+    const int64_t pid = AccountManager::Instance().PID();
+    auto& title = static_cast<PhaseTitle&>(*PhaseManager::Instance().GetPhaseBase(Phase::Title));
+    title.AppleLogin();
+    Wait(1);
+    EXPECT_TRUE(InLobby());
+    EXPECT_EQ(AccountManager::Instance().PID(), pid);
+}
+
 TEST_F(TitleJourney, AStalledLocalisationDownloadTimesOutAndTheGameGoesOn) {
     wire->faults.stallDownloads = ".zip";
     Start();

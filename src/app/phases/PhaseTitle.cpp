@@ -301,9 +301,8 @@ void PhaseTitle::FacebookLoginUpdate() {
 }
 
 void PhaseTitle::CallbackLogin(EPlatform platform, ePlatformMngError result) {
-    if (result != ePlatformMngError::FAILED) return;
-    if (platform == EPlatform::FACEBOOK) return NextState();
-    if (platform == EPlatform::APPLE) ReLoginGuest();
+    // A failed Apple sign-in keeps the account: starting over as a guest would lose it for a cancelled dialog.
+    if (result == ePlatformMngError::FAILED && platform == EPlatform::FACEBOOK) NextState();
 }
 
 void PhaseTitle::CallbacklockedPlatform(EPlatform, ePlatformMngError) { NextState(); }
