@@ -3,10 +3,12 @@
 #include "app/Game.h"
 #include "app/phases/PhaseTitle.h"
 #include "core/PhaseManager.h"
+#include "core/audio/AudioManager.h"
 #include "core/localisation/Localization.h"
 #include "core/popups/PanelFloatingNetwork.h"
 #include "core/popups/PanelRegistry.h"
 #include "core/popups/UIPopupPanelManager.h"
+#include "engine/content/AssetLibrary.h"
 #include "engine/ui/Label.h"
 #include "lobby/title/PanelPopupAgreementGDPR.h"
 #include "lobby/title/PanelPopupAgreementTerms.h"
@@ -110,6 +112,8 @@ TEST_F(TitleJourney, AFirstStartAsksForTheTermsAndASecondAsksNothingAndKeepsTheA
     ASSERT_TRUE(WaitFor(&InLobby));
     const int64_t pid = AccountManager::Instance().PID();
     EXPECT_NE(pid, 0);
+    const auto lobbyMusic = Resources().Load<AudioClip>("Sounds/MusicLobby");
+    EXPECT_TRUE(AudioManager::Instance().IsPlaying(lobbyMusic, AudioType::BGM));
     Net().Close(true);
 
     Relaunched second(*this);
