@@ -2,10 +2,12 @@
 
 #include "app/wiring/EventWiring.h"
 #include "app/wiring/PlatformWiring.h"
+#include "app/wiring/ShopWiring.h"
 #include "app/wiring/TackleWiring.h"
 
 void WireFeatures() {
     WireTackle();
     WireEvents();
     WirePlatform();
+    WireShop();
 }
