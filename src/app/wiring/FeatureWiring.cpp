@@ -1,5 +1,6 @@
 #include "app/wiring/FeatureWiring.h"
 
+#include "app/wiring/BattleWiring.h"
 #include "app/wiring/EventWiring.h"
 #include "app/wiring/PlatformWiring.h"
 #include "app/wiring/ShopWiring.h"
@@ -7,6 +8,7 @@
 
 void WireFeatures() {
     WireTackle();
+    WireBattle();
     WireEvents();
     WirePlatform();
     WireShop();
