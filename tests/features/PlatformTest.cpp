@@ -150,3 +150,4 @@ TEST_F(PlatformTest, NotificationsAreOrderedAndTheNightDropsThoseItCovers) {
 }
 
 }  // namespace
+

@@ -9,7 +9,8 @@ void LocalSignInService::Initialise(Callback<bool> done) {
     });
 }
 
-void LocalSignInService::SignIn(Callback<SignInResult> done) {
+void LocalSignInService::SignIn(const std::vector<std::string>& permissions, Callback<SignInResult> done) {
+    Permissions = permissions;
     PlatformCallbacks::Later([this, done] {
         m_signedIn = Outcome == SignInResult::Succeeded;
         done(Outcome);

@@ -9,7 +9,7 @@ public:
 
     void Initialise(Callback<bool> done) override;
     bool IsInitialised() const override { return m_initialised; }
-    void SignIn(Callback<SignInResult> done) override;
+    void SignIn(const std::vector<std::string>& permissions, Callback<SignInResult> done) override;
     void RefreshToken(Callback<bool> done) override;
     void SignOut() override { m_signedIn = false; }
     bool IsSignedIn() const override { return m_signedIn; }
@@ -23,6 +23,8 @@ public:
     SignInResult Outcome = SignInResult::Succeeded;
     SignInUser Player;
     std::vector<SignInFriend> Friends;
+    /// What the last sign-in asked for.
+    std::vector<std::string> Permissions;
     /// How many times the token was renewed.
     int Refreshes = 0;
 
