@@ -15,6 +15,10 @@ int64_t Order(const GiftManager::Gift& gift) {
 
 }  // namespace
 
+void GiftManager::InitGift() {
+    FishingNetwork::Instance().GiftPopupDelegateEvent.Assign(this, &GiftManager::CallbackGiftInfo);
+}
+
 void GiftManager::SetPopupGiftList(const RecordList<CPlayerPopUpGiftInfo>& gifts) {
     for (const auto& gift : gifts) {
         if (!gift) continue;

@@ -18,6 +18,8 @@ public:
     using GiftList = std::vector<Gift>;
     using Claimed = Callback<EErrorCode, int64_t>;
 
+    /// Takes the answers of claims; after each login.
+    void InitGift();
     void SetPopupGiftList(const RecordList<CPlayerPopUpGiftInfo>& gifts);
     /// Null while no gift of the type has come.
     const GiftList* GetListGiftInfo(EPopUpGiftType type) const { return m_dicPopUpGiftInfos.Find(type); }

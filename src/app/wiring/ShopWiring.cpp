@@ -104,8 +104,6 @@ void RouteGifts(CNetworkManager& net) {
     net.RequestRewardAckEvent = [](const GS2CProtocol_RequestRewardAck& ack) {
         RewardManager::Instance().RequestRewardAck(ack.ErrorCode);
     };
-    Network().GiftPopupDelegateEvent.Add(
-        [](EErrorCode code, int64_t giftID) { GiftManager::Instance().CallbackGiftInfo(code, giftID); });
 }
 
 /// The reminders that the device shows while the game is away.
@@ -148,7 +146,10 @@ void WireShop() {
     RouteGifts(net);
     FeedPushes(PushManager::Instance().sources);
     AccountManager& account = AccountManager::Instance();
-    account.LoggedIn.Add([](const GS2CProtocol_LoginAck&) { ShopManager::Instance().InAppInit(); });
+    account.LoggedIn.Add([](const GS2CProtocol_LoginAck&) {
+        GiftManager::Instance().InitGift();
+        ShopManager::Instance().InAppInit();
+    });
     account.Cleared.Add([] {
         ShopManager::Instance().ClearShopInfo();
         PackManager::Instance().Init();
