@@ -191,4 +191,40 @@ TEST_F(ShopTest, TheLongestUnlockIsRoundedAndComparedRounded) {
     }
 }
 
+TEST_F(ShopTest, FreePacksAreReadyInTheOrderTheyRechargeOnTheServerClock) {
+    const DateTime now = Net().ServerTime();
+    const auto slot = [&](uint8_t number, double seconds) {
+        return std::make_shared<CPlayerFreePackInfo>(CPlayerFreePackInfo{number, now.AddSeconds(seconds)});
+    };
+    PackManager& packs = PackManager::Instance();
+    Net().NotifyFreePackInfoEvent({{slot(1, 120), slot(2, 60)}});
+    Net().NotifyFreePackInfoEvent({{slot(3, 10)}});
+    ASSERT_EQ(packs.ListFreePackInfos().size(), 2u);
+    EXPECT_EQ(packs.ListFreePackInfos().front()->Slot, 2);
+    EXPECT_NEAR(packs.GetRechargeRemainTime(), 60, 1);
+    EXPECT_EQ(packs.GetFreePackCount(), 0);
+
+    Wait(61);
+    uint8_t ready = 0;
+    EXPECT_TRUE(packs.GetFreePackSlot(ready));
+    EXPECT_EQ(ready, 2);
+    EXPECT_EQ(packs.GetFreePackCount(), 1);
+}
+
+TEST_F(ShopTest, OpenedContentsGoToTheirReceiverOnceAndOtherwiseToThePresentation) {
+    PackManager& packs = PackManager::Instance();
+    std::vector<int> received, presented;
+    packs.PackResultWanted.Add([&](const CPackItemInfo& pack) { presented.push_back(pack.PackID); });
+    packs.SendOpenPackReq(
+        EPackType::FREE, 1, [&](int pack, const auto&) { received.push_back(pack); }, nullptr);
+    const auto opened = [](int pack) {
+        return GS2CProtocol_NotifyOpenPackInfo{std::make_shared<CPackItemInfo>(CPackItemInfo{.PackID = pack})};
+    };
+    Net().NotifyOpenPackInfoEvent(opened(7));
+    Net().NotifyOpenPackInfoEvent(opened(8));
+    Net().NotifyOpenPackInfoEvent({});
+    EXPECT_THAT(received, ElementsAre(7));
+    EXPECT_THAT(presented, ElementsAre(8));
+}
+
 }  // namespace
