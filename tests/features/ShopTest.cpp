@@ -83,6 +83,19 @@ TEST_F(ShopTest, AStorePurchaseIsGrantedOnceAndConsumed) {
     EXPECT_FALSE(ShopManager::Instance().BuyProductCheck(&Product(502), nullptr));
 }
 
+TEST_F(ShopTest, TheShopIsInStepAfterLoginAndAsksAgainOnlyWhenItsOffersRunOut) {
+    ShopManager& shop = ShopManager::Instance();
+    EXPECT_TRUE(shop.IsShopSync());
+    shop.OnShopSync();
+    EXPECT_TRUE(shop.IsShopSync());
+    Net().NotifyCurationInfoEvent(
+        {std::make_shared<CPlayerCurationInfo>(CPlayerCurationInfo{Net().ServerTime().AddSeconds(-1), {}})});
+    shop.OnShopSync();
+    EXPECT_FALSE(shop.IsShopSync());
+    Wait(1);
+    EXPECT_TRUE(shop.IsShopSync());
+}
+
 TEST_F(ShopTest, ACancelledOrDeclinedPurchaseSendsNothingAndLetsInputThrough) {
     for (const auto outcome : {LocalInAppStore::Outcome::Cancel, LocalInAppStore::Outcome::Fail}) {
         store->NextOutcome = outcome;
