@@ -245,9 +245,10 @@ void ShopManager::BuyProduct(const CRefShopProduct& product) {
     SendPurchase(product, nullptr);
 }
 
-void ShopManager::SendPurchase(const CRefShopProduct& product, std::shared_ptr<CInAppPurchaseInfo> info) {
+void ShopManager::SendPurchase(const CRefShopProduct& product, std::shared_ptr<CInAppPurchaseInfo> info,
+                               bool isRestore) {
     m_BuyIteminfo = &product;
-    m_sentPurchases.push_back(&product);
+    m_sentPurchases.push_back({&product, isRestore});
     FishingNetwork::Instance().SendBuyProductReq(product.ID, info);
 }
 
@@ -276,11 +277,12 @@ void ShopManager::OnInAppPurchase(bool result, const InAppManager::PurchasedProd
 
 void ShopManager::OnBuyProduct(EErrorCode code) {
     // The answers come in the order of the requests; one that was not ours settles nothing.
-    const CRefShopProduct* product = nullptr;
+    SentPurchase sent{nullptr, false};
     if (!m_sentPurchases.empty()) {
-        product = m_sentPurchases.front();
+        sent = m_sentPurchases.front();
         m_sentPurchases.pop_front();
     }
+    const CRefShopProduct* product = sent.product;
     const bool delivered = code == EErrorCode::SUCCESS || code == EErrorCode::SHOP_ALREADY_COMPLETED_PURCHASE ||
                            code == EErrorCode::SHOP_DUPLICATED_RECEIPT;
     if (delivered && product && !product->ProductID.empty()) InAppManager::Instance().ConsumeItem(product->ProductID);
@@ -288,7 +290,7 @@ void ShopManager::OnBuyProduct(EErrorCode code) {
         AdJustManager::Instance().AJRevenue(static_cast<float>(product->CostAmount * kDollarsPerCent),
                                             product->ProductID);
     if (!delivered) Service<PlayerPrompts>().ShowError(code, nullptr);
-    if (m_isRePurchaseProcessing) SetNextInappProduct();
+    if (sent.isRestore) SetNextInappProduct();
     if (code == EErrorCode::SUCCESS) std::exchange(m_SuccessAction, nullptr)();
 }
 
@@ -318,7 +320,8 @@ Routine ShopManager::RePurchaseProcess() {
             if (product) {
                 SendPurchase(*product,
                              std::make_shared<CInAppPurchaseInfo>(CInAppPurchaseInfo{
-                                 .IsRetore = true, .OrderID = entry.orderID, .PurchaseData = entry.GetReceipt()}));
+                                 .IsRetore = true, .OrderID = entry.orderID, .PurchaseData = entry.GetReceipt()}),
+                             true);
             } else {
                 m_BuyIteminfo = nullptr;
                 SetNextInappProduct();

@@ -89,7 +89,7 @@ private:
                          bool isCanceled, int errorCode);
     /// The restore moves on with the purchase answers, so a consume changes nothing here.
     void OnInAppConsume(const std::string& /*productID*/) {}
-    void SendPurchase(const CRefShopProduct& product, std::shared_ptr<CInAppPurchaseInfo> info);
+    void SendPurchase(const CRefShopProduct& product, std::shared_ptr<CInAppPurchaseInfo> info, bool isRestore = false);
     Routine RePurchaseProcess();
     void SetNextInappProduct();
     /// Whole days from the start's date to today's, in whole weeks.
@@ -101,8 +101,14 @@ private:
     bool m_isRestoring = false;
     Callback<> m_actionProcessEnd;
     std::vector<std::string> m_ListProductid;
-    /// The product of each purchase request in flight, oldest first; null for one that names no product row.
-    std::deque<const CRefShopProduct*> m_sentPurchases;
+    struct SentPurchase {
+        const CRefShopProduct* product;
+        /// Sent for an entry of the restore, whose answer moves the restore on.
+        bool isRestore;
+    };
+
+    /// Each purchase request in flight, oldest first.
+    std::deque<SentPurchase> m_sentPurchases;
     const CRefShopProduct* m_BuyIteminfo = nullptr;
     Callback<> m_SuccessAction;
     OrderedMap<int, int> m_PurchaseHistories;

@@ -74,27 +74,27 @@ bool FacebookPlatform::InitSdk(Done initCompleteDelegate) {
         LoadNameThenFriends(std::move(initCompleteDelegate));
         return true;
     }
-    Provider().Initialise([this, initCompleteDelegate](bool) {
-        if (IsLoggedIn()) return LoadNameThenFriends(initCompleteDelegate);
-        initCompleteDelegate(EPlatform::FACEBOOK, true);
-    });
+    Provider().Initialise({this, [this, initCompleteDelegate](bool) {
+                               if (IsLoggedIn()) return LoadNameThenFriends(initCompleteDelegate);
+                               initCompleteDelegate(EPlatform::FACEBOOK, true);
+                           }});
     return true;
 }
 
 void FacebookPlatform::LoadNameThenFriends(Done callback) {
     Load();
-    GetUserName(GetID(), [this, callback](bool, const std::string&) {
-        GetFriendList([callback](bool loaded) { callback(EPlatform::FACEBOOK, loaded); });
-    });
+    GetUserName(GetID(), {this, [this, callback](bool, const std::string&) {
+                              GetFriendList([callback](bool loaded) { callback(EPlatform::FACEBOOK, loaded); });
+                          }});
 }
 
 void FacebookPlatform::Login(Done loginCompleteDelegate, bool bLoadFriend) {
     if (!bLoadFriend) {
         const SignInUser user = Provider().User();
         if (user.id.empty()) {
-            Provider().SignIn(ListPermission, [this, loginCompleteDelegate](SignInResult) {
-                loginCompleteDelegate(EPlatform::FACEBOOK, IsLoggedIn());
-            });
+            Provider().SignIn(ListPermission, {this, [this, loginCompleteDelegate](SignInResult) {
+                                                   loginCompleteDelegate(EPlatform::FACEBOOK, IsLoggedIn());
+                                               }});
         } else if (user.tokenExpiry > Service<Clock>().UtcNow().AddDays(kRefreshAfterDays)) {
             Provider().RefreshToken(
                 [loginCompleteDelegate](bool loggedIn) { loginCompleteDelegate(EPlatform::FACEBOOK, loggedIn); });
@@ -106,16 +106,16 @@ void FacebookPlatform::Login(Done loginCompleteDelegate, bool bLoadFriend) {
     m_isFriendListLoaded = false;
     m_appFriend.clear();
     m_invitableFriend.clear();
-    Provider().SignIn(ListPermission, [this, loginCompleteDelegate](SignInResult) {
-        PlayerPrompts& prompts = Service<PlayerPrompts>();
-        prompts.Unblock();
-        if (!IsLoggedIn()) {
-            LogOut(nullptr);
-            return loginCompleteDelegate(EPlatform::FACEBOOK, false);
-        }
-        prompts.BlockAndDarken(kLinkTimeLimit, kSecondsBeforeDark);
-        LoadNameThenFriends(loginCompleteDelegate);
-    });
+    Provider().SignIn(ListPermission, {this, [this, loginCompleteDelegate](SignInResult) {
+                                           PlayerPrompts& prompts = Service<PlayerPrompts>();
+                                           prompts.Unblock();
+                                           if (!IsLoggedIn()) {
+                                               LogOut(nullptr);
+                                               return loginCompleteDelegate(EPlatform::FACEBOOK, false);
+                                           }
+                                           prompts.BlockAndDarken(kLinkTimeLimit, kSecondsBeforeDark);
+                                           LoadNameThenFriends(loginCompleteDelegate);
+                                       }});
 }
 
 void FacebookPlatform::LogOut(Done LogOutCompleteDelegate) {

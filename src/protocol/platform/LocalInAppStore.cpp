@@ -52,41 +52,44 @@ void LocalInAppStore::Start(const std::string& /*publicKey*/, Callback<bool> don
 
 void LocalInAppStore::QueryInventory(const std::vector<std::string>& productIDs,
                                      Callback<bool, const std::vector<Purchase>&, const std::vector<Product>&> done) {
-    PlatformCallbacks::Later([this, productIDs, done] {
-        std::vector<Product> details;
-        for (const std::string& id : productIDs) {
-            if (const auto price = Prices.find(id); price != Prices.end())
-                details.push_back({id, price->second, id, {}});
-        }
-        done(true, m_owned, details);
-    });
+    PlatformCallbacks::Later({this, [this, productIDs, done] {
+                                  std::vector<Product> details;
+                                  for (const std::string& id : productIDs) {
+                                      if (const auto price = Prices.find(id); price != Prices.end())
+                                          details.push_back({id, price->second, id, {}});
+                                  }
+                                  done(true, m_owned, details);
+                              }});
 }
 
 void LocalInAppStore::Buy(const std::string& productID, const std::string& payload,
                           Callback<bool, const Purchase&, const std::string&, int> done) {
-    PlatformCallbacks::Later([this, productID, payload, done] {
-        if (NextOutcome == Outcome::Cancel) return done(false, Purchase{}, "cancelled by the player", kCancelledCode);
-        if (NextOutcome == Outcome::Fail) return done(false, Purchase{}, "the payment was declined", kFailedCode);
-        const bool owned = std::any_of(m_owned.begin(), m_owned.end(),
-                                       [&](const Purchase& each) { return each.productID == productID; });
-        if (owned) return done(false, Purchase{}, "the item is already owned", kFailedCode);
-        const std::string orderID = "LOCAL." + std::to_string(++m_orders);
-        const std::string original =
-            nlohmann::json{{"orderId", orderID}, {"productId", productID}, {"purchaseState", 0}}.dump();
-        m_owned.push_back({productID, original, "local-signature", orderID, payload});
-        // Kept before anybody hears of it: once paid, a purchase must outlive the game.
-        Save();
-        done(true, m_owned.back(), std::string(), 0);
-    });
+    PlatformCallbacks::Later(
+        {this, [this, productID, payload, done] {
+             if (NextOutcome == Outcome::Cancel)
+                 return done(false, Purchase{}, "cancelled by the player", kCancelledCode);
+             if (NextOutcome == Outcome::Fail) return done(false, Purchase{}, "the payment was declined", kFailedCode);
+             const bool owned = std::any_of(m_owned.begin(), m_owned.end(),
+                                            [&](const Purchase& each) { return each.productID == productID; });
+             if (owned) return done(false, Purchase{}, "the item is already owned", kFailedCode);
+             const std::string orderID = "LOCAL." + std::to_string(++m_orders);
+             const std::string original =
+                 nlohmann::json{{"orderId", orderID}, {"productId", productID}, {"purchaseState", 0}}.dump();
+             m_owned.push_back({productID, original, "local-signature", orderID, payload});
+             // Kept before anybody hears of it: once paid, a purchase must outlive the game.
+             Save();
+             done(true, m_owned.back(), std::string(), 0);
+         }});
 }
 
 void LocalInAppStore::Consume(const std::string& productID, Callback<const std::string&> done) {
-    PlatformCallbacks::Later([this, productID, done] {
-        const auto owned = std::find_if(m_owned.begin(), m_owned.end(),
-                                        [&](const Purchase& each) { return each.productID == productID; });
-        if (owned == m_owned.end()) return done(std::string());
-        m_owned.erase(owned);
-        Save();
-        done(productID);
-    });
+    PlatformCallbacks::Later({this, [this, productID, done] {
+                                  const auto owned =
+                                      std::find_if(m_owned.begin(), m_owned.end(),
+                                                   [&](const Purchase& each) { return each.productID == productID; });
+                                  if (owned == m_owned.end()) return done(std::string());
+                                  m_owned.erase(owned);
+                                  Save();
+                                  done(productID);
+                              }});
 }

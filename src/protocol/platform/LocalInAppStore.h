@@ -7,7 +7,7 @@
 
 /// A store on this machine. It charges nobody, but keeps every purchase in a file until it is consumed, so that a
 /// purchase paid before a crash is still owned after the restart.
-class LocalInAppStore final : public InAppStore {
+class LocalInAppStore final : public InAppStore, public Tracked {
 public:
     enum class Outcome { Succeed, Cancel, Fail };
 

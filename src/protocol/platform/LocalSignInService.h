@@ -3,7 +3,7 @@
 #include "protocol/platform/SignInService.h"
 
 /// A provider that lives on this machine: it signs in the one player it was given, or cancels or fails as it is told.
-class LocalSignInService final : public SignInService {
+class LocalSignInService final : public SignInService, public Tracked {
 public:
     explicit LocalSignInService(SignInUser user) : Player(std::move(user)) {}
 
