@@ -9,6 +9,7 @@
 #include "protocol/AccountManager.h"
 #include "protocol/platform/FacebookPlatform.h"
 #include "protocol/platform/FirebaseManager.h"
+#include "protocol/platform/GCMManager.h"
 #include "protocol/platform/LocalSignInService.h"
 #include "protocol/platform/PlatformManager.h"
 #include "protocol/platform/PushManager.h"
@@ -149,5 +150,25 @@ TEST_F(PlatformTest, NotificationsAreOrderedAndTheNightDropsThoseItCovers) {
     EXPECT_THAT(plan, ElementsAre(std::pair<int64_t, int>{3600, 1001}, std::pair<int64_t, int>{86400, 1000}));
 }
 
-}  // namespace
+TEST_F(PlatformTest, APushLevelIsTheDevicesAloneUntilItHasAToken) {
+    std::vector<EPushConfigLevel> asked;
+    servers.server.On<C2GSProtocol_ChangePushConfigLevelReq>([&](sandbox::Session& session, const auto& request) {
+        asked.push_back(request.PushConfigLevel);
+        session.Send(EncodedRecord(GS2CProtocol_ChangePushConfigLevelAck{}));
+    });
+    PushManager& push = PushManager::Instance();
+    push.SendChangePushConfigLevel(EPushConfigLevel::PUSH_OFF);
+    EXPECT_EQ(Preferences::Instance().GetInt("PUSH_CONFIG"), static_cast<int>(EPushConfigLevel::PUSH_OFF));
+    EXPECT_TRUE(asked.empty());
 
+    GCMManager::Instance();
+    Wait(0.5f);
+    ASSERT_FALSE(GCMManager::SaveRegisterId().empty());
+    push.SendChangePushConfigLevel(EPushConfigLevel::PUSH_ON_NIGHT_OFF);
+    EXPECT_EQ(Preferences::Instance().GetInt("PUSH_CONFIG"), static_cast<int>(EPushConfigLevel::PUSH_OFF));
+    Wait(0.5f);
+    EXPECT_THAT(asked, ElementsAre(EPushConfigLevel::PUSH_ON_NIGHT_OFF));
+    EXPECT_EQ(Preferences::Instance().GetInt("PUSH_CONFIG"), static_cast<int>(EPushConfigLevel::PUSH_ON_NIGHT_OFF));
+}
+
+}  // namespace
