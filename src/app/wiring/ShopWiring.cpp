@@ -151,8 +151,10 @@ void WireShop() {
         ShopManager::Instance().InAppInit();
     });
     account.Cleared.Add([] {
-        ShopManager::Instance().ClearShopInfo();
         PackManager::Instance().Init();
+        ShopManager::Instance().ClearShopInfo();
+        // The shop's index of the tables is built again with the next account's load.
+        DataManager::Instance().Clear();
         GiftManager::Instance().Clear();
         RewardManager::Instance().Init();
     });
