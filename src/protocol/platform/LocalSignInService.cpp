@@ -1,6 +1,24 @@
 #include "protocol/platform/LocalSignInService.h"
 
+#include "base/Files.h"
 #include "protocol/platform/PlatformCallbacks.h"
+
+namespace {
+
+constexpr char kSignedIn[] = "signed-in";
+
+}  // namespace
+
+LocalSignInService::LocalSignInService(SignInUser user, std::filesystem::path file)
+    : Player(std::move(user)), m_file(std::move(file)) {
+    m_signedIn = !m_file.empty() && ReadTextFile(m_file).value_or("") == kSignedIn;
+}
+
+void LocalSignInService::Keep(bool signedIn) {
+    m_signedIn = signedIn;
+    if (m_file.empty()) return;
+    (void)WriteFileSafely(m_file, AsBytes(signedIn ? kSignedIn : ""), FileAccess::OwnerOnly);
+}
 
 void LocalSignInService::Initialise(Callback<bool> done) {
     PlatformCallbacks::Later({this, [this, done] {
@@ -12,7 +30,7 @@ void LocalSignInService::Initialise(Callback<bool> done) {
 void LocalSignInService::SignIn(const std::vector<std::string>& permissions, Callback<SignInResult> done) {
     Permissions = permissions;
     PlatformCallbacks::Later({this, [this, done] {
-                                  m_signedIn = Outcome == SignInResult::Succeeded;
+                                  Keep(Outcome == SignInResult::Succeeded);
                                   done(Outcome);
                               }});
 }
