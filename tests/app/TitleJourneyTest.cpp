@@ -240,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(FailedAndDamaged, DownloadJourney,
 TEST_F(TitleJourney, AFacebookLinkQueryWithoutAnAnswerEndsWithItsBlocker) {
     const auto facebook = std::make_shared<LocalSignInService>(SignInUser{.id = "fb-5", .firstName = "Ana"});
     SignInServices::Instance().Provide(EPlatform::FACEBOOK, facebook);
-    facebook->SignIn(nullptr);
+    facebook->SignIn({}, nullptr);
     Start();
     ASSERT_TRUE(WaitFor([] { return IsOpen<PanelPopupAgreementTerms>(); }));
     // The server's answer is lost on the way to the platform manager.

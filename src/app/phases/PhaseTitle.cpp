@@ -12,6 +12,7 @@
 #include "core/popups/UIPopupPanelManager.h"
 #include "engine/device/Device.h"
 #include "engine/device/Preferences.h"
+#include "fishing/BattleManager.h"
 #include "lobby/title/PanelPopupAgreementGDPR.h"
 #include "lobby/title/PanelPopupAgreementTerms.h"
 #include "lobby/title/PanelPopupMaintenance.h"
@@ -24,6 +25,7 @@
 #include "protocol/platform/GDPRManager.h"
 #include "protocol/platform/PlatformManager.h"
 #include "refdata/DataManager.h"
+#include "shop/RewardManager.h"
 
 namespace {
 
@@ -94,7 +96,9 @@ void PhaseTitle::OnEnter() {
 void PhaseTitle::OnLeave() { panelTitle->OutNow(); }
 
 void PhaseTitle::PlayTitle() {
+    BattleManager::Instance().Init();
     PlatformManager::Instance().Init();
+    RewardManager::Instance().Init();
     m_bNextState = false;
     ChangeState(State::TitleIntro);
     TitleIntro();
