@@ -197,6 +197,23 @@ TEST_F(TitleJourney, MaintenanceCountsDownAndItsButtonQuits) {
     EXPECT_TRUE(device.WantsToQuit());
 }
 
+TEST_F(TitleJourney, AnEndedMaintenanceLetsThePlayerBackIn) {
+    servers.scenarios.Set("maintenance");
+    Start();
+    ASSERT_TRUE(WaitFor([] { return IsOpen<PanelPopupMaintenance>(); }));
+    servers.scenarios.Set("");
+    const auto popup = PanelRegistry::Instance().Get<PanelPopupMaintenance>();
+    popup->OutNow();
+    popup->SetRemainSecond(0);
+    UIPopupPanelManager::PlayPopup(popup);
+    Step();
+    EXPECT_EQ(TextOf<PanelPopupMaintenance>("m_NoticeContent1"), Localize("Maintenance_Body03"));
+    EXPECT_FALSE(Part<PanelPopupMaintenance>("m_NoticeTime")->ActiveSelf());
+    TapOn<PanelPopupMaintenance>("m_btnOk");
+    EXPECT_FALSE(device.WantsToQuit());
+    PlayToLobby();
+}
+
 TEST_F(TitleJourney, AForcedUpdateOpensTheStoreAndAsksAgain) {
     servers.scenarios.Set("forced-update");
     Start();
