@@ -10,6 +10,7 @@
 #include "core/popups/UserTouchDefence.h"
 #include "core/widgets/AniSequencePlayer.h"
 #include "core/widgets/AnimationEvents.h"
+#include "core/widgets/UIParticle.h"
 #include "core/widgets/UIScrollViewSmooth.h"
 #include "core/widgets/UIToolTipButton.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -39,4 +40,7 @@ void RegisterCore() {
     registry.Add<AniSequencePlayer, UIToolTipButton, UIScrollViewSmooth, UIPlayUpdateMoney, FollowTarget, SkyRotate>();
     // One class serves both tooltips: the one that also shows an object beside its text is named for it.
     registry.AddAs<UIToolTipButton>("UIToolTipButtonShowHide");
+    // Particles and animated meshes take their place in the interface the same way.
+    registry.Add<UIParticle>();
+    registry.AddAs<UIParticle>("UIImageAnimation");
 }
