@@ -5,7 +5,12 @@
 #include "core/effects/FollowTarget.h"
 #include "core/effects/SkyRotate.h"
 #include "core/effects/UIPlayUpdateMoney.h"
+#include "core/localisation/FontSizeLocal.h"
+#include "core/localisation/FontSizeManager.h"
 #include "core/localisation/Localization.h"
+#include "core/localisation/SceneLocalizationManager.h"
+#include "core/localisation/UILabelScale.h"
+#include "core/localisation/UIObjectLanguage.h"
 #include "core/popups/PanelFloatingNetwork.h"
 #include "core/popups/UserTouchDefence.h"
 #include "core/widgets/AniSequencePlayer.h"
@@ -42,5 +47,6 @@ void RegisterCore() {
     registry.AddAs<UIToolTipButton>("UIToolTipButtonShowHide");
     // Particles and animated meshes take their place in the interface the same way.
     registry.Add<UIParticle>();
+    registry.Add<UIObjectLanguage, FontSizeLocal, FontSizeManager, UILabelScale, SceneLocalizationManager>();
     registry.AddAs<UIParticle>("UIImageAnimation");
 }

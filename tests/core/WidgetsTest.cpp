@@ -1,5 +1,10 @@
 #include "core/CoreComponents.h"
 #include "core/audio/VibrationManager.h"
+#include "core/localisation/FontSizeManager.h"
+#include "core/localisation/Localization.h"
+#include "core/localisation/SceneLocalizationManager.h"
+#include "core/localisation/UILabelScale.h"
+#include "core/localisation/UIObjectLanguage.h"
 #include "core/widgets/UIScrollViewSmooth.h"
 #include "engine/content/AssetLibrary.h"
 #include "engine/content/FolderSource.h"
@@ -85,6 +90,48 @@ TEST_F(Widgets, VibrationFollowsTheStoredChoice) {
     EXPECT_FALSE(vibration.CanVibration());
     EXPECT_EQ(device.Vibrations,
               (std::vector<std::chrono::milliseconds>{std::chrono::milliseconds(500), std::chrono::milliseconds(100)}));
+}
+
+TEST_F(Widgets, ALanguageRowShowsItsStateAndReportsATap) {
+    Show(R"(<Row name="row" component="UIObjectLanguage" sprBack="Back" width="400" height="96">
+              <Sprite name="Back" sprite="Round" anchor="fill"/><Label id="labelName"/>
+              <Sprite id="objOn" sprite="Icon_Check"/><Widget id="objOff"/></Row>)");
+    const auto row = Get<UIObjectLanguage>("row");
+    std::string picked;
+    row->Initialize("한국어", "Korean", "KR", true, [&](UIObjectLanguage& chosen) { picked = chosen.Language(); });
+    EXPECT_EQ(Get<Label>("labelName")->Text(), "한국어");
+    EXPECT_EQ(Get<Sprite>("Back")->GetColor(), UIObjectLanguage::ACTIVATED_COLOR);
+    EXPECT_TRUE(Get("objOn")->ActiveSelf());
+    EXPECT_FALSE(Get("objOff")->ActiveSelf());
+    Tap(Get("row")->ScreenRect().Center());
+    EXPECT_EQ(picked, "Korean");
+    row->Activate(false);
+    EXPECT_EQ(Get<Sprite>("Back")->GetColor(), UIObjectLanguage::NORMAL_COLOR);
+    EXPECT_TRUE(Get("objOff")->ActiveSelf());
+}
+
+TEST_F(Widgets, PerLanguageFontDataFallsBackToTheDefault) {
+    Localization::Instance().Import(TermTable::FromCsv("Key,English,Korean\nA,a,b\n"));
+    FontSizeManager& fonts = scene.CreateObject("Fonts", false).AddComponent<FontSizeManager>();
+    fonts.fontSizeDatas = {{"Korean", 0.9f, "Nanum"}, {"Korean", 0.5f, "Other"}};
+    fonts.defaultData = {"", 1, "Quicksand"};
+    fonts.Object().SetActive(true);
+    EXPECT_EQ(fonts.GetFontData().font, "Quicksand");
+    Localization::Instance().SetCurrentLanguage("Korean");
+    EXPECT_EQ(fonts.GetFontData().font, "Nanum");
+
+    const auto infos = SceneLocalizationManager::ParseLocalInfo(
+        "<root>noise<localinfo><Font>Body</Font><English_font>Quicksand</English_font><Korean_ScaleRev>0.8"
+        "</Korean_ScaleRev><Unknown>1</Unknown></localinfo><localinfo/></root>");
+    ASSERT_EQ(infos.size(), 2u);
+    EXPECT_EQ(infos[0].fontName, "Body");
+    EXPECT_EQ(infos[0].languages[0].fontName, "Quicksand");
+    EXPECT_EQ(infos[0].languages[1].fontName, "");
+    EXPECT_FLOAT_EQ(infos[0].languages[10].scaleRev, 0.8f);
+    EXPECT_FLOAT_EQ(infos[0].languages[0].scaleRev, 0);
+    for (const auto& [locale, language] : {std::pair{"pt-BR", "Portuguese"}, {"nl-NL", "English"}, {"ko", "Korean"}}) {
+        EXPECT_EQ(SceneLocalizationManager::SystemLanguage(locale), language) << locale;
+    }
 }
 
 }  // namespace
