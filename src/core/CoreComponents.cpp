@@ -3,6 +3,7 @@
 #include "core/PhaseManager.h"
 #include "core/audio/BGMManager.h"
 #include "core/effects/FollowTarget.h"
+#include "core/effects/ScaleObjectFromDistance.h"
 #include "core/effects/SkyRotate.h"
 #include "core/effects/UIPlayUpdateMoney.h"
 #include "core/localisation/FontSizeLocal.h"
@@ -47,6 +48,7 @@ void RegisterCore() {
     registry.AddAs<UIToolTipButton>("UIToolTipButtonShowHide");
     // Particles and animated meshes take their place in the interface the same way.
     registry.Add<UIParticle>();
+    registry.Add<ScaleObjectFromDistance>();
     registry.Add<UIObjectLanguage, FontSizeLocal, FontSizeManager, UILabelScale, SceneLocalizationManager>();
     registry.AddAs<UIParticle>("UIImageAnimation");
 }

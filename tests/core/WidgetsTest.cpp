@@ -1,10 +1,12 @@
 #include "core/CoreComponents.h"
 #include "core/audio/VibrationManager.h"
+#include "core/effects/ScaleObjectFromDistance.h"
 #include "core/localisation/FontSizeManager.h"
 #include "core/localisation/Localization.h"
 #include "core/localisation/SceneLocalizationManager.h"
 #include "core/localisation/UILabelScale.h"
 #include "core/localisation/UIObjectLanguage.h"
+#include "core/platform/AppUtility.h"
 #include "core/widgets/UIScrollViewSmooth.h"
 #include "engine/content/AssetLibrary.h"
 #include "engine/content/FolderSource.h"
@@ -90,6 +92,39 @@ TEST_F(Widgets, VibrationFollowsTheStoredChoice) {
     EXPECT_FALSE(vibration.CanVibration());
     EXPECT_EQ(device.Vibrations,
               (std::vector<std::chrono::milliseconds>{std::chrono::milliseconds(500), std::chrono::milliseconds(100)}));
+}
+
+TEST_F(Widgets, AnObjectStretchesAndFadesWithItsDistanceToTheTarget) {
+    SceneObject& target = scene.CreateObject("Target");
+    SceneObject& object = scene.CreateObject("Scaled");
+    ScaleObjectFromDistance& scaler = object.AddComponent<ScaleObjectFromDistance>();
+    Widget& widget = object.CreateChild("Fade").AddComponent<Widget>();
+    Label& name = object.CreateChild("Name").AddComponent<Label>();
+    scaler.targetTransform = target;
+    scaler.m_widget = widget;
+    scaler.m_name = name;
+    scaler.farScale = 0.5f;
+    const std::tuple<float, float, float> cases[] = {{50, 0.75f, 0.2f}, {0, 1, 1},        {0.01f, 1, 1},
+                                                     {0.1f, 1, 0.5f},   {0.19f, 1, 0.2f}, {1, 0.995f, 0.2f}};
+    for (const auto& [distance, scale, alpha] : cases) {
+        object.SetPosition({distance, 0, 0});
+        Step();
+        EXPECT_NEAR(object.LocalScale().x, scale, 1e-3f) << distance;
+        EXPECT_NEAR(name.Object().LocalScale().y, scale, 1e-3f) << distance;
+        EXPECT_NEAR(widget.Alpha(), alpha, 1e-4f) << distance;
+    }
+}
+
+TEST_F(Widgets, ASharedTextGoesOnlyToAnInstalledApp) {
+    auto& plugin = static_cast<LocalAppPlugin&>(AppUtility::Plugin());
+    EXPECT_FALSE(AppUtility::WhatsAppOpenURL("https://example.org/catch"));
+    EXPECT_TRUE(AppUtility::ShareWhatsappText("", "Catch", "A big one"));
+    plugin.Installed.insert(std::string(AppUtility::kWhatsApp));
+    EXPECT_TRUE(AppUtility::WhatsAppOpenURL("https://example.org/catch"));
+    ASSERT_EQ(plugin.Shared.size(), 2u);
+    EXPECT_EQ(plugin.Shared[0].package, "");
+    EXPECT_EQ(plugin.Shared[1].package, AppUtility::kWhatsApp);
+    EXPECT_EQ(plugin.Shared[1].text, "https://example.org/catch");
 }
 
 TEST_F(Widgets, ALanguageRowShowsItsStateAndReportsATap) {
