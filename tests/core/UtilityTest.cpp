@@ -1,3 +1,4 @@
+#include "core/util/InheritableEnum.h"
 #include "core/util/UtilityExtras.h"
 #include "tests/support/EngineFixture.h"
 
@@ -70,6 +71,33 @@ TEST_F(UtilityTest, ChildrenAreFoundDepthFirstWithTheFirstLevelFoldedAsAsked) {
     Utility::SetParentSaveChildLocalTranform(panel, child);
     EXPECT_EQ(child.LocalPosition(), Vec3(1, 2, 3));
     EXPECT_EQ(child.Position(), Vec3(11, 2, 3));
+}
+
+}  // namespace
+
+namespace {
+
+struct BaseKind : InheritableEnum {
+    static constexpr Member kMembers[] = {{"A", 2}, {"B", 0}};
+    static std::span<const Member> Members() { return kMembers; }
+};
+struct MoreKind : BaseKind {
+    static constexpr Member kMembers[] = {{"A", 2}, {"B", 0}, {"C", 1}, {"Hidden", -1}};
+    static std::span<const Member> Members() { return kMembers; }
+};
+
+TEST(InheritableEnumTest, MembersAreOrderedByValueAndCountedWithTheirBase) {
+    EXPECT_EQ(InheritableEnum::GetNames<MoreKind>(), (std::vector<std::string_view>{"Hidden", "B", "C", "A"}));
+    EXPECT_EQ(InheritableEnum::NameIndex<MoreKind>(2), 3);
+    EXPECT_EQ(InheritableEnum::NameIndex<BaseKind>(2), 1);
+    EXPECT_EQ(InheritableEnum::NameIndex<BaseKind>(7), -1);
+    EXPECT_EQ(InheritableEnum::ToString<MoreKind>(1), "C");
+    EXPECT_EQ(InheritableEnum::ToString<BaseKind>(1), "");
+    EXPECT_EQ(InheritableEnum::Max<MoreKind>(), 4);
+    EXPECT_EQ(InheritableEnum::ValidMax<MoreKind>(), 3);
+    const InheritableEnum two(2), other(2);
+    EXPECT_TRUE(two.Equals(&other));
+    EXPECT_FALSE(two.Equals(nullptr));
 }
 
 }  // namespace
