@@ -7,10 +7,13 @@
 #include "core/localisation/UILabelScale.h"
 #include "core/localisation/UIObjectLanguage.h"
 #include "core/platform/AppUtility.h"
+#include "core/popups/PanelRegistry.h"
+#include "core/popups/UIPopupPanelManager.h"
 #include "core/widgets/UIScrollViewSmooth.h"
 #include "engine/content/AssetLibrary.h"
 #include "engine/content/FolderSource.h"
 #include "engine/device/Preferences.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/UIRoot.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/MemorySource.h"
@@ -92,6 +95,27 @@ TEST_F(Widgets, VibrationFollowsTheStoredChoice) {
     EXPECT_FALSE(vibration.CanVibration());
     EXPECT_EQ(device.Vibrations,
               (std::vector<std::chrono::milliseconds>{std::chrono::milliseconds(500), std::chrono::milliseconds(100)}));
+}
+
+struct ClaimPopup final : UIPopupPanel {};
+
+TEST_F(Widgets, TheRegistryMakesEachScreenOnceAndKeepsSharedClassesApart) {
+    const auto source = std::make_shared<MemorySource>();
+    for (const std::string_view name : {PanelRegistry::kMastersClaimReward, PanelRegistry::kRushClaimReward}) {
+        source->files["UI/" + std::string(name) + ".xml"] = "<DrawPanel component=\"ClaimPopup\"/>";
+    }
+    world.Emplace<AssetLibrary>(source);
+    ComponentRegistry::Instance().AddAs<ClaimPopup>("ClaimPopup");
+    PanelRegistry& panels = PanelRegistry::Instance();
+    const auto masters = panels.Get<ClaimPopup>(PanelRegistry::kMastersClaimReward);
+    ASSERT_TRUE(masters);
+    EXPECT_FALSE(masters->ActiveSelf());
+    UIPopupPanelManager::PlayPopup(masters);
+    masters->OutNow();
+    EXPECT_EQ(panels.Get<ClaimPopup>(PanelRegistry::kMastersClaimReward), masters);
+    EXPECT_NE(panels.Get<ClaimPopup>(PanelRegistry::kRushClaimReward), masters);
+    EXPECT_FALSE(panels.Get<ClaimPopup>(PanelRegistry::kQuestClaimReward));
+    EXPECT_EQ(UIRoot::Instance().Object().Find(PanelRegistry::kMastersClaimReward).Get(), &masters->Object());
 }
 
 TEST_F(Widgets, AnObjectStretchesAndFadesWithItsDistanceToTheTarget) {
