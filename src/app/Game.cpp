@@ -17,6 +17,7 @@
 #include "protocol/FishingNetwork.h"
 #include "protocol/platform/AdJustManager.h"
 #include "protocol/platform/GCMManager.h"
+#include "views/ViewComponents.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ constexpr std::string_view kResourceUrlSetting = "network.resourceUrl";
 void RegisterComponents() {
     RegisterCore();
     RegisterAssetComponents(ComponentRegistry::Instance());
+    RegisterViews();
     RegisterTitleScreens();
     ComponentRegistry::Instance().Add<PhaseInitialize, PhaseTitle, PhaseMainMenu, PhaseSingleGame, PhaseBattle>();
 }

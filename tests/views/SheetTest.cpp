@@ -32,9 +32,9 @@ protected:
     Ref<T> Get(std::string_view path) {
         return sheet->Find(path)->GetComponent<T>();
     }
-    /// Saves the screen when `FISHING_SHOTS` names a folder.
+    /// Saves the screen when `FISHING_GALLERY` names a folder.
     void Shot(std::string_view name) {
-        if (const char* folder = std::getenv("FISHING_SHOTS")) {
+        if (const char* folder = std::getenv("FISHING_GALLERY")) {
             engine.SaveScreenshot(std::filesystem::path(folder) / (std::string(name) + ".png"));
         }
     }
