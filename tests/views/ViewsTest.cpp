@@ -1,5 +1,6 @@
 #include "assets/ResourceManager.h"
 #include "core/CommonDefine.h"
+#include "core/localisation/Localization.h"
 #include "core/popups/PanelRegistry.h"
 #include "core/popups/UIPopupPanelManager.h"
 #include "engine/content/FolderSource.h"
@@ -115,6 +116,44 @@ TEST_F(Views, LureStatisticsFillTheGaugesAndSurviveZeroSpans) {
     EXPECT_FLOAT_EQ(stats.lengthGain.bar->Value(), 0.65f);
     EXPECT_EQ(stats.targetGain.label->Text(), "10%");
     EXPECT_NEAR(stats.targetGain.bar->Value(), 0.3f + 0.7f / 3, 1e-5f);
+}
+
+TEST_F(Views, BoostersCostsIconsAndCardCountsReadTheirRows) {
+    CReferenceManager& tables = CReferenceManager::Instance();
+    tables.RegistRefBoosterItem({{.ID = 5, .Description = "Blessing_Desc", .EffectValue = 10, .EffectValue2 = 3},
+                                 {.ID = 7, .Description = "Blessing_Desc", .EffectValue = 1}});
+    tables.RegistRefMap({{.ID = 1, .AssetID = "Lake"}});
+    tables.RegistRefFish(
+        {{.FishID = 100, .AssetID = "Tuna", .MapID = 1, .Grade = 1, .LureType = 1},
+         {.FishID = 200, .AssetID = "Eel", .MapID = 1, .Grade = 2, .LureType = 1, .LevelUpGroupID = 8}});
+    Localization::Instance().Import(TermTable::FromCsv("Key,English\nBlessing_Desc,{0}% for {1}\n"));
+    const DataManager& data = DataManager::Instance();
+    EXPECT_EQ(UIUtility::SetBoosterDesc(data.GetBoosterInfo(5)), "10% for 3");
+    EXPECT_EQ(UIUtility::SetBoosterDesc(data.GetBoosterInfo(7)), "");
+    EXPECT_EQ(UIUtility::SetBoosterDesc(nullptr), "");
+    EXPECT_TRUE(UIUtility::CheckNeedCost(ECostType::COIN, 0));
+    EXPECT_FALSE(UIUtility::CheckNeedCost(ECostType::COIN, 1));
+    EXPECT_FALSE(UIUtility::CheckNeedCost(ECostType::IAP, 0));
+
+    AssetEnum type = AssetEnum::None;
+    std::string asset;
+    bool level = true;
+    EXPECT_FALSE(UIUtility::GetFishIconAsset(nullptr, type, asset, level));
+    ASSERT_TRUE(UIUtility::GetFishIconAsset(data.GetFishInfo(100), type, asset, level));
+    EXPECT_EQ(std::tuple(type, asset, level), std::tuple(AssetEnum::MapIcon, std::string("Lake"), false));
+    ASSERT_TRUE(UIUtility::GetFishIconAsset(data.GetFishInfo(200), type, asset, level));
+    EXPECT_EQ(std::tuple(type, asset, level), std::tuple(AssetEnum::FishIcon, std::string("Eel"), true));
+
+    const auto label = Make<Label>(root, "Cards");
+    const auto bar = Make<ProgressBar>(root, "Bar");
+    SetLure(1, 4);
+    UIUtility::LoadLureCardCount(200, label, bar);
+    EXPECT_EQ(label->Text(), "4/5");
+    EXPECT_FLOAT_EQ(bar->Value(), 0.8f);
+    EquipManager::Instance().ClearData();
+    UIUtility::LoadLureCardCount(200, label, bar);
+    EXPECT_EQ(label->Text(), "0/5");
+    EXPECT_FLOAT_EQ(bar->Value(), 0);
 }
 
 TEST_F(Views, AReviewIsAskedForAtTheStartCountAndEveryIntervalAfter) {
