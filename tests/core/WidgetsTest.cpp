@@ -99,6 +99,60 @@ TEST_F(Widgets, VibrationFollowsTheStoredChoice) {
 
 struct ClaimPopup final : UIPopupPanel {};
 
+struct TestNotice final : NoticePanel {
+    void SetNoticePopup(Notice shown) override { notice = std::move(shown); }
+    void OnBackButton() override { ++backs; }
+
+    Notice notice;
+    int backs = 0;
+};
+
+TEST_F(Widgets, TheBlockerHoldsBackTheBackKeyAndClosesOnlyAsAsked) {
+    UIPopupPanelManager& popups = UIPopupPanelManager::Instance();
+    popups.Init();
+    const Ref<SceneObject> backing = UIRoot::Instance().Object().Find("UserTouchDefence/m_goBlackBack");
+    ASSERT_TRUE(backing);
+    popups.SetInputDefenceBlackBack(true, 0, 1);
+    EXPECT_TRUE(UIPopupPanelManager::IsActiveInputDefence());
+    StepSeconds(0.5f);
+    popups.CloseTouchDefence();
+    StepSeconds(1);
+    EXPECT_FALSE(backing->ActiveSelf());
+
+    popups.SetInputDefenceBlackBack(true, 0, 1);
+    StepSeconds(1.1f);
+    EXPECT_TRUE(backing->ActiveSelf());
+    popups.CloseTouchDefence();
+
+    bool selfClosed = false;
+    popups.SetInvokeTouchDefenceDelegate([&] { selfClosed = true; });
+    popups.OpenTouchDefence(15);
+    StepSeconds(5);
+    // A later blocker without a limit forgets the callback, yet the first limit still ends it.
+    popups.OpenTouchDefence(0);
+    StepSeconds(10.1f);
+    EXPECT_FALSE(UIPopupPanelManager::IsActiveInputDefence());
+    EXPECT_FALSE(selfClosed);
+
+    const auto source = std::make_shared<MemorySource>();
+    source->files["UI/PanelPopupCommon.xml"] = "<DrawPanel component=\"TestNotice\"/>";
+    world.Emplace<AssetLibrary>(source, &Resources());
+    ComponentRegistry::Instance().AddAs<TestNotice>("TestNotice");
+    popups.SetNoticeError(9999999);
+    const auto notice = PanelRegistry::Instance().Get<TestNotice>(NoticePanel::kResource);
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->notice.message, "Error_9999999");
+    EXPECT_EQ(notice->notice.type, NoticeType::ErrorCode);
+    popups.OpenTouchDefence();
+    Input::Instance().PressKey(Key::Back);
+    Step();
+    EXPECT_EQ(notice->backs, 0);
+    popups.CloseTouchDefence();
+    Input::Instance().PressKey(Key::Back);
+    Step();
+    EXPECT_EQ(notice->backs, 1);
+}
+
 TEST_F(Widgets, TheRegistryMakesEachScreenOnceAndKeepsSharedClassesApart) {
     const auto source = std::make_shared<MemorySource>();
     for (const std::string_view name : {PanelRegistry::kMastersClaimReward, PanelRegistry::kRushClaimReward}) {
@@ -116,6 +170,8 @@ TEST_F(Widgets, TheRegistryMakesEachScreenOnceAndKeepsSharedClassesApart) {
     EXPECT_NE(panels.Get<ClaimPopup>(PanelRegistry::kRushClaimReward), masters);
     EXPECT_FALSE(panels.Get<ClaimPopup>(PanelRegistry::kQuestClaimReward));
     EXPECT_EQ(UIRoot::Instance().Object().Find(PanelRegistry::kMastersClaimReward).Get(), &masters->Object());
+    EXPECT_FALSE(masters->IsIn3DCamera());
+    EXPECT_TRUE(scene.CreateObject("InTheScene").AddComponent<ClaimPopup>().IsIn3DCamera());
 }
 
 TEST_F(Widgets, AnObjectStretchesAndFadesWithItsDistanceToTheTarget) {
