@@ -1,4 +1,6 @@
+#include "core/effects/IgnoreTimeScaleTimer.h"
 #include "core/util/InheritableEnum.h"
+#include "core/util/TimeHelper.h"
 #include "core/util/UtilityExtras.h"
 #include "tests/support/EngineFixture.h"
 
@@ -98,6 +100,35 @@ TEST(InheritableEnumTest, MembersAreOrderedByValueAndCountedWithTheirBase) {
     const InheritableEnum two(2), other(2);
     EXPECT_TRUE(two.Equals(&other));
     EXPECT_FALSE(two.Equals(nullptr));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UtilityTest, TheTimeScaleRestoresOnlySlowedPlayAndTheStopwatchIgnoresIt) {
+    TimeHelper::SlowTime(0.5f);
+    TimeHelper::Resume();
+    EXPECT_FLOAT_EQ(Time().Scale(), 0.5f);
+    for (const auto& [scale, after] : {std::pair{0.95f, 1.0f}, {0.5f, 0.5f}, {1.5f, 1.5f}, {0.0f, 0.0f}}) {
+        TimeHelper::SlowTime(scale);
+        TimeHelper::RestoreTimeScale(false);
+        EXPECT_FLOAT_EQ(Time().Scale(), after) << scale;
+    }
+    TimeHelper::Reset();
+    EXPECT_FLOAT_EQ(Time().Scale(), 1);
+
+    IgnoreTimeScaleTimer timer;
+    EXPECT_FLOAT_EQ(timer.Elapsed(), 0);
+    TimeHelper::Pause();
+    timer.Play();
+    StepSeconds(2);
+    timer.Pause();
+    StepSeconds(8);
+    timer.Resume();
+    StepSeconds(1);
+    EXPECT_NEAR(timer.Elapsed(), 3, 0.05f);
+    TimeHelper::Reset();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "core/platform/AppUtility.h"
 #include "core/popups/PanelRegistry.h"
 #include "core/popups/UIPopupPanelManager.h"
+#include "core/widgets/AnimationEvents.h"
 #include "core/widgets/UIScrollViewSmooth.h"
 #include "engine/content/AssetLibrary.h"
 #include "engine/content/FolderSource.h"
@@ -247,6 +248,28 @@ TEST_F(Widgets, PerLanguageFontDataFallsBackToTheDefault) {
     for (const auto& [locale, language] : {std::pair{"pt-BR", "Portuguese"}, {"nl-NL", "English"}, {"ko", "Korean"}}) {
         EXPECT_EQ(SceneLocalizationManager::SystemLanguage(locale), language) << locale;
     }
+}
+
+struct Target final : Component {
+    void Bind(Binder& bind) override { bind(METHOD(A), METHOD(C)); }
+    void A() { heard += "a"; }
+    void C() { heard += "c"; }
+
+    std::string heard;
+};
+
+TEST_F(Widgets, AnEmptyNameHoldsBackTheListenersLaterEventsUntilItIsSwitchedOnAgain) {
+    ComponentRegistry::Instance().AddAs<Target>("Target");
+    Show(R"(<Widget name="listener" component="Target AnimationEventListener" m_Target="." m_Functions="A;;C"
+                    m_isUseIndex="true"/>)");
+    SceneObject& object = Get("listener")->Object();
+    const Target& target = *object.GetComponent<Target>();
+    for (int i = 0; i < 3; ++i) object.SendMessage("DoEvent");
+    EXPECT_EQ(target.heard, "a");
+    object.SetActive(false);
+    object.SetActive(true);
+    object.SendMessage("DoEvent");
+    EXPECT_EQ(target.heard, "aa");
 }
 
 }  // namespace
