@@ -245,6 +245,19 @@ TEST_F(Widgets, PerLanguageFontDataFallsBackToTheDefault) {
     EXPECT_EQ(infos[0].languages[1].fontName, "");
     EXPECT_FLOAT_EQ(infos[0].languages[10].scaleRev, 0.8f);
     EXPECT_FLOAT_EQ(infos[0].languages[0].scaleRev, 0);
+    const auto source = std::make_shared<MemorySource>();
+    source->files["LocalInfo.xml"] = "<localinfo><Font>Body</Font><Korean_ScaleRev>0.8</Korean_ScaleRev></localinfo>";
+    source->files["SceneLocalizationManager.xml"] = R"(<SceneLocalizationManager arrUiFont="Body"/>)";
+    world.Emplace<AssetLibrary>(source, &Resources());
+    device.UserLocale = "ko-KR";
+    const auto localiser = SceneLocalizationManager::instance();
+    ASSERT_TRUE(localiser);
+    EXPECT_EQ(localiser->CurrentLanguage(), "Korean");
+    EXPECT_FLOAT_EQ(UILabelScale::ms_scaleFactor(), 0.8f);
+    EXPECT_EQ(localiser->DynamicFont("Body"), "Fonts/");
+    localiser->OnLocalize("Klingon");
+    EXPECT_EQ(localiser->CurrentLanguage(), "Klingon");
+    EXPECT_EQ(Localization::Instance().CurrentLanguage(), "Korean");
     for (const auto& [locale, language] : {std::pair{"pt-BR", "Portuguese"}, {"nl-NL", "English"}, {"ko", "Korean"}}) {
         EXPECT_EQ(SceneLocalizationManager::SystemLanguage(locale), language) << locale;
     }

@@ -58,7 +58,10 @@ void ReadField(SceneLocalizationManager::LocalInfo& info, std::string_view name,
 }  // namespace
 
 Ref<SceneLocalizationManager> SceneLocalizationManager::instance() {
-    return World::Current().Get<Registered>().manager;
+    Ref<SceneLocalizationManager>& registered = World::Current().Get<Registered>().manager;
+    // A scene without one makes it from its template, whose copy registers itself as it wakes.
+    if (!registered) Resources().Instantiate("SceneLocalizationManager", Scene::Instance().Root());
+    return registered;
 }
 
 std::vector<SceneLocalizationManager::LocalInfo> SceneLocalizationManager::ParseLocalInfo(std::string_view xml) {

@@ -33,7 +33,7 @@ public:
 
     void Bind(Binder& bind) override { bind(FIELD(arrUiFont)); }
 
-    /// The registered one; unset in a scene without it.
+    /// The registered one, else one made from the resource of its name; unset without that resource.
     static Ref<SceneLocalizationManager> instance();
 
     /// Reads `localinfo` elements; any other text is skipped, and so is a field without an element.
