@@ -18,6 +18,7 @@
 #include "protocol/FishingNetwork.h"
 #include "protocol/platform/AdJustManager.h"
 #include "protocol/platform/GCMManager.h"
+#include "views/ViewComponents.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ constexpr std::string_view kLobbyMusic = "Sounds/MusicLobby";
 void RegisterComponents() {
     RegisterCore();
     RegisterAssetComponents(ComponentRegistry::Instance());
+    RegisterViews();
     RegisterTitleScreens();
     ComponentRegistry::Instance().Add<PhaseInitialize, PhaseTitle, PhaseMainMenu, PhaseSingleGame, PhaseBattle>();
 }
