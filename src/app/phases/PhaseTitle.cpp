@@ -26,10 +26,14 @@
 #include "protocol/platform/PlatformManager.h"
 #include "refdata/DataManager.h"
 #include "shop/RewardManager.h"
+#include "views/ReviewPrompt.h"
 
 namespace {
 
 using AgreementTypes = PanelPopupAgreementGDPR::AgreementTypes;
+
+/// The battle wins with which the title asks for a review.
+constexpr int kReviewBattleWins = 5;
 
 /// A table that fails to load, or to convert, fails the whole pass: half-loaded tables are worse than none.
 bool LoadTables(ByteView archive) {
@@ -82,6 +86,7 @@ void PhaseTitle::OnInit() {
 }
 
 void PhaseTitle::OnEnter() {
+    ReviewPrompt::ShowReviewBattleWin(kReviewBattleWins);
     panelTitle->SetStart(false);
     m_bNextState = false;
     m_bStart = false;
