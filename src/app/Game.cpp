@@ -13,6 +13,7 @@
 #include "base/Settings.h"
 #include "core/CoreComponents.h"
 #include "core/PhaseManager.h"
+#include "engine/content/AssetLibrary.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "lobby/title/TitleScreens.h"
 #include "protocol/FishingNetwork.h"
@@ -21,7 +22,11 @@
 
 namespace {
 
+using Phase = CommonDefine::Phase;
+
 constexpr std::string_view kResourceUrlSetting = "network.resourceUrl";
+constexpr std::string_view kTitleMusic = "Sounds/MusicTitle";
+constexpr std::string_view kLobbyMusic = "Sounds/MusicLobby";
 
 void RegisterComponents() {
     RegisterCore();
@@ -38,7 +43,9 @@ void BuildMainScene() {
     scene.CreateObject("AdJustManager").AddComponent<AdJustManager>();
 
     SceneObject& phases = scene.CreateObject("Phases");
-    phases.AddComponent<PhaseManager>();
+    PhaseManager& manager = phases.AddComponent<PhaseManager>();
+    manager.phaseInfo = {{.phase = Phase::Title, .bgmAudioClip = Resources().Load<AudioClip>(kTitleMusic)},
+                         {.phase = Phase::MainMenu, .bgmAudioClip = Resources().Load<AudioClip>(kLobbyMusic)}};
     phases.CreateChild("PhaseInitialize").AddComponent<PhaseInitialize>();
     phases.CreateChild("PhaseTitle").AddComponent<PhaseTitle>();
     phases.CreateChild("PhaseMainMenu").AddComponent<PhaseMainMenu>();

@@ -3,9 +3,12 @@
 #include "app/Game.h"
 #include "app/phases/PhaseTitle.h"
 #include "core/PhaseManager.h"
+#include "core/audio/AudioManager.h"
 #include "core/localisation/Localization.h"
 #include "core/popups/PanelFloatingNetwork.h"
 #include "core/popups/PanelRegistry.h"
+#include "core/popups/UIPopupPanelManager.h"
+#include "engine/content/AssetLibrary.h"
 #include "engine/ui/Label.h"
 #include "lobby/title/PanelPopupAgreementGDPR.h"
 #include "lobby/title/PanelPopupAgreementTerms.h"
@@ -14,6 +17,9 @@
 #include "lobby/title/PanelPopupUpdate.h"
 #include "protocol/AccountManager.h"
 #include "protocol/platform/GDPRManager.h"
+#include "protocol/platform/LocalSignInService.h"
+#include "protocol/platform/SignInServices.h"
+#include "refdata/tables/CReferenceManager.h"
 #include "tests/support/ConnectedFixture.h"
 
 namespace {
@@ -21,6 +27,8 @@ namespace {
 using Phase = CommonDefine::Phase;
 
 class TitleJourney : public ConnectedFixture {
+    friend struct Relaunched;
+
 protected:
     void Start() { StartGame(world, {}); }
     bool WaitFor(const auto& condition, float seconds = 30) {
@@ -33,6 +41,10 @@ protected:
     }
     static Phase Current() { return PhaseManager::Instance().CurrentPhase(); }
     static bool InLobby() { return Current() == Phase::MainMenu; }
+    static PhaseTitle::State TitleState() {
+        const auto title = PhaseManager::Instance().GetPhaseBase(Phase::Title);
+        return static_cast<const PhaseTitle&>(*title).CurrentState();
+    }
     template <class Panel>
     static bool IsOpen() {
         return PanelRegistry::Instance().Get<Panel>()->ActiveSelf();
@@ -71,6 +83,25 @@ protected:
     }
 };
 
+/// The game started once more on the same device, against the same servers, while the first run is stopped.
+struct Relaunched {
+    explicit Relaunched(TitleJourney& first) {
+        // Shares the first run's clock, since the simulated network keeps time by it.
+        world.Provide<Clock>(std::shared_ptr<Clock>(std::shared_ptr<Clock>{}, &first.clock));
+        world.Emplace<Random>(2);
+        world.Emplace<Settings>(Settings::FromFile("content/settings.json"));
+        world.Emplace<UserFolders>(first.folders);
+        world.Emplace<Device, SimulatedDevice>();
+        world.Provide<Transport>(first.wire);
+        world.Provide<HttpClient>(first.wire);
+        engine = &world.Emplace<Engine>(Engine::Mode::OffScreen);
+        StartGame(world, {});
+    }
+
+    World world;
+    Engine* engine;
+};
+
 TEST_F(TitleJourney, AFirstStartAsksForTheTermsAndASecondAsksNothingAndKeepsTheAccount) {
     Start();
     ASSERT_TRUE(WaitFor([] { return IsOpen<PanelPopupAgreementTerms>(); }));
@@ -81,7 +112,24 @@ TEST_F(TitleJourney, AFirstStartAsksForTheTermsAndASecondAsksNothingAndKeepsTheA
     ASSERT_TRUE(WaitFor(&InLobby));
     const int64_t pid = AccountManager::Instance().PID();
     EXPECT_NE(pid, 0);
+    const auto lobbyMusic = Resources().Load<AudioClip>("Sounds/MusicLobby");
+    EXPECT_TRUE(AudioManager::Instance().IsPlaying(lobbyMusic, AudioType::BGM));
+    Net().Close(true);
 
+    Relaunched second(*this);
+    for (int frame = 0; frame < 600 && !InLobby(); ++frame) {
+        ASSERT_FALSE(IsOpen<PanelPopupAgreementTerms>());
+        second.engine->Step();
+        wire->Pump();
+    }
+    EXPECT_TRUE(InLobby());
+    EXPECT_EQ(AccountManager::Instance().PID(), pid);
+}
+
+TEST_F(TitleJourney, ALogoutReturnsToTheTitleAndLogsInAgainWithoutAsking) {
+    Start();
+    PlayToLobby();
+    const int64_t pid = AccountManager::Instance().PID();
     AccountManager::Instance().Logout();
     EXPECT_EQ(Current(), Phase::Title);
     ASSERT_TRUE(WaitFor(&InLobby));
@@ -98,10 +146,44 @@ TEST_F(TitleJourney, AConsentCountryAsksForTheNoticeAndTheAgeBeforeTheLobby) {
     TapOn<PanelPopupAgreementGDPR>("btnReadNotice");
     TapOn<PanelPopupAgreementGDPR>("btnNotUnder16");
     TapOn<PanelPopupAgreementGDPR>("btnStart");
+    ASSERT_TRUE(WaitFor([] { return TitleState() != PhaseTitle::State::PrivacyPolicy; }));
+    ASSERT_EQ(Current(), Phase::Title);
+    const PhaseTitle::State moved = TitleState();
+    PanelRegistry::Instance().Get<PanelPopupAgreementGDPR>()->Accept();
+    EXPECT_EQ(TitleState(), moved) << "a second start moves nothing on";
+    EXPECT_FALSE(UIPopupPanelManager::IsActiveInputDefence()) << "nor waits for an answer";
     ASSERT_TRUE(WaitFor(&InLobby));
     EXPECT_TRUE(GDPRManager::Instance().IsCheckPrivacyPolicy());
     EXPECT_FALSE(GDPRManager::Instance().IsUnder16());
     EXPECT_TRUE(prompts.errors.empty());
+}
+
+using MaintenanceTime = EngineFixture;
+
+TEST_F(MaintenanceTime, CountsWholeDaysAsHours) {
+    const std::pair<int, const char*> cases[] = {
+        {90'000, "25h 00m 00s"}, {3725, "1h 02m 05s"}, {65, "1m 05s"}, {9, "9s"}};
+    for (const auto& [seconds, shown] : cases) {
+        EXPECT_EQ(PanelPopupMaintenance::FormatRemainTime(TimeSpan::FromSeconds(seconds)), shown) << seconds;
+    }
+}
+
+TEST_F(TitleJourney, TheConsentTextComesOncePerOpening) {
+    Start();
+    PlayToLobby();
+    // Any text that the sandbox serves will do for the privacy policy.
+    ASSERT_TRUE(CReferenceManager::Instance().LoadTable(
+        "RefGDPRConfig", "Need16Agreement;1##PrivacyPolicyURL;http://sandbox/files/manifest.json"));
+    const auto popup = PanelRegistry::Instance().Get<PanelPopupAgreementGDPR>();
+    const auto lines = [&] { return Part<PanelPopupAgreementGDPR>("table")->ChildCount(); };
+    for (int opening = 0; opening < 2; ++opening) {
+        popup->SetPopupType(PanelPopupAgreementGDPR::AgreementTypes::OnlyPN, "", nullptr);
+        UIPopupPanelManager::PlayPopup(popup);
+        Wait(1);
+        EXPECT_EQ(lines(), 1) << "opening " << opening;
+        EXPECT_FALSE(Part<PanelPopupAgreementGDPR>("btnNotUnder16")->ActiveSelf());
+        popup->OutNow();
+    }
 }
 
 TEST_F(TitleJourney, MaintenanceCountsDownAndItsButtonQuits) {
@@ -154,6 +236,32 @@ TEST_P(DownloadJourney, AFailedOrDamagedTableArchiveShowsTheNoticeUntilItComesWh
 INSTANTIATE_TEST_SUITE_P(FailedAndDamaged, DownloadJourney,
                          testing::Values(&sandbox::Loopback::Faults::failDownloads,
                                          &sandbox::Loopback::Faults::corruptDownloads));
+
+TEST_F(TitleJourney, AFacebookLinkQueryWithoutAnAnswerEndsWithItsBlocker) {
+    const auto facebook = std::make_shared<LocalSignInService>(SignInUser{.id = "fb-5", .firstName = "Ana"});
+    SignInServices::Instance().Provide(EPlatform::FACEBOOK, facebook);
+    facebook->SignIn({}, nullptr);
+    Start();
+    ASSERT_TRUE(WaitFor([] { return IsOpen<PanelPopupAgreementTerms>(); }));
+    // The server's answer is lost on the way to the platform manager.
+    Net().CheckInterlockedPlatformAckEvent = nullptr;
+    TapOn<PanelPopupAgreementTerms>("btnStart");
+    ASSERT_TRUE(WaitFor([] { return UIPopupPanelManager::IsActiveInputDefence(); }));
+    EXPECT_EQ(TitleState(), PhaseTitle::State::FacebookLogin);
+    ASSERT_TRUE(WaitFor(&InLobby, 20));
+    EXPECT_FALSE(UIPopupPanelManager::IsActiveInputDefence());
+}
+
+TEST_F(TitleJourney, AFailedAppleSignInKeepsTheAccount) {
+    Start();
+    PlayToLobby();
+    const int64_t pid = AccountManager::Instance().PID();
+    auto& title = static_cast<PhaseTitle&>(*PhaseManager::Instance().GetPhaseBase(Phase::Title));
+    title.AppleLogin();
+    Wait(1);
+    EXPECT_TRUE(InLobby());
+    EXPECT_EQ(AccountManager::Instance().PID(), pid);
+}
 
 TEST_F(TitleJourney, AStalledLocalisationDownloadTimesOutAndTheGameGoesOn) {
     wire->faults.stallDownloads = ".zip";

@@ -18,8 +18,11 @@ public:
 
 private:
     void OnIn(bool isFirstCall) override;
+    void OnUpdate() override;
     Routine AnimateStatus();
 
+    /// The sign that the game is busy, and its text.
+    Ref<SceneObject> goStatus;
     Ref<Label> m_status;
     TitleState m_state = TitleState::None;
     bool m_isStart = false;
