@@ -1,5 +1,7 @@
 #include "app/wiring/FishingWiring.h"
 
+#include <utility>
+
 #include "core/popups/PanelRegistry.h"
 #include "core/popups/UIPopupPanelManager.h"
 #include "fishing/FishingComponents.h"
@@ -10,7 +12,17 @@
 #include "messages/FishingMessages.h"
 #include "protocol/CNetworkManager.h"
 
+namespace {
+
+/// Whether this world's answers are routed already: a second routing would hand each fish over twice.
+struct Wired {
+    bool done = false;
+};
+
+}  // namespace
+
 void WireFishing() {
+    if (std::exchange(World::Current().Get<Wired>().done, true)) return;
     RegisterFishing();
     RegisterFishingScreens();
     CNetworkManager& net = CNetworkManager::Instance();
