@@ -70,6 +70,6 @@ void StartGame(World& world, const GameOptions& options) {
     RegisterComponents();
     WireAccount();
     WireFeatures();
-    WireFishing();
     BuildMainScene();
+    WireFishing();
 }

@@ -321,7 +321,8 @@ void PanelTop::UpdateCountdown(EventButton& event) {
 }
 
 std::string PanelTop::RemainingTimeText(TimeSpan span) {
-    if (span.Days() >= 1) return LocalizeFormat("PublicTimeDH", span.Days(), span.Hours());
+    // The minutes go along too, for a text that shows them.
+    if (span.Days() >= 1) return LocalizeFormat("PublicTimeDH", span.Days(), span.Hours(), span.Minutes());
     if (span.TotalHours() >= 1) return LocalizeFormat("PublicTimeHM", span.Hours(), span.Minutes());
     return LocalizeFormat("PublicTimeMS", span.Minutes(), span.Seconds());
 }

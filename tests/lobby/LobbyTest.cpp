@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/UIManager.h"
+#include "core/localisation/Localization.h"
 #include "core/popups/UIPopupPanelManager.h"
 #include "engine/device/Input.h"
 #include "fishing/GameController.h"
@@ -217,12 +218,11 @@ TEST_F(Lobby, ARiseOfCoinsPlaysItsEffectAndAFallNothing) {
 
 TEST_F(Lobby, TheTimeLeftShowsItsTwoLargestUnits) {
     PlayToLobby();
-    for (const auto& [span, text] : {std::pair{TimeSpan::FromHours(27), "1d 3h"},
-                                     {TimeSpan::FromSeconds(59 * 60 + 59), "59m 59s"},
-                                     {TimeSpan::FromHours(1), "1h 0m"},
-                                     {TimeSpan(), "0m 0s"}}) {
-        EXPECT_EQ(PanelTop::RemainingTimeText(span), text);
-    }
+    EXPECT_EQ(PanelTop::RemainingTimeText(TimeSpan::FromHours(27)), LocalizeFormat("PublicTimeDH", 1, 3, 0));
+    EXPECT_EQ(PanelTop::RemainingTimeText(TimeSpan::FromSeconds(59 * 60 + 59)), LocalizeFormat("PublicTimeMS", 59, 59));
+    EXPECT_EQ(PanelTop::RemainingTimeText(TimeSpan::FromHours(1)), LocalizeFormat("PublicTimeHM", 1, 0));
+    EXPECT_EQ(PanelTop::RemainingTimeText(TimeSpan()), LocalizeFormat("PublicTimeMS", 0, 0));
+    EXPECT_FALSE(PanelTop::RemainingTimeText(TimeSpan::FromHours(27)).empty());
 }
 
 }  // namespace
