@@ -3,6 +3,7 @@
 #include "core/UIManager.h"
 #include "core/popups/PanelRegistry.h"
 #include "core/popups/UIPopupPanelManager.h"
+#include "core/util/UIUtility.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Widget.h"
 #include "events/FishRushManager.h"
@@ -142,7 +143,7 @@ void PanelBottom::OnStartAni(bool isStart) {
         m_PlayUIAni->Play(m_PlayUIAniClip);
     } else {
         m_PlayUIAni->Stop();
-        m_PlayUIAni->Pose(m_PlayUIAniClip, 0);
+        UIUtility::InitAnimation(m_PlayUIAni, m_PlayUIAniClip, 0);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "core/localisation/Localization.h"
 #include "core/popups/PanelRegistry.h"
 #include "core/popups/UIPopupPanelManager.h"
+#include "core/util/UIUtility.h"
 #include "core/util/Utility.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
@@ -200,7 +201,7 @@ void PanelTop::SetEquipInfo() {
     if (!rod) return;
     m_EquipLevelBack->SetActive(true);
     m_EquipLevel->SetText(std::to_string(rod->Level));
-    m_EquipLevelBack->SetSpriteName(LobbyArt::LevelBackName(rod->Grade));
+    m_EquipLevelBack->SetSpriteName(UIUtility::GetLevelBackGradeName(rod->Grade));
     const CRefEquip* row = CReferenceManager::Instance().FindRefEquip(rod->RefID);
     if (!row || row->AssetID.empty()) return;
     ResourceManager::AssetBundleLoad(row->AssetID, AssetEnum::RodIcon, {this, [this](const LoadedAsset& loaded) {
@@ -351,7 +352,7 @@ void PanelTop::OnStartAni(bool isStart) {
         m_PlayUIAni->Play(m_PlayUIAniClip);
     } else {
         m_PlayUIAni->Stop();
-        m_PlayUIAni->Pose(m_PlayUIAniClip, 0);
+        UIUtility::InitAnimation(m_PlayUIAni, m_PlayUIAniClip, 0);
     }
 }
 
