@@ -24,6 +24,7 @@
 #include "protocol/AccountManager.h"
 #include "protocol/FishingNetwork.h"
 #include "refdata/DataManager.h"
+#include "shop/ShopManager.h"
 #include "tackle/EquipManager.h"
 
 namespace {
@@ -126,11 +127,13 @@ void PanelTop::OnUpdate() {
 }
 
 void PanelTop::OnClickFunction(SceneObject& clicked) {
-    // The shop is a page of the lobby. The settings popup is asked for by name, so the bar needs none of its parts.
+    // The settings popup is asked for by name, so the bar needs none of its parts.
     if (&clicked == &m_BtnSetting->Object()) {
         UIPopupPanelManager::PlayPopup(PanelRegistry::Instance().Get<UIPopupPanel>(kSettings));
-    } else if (&clicked == &m_GoldBarBtn->Object() || &clicked == &m_CoinBtn->Object()) {
-        UIManager::Instance().MainTabChange(CommonDefine::eMainTabState::Shop);
+    } else if (&clicked == &m_GoldBarBtn->Object()) {
+        ShopManager::Instance().OnShopOpen(ESectionType::GOLDBAR_SHOP, 0);
+    } else if (&clicked == &m_CoinBtn->Object()) {
+        ShopManager::Instance().OnShopOpen(ESectionType::COIN_SHOP, 0);
     } else if (&clicked == &m_rush.button->Object()) {
         OnClickFishRush();
     } else if (&clicked == &m_masters.button->Object()) {
