@@ -2,6 +2,7 @@
 
 #include "core/PhaseManager.h"
 #include "core/UIManager.h"
+#include "core/localisation/Localization.h"
 #include "core/popups/PanelRegistry.h"
 #include "core/popups/UIPopupPanelManager.h"
 #include "engine/device/Device.h"
@@ -79,6 +80,8 @@ void PanelMain::OnWake() {
     for (int page = 0; page < static_cast<int>(m_MainPageObj.size()); ++page)
         m_MainPageObj[page]->SetActive(page != PageIndex(eMainTabState::Club));
     m_MainTouchBtnPos = m_MainTouchBtn->LocalPosition();
+    // The language popup changes the language through the localisation, which tells every listener.
+    Localization::Instance().Changed.Add(this, &PanelMain::OnChangeLanguage);
 
     // The rankings' rewards are claimed only while the player looks at the home page.
     const auto onHome = [this] { return m_MainTabState == eMainTabState::Main; };

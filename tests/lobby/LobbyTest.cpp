@@ -4,6 +4,7 @@
 #include "core/localisation/Localization.h"
 #include "core/popups/UIPopupPanelManager.h"
 #include "engine/device/Input.h"
+#include "engine/ui/Label.h"
 #include "fishing/GameController.h"
 #include "fishing/InputManager.h"
 #include "lobby/PanelBottom.h"
@@ -214,6 +215,18 @@ TEST_F(Lobby, ARiseOfCoinsPlaysItsEffectAndAFallNothing) {
     Play(0.05f);
     EXPECT_TRUE(coinRise->IsPlaying());
     EXPECT_FALSE(goldRise->IsPlaying());
+}
+
+TEST_F(Lobby, TheMapAndTheLureFollowTheLanguage) {
+    PlayToLobby();
+    const auto label = [](std::string_view path) { return Part(path)->GetComponent<Label>()->Text(); };
+    const std::string map = label("m_MapName");
+    ASSERT_FALSE(map.empty());
+    Localization::Instance().SetCurrentLanguage("Korean");
+    Play(0.1f);
+    EXPECT_NE(label("m_MapName"), map);
+    EXPECT_EQ(label("m_MapName"), Localize("Map_Lake"));
+    EXPECT_EQ(label("m_FishName"), Localize("Lure_Lake"));
 }
 
 TEST_F(Lobby, TheTimeLeftShowsItsTwoLargestUnits) {
