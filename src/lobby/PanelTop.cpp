@@ -7,6 +7,7 @@
 #include "core/popups/UIPopupPanelManager.h"
 #include "core/util/UIUtility.h"
 #include "core/util/Utility.h"
+#include "engine/device/Screen.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -174,7 +175,7 @@ void PanelTop::SetPlayerInfo() {
 
 void PanelTop::CallbackUpdateMoney(bool bUpCoin, bool bUpGoldBar) {
     if (!ActiveInHierarchy()) return;
-    const Vec3 centre = UIRoot::ScreenToWorld(Vec2(0));
+    const Vec3 centre = UIRoot::ScreenToWorld(Vec2(Screen::Instance().Size()) / 2.f);
     tfUpCoinStart->SetPosition(centre);
     tfUpGoldBarStart->SetPosition(centre);
     if (bUpCoin) {

@@ -10,6 +10,7 @@
 #include "lobby/UIBoosterSlot.h"
 #include "lobby/UIMainBooster.h"
 #include "messages/FishingMessages.h"
+#include "protocol/AccountManager.h"
 #include "refdata/tables/CReferenceManager.h"
 #include "tests/lobby/LobbyFixture.h"
 
@@ -64,6 +65,13 @@ TEST_F(LobbyShots, EachPageAndTheStagesOfACast) {
     Play(0.4f);
     Shot("lobby-cast-result");
     EXPECT_TRUE(WaitFor([] { return Current() == Phase::Single; }, 15));
+}
+
+TEST_F(LobbyShots, TheRiseOfTheCoins) {
+    PlayToLobby();
+    AccountManager::Instance().CallbackUpdateMoney(true, false);
+    Play(0.25f);
+    Shot("lobby-coins-rise");
 }
 
 TEST_F(LobbyShots, ThePreviewOfTheNextFish) {
