@@ -8,6 +8,7 @@
 #include "fishing/GameController.h"
 #include "fishing/InputManager.h"
 #include "lobby/PanelBottom.h"
+#include "lobby/PanelPopupPreviewBooster.h"
 #include "lobby/PanelTop.h"
 #include "lobby/title/PanelPopupCommon.h"
 #include "messages/TackleMessages.h"
@@ -152,6 +153,29 @@ TEST_F(Lobby, ARefusedPreviewCastLeavesNeitherTheBlockerNorThePreview) {
     ASSERT_TRUE(WaitFor([] { return Drag() == DragStates::None; }, 15));
     EXPECT_FALSE(BoosterPreview::Instance().IsPending());
     EXPECT_FALSE(UIPopupPanelManager::IsActiveInputDefence());
+}
+
+TEST_F(Lobby, ThePreviewBoosterShowsTheFishBeforeTheFight) {
+    PlayToLobby();
+    constexpr int kPreview = static_cast<int>(EBoosterID::PREVIEW);
+    EquipManager::Instance().SetMyBooster({std::make_shared<CPlayerBoosterInfo>(
+        CPlayerBoosterInfo{static_cast<uint8_t>(kPreview), EBoosterState::UNLOCKED, 2})});
+    EquipManager::Instance().OnOffMyBooster(kPreview, true);
+    GoTo(eMainTabState::Fishing);
+    PullHandle(1);
+    Release();
+    ASSERT_TRUE(WaitFor([] { return Current() == Phase::Single; }, 15));
+    PanelPopupPreviewBooster& preview = *PanelRegistry::Instance().Get<PanelPopupPreviewBooster>();
+    ASSERT_TRUE(WaitFor([&] { return preview.ActiveSelf(); }, 5));
+    const auto name = Part<PanelPopupPreviewBooster>("lbFishName")->GetComponent<Label>();
+    EXPECT_TRUE(WaitFor([&] { return !name->Text().empty(); }, 5));
+    EXPECT_FALSE(UIPopupPanelManager::IsActiveInputDefence());
+    TapOn<PanelPopupPreviewBooster>("BtnNextFish");
+    EXPECT_EQ(casts.size(), 2u) << "the next fish is asked for with the same cast";
+    EXPECT_TRUE(WaitFor([] { return !UIPopupPanelManager::IsActiveInputDefence(); }, 5));
+    TapOn<PanelPopupPreviewBooster>("BtnClose");
+    EXPECT_FALSE(preview.ActiveSelf());
+    EXPECT_FALSE(BoosterPreview::Instance().IsPending());
 }
 
 TEST_F(Lobby, TheClubTabOnlySaysItIsComingAndTheCurrentTabDoesNothing) {
