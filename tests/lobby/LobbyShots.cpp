@@ -2,6 +2,7 @@
 
 #include "assets/ResourceManager.h"
 #include "core/UIManager.h"
+#include "core/localisation/Localization.h"
 #include "core/popups/UIPopupPanelManager.h"
 #include "engine/device/Input.h"
 #include "fishing/GameController.h"
@@ -65,6 +66,15 @@ TEST_F(LobbyShots, EachPageAndTheStagesOfACast) {
     Play(0.4f);
     Shot("lobby-cast-result");
     EXPECT_TRUE(WaitFor([] { return Current() == Phase::Single; }, 15));
+}
+
+TEST_F(LobbyShots, InKorean) {
+    PlayToLobby();
+    Localization::Instance().SetCurrentLanguage("Korean");
+    GoTo(eMainTabState::Fishing);
+    Shot("lobby-fishing-ko");
+    GoTo(eMainTabState::Main);
+    Shot("lobby-home-ko");
 }
 
 TEST_F(LobbyShots, TheRiseOfTheCoins) {
