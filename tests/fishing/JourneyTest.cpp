@@ -168,7 +168,7 @@ TEST_P(JourneyTest, ALineHeldAtTheTopBreaksAndARetryHooksTheSameFish) {
     EXPECT_THAT(ends, testing::ElementsAre(true));
 }
 
-TEST_P(JourneyTest, ClosingTheScreenInMidFightPutsTheSceneToRest) {
+TEST_P(JourneyTest, ClosingTheScreenInMidFightPutsTheSceneToRestForTheNextCast) {
     CastAndOpen();
     Pull();
     Wait(1);
@@ -179,6 +179,12 @@ TEST_P(JourneyTest, ClosingTheScreenInMidFightPutsTheSceneToRest) {
     EXPECT_EQ(InputManager::Instance().DragState(), DragStates::None);
     EXPECT_EQ(results, 0);
     EXPECT_TRUE(ends.empty());
+    // The next cast goes as any other.
+    LetGo();
+    CastAndOpen();
+    Pull();
+    ASSERT_TRUE(PlayTheFight());
+    EXPECT_THAT(ends, testing::ElementsAre(true));
 }
 
 TEST_P(JourneyTest, TheStagesOfACatchCanBeLookedAt) {
