@@ -187,6 +187,33 @@ TEST_P(JourneyTest, ClosingTheScreenInMidFightPutsTheSceneToRestForTheNextCast) 
     EXPECT_THAT(ends, testing::ElementsAre(true));
 }
 
+TEST_P(JourneyTest, ALineAtTheTopCannotBreakOnceTheFishIsSpent) {
+    CastAndOpen();
+    Pull();
+    LetGo();
+    Pull();
+    LetGo();
+    Pull();
+    const float limit = CommonDefine::Values().CutLineMaxPowerTime;
+    ASSERT_TRUE(StepUntil([&] { return screen->Gauge().MaxFailTime > limit - 0.2f; }, 10));
+    // The last hit lands while the line is about to go.
+    GameController::Instance().FishPresentHp = 0;
+    ASSERT_TRUE(StepUntil([&] { return wire->Pump(), results > 0; }, 10));
+    EXPECT_THAT(ends, testing::ElementsAre(true));
+}
+
+TEST_P(JourneyTest, AConnectionCutInMidFightComesBackAndTheLandingIsPaid) {
+    const int64_t coins = Stored().standing.coins;
+    CastAndOpen();
+    Pull();
+    Wait(1);
+    wire->Cut();
+    ASSERT_TRUE(PlayTheFight());
+    ASSERT_TRUE(StepUntil([&] { return wire->Pump(), !ends.empty(); }, 30));
+    EXPECT_THAT(ends, testing::ElementsAre(true));
+    EXPECT_EQ(Stored().standing.coins, coins + GameController::Instance().ResultInfo()->RewardCoin);
+}
+
 TEST_P(JourneyTest, TheStagesOfACatchCanBeLookedAt) {
     const std::string layout = GetParam() ? "Handle" : "Button";
     BuiltInModels models;

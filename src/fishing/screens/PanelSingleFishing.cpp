@@ -372,10 +372,10 @@ Routine PanelSingleFishing::OnFightGaugeStart() {
         }
         if (!m_gauge.isStop && !controller.IsLodAniPlay()) controller.OnLodAniStart(eLodState::Fighting);
         // Once the fish has no stamina left the landing is under way, and the gauge can no longer lose it.
-        const bool lost =
-            m_gauge.IsLineCut(config.CutLineMaxPowerTime) || m_gauge.IsFishRun(config.FishRunMinPowerTime);
-        if (controller.FishPresentHp >= 1 && lost) {
+        const bool cut = m_gauge.IsLineCut(config.CutLineMaxPowerTime);
+        if (controller.FishPresentHp >= 1 && (cut || m_gauge.IsFishRun(config.FishRunMinPowerTime))) {
             CallbackFishingStep(eFishingStep::FishingFaild);
+            PlaySound(cut ? m_LineBreakSound : m_FailSound);
             Input().Reset();
             Input().SetDragState(DragStates::None);
             break;
