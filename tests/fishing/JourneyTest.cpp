@@ -214,6 +214,25 @@ TEST_P(JourneyTest, AConnectionCutInMidFightComesBackAndTheLandingIsPaid) {
     EXPECT_EQ(Stored().standing.coins, coins + GameController::Instance().ResultInfo()->RewardCoin);
 }
 
+TEST_P(JourneyTest, TheBattleHasACopyOfItsOwnThatLeavesTheLobbyAlone) {
+    const Ref<PanelSingleFishing> battle =
+        PanelRegistry::Instance().Get<PanelSingleFishing>("PanelSingleFishingBattle");
+    ASSERT_TRUE(battle);
+    ASSERT_NE(battle.Get(), screen.Get());
+    battle->SetGameInfo(EGameMode::BATTLE, LureInUse());
+    FishingNetwork::Instance().SendStartGameReq(EGameMode::BATTLE, EResultCasting::NICE, LureInUse());
+    Wait(0.5f);
+    GameController::Instance().IngameType = CommonDefine::GameTypes::Battle;
+    InputManager::Instance().SetDragState(DragStates::Hook);
+    UIPopupPanelManager::Play(battle);
+    Wait(CommonDefine::Values().HookPeriod + 0.5f);
+    AnswerRetry(false);
+    // A battle's loss closes only its own screen.
+    EXPECT_FALSE(battle->ActiveSelf());
+    EXPECT_NE(PhaseManager::Instance().CurrentPhase(), CommonDefine::Phase::MainMenu);
+    EXPECT_THAT(ends, testing::ElementsAre(false));
+}
+
 TEST_P(JourneyTest, TheStagesOfACatchCanBeLookedAt) {
     const std::string layout = GetParam() ? "Handle" : "Button";
     BuiltInModels models;
