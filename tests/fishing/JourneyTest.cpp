@@ -233,6 +233,22 @@ TEST_P(JourneyTest, TheBattleHasACopyOfItsOwnThatLeavesTheLobbyAlone) {
     EXPECT_THAT(ends, testing::ElementsAre(false));
 }
 
+TEST_P(JourneyTest, ABattleLandingClosedByTheBattleScreenStillEndsInTheResult) {
+    const Ref<PanelSingleFishing> battle =
+        PanelRegistry::Instance().Get<PanelSingleFishing>("PanelSingleFishingBattle");
+    battle->SetGameInfo(EGameMode::BATTLE, LureInUse());
+    screen = battle;
+    CastAndOpen();
+    GameController& controller = GameController::Instance();
+    controller.IngameType = CommonDefine::GameTypes::Battle;
+    // As the battle screen does: it closes its copy when the controller says the landing has begun.
+    controller.LandingScreenClose.Add(&*battle, [&] { battle->OutNow(); });
+    Pull();
+    ASSERT_TRUE(PlayTheFight());
+    EXPECT_FALSE(battle->ActiveSelf());
+    EXPECT_THAT(ends, testing::ElementsAre(true));
+}
+
 TEST_P(JourneyTest, TheStagesOfACatchCanBeLookedAt) {
     const std::string layout = GetParam() ? "Handle" : "Button";
     BuiltInModels models;

@@ -130,7 +130,10 @@ void PanelSingleFishing::OnIn(bool /*isFirstCall*/) {
 void PanelSingleFishing::OnOut() {
     if (ClosePreviewBooster) ClosePreviewBooster();
     // Closed from outside in mid-cast (a logout, a lost battle): the scene must not go on fighting behind the lobby.
-    if (std::exchange(m_isCastLive, false)) {
+    // A landing closes the screen too, and a scene that was put to rest already needs nothing more.
+    const GameController& controller = Controller();
+    const bool landing = m_GameStartType == StartType::Start && controller.FishPresentHp < 1;
+    if (std::exchange(m_isCastLive, false) && controller.ResultInfo() && !landing) {
         UIPopupPanel::AfterClosing([] { GameController::Instance().OnFinghtCancle(); });
     }
 }
