@@ -168,7 +168,7 @@ TEST_P(JourneyTest, ALineHeldAtTheTopBreaksAndARetryHooksTheSameFish) {
     EXPECT_THAT(ends, testing::ElementsAre(true));
 }
 
-TEST_P(JourneyTest, ClosingTheScreenInMidFightPutsTheSceneToRest) {
+TEST_P(JourneyTest, ClosingTheScreenInMidFightPutsTheSceneToRestForTheNextCast) {
     CastAndOpen();
     Pull();
     Wait(1);
@@ -179,6 +179,74 @@ TEST_P(JourneyTest, ClosingTheScreenInMidFightPutsTheSceneToRest) {
     EXPECT_EQ(InputManager::Instance().DragState(), DragStates::None);
     EXPECT_EQ(results, 0);
     EXPECT_TRUE(ends.empty());
+    // The next cast goes as any other.
+    LetGo();
+    CastAndOpen();
+    Pull();
+    ASSERT_TRUE(PlayTheFight());
+    EXPECT_THAT(ends, testing::ElementsAre(true));
+}
+
+TEST_P(JourneyTest, ALineAtTheTopCannotBreakOnceTheFishIsSpent) {
+    CastAndOpen();
+    Pull();
+    LetGo();
+    Pull();
+    LetGo();
+    Pull();
+    const float limit = CommonDefine::Values().CutLineMaxPowerTime;
+    ASSERT_TRUE(StepUntil([&] { return screen->Gauge().MaxFailTime > limit - 0.2f; }, 10));
+    // The last hit lands while the line is about to go.
+    GameController::Instance().FishPresentHp = 0;
+    ASSERT_TRUE(StepUntil([&] { return wire->Pump(), results > 0; }, 10));
+    EXPECT_THAT(ends, testing::ElementsAre(true));
+}
+
+TEST_P(JourneyTest, AConnectionCutInMidFightComesBackAndTheLandingIsPaid) {
+    const int64_t coins = Stored().standing.coins;
+    CastAndOpen();
+    Pull();
+    Wait(1);
+    wire->Cut();
+    ASSERT_TRUE(PlayTheFight());
+    ASSERT_TRUE(StepUntil([&] { return wire->Pump(), !ends.empty(); }, 30));
+    EXPECT_THAT(ends, testing::ElementsAre(true));
+    EXPECT_EQ(Stored().standing.coins, coins + GameController::Instance().ResultInfo()->RewardCoin);
+}
+
+TEST_P(JourneyTest, TheBattleHasACopyOfItsOwnThatLeavesTheLobbyAlone) {
+    const Ref<PanelSingleFishing> battle =
+        PanelRegistry::Instance().Get<PanelSingleFishing>("PanelSingleFishingBattle");
+    ASSERT_TRUE(battle);
+    ASSERT_NE(battle.Get(), screen.Get());
+    battle->SetGameInfo(EGameMode::BATTLE, LureInUse());
+    FishingNetwork::Instance().SendStartGameReq(EGameMode::BATTLE, EResultCasting::NICE, LureInUse());
+    Wait(0.5f);
+    GameController::Instance().IngameType = CommonDefine::GameTypes::Battle;
+    InputManager::Instance().SetDragState(DragStates::Hook);
+    UIPopupPanelManager::Play(battle);
+    Wait(CommonDefine::Values().HookPeriod + 0.5f);
+    AnswerRetry(false);
+    // A battle's loss closes only its own screen.
+    EXPECT_FALSE(battle->ActiveSelf());
+    EXPECT_NE(PhaseManager::Instance().CurrentPhase(), CommonDefine::Phase::MainMenu);
+    EXPECT_THAT(ends, testing::ElementsAre(false));
+}
+
+TEST_P(JourneyTest, ABattleLandingClosedByTheBattleScreenStillEndsInTheResult) {
+    const Ref<PanelSingleFishing> battle =
+        PanelRegistry::Instance().Get<PanelSingleFishing>("PanelSingleFishingBattle");
+    battle->SetGameInfo(EGameMode::BATTLE, LureInUse());
+    screen = battle;
+    CastAndOpen();
+    GameController& controller = GameController::Instance();
+    controller.IngameType = CommonDefine::GameTypes::Battle;
+    // As the battle screen does: it closes its copy when the controller says the landing has begun.
+    controller.LandingScreenClose.Add(&*battle, [&] { battle->OutNow(); });
+    Pull();
+    ASSERT_TRUE(PlayTheFight());
+    EXPECT_FALSE(battle->ActiveSelf());
+    EXPECT_THAT(ends, testing::ElementsAre(true));
 }
 
 TEST_P(JourneyTest, TheStagesOfACatchCanBeLookedAt) {

@@ -47,6 +47,14 @@ TEST_F(SceneObjectsTest, AFishThatArrivesAfterACancelIsNotShown) {
     EXPECT_EQ(controller.ResultInfo()->FishID, kBluegill);
 }
 
+TEST_F(SceneObjectsTest, AFishWithoutAModelIsNotWaitedFor) {
+    ASSERT_TRUE(CReferenceManager::Instance().LoadTable("RefFish", "900;;Fish_Nameless;1;1;2;1;2000;97;1"));
+    controller.SetResultInfo(std::make_shared<CHookFishInfo>(CHookFishInfo{.FishID = 900}));
+    EXPECT_FALSE(controller.IsLoadingFish);
+    controller.SetResultInfo(std::make_shared<CHookFishInfo>(CHookFishInfo{.FishID = 12345}));
+    EXPECT_FALSE(controller.IsLoadingFish);
+}
+
 TEST_F(SceneObjectsTest, ALandedFishWithoutAReactClipStillSettles) {
     SceneObject& root = scene.CreateObject("Fish");
     FishBase& fish = root.AddComponent<FishBase>();

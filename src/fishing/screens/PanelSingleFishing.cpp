@@ -130,7 +130,10 @@ void PanelSingleFishing::OnIn(bool /*isFirstCall*/) {
 void PanelSingleFishing::OnOut() {
     if (ClosePreviewBooster) ClosePreviewBooster();
     // Closed from outside in mid-cast (a logout, a lost battle): the scene must not go on fighting behind the lobby.
-    if (std::exchange(m_isCastLive, false)) {
+    // A landing closes the screen too, and a scene that was put to rest already needs nothing more.
+    const GameController& controller = Controller();
+    const bool landing = m_GameStartType == StartType::Start && controller.FishPresentHp < 1;
+    if (std::exchange(m_isCastLive, false) && controller.ResultInfo() && !landing) {
         UIPopupPanel::AfterClosing([] { GameController::Instance().OnFinghtCancle(); });
     }
 }
@@ -372,10 +375,10 @@ Routine PanelSingleFishing::OnFightGaugeStart() {
         }
         if (!m_gauge.isStop && !controller.IsLodAniPlay()) controller.OnLodAniStart(eLodState::Fighting);
         // Once the fish has no stamina left the landing is under way, and the gauge can no longer lose it.
-        const bool lost =
-            m_gauge.IsLineCut(config.CutLineMaxPowerTime) || m_gauge.IsFishRun(config.FishRunMinPowerTime);
-        if (controller.FishPresentHp >= 1 && lost) {
+        const bool cut = m_gauge.IsLineCut(config.CutLineMaxPowerTime);
+        if (controller.FishPresentHp >= 1 && (cut || m_gauge.IsFishRun(config.FishRunMinPowerTime))) {
             CallbackFishingStep(eFishingStep::FishingFaild);
+            PlaySound(cut ? m_LineBreakSound : m_FailSound);
             Input().Reset();
             Input().SetDragState(DragStates::None);
             break;
