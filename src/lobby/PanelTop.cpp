@@ -24,6 +24,7 @@
 #include "messages/RankingMessages.h"
 #include "protocol/AccountManager.h"
 #include "protocol/FishingNetwork.h"
+#include "protocol/platform/PlatformManager.h"
 #include "refdata/DataManager.h"
 #include "shop/ShopManager.h"
 #include "tackle/EquipManager.h"
@@ -78,6 +79,7 @@ void PanelTop::OnEnable() {
 }
 
 void PanelTop::OnIn(bool isFirstCall) {
+    PlatformManager::Instance().CallbackSuccessInterlock.Add(this, &PanelTop::RefreshPlatformInfo);
     UIManager& hub = UIManager::Instance();
     hub.TopMenuOnOff.Assign(this, &PanelTop::OnOffMenu);
     hub.SetTopDepth.Assign(this, &PanelTop::SetDepth);
@@ -107,6 +109,7 @@ void PanelTop::OnIn(bool isFirstCall) {
     SetPlayerInfo();
     SetEquipInfo();
     OnStartAni(false);
+    SetProfileImage();
     ShowRankChange(m_rush, RankOf(FishRushManager::Instance().myRecordInfo()));
     ShowRankChange(m_masters, RankOf(MastersManager::Instance().myRecordInfo()));
 }
@@ -114,6 +117,7 @@ void PanelTop::OnIn(bool isFirstCall) {
 void PanelTop::OnOut() {
     m_coinRise.Stop();
     m_goldBarRise.Stop();
+    PlatformManager::Instance().CallbackSuccessInterlock.Remove(this, &PanelTop::RefreshPlatformInfo);
     UIManager::Instance().TopMenuOnOff.Clear();
     AccountManager& account = AccountManager::Instance();
     account.SetPlayerInfoEvent.Remove(this, &PanelTop::SetPlayerInfo);
@@ -358,6 +362,13 @@ void PanelTop::OnStartAni(bool isStart) {
         m_PlayUIAni->Stop();
         UIUtility::InitAnimation(m_PlayUIAni, m_PlayUIAniClip, 0);
     }
+}
+
+void PanelTop::SetProfileImage() {
+    PlatformManager::Instance().GetMyProfileImage(
+        {this, [this](bool, std::shared_ptr<Texture> texture, const std::string&) {
+             if (texture) txtProfileImage->SetTexture(std::move(texture));
+         }});
 }
 
 void PanelTop::OnOffMenu(bool isActive) { m_BtnSetting->SetActive(isActive); }

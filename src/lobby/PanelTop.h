@@ -44,6 +44,9 @@ public:
     void OnStartAni(bool isStart);
     void OnOffMenu(bool isActive);
     void SetDepth(int depth) { SetPanelDepth(depth); }
+    /// Asks for the player's picture; a failed answer leaves the old one.
+    void SetProfileImage();
+    void RefreshPlatformInfo() { SetProfileImage(); }
 
     /// The remaining time in the largest units that it reaches: days and hours, hours and minutes, or minutes and
     /// seconds.
@@ -84,7 +87,7 @@ private:
     void SetRankBreak(EventButton& event, DateTime start, DateTime end);
     Routine PlayRise(Ref<AnimationPlayer> rise, Ref<ParticleSystem> start, Ref<ParticleSystem> end, bool endLater);
 
-    Ref<SceneObject> txtProfileImage;
+    Ref<TextureWidget> txtProfileImage;
     Ref<Label> m_LabelCoin;
     Ref<Label> m_LabelGoldBar;
     Ref<Label> m_LabelCoinShop;
