@@ -97,6 +97,8 @@ void PanelMain::OnWake() {
         if (onHome()) QuestManager::Instance().OnRankRewardPopup();
     });
     m_BannerGroup->SetActive(false);
+    // A logout clears the account, and the next lobby is the first of a login again.
+    AccountManager::Instance().Cleared.Add(this, [this](bool) { IsInit = true; });
 }
 
 void PanelMain::OnIn(bool isFirstCall) {
@@ -110,23 +112,7 @@ void PanelMain::OnIn(bool isFirstCall) {
     rush.SendReceiveEventRewardReq();
     masters.SendReceiveEventRewardReq();
     quests.OnRankRewardPopup();
-    if (IsInit) {
-        FishingNetwork::Instance().SendNotifyEventCheckReward(EEventType::NONE);
-        FishingNetwork::Instance().SendNotifyUnlcokEventCheckReward();
-        if (masters.IsBeginner() ? masters.IsUpdateOpenPopupBeginnerRankTime() : masters.IsUpdateOpenPopupRankTime()) {
-            if (masters.IsBeginner()) {
-                masters.InitOpenPopupBeginnerRankTime();
-            } else {
-                masters.InitOpenPopupRankTime();
-            }
-            masters.SendSearchMastersRankingReq(false);
-        }
-        if (rush.IsUpdateOpenPopupMyRankTime()) {
-            rush.InitOpenPopupMyRankTime();
-            rush.SendSearchRushMyRankReq();
-        }
-        IsInit = false;
-    }
+    if (IsInit) SendOncePerLogin();
 
     GameController& controller = GameController::Instance();
     // A cast cut short by a logout leaves the drag state behind, and no cast could start again.
@@ -162,6 +148,26 @@ void PanelMain::OnIn(bool isFirstCall) {
     OnOffRecommandUpdate(AccountManager::Instance().IsRecommandUpdate);
     CheckGiftPopup();
     CheckTutorial();
+}
+
+void PanelMain::SendOncePerLogin() {
+    FishingNetwork::Instance().SendNotifyEventCheckReward(EEventType::NONE);
+    FishingNetwork::Instance().SendNotifyUnlcokEventCheckReward();
+    MastersManager& masters = MastersManager::Instance();
+    if (masters.IsBeginner() ? masters.IsUpdateOpenPopupBeginnerRankTime() : masters.IsUpdateOpenPopupRankTime()) {
+        if (masters.IsBeginner()) {
+            masters.InitOpenPopupBeginnerRankTime();
+        } else {
+            masters.InitOpenPopupRankTime();
+        }
+        masters.SendSearchMastersRankingReq(false);
+    }
+    FishRushManager& rush = FishRushManager::Instance();
+    if (rush.IsUpdateOpenPopupMyRankTime()) {
+        rush.InitOpenPopupMyRankTime();
+        rush.SendSearchRushMyRankReq();
+    }
+    IsInit = false;
 }
 
 void PanelMain::ShowControls() {

@@ -80,6 +80,7 @@ private:
     void OnUpdate() override;
     void OnLateFrame() override;
 
+    void SendOncePerLogin();
     void OnCenter(SceneObject& centered);
     void OnMainRotate();
     void ProcessBattle();

@@ -217,9 +217,11 @@ TEST_F(Lobby, ACastCutShortByALogoutDoesNotLockTheNextLobby) {
     GoTo(eMainTabState::Fishing);
     PullHandle(1);
     ASSERT_EQ(Drag(), DragStates::Ready);
+    EXPECT_FALSE(Main().IsInit) << "the first entry has sent the once-a-login requests";
     AccountManager::Instance().Logout();
     Input::Instance().Release();
     ASSERT_TRUE(WaitFor([] { return Current() == Phase::Title; }));
+    EXPECT_TRUE(Main().IsInit) << "the next login sends them again";
     ASSERT_TRUE(WaitFor([] { return Current() == Phase::MainMenu; }));
     Play(0.5f);
     GoTo(eMainTabState::Fishing);
