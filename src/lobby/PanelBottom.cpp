@@ -29,6 +29,7 @@ void PanelBottom::Bind(Binder& bind) {
          FIELD(goHomeAlertGroup), FIELD(goSingleAlertGroup), FIELD(goBattleAlertGroup), FIELD(goClubAlert),
          FIELD(goShopAlert), FIELD(goHomeAlert), FIELD(goSingleAlert), FIELD(goBattleAlert), FIELD(m_PlayUIAni),
          FIELD(m_PlayUIAniClip));
+    bind.Field("m_TabSound", m_TabSound);
 }
 
 void PanelBottom::OnWake() {
@@ -97,6 +98,7 @@ void PanelBottom::OnClickFunction(SceneObject& clicked) {
     }
     const auto tab = static_cast<eMainTabState>(index);
     if (index < 0 || tab == m_TabState) return;
+    AudioManager::Instance().PlayAudioClip(m_TabSound);
     Reposition();
     // The club is not open yet: its tab only says so, and the toggles show the page that stays.
     if (tab == eMainTabState::Club) {

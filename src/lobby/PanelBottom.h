@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/CommonDefine.h"
+#include "core/audio/AudioManager.h"
 #include "core/popups/UIPopupPanel.h"
 
 class Toggle;
@@ -67,6 +68,7 @@ private:
     Ref<SceneObject> goBattleAlert;
     Ref<AnimationPlayer> m_PlayUIAni;
     std::string m_PlayUIAniClip;
+    AudioManager::Clip m_TabSound;
 
     eMainTabState m_TabState = eMainTabState::Main;
     eMainTabState m_prebTabState = eMainTabState::Main;

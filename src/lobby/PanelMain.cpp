@@ -62,6 +62,7 @@ void PanelMain::Bind(Binder& bind) {
          FIELD(m_FishLevel), FIELD(m_FishCardCount), FIELD(m_FishGaugeGroup), FIELD(m_FishGaugeBar), FIELD(m_FishGauge),
          FIELD(m_FishLevelMax), FIELD(m_UpgradeArrow), FIELD(m_FishGrade), FIELD(m_PlaceID), FIELD(m_EventBack1),
          FIELD(m_EventBack2), FIELD(m_SingleBack1), FIELD(m_SingleBack2), FIELD(m_BattleBack1), FIELD(m_BattleBack2));
+    bind.Field("m_CastingSounds", m_CastingSounds);
 }
 
 void PanelMain::OnWake() {

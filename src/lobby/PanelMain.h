@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/CommonDefine.h"
+#include "core/audio/AudioManager.h"
 #include "core/popups/UIPopupPanel.h"
 #include "fishing/CastingNeedle.h"
 #include "messages/Enums.h"
@@ -152,6 +153,8 @@ private:
     Ref<Label> m_GreatPoint;
     Ref<Label> m_GreatCoin;
     Ref<SceneObject> m_NiceGroup;
+    /// The cues of a Nice, a Great and a Perfect cast.
+    std::vector<AudioManager::Clip> m_CastingSounds;
     Ref<AnimationPlayer> m_SingPlayUIAni;
     std::string m_SingPlayUIAniClip;
     Ref<SceneObject> m_HookAni;

@@ -234,6 +234,8 @@ void PanelMain::OnGaugeStart() {
 }
 
 void PanelMain::ShowCastResult(EResultCasting result) {
+    const size_t cue = static_cast<size_t>(result) - static_cast<size_t>(EResultCasting::NICE);
+    if (cue < m_CastingSounds.size()) AudioManager::Instance().PlayAudioClip(m_CastingSounds[cue]);
     const bool coinsLeft = !AccountManager::Instance().IsCoinRewardMax();
     const CommonDefine::ConfigValues& values = CommonDefine::Values();
     if (result == EResultCasting::PERFECT) {
