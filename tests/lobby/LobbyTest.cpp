@@ -4,6 +4,7 @@
 #include "core/localisation/Localization.h"
 #include "core/popups/UIPopupPanelManager.h"
 #include "engine/device/Input.h"
+#include "engine/device/Screen.h"
 #include "engine/ui/Label.h"
 #include "fishing/GameController.h"
 #include "fishing/InputManager.h"
@@ -70,6 +71,24 @@ TEST_F(Lobby, EachPageStandsItsOwnWidthFromHomeAndTheBarFollows) {
         EXPECT_EQ(Main().MainTabState(), page);
         EXPECT_EQ(PanelRegistry::Instance().Get<PanelBottom>()->TabState(), page);
     }
+}
+
+TEST_F(Lobby, ADragAcrossThePageTurnsItAndTheBarFollows) {
+    PlayToLobby();
+    GoTo(eMainTabState::Fishing);
+    const Vec2 size = Vec2(Screen::Instance().Size());
+    const Vec2 from(size.x * 0.3f, size.y * 0.45f);
+    Input::Instance().Press(from);
+    Play(0.05f);
+    for (int step = 1; step <= 10; ++step) {
+        Input::Instance().Move(from + Vec2(size.x * 0.6f * step / 10, 0));
+        Play(0.02f);
+    }
+    Input::Instance().Release();
+    Play(1.5f);
+    EXPECT_EQ(Main().MainTabState(), eMainTabState::Main);
+    EXPECT_EQ(PanelRegistry::Instance().Get<PanelBottom>()->TabState(), eMainTabState::Main);
+    EXPECT_NEAR(Main().ScrollX(), 0, 1);
 }
 
 TEST_F(Lobby, AFullPullCastsWithoutTurningThePageAndAShortOneDoesNot) {
