@@ -127,7 +127,8 @@ void PanelMain::OnChangeLanguage() {
 }
 
 void PanelMain::OnMainInit(bool keepHandle) {
-    if (!keepHandle) SetHandleHeight(m_StartPos.y);
+    // Until the handle is first pressed its rest position is the layout's, which it still has.
+    if (!keepHandle && m_isInit) SetHandleHeight(m_StartPos.y);
     m_TapObj->SetActive(true);
     m_ReelTr->SetLocalEulerAngles(Vec3(0));
     for (const Ref<SceneObject>& hidden :
