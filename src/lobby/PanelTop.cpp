@@ -49,6 +49,7 @@ void PanelTop::Bind(Binder& bind) {
          FIELD(m_GoldBarBtn), FIELD(m_CoinBtn), FIELD(m_GiftBtn), FIELD(m_BtnLicense), FIELD(m_BtnSetting),
          FIELD(AniUpCoin), FIELD(tfUpCoinStart), FIELD(ptUpCoinStart), FIELD(ptUpCoinEnd), FIELD(AniUpGoldBar),
          FIELD(tfUpGoldBarStart), FIELD(ptUpGoldBarStart), FIELD(ptUpGoldBarEnd));
+    bind.Field("m_EquipPlaceholder", m_EquipPlaceholder);
     bind.Field("m_BtnFishRush", m_rush.button);
     bind.Field("m_LabelFishRushRank", m_rush.rank);
     bind.Field("m_LabelFishRushTime", m_rush.time);
@@ -212,10 +213,14 @@ void PanelTop::SetEquipInfo() {
     m_EquipLevelBack->SetSpriteName(UIUtility::GetLevelBackGradeName(rod->Grade));
     const CRefEquip* row = CReferenceManager::Instance().FindRefEquip(rod->RefID);
     if (!row || row->AssetID.empty()) return;
-    ResourceManager::AssetBundleLoad(row->AssetID, AssetEnum::RodIcon, {this, [this](const LoadedAsset& loaded) {
-                                                                            if (auto texture = loaded.AsTexture())
-                                                                                m_EquipTexture->SetTexture(texture);
-                                                                        }});
+    ResourceManager::AssetBundleLoad(row->AssetID, AssetEnum::RodIcon, {this, &PanelTop::OnLoadRodIcon});
+}
+
+void PanelTop::OnLoadRodIcon(const LoadedAsset& loaded) {
+    if (auto texture = loaded.AsTexture()) {
+        m_EquipTexture->SetTexture(std::move(texture));
+        m_EquipPlaceholder->SetActive(false);
+    }
 }
 
 void PanelTop::SetPlaceID() {

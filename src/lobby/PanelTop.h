@@ -14,6 +14,7 @@ class ParticleSystem;
 class Sprite;
 class TextureWidget;
 class Widget;
+struct LoadedAsset;
 
 /// The bar across the top of the lobby: balances, level, the rod in use and the two event buttons with their
 /// countdowns. Shown and hidden together with the lobby's main panel.
@@ -78,6 +79,7 @@ private:
     void OnOut() override;
     void OnUpdate() override;
 
+    void OnLoadRodIcon(const LoadedAsset& loaded);
     void OnClickFunction(SceneObject& clicked);
     void OnClickLicense(SceneObject& clicked);
     void OnClickFishRush();
@@ -101,6 +103,8 @@ private:
     Ref<Widget> m_TopBack;
     Ref<Button> m_EquipBtn;
     Ref<TextureWidget> m_EquipTexture;
+    /// Stands in for the rod's picture until it has come.
+    Ref<SceneObject> m_EquipPlaceholder;
     Ref<Label> m_EquipLevel;
     Ref<Sprite> m_EquipLevelBack;
     Ref<Button> m_MenuBtn;
