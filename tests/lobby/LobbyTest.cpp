@@ -247,6 +247,8 @@ TEST_F(Lobby, ACastCutShortByALogoutDoesNotLockTheNextLobby) {
     EXPECT_EQ(Drag(), DragStates::None);
     PullHandle(1);
     EXPECT_EQ(Drag(), DragStates::Ready);
+    Release();
+    EXPECT_TRUE(WaitFor([] { return Current() == Phase::Single; }, 15)) << "and the cast goes through";
 }
 
 TEST_F(Lobby, ARiseOfCoinsPlaysItsEffectAndAFallNothing) {
