@@ -98,6 +98,7 @@ void CheckRowReferences(const TableSources& tables) {
                             fmt::format("{}: {} has no row {}", reference.column.name, reference.target, cell));
         });
     }
+    CheckTableRules(tables);
 }
 
 void CheckTermReferences(const TableSources& tables, const std::set<std::string>& terms) {

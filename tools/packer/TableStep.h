@@ -7,6 +7,8 @@
 
 #include "tools/packer/CsvFile.h"
 
+struct TableSchema;
+
 namespace packer {
 
 /// The table sources by name, such as "RefFish". Their headers are the tables' columns.
@@ -18,7 +20,12 @@ TableSources ReadTables(const std::filesystem::path& source);
 /// Writes `<version>.refs` to `server/` and to `streaming/`, and gives the version.
 int WriteTableArchive(const TableSources& tables, const std::string& password, const std::filesystem::path& output);
 
-// These throw `PackError` on a cell that names something that does not exist.
+/// Throws `PackError` when the levels of a table, or of one of its groups, do not run 1, 2, 3 and so on.
+void CheckLevels(const CsvFile& file, const TableSchema& schema);
+/// Throws `PackError` when a variation group lacks a map, or a licence's level group is not its map's.
+void CheckTableRules(const TableSources& tables);
+
+// These throw `PackError` on a cell that names something that does not exist; the first also checks the table rules.
 void CheckRowReferences(const TableSources& tables);
 void CheckTermReferences(const TableSources& tables, const std::set<std::string>& terms);
 void CheckAssetReferences(const TableSources& tables, const std::set<std::string>& assets);
