@@ -184,6 +184,23 @@ TEST_F(Bundles, AVariantUsesItsBaseAndASceneStaysWhileItsBundleIsKept) {
     EXPECT_FALSE(Scene::Instance().Root().Find("Pier"));
 }
 
+TEST_F(Bundles, EveryRequestIsAnsweredOnceThoughNothingLoadsItsName) {
+    Source("bundles/pier/Pier.scene.xml", R"(<Object name="Pier"/>)");
+    Publish();
+    std::vector<std::string> answers;
+    const AssetLoading answer = [&](const std::string& name, const std::shared_ptr<Asset>& asset) {
+        answers.push_back(name + (asset ? "" : " missing"));
+        // Asked again while its bundle is still being worked through, the missing asset is not loaded a second time.
+        if (std::ranges::count(answers, "cod^Absent missing") == 1)
+            AssetManager::Instance().LoadSceneObject(name, answer);
+    };
+    AssetManager::Instance().LoadSceneObject("pier^Dock", answer);
+    AssetManager::Instance().LoadSceneObject("cod^Absent", answer);
+    Step();
+    EXPECT_THAT(answers,
+                testing::UnorderedElementsAre("pier^Dock missing", "cod^Absent missing", "cod^Absent missing"));
+}
+
 TEST_F(Bundles, ThePackerRejectsTwoAssetsOfOneName) {
     Source("bundles/reef/Lake.svg", kPicture);
     EXPECT_THROW(Publish(), std::runtime_error);

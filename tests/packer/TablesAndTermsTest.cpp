@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "base/Files.h"
+#include "base/Settings.h"
 #include "base/TemporaryFolder.h"
+#include "net/files/CFileCompressor.h"
 #include "refdata/tables/CReferenceManager.h"
 #include "tools/packer/PackError.h"
 #include "tools/packer/PackFiles.h"
@@ -86,6 +88,20 @@ TEST(Packer, TheSampleTablesLoadAndAChangeGivesANewVersion) {
     ASSERT_TRUE(tables.Load(ReadSource(archives.front()), kPassword));
     EXPECT_EQ(tables.GetRefFishs().size(), sources.at("RefFish").rows.size());
     EXPECT_EQ(tables.GetRefFishs().begin()->second->AssetID, "Changed");
+}
+
+TEST(Packer, TheGameOpensTheArchiveWithThePasswordOfItsSettings) {
+    const TemporaryFolder output;
+    const std::string password = Settings::FromFile("content/settings.json").Text(CFileCompressor::kPasswordSetting);
+    ASSERT_FALSE(password.empty());
+    const int version = WriteTableArchive(ReadTables("content"), password, output.Path());
+    const Bytes archive = ReadSource(output.Path() / "streaming" / (std::to_string(version) + ".refs"));
+
+    World world;
+    Settings& settings = world.Emplace<Settings>(Settings::FromFile("content/settings.json"));
+    EXPECT_TRUE(CReferenceManager().Load(archive));
+    settings.Override(CFileCompressor::kPasswordSetting, "another!");
+    EXPECT_FALSE(CReferenceManager().Load(archive));
 }
 
 }  // namespace
