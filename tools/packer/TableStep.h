@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "tools/packer/BundleStep.h"
 #include "tools/packer/CsvFile.h"
 
 struct TableSchema;
@@ -29,5 +30,8 @@ void CheckTableRules(const TableSources& tables);
 void CheckRowReferences(const TableSources& tables);
 void CheckTermReferences(const TableSources& tables, const std::set<std::string>& terms);
 void CheckAssetReferences(const TableSources& tables, const std::set<std::string>& assets);
+/// Throws `PackError` unless each fish and each place is the object of a bundle of its own lower-cased name, and that
+/// bundle holds no pictures.
+void CheckOwnBundles(const TableSources& tables, const std::map<std::string, PackedBundles::Asset>& assets);
 
 }  // namespace packer
