@@ -92,13 +92,19 @@ TEST_F(Bundles, LaterStartsFetchOnlyWhatChanged) {
     EXPECT_EQ(FolderSource(Service<UserFolders>().cache / "bundles").List().size(), 2u);
 }
 
-TEST_F(Bundles, ADamagedCachedCopyIsFetchedAgain) {
+TEST_F(Bundles, ADamagedOrHalfWrittenCachedCopyIsFetchedAgain) {
     LoadThree();
     const auto cache = Service<UserFolders>().cache / "bundles";
-    for (const std::string& name : FolderSource(cache).List()) std::filesystem::resize_file(cache / name, 40);
+    const std::vector<std::string> cached = FolderSource(cache).List();
+    ASSERT_EQ(cached.size(), 2u);
+    std::filesystem::resize_file(cache / cached[0], 40);
+    // A kill during the write leaves only the temporary file.
+    std::filesystem::resize_file(cache / cached[1], 40);
+    std::filesystem::rename(cache / cached[1], cache / (cached[1] + ".partial"));
     Publish();
     LoadThree();
     EXPECT_THAT(http->requests, ElementsAre("icons_sea.bundle", "bay.bundle"));
+    EXPECT_THAT(FolderSource(cache).List(), testing::UnorderedElementsAreArray(cached));
 }
 
 TEST_F(Bundles, AFailingDownloadStarvesNobodyAndEveryRequestIsAnswered) {
