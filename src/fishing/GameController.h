@@ -120,8 +120,6 @@ public:
     bool IsLoadingFish = false;
 
 private:
-    friend class GameControllerTest;
-
     void OnWake() override;
     void ChoosePlace(const CRefPlace* place, int mapID, bool parseScript);
     void PlaceRod(const LoadedAsset& loaded);

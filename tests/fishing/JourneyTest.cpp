@@ -202,6 +202,30 @@ TEST_P(JourneyTest, ALineAtTheTopCannotBreakOnceTheFishIsSpent) {
     EXPECT_THAT(ends, testing::ElementsAre(true));
 }
 
+TEST_P(JourneyTest, APreviewCastWaitsForThePlayerAndCanBeGivenUp) {
+    GameController::Instance().IsPreviewBooster = [] { return true; };
+    int opened = 0, closed = 0;
+    screen->OpenPreviewBooster = [&](PanelSingleFishing&) { ++opened; };
+    screen->ClosePreviewBooster = [&] { ++closed; };
+    CastAndOpen();
+    Wait(CommonDefine::Values().HookPeriod * 2);
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(PanelRegistry::Instance().Get<PanelPopupBroken>()->ActiveSelf());
+    // The popup asks for the next fish and hands it over, and then the player gives up.
+    screen->CallbackSingleGameStop();
+    FishingNetwork::Instance().SendStartGameReq(EGameMode::SINGLE, EResultCasting::NICE, LureInUse());
+    Wait(0.5f);
+    screen->CallbackSingleGameStart();
+    Wait(CommonDefine::Values().HookPeriod * 2);
+    EXPECT_TRUE(ends.empty());
+    screen->GiveupFishing();
+    Wait(0.5f);
+    EXPECT_THAT(ends, testing::ElementsAre(false));
+    EXPECT_GE(closed, 1);
+    EXPECT_EQ(PhaseManager::Instance().CurrentPhase(), CommonDefine::Phase::MainMenu);
+    EXPECT_FALSE(GameController::Instance().ResultInfo());
+}
+
 TEST_P(JourneyTest, AConnectionCutInMidFightComesBackAndTheLandingIsPaid) {
     const int64_t coins = Stored().standing.coins;
     CastAndOpen();

@@ -55,6 +55,7 @@ constexpr float kShakeStep = 5;
 
 InputManager& Input() { return InputManager::Instance(); }
 GameController& Controller() { return GameController::Instance(); }
+bool IsPreviewCast() { return Controller().IsPreviewBooster && Controller().IsPreviewBooster(); }
 DragStates State() { return Input().DragState(); }
 
 }  // namespace
@@ -110,7 +111,7 @@ void PanelSingleFishing::OnIn(bool /*isFirstCall*/) {
     goTop->SetActive(true);
     goContents->SetActive(true);
     goTutorialDescGroup->SetActive(false);
-    m_isPreview = IsPreviewBooster && IsPreviewBooster();
+    m_isPreview = IsPreviewCast();
     if (m_isPreview && OpenPreviewBooster) OpenPreviewBooster(*this);
     m_isIngameTensionAlert = DataManager::Instance().GetCommonConfig<int>("Ingame_Tension_Alert") == 1;
     if (!std::exchange(m_isFirstOpening, false)) Controller().OnCameraReset();
@@ -396,7 +397,7 @@ Routine PanelSingleFishing::OnFightEnd() {
         Input().SetDragState(DragStates::Hook);
         Init(false);
         m_MainTouchBtn->SetLocalPosition(m_MainTouchBtnPos);
-        RestartHookPhase(IsPreviewBooster && IsPreviewBooster());
+        RestartHookPhase(IsPreviewCast());
         co_return;
     }
     m_isCastLive = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -44,10 +45,10 @@ public:
     bool IsRehook() const { return m_isRehook; }
 
     Event<eFishingStep> CallbackFishingStep;
-    /// Whether the preview booster shows this cast, and the hand-over of this screen's callbacks to its popup.
-    static inline std::function<bool()> IsPreviewBooster;
-    static inline std::function<void(PanelSingleFishing&)> OpenPreviewBooster;
-    static inline std::function<void()> ClosePreviewBooster;
+    /// Opens the preview booster's popup with this screen's start, stop and give-up callbacks, when the controller
+    /// says that the preview shows this cast; and closes it at once. Whoever owns that popup sets them.
+    std::function<void(PanelSingleFishing&)> OpenPreviewBooster;
+    std::function<void()> ClosePreviewBooster;
 
     // Switched by the tutorial.
     Ref<SceneObject> goArrow1_4, goArrow1_5, goMsgGroup, goMsg1_3, goMsg1_4, goMsg1_5, goMsg1_3B, goMsg1_4B;
