@@ -15,6 +15,7 @@
 #include "protocol/platform/LocalSignInService.h"
 #include "protocol/platform/PlatformManager.h"
 #include "protocol/platform/PushManager.h"
+#include "protocol/platform/PushMessaging.h"
 #include "protocol/platform/RemoteConfig.h"
 #include "protocol/platform/SignInServices.h"
 #include "refdata/tables/CReferenceManager.h"
@@ -159,11 +160,12 @@ TEST_F(PlatformTest, APushLevelIsTheDevicesAloneUntilItHasAToken) {
         session.Send(EncodedRecord(GS2CProtocol_ChangePushConfigLevelAck{}));
     });
     PushManager& push = PushManager::Instance();
+    Preferences::Instance().DeleteKey("SaveRegisterId");
     push.SendChangePushConfigLevel(EPushConfigLevel::PUSH_OFF);
     EXPECT_EQ(Preferences::Instance().GetInt("PUSH_CONFIG"), static_cast<int>(EPushConfigLevel::PUSH_OFF));
     EXPECT_TRUE(asked.empty());
 
-    GCMManager::Instance();
+    GCMManager::Messaging().Register();
     Wait(0.5f);
     ASSERT_FALSE(GCMManager::SaveRegisterId().empty());
     push.SendChangePushConfigLevel(EPushConfigLevel::PUSH_ON_NIGHT_OFF);
