@@ -15,7 +15,6 @@
 #include "protocol/platform/LocalSignInService.h"
 #include "protocol/platform/PlatformManager.h"
 #include "protocol/platform/PushManager.h"
-#include "protocol/platform/PushMessaging.h"
 #include "protocol/platform/RemoteConfig.h"
 #include "protocol/platform/SignInServices.h"
 #include "refdata/tables/CReferenceManager.h"
@@ -165,7 +164,7 @@ TEST_F(PlatformTest, APushLevelIsTheDevicesAloneUntilItHasAToken) {
     EXPECT_EQ(Preferences::Instance().GetInt("PUSH_CONFIG"), static_cast<int>(EPushConfigLevel::PUSH_OFF));
     EXPECT_TRUE(asked.empty());
 
-    GCMManager::Messaging().Register();
+    GCMManager::Instance();
     Wait(0.5f);
     ASSERT_FALSE(GCMManager::SaveRegisterId().empty());
     push.SendChangePushConfigLevel(EPushConfigLevel::PUSH_ON_NIGHT_OFF);

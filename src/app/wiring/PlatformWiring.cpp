@@ -7,7 +7,6 @@
 #include "protocol/PlayerPrompts.h"
 #include "protocol/platform/AdJustManager.h"
 #include "protocol/platform/FirebaseManager.h"
-#include "protocol/platform/GCMManager.h"
 #include "protocol/platform/GDPRManager.h"
 #include "protocol/platform/PlatformManager.h"
 #include "protocol/platform/PushManager.h"
@@ -77,10 +76,8 @@ void FollowAccount(AccountManager& account) {
 }  // namespace
 
 void WirePlatform() {
-    // These live in the main scene from the start: the push token must be there before the first login.
-    GCMManager::Instance();
+    // It must be in the scene from the start to hear when the game goes to the background.
     PushManager::Instance();
-    AdJustManager::Instance();
     RouteSettings(CNetworkManager::Instance());
     RouteLinking(CNetworkManager::Instance());
     FollowAccount(AccountManager::Instance());
