@@ -54,6 +54,8 @@ TEST_F(PlatformTest, AnUnusedProviderAccountIsLinkedAndALinkedOneIsLinkedAgain) 
     EXPECT_THAT(LinkWith(EPlatform::FACEBOOK), ElementsAre(SUCCESS_SAME_ACCOUNT));
     EXPECT_FALSE(prompts.blocked);
     EXPECT_THAT(LinkWith(EPlatform::APPLE), ElementsAre(FAILED));
+    // A player without a picture of their own shows the default one, never an empty frame.
+    EXPECT_TRUE(PlatformManager::Instance().GetDefaultImage());
 }
 
 TEST_F(PlatformTest, ACancelledOrFailedSignInReportsFailureAndSendsNothing) {
