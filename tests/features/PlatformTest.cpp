@@ -4,10 +4,12 @@
 #include "base/Files.h"
 #include "core/CommonDefine.h"
 #include "core/platform/AlarmControl.h"
+#include "engine/device/CredentialStore.h"
 #include "engine/device/Preferences.h"
 #include "messages/Catalogue.h"
 #include "net/HttpClient.h"
 #include "protocol/AccountManager.h"
+#include "protocol/platform/ApplePlatform.h"
 #include "protocol/platform/FacebookPlatform.h"
 #include "protocol/platform/FirebaseManager.h"
 #include "protocol/platform/GCMManager.h"
@@ -238,6 +240,31 @@ TEST_F(PlatformTest, AnOpponentPictureAnswersOnlyTheLatestCallerWithItsOwnPictur
 
     platform.GetAIProfileImage("http://pictures/first.svg", note("again"));
     EXPECT_THAT(answered, ElementsAre("later got http://pictures/second.svg", "again got http://pictures/first.svg"));
+}
+
+TEST_F(PlatformTest, ASignInWithProofIsKeptAndToldOnceAndOneWithoutIsNeither) {
+    auto account = std::make_shared<LocalSignInService>(
+        SignInUser{.id = "acct-5", .identityToken = "token-5", .nonce = "nonce-5"});
+    SignInServices::Instance().Provide(EPlatform::APPLE, account);
+    ApplePlatform& provider = scene.CreateObject("provider").AddComponent<ApplePlatform>();
+    std::vector<bool> told;
+    const auto note = [&](EPlatform, bool success) { told.push_back(success); };
+    provider.Login(note, false);
+    EXPECT_THAT(told, ElementsAre(false));
+
+    provider.InitSdk(nullptr);
+    provider.Login(note, false);
+    Wait(0.5f);
+    EXPECT_THAT(told, ElementsAre(false, true));
+    EXPECT_EQ(Service<CredentialStore>().Read("playerprefs_token_id"), "token-5");
+
+    Service<CredentialStore>().Erase("playerprefs_token_id");
+    account->Player.nonce.clear();
+    provider.Login(note, false);
+    Wait(0.5f);
+    EXPECT_THAT(told, ElementsAre(false, true, false));
+    EXPECT_FALSE(Service<CredentialStore>().Read("playerprefs_token_id"));
+    EXPECT_EQ(provider.GetID(), "acct-5");
 }
 
 }  // namespace
