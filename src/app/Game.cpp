@@ -8,6 +8,7 @@
 #include "app/phases/PhaseTitle.h"
 #include "app/wiring/AccountWiring.h"
 #include "app/wiring/FeatureWiring.h"
+#include "app/wiring/FishingWiring.h"
 #include "assets/AssetComponents.h"
 #include "base/Settings.h"
 #include "core/CoreComponents.h"
@@ -63,4 +64,5 @@ void StartGame(World& world, const GameOptions& options) {
     WireAccount();
     WireFeatures();
     BuildMainScene();
+    WireFishing();
 }
