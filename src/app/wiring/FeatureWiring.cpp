@@ -1,0 +1,11 @@
+#include "app/wiring/FeatureWiring.h"
+
+#include "app/wiring/EventWiring.h"
+#include "app/wiring/PlatformWiring.h"
+#include "app/wiring/TackleWiring.h"
+
+void WireFeatures() {
+    WireTackle();
+    WireEvents();
+    WirePlatform();
+}

@@ -1,0 +1,86 @@
+#include "app/wiring/PlatformWiring.h"
+
+#include "messages/AccountMessages.h"
+#include "protocol/AccountManager.h"
+#include "protocol/CNetworkManager.h"
+#include "protocol/FishingNetwork.h"
+#include "protocol/PlayerPrompts.h"
+#include "protocol/platform/AdJustManager.h"
+#include "protocol/platform/FirebaseManager.h"
+#include "protocol/platform/GDPRManager.h"
+#include "protocol/platform/PlatformManager.h"
+#include "protocol/platform/PushManager.h"
+#include "quests/TutorialManager.h"
+
+namespace {
+
+bool IsError(EErrorCode code) { return code != EErrorCode::SUCCESS; }
+
+void OnChangePlayerPrivacyPolicyAck(const GS2CProtocol_ChangePlayerPrivacyPolicyAck& ack) {
+    // The consent popup blocked input with no time limit: a refusal must let the player try again.
+    if (IsError(ack.ErrorCode)) {
+        Service<PlayerPrompts>().Unblock();
+        return Service<PlayerPrompts>().ShowError(ack.ErrorCode, nullptr);
+    }
+    FishingNetwork::Instance().OnChangeGDPRDelegateEvent();
+}
+
+void RouteSettings(CNetworkManager& net) {
+    net.NotifyPlayerPrivacyPolicyEvent = [](const GS2CProtocol_NotifyPlayerPrivacyPolicy& notice) {
+        GDPRManager::Instance().ResetGDPR(notice.IsGDPRCountry, notice.IsAllowTargetedVideoAds, notice.IsUnder16,
+                                          notice.CheckUnder16, notice.IsCheckPrivacyPolicy);
+    };
+    net.ChangePlayerPrivacyPolicyAckEvent = &OnChangePlayerPrivacyPolicyAck;
+    net.NotifyPushConfigInfoEvent = [](const GS2CProtocol_NotifyPushConfigInfo& notice) {
+        PushManager::Instance().SetLocalConfigLevel(static_cast<int>(notice.PushConfigLevel));
+    };
+    net.ChangePushConfigLevelAckEvent = [](const GS2CProtocol_ChangePushConfigLevelAck& ack) {
+        PushManager::Instance().ReceiveChangePushConfigLevel(ack.ErrorCode);
+        if (IsError(ack.ErrorCode)) Service<PlayerPrompts>().ShowError(ack.ErrorCode, nullptr);
+    };
+    net.NotifyABTestConfigInfoEvent = [](const GS2CProtocol_NotifyABTestConfigInfo& notice) {
+        FirebaseManager::Instance().OnNotifyABTestConfigInfo(notice.ABTestConfigInfos);
+    };
+    net.ChangeABTestConfigAckEvent = [](const GS2CProtocol_ChangeABTestConfigAck& ack) {
+        if (IsError(ack.ErrorCode)) Service<PlayerPrompts>().ShowError(ack.ErrorCode, nullptr);
+    };
+    // The server's word on a refusal is the only one: it does nothing more.
+    net.NotifyRejectInfoEvent = [](const GS2CProtocol_NotifyRejectInfo&) {};
+}
+
+void RouteLinking(CNetworkManager& net) {
+    net.InterlockPlatformAckEvent = [](const GS2CProtocol_InterlockPlatformAck& ack) {
+        PlatformManager::Instance().OnInterlockPlatformAckEvent(ack);
+    };
+    net.CheckInterlockedPlatformAckEvent = [](const GS2CProtocol_CheckInterlockedPlatformAck& ack) {
+        PlatformManager::Instance().OnCheckInterlockedPlatformAck(ack);
+    };
+    net.NotifyPlatformInfoEvent = [](const GS2CProtocol_NotifyPlatformInfo& notice) {
+        PlatformManager::Instance().SetPlatformInfos(notice.PlatformInfos);
+    };
+}
+
+void FollowAccount(AccountManager& account) {
+    account.LoggedIn.Add([](const GS2CProtocol_LoginAck& ack) {
+        FirebaseManager::Instance().SetCrashlyticsPID(std::to_string(ack.PID));
+        AdJustManager::Instance().AJPidRegistered(ack.PID);
+        AdJustManager::Instance().StartSendLoginLog();
+    });
+    account.Cleared.Add([] { PlatformManager::Instance().InitData(EPlatform::FACEBOOK); });
+    account.ResettingToGuest.Add([] {
+        PlatformManager::Instance().InitData(EPlatform::FACEBOOK);
+        PlatformManager::Instance().LogOut(EPlatform::FACEBOOK, nullptr);
+    });
+}
+
+}  // namespace
+
+void WirePlatform() {
+    RouteSettings(CNetworkManager::Instance());
+    RouteLinking(CNetworkManager::Instance());
+    FollowAccount(AccountManager::Instance());
+    TutorialManager::Instance().StepCompleted.Add([](int step) {
+        FirebaseManager::Instance().LogEvent(fmt::format("Tutorial_Step{:03}", step));
+        AdJustManager::Instance().AJTutorial(step);
+    });
+}

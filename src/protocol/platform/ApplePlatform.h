@@ -1,0 +1,30 @@
+#pragma once
+
+#include "protocol/platform/BasePlatform.h"
+
+class SignInService;
+enum class SignInResult;
+
+/// Signs the player in with their phone maker's account. It keeps the proof of the sign-in in the credential store.
+class ApplePlatform final : public BasePlatform {
+public:
+    bool IsSupport() const override { return m_isReady; }
+    bool IsLoggedIn() const override { return m_bIsLogin; }
+    std::string GetID() const override { return m_userID; }
+    void InitData() override { Clear(); }
+    void Clear();
+    /// Prepares the sign-in; nothing is called back.
+    bool InitSdk(Done initCompleteDelegate) override;
+    /// Reports once, when the sign-in has ended.
+    void Login(Done loginCompleteDelegate, bool bLoadFriend) override;
+    void LogOut(Done /*LogOutCompleteDelegate*/) override {}
+
+private:
+    static SignInService& Provider();
+    void OnSignIn(SignInResult result);
+
+    bool m_isReady = false;
+    bool m_bIsLogin = false;
+    std::string m_userID;
+    Done m_loginCompleteDelegate;
+};

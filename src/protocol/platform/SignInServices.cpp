@@ -1,0 +1,34 @@
+#include "protocol/platform/SignInServices.h"
+
+#include "base/Clock.h"
+#include "protocol/platform/LocalSignInService.h"
+
+namespace {
+
+/// The player that each stand-in signs in, so that a linked account can be told apart from another.
+SignInUser StandInPlayer(EPlatform platform) {
+    SignInUser user{.firstName = "Robin", .lastName = "Reed", .tokenExpiry = Service<Clock>().UtcNow().AddDays(60)};
+    switch (platform) {
+        case EPlatform::FACEBOOK: user.id = "local-fb-1001"; break;
+        case EPlatform::GOOGLE: user.id = "local-gpg-1001"; break;
+        case EPlatform::APPLE:
+            user.id = "local-apple-1001";
+            user.identityToken = "local-identity-token";
+            user.nonce = "local-nonce";
+            break;
+        default: break;
+    }
+    return user;
+}
+
+}  // namespace
+
+SignInService& SignInServices::For(EPlatform platform) {
+    std::shared_ptr<SignInService>& service = m_services[platform];
+    if (!service) service = std::make_shared<LocalSignInService>(StandInPlayer(platform));
+    return *service;
+}
+
+void SignInServices::Provide(EPlatform platform, std::shared_ptr<SignInService> service) {
+    m_services[platform] = std::move(service);
+}

@@ -1,0 +1,152 @@
+#include <gmock/gmock.h>
+
+#include "app/wiring/FeatureWiring.h"
+#include "base/Files.h"
+#include "core/CommonDefine.h"
+#include "core/platform/AlarmControl.h"
+#include "engine/device/Preferences.h"
+#include "messages/Catalogue.h"
+#include "protocol/AccountManager.h"
+#include "protocol/platform/FacebookPlatform.h"
+#include "protocol/platform/FirebaseManager.h"
+#include "protocol/platform/LocalSignInService.h"
+#include "protocol/platform/PlatformManager.h"
+#include "protocol/platform/PushManager.h"
+#include "protocol/platform/RemoteConfig.h"
+#include "protocol/platform/SignInServices.h"
+#include "refdata/tables/CReferenceManager.h"
+#include "tests/support/ConnectedFixture.h"
+
+using testing::ElementsAre;
+using enum ePlatformMngError;
+
+namespace {
+
+struct PlatformTest : ConnectedFixture {
+    PlatformTest() {
+        SignInServices::Instance().Provide(EPlatform::FACEBOOK, facebook);
+        SignInServices::Instance().Provide(EPlatform::GOOGLE, google);
+        WireFeatures();
+        Connect();
+    }
+
+    /// Signs in with a provider from an account screen and waits for the end of the link.
+    std::vector<ePlatformMngError> LinkWith(EPlatform platform) {
+        std::vector<ePlatformMngError> results;
+        PlatformManager::Instance().Login(
+            platform, [&](EPlatform, ePlatformMngError result) { results.push_back(result); }, true, nullptr);
+        Wait(1);
+        return results;
+    }
+
+    std::shared_ptr<LocalSignInService> facebook =
+        std::make_shared<LocalSignInService>(SignInUser{.id = "fb-77", .firstName = "Ana", .lastName = "Lind"});
+    std::shared_ptr<LocalSignInService> google = std::make_shared<LocalSignInService>(SignInUser{.id = "gpg-77"});
+};
+
+TEST_F(PlatformTest, AnUnusedProviderAccountIsLinkedAndALinkedOneIsLinkedAgain) {
+    ASSERT_TRUE(AccountManager::Instance().IsLoggedIn());
+    EXPECT_THAT(LinkWith(EPlatform::FACEBOOK), ElementsAre(SUCCESS_SAME_ACCOUNT));
+    EXPECT_EQ(PlatformManager::Instance().GetName(EPlatform::FACEBOOK), "Ana");
+    EXPECT_THAT(LinkWith(EPlatform::FACEBOOK), ElementsAre(SUCCESS_SAME_ACCOUNT));
+    EXPECT_FALSE(prompts.blocked);
+    EXPECT_THAT(LinkWith(EPlatform::APPLE), ElementsAre(FAILED));
+}
+
+TEST_F(PlatformTest, ACancelledOrFailedSignInReportsFailureAndSendsNothing) {
+    for (const SignInResult outcome : {SignInResult::Cancelled, SignInResult::Failed}) {
+        google->Outcome = outcome;
+        EXPECT_THAT(LinkWith(EPlatform::GOOGLE), ElementsAre(FAILED));
+    }
+    EXPECT_TRUE(prompts.errors.empty());
+}
+
+TEST_F(PlatformTest, AnAccountOfAnotherPlayerAsksBeforeSwitching) {
+    servers.scenarios.Set("linked-elsewhere");
+    const int64_t mine = AccountManager::Instance().PID();
+    int conflicts = 0;
+    PlatformManager::Instance().InterlockConflict.Add(
+        [&](const GS2CProtocol_CheckInterlockedPlatformAck& ack) { conflicts += ack.PID != mine; });
+    EXPECT_TRUE(LinkWith(EPlatform::GOOGLE).empty());
+    ASSERT_EQ(conflicts, 1);
+
+    std::vector<ePlatformMngError> results;
+    PlatformManager::Instance().SwitchAccount(EPlatform::GOOGLE,
+                                              [&](EPlatform, ePlatformMngError result) { results.push_back(result); });
+    Wait(1);
+    EXPECT_THAT(results, ElementsAre(SUCCESS_CHANG_ACCOUNT));
+    EXPECT_NE(AccountManager::Instance().PID(), mine);
+}
+
+TEST_F(PlatformTest, TheKeptFirstNameFileNeedsAPlainIdAndIsPlainText) {
+    facebook->Player.firstName = "Jörg";
+    LinkWith(EPlatform::FACEBOOK);
+    FacebookPlatform& provider = *PlatformManager::Instance().Object().GetComponent<FacebookPlatform>();
+    const std::optional<std::string> kept = ReadTextFile(provider.UserFilePath());
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(*kept, R"({"name":"J\u00f6rg"})");
+
+    facebook->Player.id = "../../preferences";
+    EXPECT_EQ(provider.UserFilePath(), "");
+}
+
+TEST_F(PlatformTest, ARefusedConsentLetsInputThroughBeforeTheNotice) {
+    prompts.blocked = true;
+    Net().ChangePlayerPrivacyPolicyAckEvent({.ErrorCode = EErrorCode::INVALID});
+    EXPECT_FALSE(prompts.blocked);
+    EXPECT_THAT(prompts.errors, ElementsAre(EErrorCode::INVALID));
+}
+
+struct AbTestCase {
+    int limit;
+    float fetchSeconds;
+    bool sends;
+};
+
+TEST_F(PlatformTest, TheAbFetchEndsOnceAtItsEndOrItsLimitAndReportsOnlyRemoteChanges) {
+    CReferenceManager::Instance().LoadTable("RefABTestConfig", "2001;0##2002;0");
+    auto remote = std::make_shared<LocalRemoteConfig>();
+    world.Provide<RemoteConfig>(remote);
+    remote->Remote = {{"_2001", 1}};
+    std::vector<std::pair<int, int>> sent;
+    servers.server.On<C2GSProtocol_ChangeABTestConfigReq>(
+        [&](auto&, auto& request) { sent.emplace_back(request.ID, request.GroupID); });
+
+    for (const AbTestCase& each : {AbTestCase{3, 5, false}, AbTestCase{3, 1, true}, AbTestCase{0, 0, false}}) {
+        CommonDefine::Values().ABTestDelayTime = each.limit;
+        remote->FetchDelay = TimeSpan::FromSeconds(each.fetchSeconds);
+        FirebaseManager& firebase = FirebaseManager::Instance();
+        firebase.Init();
+        Wait(0.1f);
+        int ended = 0;
+        firebase.FetchConfigValue([&] { ++ended; });
+        Wait(6);
+        EXPECT_EQ(ended, 1);
+        EXPECT_EQ(!sent.empty(), each.sends) << each.limit << " " << each.fetchSeconds;
+        EXPECT_EQ(firebase.IsFishingABTestAGroup(), !each.sends);
+        sent.clear();
+    }
+}
+
+TEST_F(PlatformTest, NotificationsAreOrderedAndTheNightDropsThoseItCovers) {
+    CReferenceManager::Instance().LoadTable("RefPushInfo", "1;1;4;86400;;##2;1;4;3600;;##3;2;4;60;;##4;1;9;0;;");
+    CReferenceManager::Instance().LoadTable("RefShopConfig", "DailyOfferResetTime;0");
+    PushManager& push = PushManager::Instance();
+    push.SetLocalConfigLevel(static_cast<int>(EPushConfigLevel::PUSH_ON));
+    // Soon after noon on the stepped clock: the daily offer resets at midnight, some twelve hours on.
+    const DateTime now = clock.Now();
+    const int64_t toMidnight = 86400 - (now.Hour() * 3600 + now.Minute() * 60 + now.Second());
+    std::vector<std::pair<int64_t, int>> plan;
+    for (const auto& each : push.PlanPushes()) plan.emplace_back(each.remainTime, each.id);
+    EXPECT_THAT(plan, ElementsAre(std::pair<int64_t, int>{3600, 1001}, std::pair<int64_t, int>{toMidnight, 1002},
+                                  std::pair<int64_t, int>{86400, 1000}));
+
+    CReferenceManager::Instance().LoadTable("RefPushConfig", "PushDisabledTime;22,7");
+    EXPECT_EQ(push.PlanPushes().size(), 3u);
+    push.SetLocalConfigLevel(static_cast<int>(EPushConfigLevel::PUSH_ON_NIGHT_OFF));
+    plan.clear();
+    for (const auto& each : push.PlanPushes()) plan.emplace_back(each.remainTime, each.id);
+    EXPECT_THAT(plan, ElementsAre(std::pair<int64_t, int>{3600, 1001}, std::pair<int64_t, int>{86400, 1000}));
+}
+
+}  // namespace
