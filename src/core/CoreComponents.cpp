@@ -4,11 +4,13 @@
 #include "core/audio/BGMManager.h"
 #include "core/effects/FollowTarget.h"
 #include "core/effects/SkyRotate.h"
+#include "core/effects/UIPlayUpdateMoney.h"
 #include "core/localisation/Localization.h"
 #include "core/popups/PanelFloatingNetwork.h"
 #include "core/popups/UserTouchDefence.h"
 #include "core/widgets/AniSequencePlayer.h"
 #include "core/widgets/AnimationEvents.h"
+#include "core/widgets/UIScrollViewSmooth.h"
 #include "core/widgets/UIToolTipButton.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Translator.h"
@@ -34,5 +36,7 @@ void RegisterCore() {
     ComponentRegistry& registry = ComponentRegistry::Instance();
     registry.Add<PhaseManager, AudioManager, BGMManager, UIPopupPanel, PanelFloatingNetwork, UserTouchDefence>();
     registry.Add<AnimationEventAudio, AnimationEventFunction, AnimationEventListener, AnimationEventParticle>();
-    registry.Add<AniSequencePlayer, UIToolTipButton, FollowTarget, SkyRotate>();
+    registry.Add<AniSequencePlayer, UIToolTipButton, UIScrollViewSmooth, UIPlayUpdateMoney, FollowTarget, SkyRotate>();
+    // One class serves both tooltips: the one that also shows an object beside its text is named for it.
+    registry.AddAs<UIToolTipButton>("UIToolTipButtonShowHide");
 }

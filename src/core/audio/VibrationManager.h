@@ -1,20 +1,26 @@
 #pragma once
 
-#include <chrono>
+#include <memory>
 
 #include "core/SingletonComponent.h"
+#include "core/audio/IVibration.h"
 
-/// Haptic feedback, when the player has it switched on.
+/// Haptic feedback, when the player has it switched on. The choice is kept on the device.
 class VibrationManager final : public SingletonComponent<VibrationManager> {
 public:
+    static constexpr std::string_view VIBRATION_KEY = "keyofvibration_";
+
+    /// Stores the choice and buzzes, or stays still, from now on.
     void SetVibration(bool isVibration);
+    /// Reads the stored choice, which is on until the player switches it off.
     bool CanVibration() const;
 
-    void VibrateLight() const { Vibrate(std::chrono::milliseconds(500)); }
-    void VibrateSuccess() const { Vibrate(std::chrono::milliseconds(100)); }
-    void VibrateError() const { Vibrate(std::chrono::milliseconds(33)); }
+    void VibrateLight() { m_vibration->VibrateLight(); }
+    void VibrateSuccess() { m_vibration->VibrateSuccess(); }
+    void VibrateError() { m_vibration->VibrateError(); }
 
 private:
     void OnAwake() override { SetVibration(CanVibration()); }
-    void Vibrate(std::chrono::milliseconds duration) const;
+
+    std::unique_ptr<IVibration> m_vibration;
 };

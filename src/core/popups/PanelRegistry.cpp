@@ -12,3 +12,7 @@ Ref<SceneObject> PanelRegistry::GetObject(std::string_view resource) {
     }
     return screen;
 }
+
+void PanelRegistry::ShowOutGameMain(bool bShow) {
+    for (const std::string_view name : {"PanelMain", "PanelBottom", "PanelTop"}) GetObject(name)->SetActive(bShow);
+}

@@ -25,6 +25,9 @@ public:
         return GetObject(resource)->GetComponent<Panel>();
     }
 
+    /// Switches the lobby's page and its top and bottom bars on or off together.
+    void ShowOutGameMain(bool bShow);
+
 private:
     Ref<SceneObject> GetObject(std::string_view resource);
 

@@ -1,5 +1,6 @@
 #include "core/popups/UIPopupPanelManager.h"
 
+#include "core/effects/UIPlayUpdateMoney.h"
 #include "core/localisation/Localization.h"
 #include "core/popups/PanelFloatingNetwork.h"
 #include "core/popups/PanelRegistry.h"
@@ -21,6 +22,7 @@ void UIPopupPanelManager::Init() {
     m_UserTouchDefence = PanelRegistry::Instance().Get<UserTouchDefence>();
     m_UserTouchDefence->SetActive(true);
     CloseTouchDefence();
+    PanelRegistry::Instance().Get<UIPlayUpdateMoney>()->SetActive(true);
 }
 
 void UIPopupPanelManager::PlayPopup(Ref<UIPopupPanel> panel, Refs<UIPopupPanel> subPanels) {
@@ -173,4 +175,10 @@ void UIPopupPanelManager::SetVisibleFloatingNetwork(bool isVisible) {
     const auto panel = PanelRegistry::Instance().Get<PanelFloatingNetwork>();
     if (!panel->ActiveSelf()) PlayPopup(panel);
     panel->SetVisibleNetwork(isVisible);
+}
+
+void UIPopupPanelManager::PlayUpdateMoney(bool bUpCoin, bool bUpGoldBar) {
+    const auto effect = PanelRegistry::Instance().Get<UIPlayUpdateMoney>();
+    effect->SetActive(true);
+    effect->PlayUpdateMoney(bUpCoin, bUpGoldBar);
 }

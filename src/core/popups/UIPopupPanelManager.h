@@ -41,6 +41,8 @@ public:
                         Callback<> onCancel = {});
 
     void SetVisibleFloatingNetwork(bool isVisible);
+    /// Plays the money-gain effect over everything, for the currencies that grew.
+    void PlayUpdateMoney(bool bUpCoin, bool bUpGoldBar);
 
 private:
     struct UIPopupPanelSet {
