@@ -1,0 +1,55 @@
+#include "app/Game.h"
+
+#include "app/PopupPrompts.h"
+#include "app/phases/PhaseBattle.h"
+#include "app/phases/PhaseInitialize.h"
+#include "app/phases/PhaseMainMenu.h"
+#include "app/phases/PhaseSingleGame.h"
+#include "app/phases/PhaseTitle.h"
+#include "app/wiring/AccountWiring.h"
+#include "app/wiring/EventWiring.h"
+#include "assets/AssetComponents.h"
+#include "base/Settings.h"
+#include "core/CoreComponents.h"
+#include "core/PhaseManager.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "lobby/title/TitleScreens.h"
+#include "protocol/FishingNetwork.h"
+#include "protocol/platform/GCMManager.h"
+
+namespace {
+
+constexpr std::string_view kResourceUrlSetting = "network.resourceUrl";
+
+void RegisterComponents() {
+    RegisterCore();
+    RegisterAssetComponents(ComponentRegistry::Instance());
+    RegisterTitleScreens();
+    ComponentRegistry::Instance().Add<PhaseInitialize, PhaseTitle, PhaseMainMenu, PhaseSingleGame, PhaseBattle>();
+}
+
+/// The managers that talk to the servers wake first, so that the phases find them ready.
+void BuildMainScene() {
+    Scene& scene = Scene::Instance();
+    scene.CreateObject("FishingNetwork").AddComponent<FishingNetwork>();
+    scene.CreateObject("GCMManager").AddComponent<GCMManager>();
+
+    SceneObject& phases = scene.CreateObject("Phases");
+    phases.AddComponent<PhaseManager>();
+    phases.CreateChild("PhaseInitialize").AddComponent<PhaseInitialize>();
+    phases.CreateChild("PhaseTitle").AddComponent<PhaseTitle>();
+    phases.CreateChild("PhaseMainMenu").AddComponent<PhaseMainMenu>();
+    phases.CreateChild("PhaseSingleGame").AddComponent<PhaseSingleGame>();
+    phases.CreateChild("PhaseBattle").AddComponent<PhaseBattle>();
+}
+
+}  // namespace
+
+void StartGame(World& world, const GameOptions& options) {
+    if (!options.resourceUrl.empty()) world.Require<Settings>().Override(kResourceUrlSetting, options.resourceUrl);
+    world.Emplace<PlayerPrompts, PopupPrompts>();
+    RegisterComponents();
+    WireAccount();
+    WireEvents();
+    BuildMainScene();
+}

@@ -1,0 +1,242 @@
+#include "app/phases/PhaseTitle.h"
+
+#include "assets/AssetManager.h"
+#include "assets/VersionManager.h"
+#include "assets/WWWManager.h"
+#include "base/Log.h"
+#include "core/ClientVersion.h"
+#include "core/PhaseManager.h"
+#include "core/localisation/LocalVersionChecker.h"
+#include "core/popups/PanelRegistry.h"
+#include "core/popups/UIPopupPanelManager.h"
+#include "engine/device/Device.h"
+#include "lobby/title/PanelPopupAgreementTerms.h"
+#include "lobby/title/PanelPopupMaintenance.h"
+#include "lobby/title/PanelPopupUpdate.h"
+#include "lobby/title/PanelTitle.h"
+#include "protocol/AccountManager.h"
+#include "protocol/CNetworkManager.h"
+#include "protocol/FishingNetwork.h"
+#include "refdata/DataManager.h"
+
+namespace {
+
+/// A table that fails to load, or to convert, fails the whole pass: half-loaded tables are worse than none.
+bool LoadTables(ByteView archive) {
+    try {
+        if (!CReferenceManager::Instance().Load(archive)) return false;
+    } catch (const std::exception& error) {
+        Log::Warning("The tables cannot be loaded: {}", error.what());
+        return false;
+    }
+    DataManager& data = DataManager::Instance();
+    data.Clear();
+    data.Load();
+    return true;
+}
+
+bool LoadAssetList(bool isAttached, ByteView list) { return AssetManager::Instance().LoadAssetList(isAttached, list); }
+
+}  // namespace
+
+template <class... Args>
+Callback<Args...> PhaseTitle::ForThisStep(void (PhaseTitle::*method)(Args...)) {
+    return {this, [this, method, entry = m_stepEntry](Args... args) {
+                if (entry == m_stepEntry) (this->*method)(args...);
+            }};
+}
+
+void PhaseTitle::OnInit() {
+    m_stateData = {
+        {State::TitleIntro, &PhaseTitle::TitleIntro, &PhaseTitle::TitleIntroUpdate},
+        {State::ResouceServerCheck, &PhaseTitle::ResouceServerCheck, &PhaseTitle::ResouceServerCheckUpdate},
+        {State::ForceUpdateApp, &PhaseTitle::ForceUpdateApp, &PhaseTitle::ForceUpdateAppUpdate},
+        {State::FacebookInit, &PhaseTitle::FacebookInit, nullptr},
+        {State::GameServerLogin, &PhaseTitle::GameServerLogin, &PhaseTitle::GameServerLoginUpdate},
+        {State::PrivacyPolicy, &PhaseTitle::StartGDPR, nullptr},
+        {State::FacebookLogin, &PhaseTitle::FacebookLogin, &PhaseTitle::FacebookLoginUpdate},
+        {State::FetchABTest, &PhaseTitle::FetchABTest, nullptr},
+        {State::Connected, &PhaseTitle::Connected, nullptr},
+    };
+    panelTitle = PanelRegistry::Instance().Get<PanelTitle>();
+    ClientVersion::Instance().Initialize();
+}
+
+void PhaseTitle::OnEnter() {
+    panelTitle->SetStart(false);
+    m_bNextState = false;
+    m_bStart = false;
+    UIPopupPanelManager& popups = UIPopupPanelManager::Instance();
+    popups.Init();
+    popups.CloseTouchDefence();
+    WWWManager::Instance().StopAllLoadWWW();
+    PlayTitle();
+}
+
+void PhaseTitle::OnLeave() { panelTitle->OutNow(); }
+
+void PhaseTitle::PlayTitle() {
+    m_bNextState = false;
+    ChangeState(State::TitleIntro);
+    TitleIntro();
+}
+
+void PhaseTitle::OnFrame() {
+    if (m_bStart && panelTitle->IsStart() && !FishingNetwork::Instance().IsLeaveServer()) {
+        return PhaseManager::Instance().ChangePhase(CommonDefine::Phase::MainMenu);
+    }
+    const int current = m_currentStataData;
+    if (current < 0 || current >= static_cast<int>(m_stateData.size())) return;
+    if (const VoidDelegate update = m_stateData[current].updateDelegate) (this->*update)();
+}
+
+PhaseTitle::State PhaseTitle::CurrentState() const {
+    const bool inList = m_currentStataData >= 0 && m_currentStataData < static_cast<int>(m_stateData.size());
+    return inList ? m_stateData[m_currentStataData].state : State::None;
+}
+
+void PhaseTitle::ChangeState(State state) {
+    m_currentStataData = static_cast<int>(state);
+    ++m_stepEntry;
+    panelTitle->PlayState(state);
+}
+
+void PhaseTitle::NextState() {
+    ChangeState(static_cast<State>(m_currentStataData + 1));
+    if (m_currentStataData >= static_cast<int>(m_stateData.size())) return;
+    if (const VoidDelegate enter = m_stateData[m_currentStataData].inDelegate) (this->*enter)();
+}
+
+// Intro
+
+void PhaseTitle::TitleIntro() {
+    if (!m_bStart) UIPopupPanelManager::Play(panelTitle);
+    m_bStart = true;
+}
+
+void PhaseTitle::TitleIntroUpdate() { NextState(); }
+
+// The resource server and the data files
+
+void PhaseTitle::ResouceServerCheck() {
+    m_isResouceLoading = m_isLocalFileLoadComplete = m_isResouceLoadComplete = false;
+    m_ResourceServerResult.reset();
+    CNetworkManager& net = CNetworkManager::Instance();
+    net.CheckResourceServerHandler = ForThisStep(&PhaseTitle::OnCallbackResourceServer);
+    net.CheckResourceServer(ClientVersion::Instance().ResourceVersion(), EServerGroupType::None);
+    // The check answers before it returns; without an answer there is nothing to wait for.
+    m_isResouceLoading = true;
+}
+
+void PhaseTitle::OnCallbackResourceServer(const CResultResourceServer& result) { m_ResourceServerResult = result; }
+
+void PhaseTitle::ResouceServerCheckUpdate() {
+    if (m_isLocalFileLoadComplete && m_isResouceLoadComplete) return NextState();
+    if (m_isResouceLoading) LoadingResouceFiles();
+}
+
+void PhaseTitle::LoadingResouceFiles() {
+    m_isResouceLoading = false;
+    UIPopupPanelManager& popups = UIPopupPanelManager::Instance();
+    if (!m_ResourceServerResult) {
+        return popups.SetNoticeError(kNoAnswerCode, NoticeButtonType::Ok, {this, &PhaseTitle::OnRetryNoNetwork});
+    }
+    const CResultResourceServer& result = *m_ResourceServerResult;
+    if (result.ErrorCode != EResourceErrorCode::SUCCESS) {
+        return popups.SetNoticeError(static_cast<int>(result.ErrorCode), NoticeButtonType::Ok,
+                                     {this, &PhaseTitle::OnRetryNoNetwork});
+    }
+    if (!result.MarketURL.empty()) {
+        m_isForceUpdateApp = true;
+        m_isForceUpdateUrl = result.MarketURL;
+        m_isLocalFileLoadComplete = m_isResouceLoadComplete = true;
+        return NextState();
+    }
+    ClientVersion::Instance().CurrServer = result.ServerGroupType;
+    m_GameServerURL = result.ServerURL;
+    AccountManager::Instance().IsRecommandUpdate = result.IsRecommendUpdate;
+    LocalVersionChecker::Instance().DownloadLocalFile(result.LocalFileName,
+                                                      ForThisStep(&PhaseTitle::OnCallBackLocaFileLoad));
+    if (result.RemainMaintenanceSec > 0) return;
+    LoadResourceData(result);
+}
+
+void PhaseTitle::LoadResourceData(const CResultResourceServer& result) {
+    AssetManager::Instance().SetBaseUrl(result.BaseAssetURL);
+    VersionManager::Instance().LoadResourceData(result.ResourceVersion, result.RefsFileName, result.AvFileName,
+                                                &LoadTables, &LoadAssetList,
+                                                ForThisStep(&PhaseTitle::OnResourceDataEnd));
+}
+
+void PhaseTitle::OnResourceDataEnd(bool success) {
+    AssetManager::Instance().LoadLookupTable();
+    m_isResouceLoadComplete = success;
+    if (!success) {
+        UIPopupPanelManager::Instance().SetNoticePopup(NoticeType::PatchFail, NoticeButtonType::Ok,
+                                                       {this, &PhaseTitle::OnRetryNoNetwork});
+    }
+}
+
+void PhaseTitle::OnCallBackLocaFileLoad() {
+    m_isLocalFileLoadComplete = true;
+    if (!m_ResourceServerResult || m_ResourceServerResult->RemainMaintenanceSec <= 0) return;
+    const auto popup = PanelRegistry::Instance().Get<PanelPopupMaintenance>();
+    popup->SetRemainSecond(m_ResourceServerResult->RemainMaintenanceSec);
+    UIPopupPanelManager::PlayPopup(popup);
+}
+
+void PhaseTitle::OnRetryNoNetwork() { PlayTitle(); }
+
+// Forced update
+
+void PhaseTitle::ForceUpdateApp() {
+    if (!m_isForceUpdateApp) return;
+    const auto popup = PanelRegistry::Instance().Get<PanelPopupUpdate>();
+    popup->Init({this, &PhaseTitle::OkClickUpdateApp});
+    UIPopupPanelManager::PlayPopup(popup);
+}
+
+void PhaseTitle::ForceUpdateAppUpdate() {
+    if (!m_isForceUpdateApp) NextState();
+}
+
+void PhaseTitle::OkClickUpdateApp() {
+    if (m_isForceUpdateUrl.empty()) return;
+    Service<Device>().OpenAddress(m_isForceUpdateUrl);
+    PlayTitle();
+}
+
+// Login
+
+void PhaseTitle::FacebookInit() {
+    // This build registers no social login, so its initialisation has nothing to wait for.
+    NextState();
+}
+
+void PhaseTitle::GameServerLogin() { FishingNetwork::Instance().Connect(m_GameServerURL, false); }
+
+void PhaseTitle::GameServerLoginUpdate() {
+    if (AccountManager::Instance().IsLoggedIn()) NextState();
+}
+
+void PhaseTitle::StartGDPR() {
+    if (!AccountManager::Instance().IsNewUser()) return NextState();
+    const auto terms = PanelRegistry::Instance().Get<PanelPopupAgreementTerms>();
+    terms->Init(ForThisStep(&PhaseTitle::NextState));
+    UIPopupPanelManager::PlayPopup(terms);
+}
+
+void PhaseTitle::FacebookLogin() {
+    // Without a social login there is no session to resume; the next frame moves on.
+    m_bNextState = true;
+}
+
+void PhaseTitle::FacebookLoginUpdate() {
+    if (std::exchange(m_bNextState, false)) NextState();
+}
+
+void PhaseTitle::FetchABTest() { CallbackFetchABTest(); }
+
+void PhaseTitle::CallbackFetchABTest() { NextState(); }
+
+void PhaseTitle::Connected() {}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/PhaseBase.h"
+#include "lobby/title/TitleState.h"
+#include "net/ResourceCheck.h"
+
+class PanelTitle;
+
+/// Stands between the start, or a logout, and the lobby: checks the resource server, fetches the data files, logs in
+/// and asks for consent, one step after the other, while the title screen is shown. Every restart comes through here.
+class PhaseTitle final : public PhaseBase {
+public:
+    using State = TitleState;
+    /// Shown when the check hands over no answer at all.
+    static constexpr int kNoAnswerCode = 9999999;
+
+    CommonDefine::Phase Id() const override { return CommonDefine::Phase::Title; }
+
+    State CurrentState() const;
+    /// Starts the sequence again from the intro, keeping the title screen.
+    void PlayTitle();
+    void NextState();
+
+private:
+    using VoidDelegate = void (PhaseTitle::*)();
+
+    struct StateData {
+        State state;
+        VoidDelegate inDelegate;
+        VoidDelegate updateDelegate;
+    };
+
+    void OnInit() override;
+    void OnEnter() override;
+    void OnLeave() override;
+    void OnFrame() override;
+    void ChangeState(State state);
+    /// A callback for the step now current, which does nothing once that step has been left or started again.
+    template <class... Args>
+    Callback<Args...> ForThisStep(void (PhaseTitle::*method)(Args...));
+
+    void TitleIntro();
+    void TitleIntroUpdate();
+    void ResouceServerCheck();
+    void ResouceServerCheckUpdate();
+    void ForceUpdateApp();
+    void ForceUpdateAppUpdate();
+    void FacebookInit();
+    void GameServerLogin();
+    void GameServerLoginUpdate();
+    void StartGDPR();
+    void FacebookLogin();
+    void FacebookLoginUpdate();
+    void FetchABTest();
+    void Connected();
+
+    void OnCallbackResourceServer(const CResultResourceServer& result);
+    void LoadingResouceFiles();
+    void LoadResourceData(const CResultResourceServer& result);
+    void OnCallBackLocaFileLoad();
+    void OnResourceDataEnd(bool success);
+    void OnRetryNoNetwork();
+    void OkClickUpdateApp();
+    void CallbackFetchABTest();
+
+    Ref<PanelTitle> panelTitle;
+    std::vector<StateData> m_stateData;
+    int m_currentStataData = -1;
+    /// Grows at every entry into a step, so that a callback can tell whether its step is still the current one.
+    int m_stepEntry = 0;
+    bool m_bStart = false;
+    bool m_bNextState = false;
+    bool m_isForceUpdateApp = false;
+    std::string m_isForceUpdateUrl;
+    bool m_isLocalFileLoadComplete = false;
+    bool m_isResouceLoadComplete = false;
+    bool m_isResouceLoading = false;
+    std::string m_GameServerURL;
+    std::optional<CResultResourceServer> m_ResourceServerResult;
+};

@@ -1,0 +1,11 @@
+#include "lobby/title/PanelPopupComingSoon.h"
+
+#include "engine/scene/Binder.h"
+#include "engine/ui/Button.h"
+
+void PanelPopupComingSoon::Bind(Binder& bind) {
+    UIPopupPanel::Bind(bind);
+    bind(FIELD(btnOk));
+}
+
+void PanelPopupComingSoon::OnWake() { btnOk->OnClick(this, &PanelPopupComingSoon::ClickFuntion); }
