@@ -47,33 +47,27 @@ void UILureMapPropery::SetMapInfo(const CRefMap* map, int index, ClickAction act
 
 void UILureMapPropery::OnClickFunction(SceneObject& go) {
     if (&go != &Object()) return;
-    // A tap during a download starts the count again: the bundles still on their way are queued anew.
-    m_downloadCount = 0;
-    m_finished.clear();
     const bool isQueued = AssetManager::Instance().CheckAssetData(
         m_assetDataList, m_downloadMaxCount, {this, &UILureMapPropery::OnLoadAssetBundleProgress});
+    m_downloads.Start(isQueued ? m_downloadMaxCount : 0);
     m_DownloadBar->SetFillAmount(0);
     m_DownloadBar->SetActive(isQueued);
     if (!isQueued) Report();
 }
 
 void UILureMapPropery::OnLoadAssetBundleProgress(const std::string& name, float progress) {
-    if (m_downloadMaxCount <= 0 || m_finished.contains(name)) return;
-    if (progress < 1) {
-        m_DownloadBar->SetFillAmount((static_cast<float>(m_downloadCount) + progress) / m_downloadMaxCount);
-        return;
-    }
-    m_finished.insert(name);
-    m_downloadCount = static_cast<int>(m_finished.size());
-    m_DownloadBar->SetFillAmount(static_cast<float>(m_downloadCount) / m_downloadMaxCount);
-    if (m_downloadCount < m_downloadMaxCount) return;
-    m_downloadMaxCount = 0;
+    const bool isComplete = m_downloads.Report(name, progress);
+    m_DownloadBar->SetFillAmount(m_downloads.Fill());
+    if (!isComplete) return;
     m_DownloadBar->SetActive(false);
     Report();
 }
 
 void UILureMapPropery::OnLoadAssetBundle(const LoadedAsset& loaded) {
-    if (auto texture = loaded.AsTexture()) m_MapTexture->SetTexture(std::move(texture));
+    if (auto texture = loaded.AsTexture()) {
+        m_MapTexture->SetTexture(std::move(texture));
+        m_MapTexture->SetActive(true);
+    }
 }
 
 void UILureMapPropery::Report() { m_OnCliCkAction(m_MapIndex, m_MapID); }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <set>
 #include <string>
 #include <vector>
 
 #include "assets/AssetEnum.h"
 #include "core/SceneComponent.h"
+#include "views/DownloadTally.h"
 
 class Label;
 class Sprite;
@@ -42,10 +42,10 @@ private:
     uint8_t m_MapID = 0;
     ClickAction m_OnCliCkAction;
     std::vector<AssetData> m_assetDataList;
-    int m_downloadCount = 0;
     int m_downloadMaxCount = 0;
-    /// The bundles that have finished since the last tap queued some; each counts once, however often it reports.
-    std::set<std::string> m_finished;
+    /// A tap during a download starts the count again, so the choice is reported once, when the last tap's bundles
+    /// have all arrived.
+    DownloadTally m_downloads;
 
     Ref<Label> m_StageName;
     Ref<Label> m_LockName;

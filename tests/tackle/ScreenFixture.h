@@ -2,33 +2,54 @@
 
 #include <filesystem>
 
+#include "app/Game.h"
 #include "base/Files.h"
-#include "core/CoreComponents.h"
+#include "core/PhaseManager.h"
 #include "core/localisation/Localization.h"
 #include "core/popups/PanelRegistry.h"
 #include "core/popups/UIPopupPanelManager.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UIRoot.h"
+#include "protocol/AccountManager.h"
 #include "refdata/DataManager.h"
+#include "refdata/PlayerProgress.h"
+#include "tackle/EquipManager.h"
 #include "tackle/screens/TackleScreens.h"
 #include "tests/support/ConnectedFixture.h"
 
-/// A logged-in client with the packed tables and layouts, on which screens open as the player would see them.
+/// The player as the account and the tackle store know them, for the design-table queries.
+struct AccountProgress final : PlayerProgress {
+    bool IsMapCheck(uint8_t mapID) const override { return AccountManager::Instance().IsMapCheck(mapID); }
+    int MaxUnLockMap() const override { return AccountManager::Instance().MaxUnLockMap(); }
+    bool HasLure(int fishID) const override { return EquipManager::Instance().GetLureInfo(fishID) != nullptr; }
+    int64_t Coin() const override { return AccountManager::Instance().Coin(); }
+    int64_t Goldbar() const override { return AccountManager::Instance().GoldBar(); }
+};
+
+/// The game started against the sandbox and past its title, on which screens open as the player would see them.
 class ScreenFixture : public ConnectedFixture {
 protected:
     ScreenFixture() {
-        RegisterCore();
+        world.Emplace<PlayerProgress, AccountProgress>();
+        StartGame(world, {});
         RegisterTackleScreens();
-        LoadTables();
-        Connect();
+        EnterLobby();
     }
 
-    static void LoadTables() {
-        for (const auto& entry : std::filesystem::directory_iterator(ContentFolder() / "streaming")) {
-            if (entry.path().extension() != ".refs") continue;
-            ASSERT_TRUE(CReferenceManager::Instance().Load(*ReadFile(entry.path())));
+    void EnterLobby() {
+        const auto terms = PanelRegistry::Instance().Get<UIPopupPanel>("PanelPopupAgreementTerms");
+        const auto inLobby = [] { return PhaseManager::Instance().CurrentPhase() == CommonDefine::Phase::MainMenu; };
+        ASSERT_TRUE(WaitFor([&] { return inLobby() || terms->ActiveSelf(); }));
+        if (!inLobby()) TapOn(*terms->Object().Find("btnStart"));
+        ASSERT_TRUE(WaitFor(inLobby));
+    }
+    template <class Condition>
+    bool WaitFor(const Condition& condition, float seconds = 20) {
+        for (float waited = 0; !condition(); waited += FrameClock::kNominalFrame) {
+            if (waited > seconds) return false;
+            Wait(FrameClock::kNominalFrame);
         }
-        DataManager::Instance().Load();
+        return true;
     }
 
     template <class Panel>

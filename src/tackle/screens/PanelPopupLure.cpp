@@ -372,7 +372,10 @@ void PanelPopupLure::InvokeAddOnTooltip() {
 void PanelPopupLure::OnLoadAssetBundle(const LoadedAsset& loaded) {
     if (!loaded.obj) return;
     if (loaded.type == AssetEnum::MapIcon) {
-        if (auto texture = loaded.AsTexture()) m_MapTexture->SetTexture(std::move(texture));
+        if (auto texture = loaded.AsTexture()) {
+            m_MapTexture->SetTexture(std::move(texture));
+            m_MapTexture->SetActive(true);
+        }
         return;
     }
     if (loaded.type != AssetEnum::Fish || !m_SelectFishInfo || loaded.name != m_SelectFishInfo->AssetID) return;
@@ -390,5 +393,7 @@ void PanelPopupLure::OnLoadAssetBundle(const LoadedAsset& loaded) {
             renderer->SetMaterial(LockMaterial());
         }
     }
-    if (CameraFish) txtFishImage->SetTexture(CameraFish->TargetTexture());
+    if (!CameraFish) return;
+    txtFishImage->SetTexture(CameraFish->TargetTexture());
+    txtFishImage->SetActive(true);
 }

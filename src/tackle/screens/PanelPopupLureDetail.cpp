@@ -7,6 +7,7 @@
 #include "protocol/AccountManager.h"
 #include "refdata/DataManager.h"
 #include "tackle/EquipManager.h"
+#include "core/util/UIUtility.h"
 #include "tackle/screens/LureLook.h"
 #include "tackle/screens/PanelPopupLure.h"
 #include "views/StatGauge.h"
@@ -63,10 +64,10 @@ void PanelPopupLure::SetFishState(const CRefFish* FishInfo) {
             for (size_t j = 0; j < m_StarGroup.size(); ++j) m_StarGroup[j]->SetActive(j < record->BestStarCnt);
             m_BestPoint->SetText(std::to_string(record->BestPoint));
         }
-        const std::string_view gauge = LureLook::GaugeBar(FishInfo->Grade);
+        const std::string gauge = UIUtility::GetGaugeBarGradeName(static_cast<EGrade>(FishInfo->Grade));
         for (const Ref<Sprite>& sprite : {m_LengthGauge, m_TargetGauge, m_HPGauge}) sprite->SetSpriteName(gauge);
-        m_FishGradeBack->SetSpriteName(LureLook::GradeBack(FishInfo->Grade));
-        m_FishGrade->SetText(Localize(LureLook::GradeName(FishInfo->Grade)));
+        m_FishGradeBack->SetSpriteName(UIUtility::GetFishGradeBack(static_cast<EGrade>(FishInfo->Grade)));
+        m_FishGrade->SetText(UIUtility::GetFishGradeName(static_cast<EGrade>(FishInfo->Grade)));
     }
     if (!lure) return ShowLocked(*FishInfo, map, isMapLure);
 
@@ -96,6 +97,9 @@ void PanelPopupLure::ShowKind(bool isMapLure) {
 }
 
 void PanelPopupLure::LoadModel(const CRefFish& fish, const CRefMap* map, bool isMapLure) {
+    // The picture of the fish shown before stays hidden until the new one has arrived.
+    txtFishImage->SetActive(false);
+    m_MapTexture->SetActive(false);
     if (isMapLure) {
         if (map) ResourceManager::AssetBundleLoad(map->AssetID, AssetEnum::MapIcon, {this, &PanelPopupLure::OnLoadAssetBundle});
         return;
@@ -148,7 +152,7 @@ void PanelPopupLure::ShowOwned(const CRefFish&, const CRefMap* map, int level, b
 }
 
 void PanelPopupLure::ShowStats(const CRefFish&, const CRefLureLevel& row, const Stats& stats) {
-    m_LabelLength->SetText(LureLook::SizeWithUnit(stats.Length(row), "{0:F1}"));
+    m_LabelLength->SetText(UIUtility::GetFishSizeAddMeasure(stats.Length(row), "{0:F1}"));
     m_LengthGaugeBar->SetValue(stats.LengthFill(row));
     m_LabelTarget->SetText(Utility::SafeStringFormat("{0}%", row.RightFishPercent));
     m_TargetGaugeBar->SetValue(stats.RateFill(row));
@@ -169,7 +173,7 @@ void PanelPopupLure::ShowNextLevel(const CRefFish& fish, const CPlayerLureInfo& 
         m_SingleEquipBtnBack->SetSpriteName("Btn_Blue");
         m_SingleEquipBtnLabel->SetTerm(lure.IsUsing ? "FishingTap_LureInUse2" : "FishingTap_UseLure");
         m_SingleEquipBtn->SetActive(true);
-        (isMapLure ? m_CardMapCountGauge : m_CardCountGauge)->SetSpriteName(LureLook::GaugeBar(fish.Grade));
+        (isMapLure ? m_CardMapCountGauge : m_CardCountGauge)->SetSpriteName(UIUtility::GetGaugeBarGradeName(static_cast<EGrade>(fish.Grade)));
         m_UpgradeBtnGroup->SetActive(false);
         arrow->SetActive(false);
         return;
@@ -183,7 +187,7 @@ void PanelPopupLure::ShowNextLevel(const CRefFish& fish, const CPlayerLureInfo& 
     m_UpgradePrice->SetText(Utility::GetNumberChange(next.UpgradeCoinAmount));
     if (isMapLure) return;
     if (const float gain = stats.Length(next) - stats.length; gain > 0) {
-        m_LabelLengthPlus->SetText(LureLook::SizeWithUnit(gain, "+{0:F1}"));
+        m_LabelLengthPlus->SetText(UIUtility::GetFishSizeAddMeasure(gain, "+{0:F1}"));
         m_LengthGaugePlusBar->SetValue(stats.LengthFill(next));
     }
     if (const float gain = static_cast<float>(next.RightFishPercent) - stats.percent; gain > 0) {

@@ -5,6 +5,7 @@
 #include "protocol/AccountManager.h"
 #include "refdata/DataManager.h"
 #include "tackle/EquipManager.h"
+#include "core/util/UIUtility.h"
 #include "tackle/screens/LureLook.h"
 #include "tackle/screens/PanelPopupLure.h"
 #include "views/StatGauge.h"
@@ -63,7 +64,7 @@ Routine PanelPopupLure::OnLevelUpAni() {
     m_LengthGaugePlusBar->SetValue(0);
     m_TargetGaugePlusBar->SetValue(0);
     const CRefLureLevel &first = *rows->front(), &last = *rows->back();
-    m_LabelLength->SetText(LureLook::SizeWithUnit(MidSize(*current) * (fish->KgRate / 1000.0f), "{0:F1}"));
+    m_LabelLength->SetText(UIUtility::GetFishSizeAddMeasure(MidSize(*current) * (fish->KgRate / 1000.0f), "{0:F1}"));
     m_LengthGaugeBar->SetValue(StatGauge::Fill(MidSize(*current), MidSize(first), MidSize(last)));
     m_LabelTarget->SetText(Utility::SafeStringFormat("{0}%", current->RightFishPercent));
     m_TargetGaugeBar->SetValue(StatGauge::Fill(current->RightFishPercent, first.RightFishPercent, last.RightFishPercent));
@@ -116,7 +117,7 @@ Routine PanelPopupLure::FillCards(CPlayerLureInfo lure, const CRefFish* fish, co
     if (next) {
         m_CardCount->SetText(Utility::SafeStringFormat("{0}/{1}", lure.Count, next->UpgradeCardAmount));
         const bool isShort = lure.Count < next->UpgradeCardAmount;
-        m_CardCountGauge->SetSpriteName(isShort ? LureLook::GaugeBar(fish->Grade) : "GaugeBar_Upgrade");
+        m_CardCountGauge->SetSpriteName(isShort ? UIUtility::GetGaugeBarGradeName(static_cast<EGrade>(fish->Grade)) : "GaugeBar_Upgrade");
         if (isShort) m_UpgradeArrow->SetActive(false);
         target = std::min(1.0f, StatGauge::Progress(lure.Count, next->UpgradeCardAmount));
     }

@@ -7,6 +7,7 @@
 #include "engine/ui/TextureWidget.h"
 #include "refdata/DataManager.h"
 #include "tackle/EquipManager.h"
+#include "views/UIUtilityTables.h"
 #include "tackle/screens/LureLook.h"
 
 namespace {
@@ -33,7 +34,7 @@ void UILureFishProperty::SetFishInfo(const CRefFish* info, ClickAction action) {
     const EquipManager::Lure lure = EquipManager::Instance().GetLureInfo(info->FishID);
     m_IsUse = lure && lure->IsUsing;
     m_UseBadgeObj->SetActive(m_IsUse);
-    if (const std::string_view frame = LureLook::CellFrame(info->Grade); !frame.empty()) m_Grade->SetSpriteName(frame);
+    UIUtility::SetLureGrade(info->Grade, m_Grade);
     if (!lure) {
         m_LabelLevel->SetActive(false);
         m_IconGroup->SetActive(true);
@@ -48,19 +49,20 @@ void UILureFishProperty::SetFishInfo(const CRefFish* info, ClickAction action) {
 }
 
 void UILureFishProperty::LoadIcon(const CRefFish& fish) {
-    m_FishIcon->SetTexture(nullptr);
-    // A map lure stands for its whole map, so it shows the map's picture.
-    if (LureLook::IsMapLure(fish)) {
-        if (const CRefMap* map = DataManager::Instance().GetMapInfo(fish.MapID)) {
-            ResourceManager::AssetBundleLoad(map->AssetID, AssetEnum::MapIcon, {this, &UILureFishProperty::OnLoadIcon});
-        }
-        return;
+    m_FishIcon->SetActive(false);
+    AssetEnum type = AssetEnum::None;
+    std::string assetID;
+    bool showsLevel = false;
+    if (UIUtility::GetFishIconAsset(&fish, type, assetID, showsLevel)) {
+        ResourceManager::AssetBundleLoad(assetID, type, {this, &UILureFishProperty::OnLoadIcon});
     }
-    ResourceManager::AssetBundleLoad(fish.AssetID, AssetEnum::FishIcon, {this, &UILureFishProperty::OnLoadIcon});
 }
 
 void UILureFishProperty::OnLoadIcon(const LoadedAsset& loaded) {
-    if (auto texture = loaded.AsTexture()) m_FishIcon->SetTexture(std::move(texture));
+    if (auto texture = loaded.AsTexture()) {
+        m_FishIcon->SetTexture(std::move(texture));
+        m_FishIcon->SetActive(true);
+    }
 }
 
 void UILureFishProperty::ShowMarks(int level, int cards) {
