@@ -19,6 +19,7 @@ constexpr std::string_view kFormField = "MSG=";
 constexpr const char* kMaintenance = "maintenance";
 constexpr const char* kForcedUpdate = "forced-update";
 constexpr const char* kRecommendUpdate = "recommend-update";
+constexpr const char* kNewData = "new-data";
 constexpr int kMaintenanceSeconds = 90 * 60;
 
 constexpr int kBadRequest = 400;
@@ -26,6 +27,13 @@ constexpr int kNotFound = 404;
 constexpr int kServerError = 500;
 
 std::string_view PathOf(std::string_view target) { return target.substr(0, target.find('?')); }
+
+/// "7.refs" becomes "8.refs": the name under which a data file is offered as newer than the client's own copy.
+std::string NextVersionOf(const std::string& name) {
+    const std::filesystem::path file(name);
+    const int version = ParseNumber<int>(file.stem().string()).value_or(0);
+    return std::to_string(version + 1) + file.extension().string();
+}
 
 bool IsCheckRequest(std::string_view passPhrase, std::string_view body) {
     if (!body.starts_with(kFormField)) return false;
@@ -48,7 +56,7 @@ nlohmann::json ReadManifest(const std::filesystem::path& folder) {
 
 ResourceServer::ResourceServer(std::filesystem::path folder, std::string passPhrase, Scenarios& scenarios)
     : m_folder(std::move(folder)), m_passPhrase(std::move(passPhrase)), m_scenarios(scenarios) {
-    for (const char* name : {kMaintenance, kForcedUpdate, kRecommendUpdate}) scenarios.Declare(name);
+    for (const char* name : {kMaintenance, kForcedUpdate, kRecommendUpdate, kNewData}) scenarios.Declare(name);
 }
 
 std::string ResourceServer::CheckUrl() const { return fmt::format("http://{}{}", m_authority, kCheckPath); }
@@ -67,7 +75,7 @@ ResourceServer::Reply ResourceServer::Get(std::string_view target) const {
     const std::string_view path = PathOf(target);
     if (!path.starts_with(kFilesPath)) return {kNotFound};
     // Escapes are not decoded: no packed name needs one, and so none can hide a way out of the folder.
-    const std::string_view name = path.substr(kFilesPath.size());
+    const std::string name = Renamed(path.substr(kFilesPath.size()));
     auto content = StaysInsideFolder(name) ? ReadFile(m_folder / name) : std::nullopt;
     return content ? Reply{.body = std::move(*content)} : Reply{kNotFound};
 }
@@ -83,11 +91,24 @@ ResourceServer::Reply ResourceServer::Post(std::string_view target, std::string_
     }
 }
 
+std::string ResourceServer::Renamed(std::string_view name) const {
+    if (!m_scenarios.Has(kNewData)) return std::string(name);
+    const auto manifest = ReadManifest(m_folder);
+    for (const char* key : {"refs", "bundleList"}) {
+        const std::string file = manifest.at(key);
+        if (name == NextVersionOf(file)) return file;
+    }
+    return std::string(name);
+}
+
 CResultResourceServer ResourceServer::Answer() const {
     if (checkErrorCode != EResourceErrorCode::SUCCESS) return {.ErrorCode = checkErrorCode};
 
     const auto manifest = ReadManifest(m_folder);
-    const std::string refs = manifest.at("refs");
+    const bool isNew = m_scenarios.Has(kNewData);
+    const std::string shippedList = manifest.at("bundleList");
+    const std::string refs = isNew ? NextVersionOf(manifest.at("refs")) : manifest.at("refs").get<std::string>();
+    const std::string list = isNew ? NextVersionOf(shippedList) : shippedList;
     const int versionInName = ParseNumber<int>(std::filesystem::path(refs).stem().string()).value_or(0);
 
     return {.ServerGroupType = EServerGroupType::Release,
@@ -96,7 +117,7 @@ CResultResourceServer ResourceServer::Answer() const {
             .IsRecommendUpdate = m_scenarios.Has(kRecommendUpdate),
             .RefsFileName = FileUrl(refs),
             .BaseAssetURL = FileUrl("bundles"),
-            .AvFileName = FileUrl(manifest.at("bundleList").get<std::string>()),
+            .AvFileName = FileUrl(list),
             .LocalFileName = FileUrl(manifest.at("localisation").get<std::string>()),
             .ServerURL = GameUrl(),
             .RemainMaintenanceSec = m_scenarios.Has(kMaintenance) ? kMaintenanceSeconds : 0};

@@ -12,7 +12,7 @@ namespace sandbox {
 /// The check and the files that it names. It knows no transport.
 ///
 /// `manifest.json` in the folder names the current files and is read at every check. Scenarios: "maintenance",
-/// "forced-update" and "recommend-update".
+/// "forced-update", "recommend-update" and "new-data" (the data files are offered as newer than the built-in ones).
 class ResourceServer {
 public:
     struct Reply {
@@ -37,6 +37,8 @@ public:
 
 private:
     CResultResourceServer Answer() const;
+    /// The file that a requested name stands for.
+    std::string Renamed(std::string_view name) const;
     std::string FileUrl(std::string_view name) const;
 
     std::filesystem::path m_folder;

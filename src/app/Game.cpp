@@ -7,7 +7,7 @@
 #include "app/phases/PhaseSingleGame.h"
 #include "app/phases/PhaseTitle.h"
 #include "app/wiring/AccountWiring.h"
-#include "app/wiring/EventWiring.h"
+#include "app/wiring/FeatureWiring.h"
 #include "assets/AssetComponents.h"
 #include "base/Settings.h"
 #include "core/CoreComponents.h"
@@ -15,6 +15,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "lobby/title/TitleScreens.h"
 #include "protocol/FishingNetwork.h"
+#include "protocol/platform/AdJustManager.h"
 #include "protocol/platform/GCMManager.h"
 
 namespace {
@@ -33,6 +34,7 @@ void BuildMainScene() {
     Scene& scene = Scene::Instance();
     scene.CreateObject("FishingNetwork").AddComponent<FishingNetwork>();
     scene.CreateObject("GCMManager").AddComponent<GCMManager>();
+    scene.CreateObject("AdJustManager").AddComponent<AdJustManager>();
 
     SceneObject& phases = scene.CreateObject("Phases");
     phases.AddComponent<PhaseManager>();
@@ -50,6 +52,6 @@ void StartGame(World& world, const GameOptions& options) {
     world.Emplace<PlayerPrompts, PopupPrompts>();
     RegisterComponents();
     WireAccount();
-    WireEvents();
+    WireFeatures();
     BuildMainScene();
 }

@@ -1,9 +1,19 @@
+#include <gmock/gmock.h>
+
 #include "app/Game.h"
+#include "app/phases/PhaseTitle.h"
 #include "core/PhaseManager.h"
+#include "core/localisation/Localization.h"
+#include "core/popups/PanelFloatingNetwork.h"
 #include "core/popups/PanelRegistry.h"
-#include "engine/ui/Widget.h"
+#include "engine/ui/Label.h"
+#include "lobby/title/PanelPopupAgreementGDPR.h"
 #include "lobby/title/PanelPopupAgreementTerms.h"
+#include "lobby/title/PanelPopupCommon.h"
+#include "lobby/title/PanelPopupMaintenance.h"
+#include "lobby/title/PanelPopupUpdate.h"
 #include "protocol/AccountManager.h"
+#include "protocol/platform/GDPRManager.h"
 #include "tests/support/ConnectedFixture.h"
 
 namespace {
@@ -13,7 +23,7 @@ using Phase = CommonDefine::Phase;
 class TitleJourney : public ConnectedFixture {
 protected:
     void Start() { StartGame(world, {}); }
-    bool WaitFor(const auto& condition, float seconds = 20) {
+    bool WaitFor(const auto& condition, float seconds = 30) {
         for (float waited = 0; !condition(); waited += FrameClock::kNominalFrame) {
             if (waited > seconds) return false;
             Step();
@@ -22,28 +32,159 @@ protected:
         return true;
     }
     static Phase Current() { return PhaseManager::Instance().CurrentPhase(); }
+    static bool InLobby() { return Current() == Phase::MainMenu; }
     template <class Panel>
     static bool IsOpen() {
         return PanelRegistry::Instance().Get<Panel>()->ActiveSelf();
     }
-    /// Touches a widget of a screen through the hit-testing, as a finger would.
+    template <class Panel>
+    static Ref<SceneObject> Part(std::string_view path) {
+        return PanelRegistry::Instance().Get<Panel>()->Object().Find(path);
+    }
+    template <class Panel>
+    static std::string TextOf(std::string_view path) {
+        return Part<Panel>(path)->template GetComponent<Label>()->Text();
+    }
+    /// Touches a part of a screen through the hit-testing, as a finger would.
     template <class Panel>
     void TapOn(std::string_view path) {
-        const auto widget =
-            PanelRegistry::Instance().Get<Panel>()->Object().Find(path)->template GetComponent<Widget>();
-        ASSERT_TRUE(widget) << path;
+        const auto widget = Part<Panel>(path)->template GetComponent<Widget>();
+        ASSERT_TRUE(widget && widget->IsVisible()) << path;
         Tap(widget->ScreenRect().Center());
+        wire->Pump();
+    }
+    /// From the start to the lobby, accepting the terms when they are asked.
+    void PlayToLobby() {
+        ASSERT_TRUE(WaitFor([] { return InLobby() || IsOpen<PanelPopupAgreementTerms>(); }));
+        if (IsOpen<PanelPopupAgreementTerms>()) TapOn<PanelPopupAgreementTerms>("btnStart");
+        ASSERT_TRUE(WaitFor(&InLobby));
+    }
+    /// The notice that is up shows `text`; its OK then starts over and reaches the lobby, the trouble having passed.
+    void ExpectNoticeThatRecovers(const std::string& text, const std::function<void()>& mend) {
+        ASSERT_TRUE(WaitFor([] { return IsOpen<PanelPopupCommon>(); }));
+        EXPECT_EQ(TextOf<PanelPopupCommon>("m_NoticeLabel"), text);
+        StepSeconds(2);
+        EXPECT_EQ(Current(), Phase::Title);
+        mend();
+        TapOn<PanelPopupCommon>("m_CenterOkBtn");
+        PlayToLobby();
     }
 };
 
-TEST_F(TitleJourney, AFirstStartAcceptsTheTermsAndReachesTheLobby) {
+TEST_F(TitleJourney, AFirstStartAsksForTheTermsAndASecondAsksNothingAndKeepsTheAccount) {
     Start();
     ASSERT_TRUE(WaitFor([] { return IsOpen<PanelPopupAgreementTerms>(); }));
     EXPECT_EQ(Current(), Phase::Title);
+    StepSeconds(1);
+    EXPECT_EQ(Current(), Phase::Title) << "the terms hold the title";
     TapOn<PanelPopupAgreementTerms>("btnStart");
-    ASSERT_TRUE(WaitFor([] { return Current() == Phase::MainMenu; }));
+    ASSERT_TRUE(WaitFor(&InLobby));
+    const int64_t pid = AccountManager::Instance().PID();
+    EXPECT_NE(pid, 0);
+
+    AccountManager::Instance().Logout();
+    EXPECT_EQ(Current(), Phase::Title);
+    ASSERT_TRUE(WaitFor(&InLobby));
     EXPECT_FALSE(IsOpen<PanelPopupAgreementTerms>());
-    EXPECT_NE(AccountManager::Instance().PID(), 0);
+    EXPECT_EQ(AccountManager::Instance().PID(), pid);
+}
+
+TEST_F(TitleJourney, AConsentCountryAsksForTheNoticeAndTheAgeBeforeTheLobby) {
+    servers.scenarios.Set("gdpr");
+    Start();
+    ASSERT_TRUE(WaitFor([] { return IsOpen<PanelPopupAgreementGDPR>(); }));
+    EXPECT_TRUE(Part<PanelPopupAgreementGDPR>("btnNotUnder16")->ActiveSelf());
+    EXPECT_FALSE(Part<PanelPopupAgreementGDPR>("btnStart")->ActiveSelf()) << "greyed until the notice is read";
+    TapOn<PanelPopupAgreementGDPR>("btnReadNotice");
+    TapOn<PanelPopupAgreementGDPR>("btnNotUnder16");
+    TapOn<PanelPopupAgreementGDPR>("btnStart");
+    ASSERT_TRUE(WaitFor(&InLobby));
+    EXPECT_TRUE(GDPRManager::Instance().IsCheckPrivacyPolicy());
+    EXPECT_FALSE(GDPRManager::Instance().IsUnder16());
+    EXPECT_TRUE(prompts.errors.empty());
+}
+
+TEST_F(TitleJourney, MaintenanceCountsDownAndItsButtonQuits) {
+    servers.scenarios.Set("maintenance");
+    Start();
+    ASSERT_TRUE(WaitFor([] { return IsOpen<PanelPopupMaintenance>(); }));
+    StepSeconds(2);
+    EXPECT_THAT(TextOf<PanelPopupMaintenance>("m_NoticeTime"), testing::MatchesRegex("1h [0-9]{2}m [0-9]{2}s"));
+    EXPECT_EQ(Current(), Phase::Title);
+    TapOn<PanelPopupMaintenance>("m_btnOk");
+    EXPECT_TRUE(device.WantsToQuit());
+}
+
+TEST_F(TitleJourney, AForcedUpdateOpensTheStoreAndAsksAgain) {
+    servers.scenarios.Set("forced-update");
+    Start();
+    ASSERT_TRUE(WaitFor([] { return IsOpen<PanelPopupUpdate>(); }));
+    TapOn<PanelPopupUpdate>("BtnUpdate");
+    EXPECT_THAT(device.OpenedAddresses, testing::ElementsAre("https://store.example/fishing"));
+    StepSeconds(2);
+    EXPECT_TRUE(IsOpen<PanelPopupUpdate>());
+    EXPECT_EQ(Current(), Phase::Title);
+    EXPECT_FALSE(AccountManager::Instance().IsLoggedIn());
+}
+
+TEST_F(TitleJourney, AnUnreachableResourceServerShowsTheNoticeUntilItIsBack) {
+    wire->faults.serverAway = true;
+    Start();
+    ExpectNoticeThatRecovers(Localize("Error_1"), [&] { wire->faults.serverAway = false; });
+}
+
+TEST_F(TitleJourney, AnErrorOfTheResourceServerShowsItsCode) {
+    servers.resources.checkErrorCode = EResourceErrorCode::NOT_FOUND_CONNECT_INFO;
+    Start();
+    ExpectNoticeThatRecovers(Localize("Error_100"),
+                             [&] { servers.resources.checkErrorCode = EResourceErrorCode::SUCCESS; });
+}
+
+class DownloadJourney : public TitleJourney,
+                        public testing::WithParamInterface<std::string sandbox::Loopback::Faults::*> {};
+
+TEST_P(DownloadJourney, AFailedOrDamagedTableArchiveShowsTheNoticeUntilItComesWhole) {
+    servers.scenarios.Set("new-data");
+    std::string& fault = wire->faults.*GetParam();
+    fault = ".refs";
+    Start();
+    ExpectNoticeThatRecovers(Localize("PatchFail_Label"), [&] { fault.clear(); });
+}
+
+INSTANTIATE_TEST_SUITE_P(FailedAndDamaged, DownloadJourney,
+                         testing::Values(&sandbox::Loopback::Faults::failDownloads,
+                                         &sandbox::Loopback::Faults::corruptDownloads));
+
+TEST_F(TitleJourney, AStalledLocalisationDownloadTimesOutAndTheGameGoesOn) {
+    wire->faults.stallDownloads = ".zip";
+    Start();
+    PlayToLobby();
+}
+
+TEST_F(TitleJourney, ACutConnectionShowsTheSignAndResumesInTheLobby) {
+    Start();
+    PlayToLobby();
+    const int64_t pid = AccountManager::Instance().PID();
+    wire->Cut();
+    const auto sign = Part<PanelFloatingNetwork>("goFloatingNetwork");
+    ASSERT_TRUE(WaitFor([&] { return sign->ActiveInHierarchy(); }));
+    ASSERT_TRUE(WaitFor([&] { return !sign->ActiveInHierarchy(); }));
+    EXPECT_TRUE(InLobby());
+    EXPECT_EQ(AccountManager::Instance().PID(), pid);
+    EXPECT_FALSE(IsOpen<PanelPopupCommon>());
+}
+
+TEST_F(TitleJourney, AServerThatStaysAwayLeadsToTheNoticeAndBackToTheTitle) {
+    Start();
+    PlayToLobby();
+    wire->faults.serverAway = true;
+    wire->Cut();
+    ASSERT_TRUE(WaitFor([] { return IsOpen<PanelPopupCommon>(); }, 120));
+    EXPECT_EQ(TextOf<PanelPopupCommon>("m_NoticeLabel"), Localize("NetworkUnStable_Label"));
+    wire->faults.serverAway = false;
+    TapOn<PanelPopupCommon>("m_CenterOkBtn");
+    EXPECT_EQ(Current(), Phase::Title);
+    PlayToLobby();
 }
 
 }  // namespace

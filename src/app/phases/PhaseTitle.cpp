@@ -10,6 +10,7 @@
 #include "core/popups/PanelRegistry.h"
 #include "core/popups/UIPopupPanelManager.h"
 #include "engine/device/Device.h"
+#include "lobby/title/PanelPopupAgreementGDPR.h"
 #include "lobby/title/PanelPopupAgreementTerms.h"
 #include "lobby/title/PanelPopupMaintenance.h"
 #include "lobby/title/PanelPopupUpdate.h"
@@ -17,9 +18,14 @@
 #include "protocol/AccountManager.h"
 #include "protocol/CNetworkManager.h"
 #include "protocol/FishingNetwork.h"
+#include "protocol/platform/FirebaseManager.h"
+#include "protocol/platform/GDPRManager.h"
+#include "protocol/platform/PlatformManager.h"
 #include "refdata/DataManager.h"
 
 namespace {
+
+using AgreementTypes = PanelPopupAgreementGDPR::AgreementTypes;
 
 /// A table that fails to load, or to convert, fails the whole pass: half-loaded tables are worse than none.
 bool LoadTables(ByteView archive) {
@@ -36,6 +42,12 @@ bool LoadTables(ByteView archive) {
 }
 
 bool LoadAssetList(bool isAttached, ByteView list) { return AssetManager::Instance().LoadAssetList(isAttached, list); }
+
+void ShowGDPR(AgreementTypes type, Callback<> onClose) {
+    const auto popup = PanelRegistry::Instance().Get<PanelPopupAgreementGDPR>();
+    popup->SetPopupType(type, AccountManager::Instance().CountryCode(), std::move(onClose));
+    UIPopupPanelManager::PlayPopup(popup);
+}
 
 }  // namespace
 
@@ -60,6 +72,9 @@ void PhaseTitle::OnInit() {
     };
     panelTitle = PanelRegistry::Instance().Get<PanelTitle>();
     ClientVersion::Instance().Initialize();
+    PlatformManager& platform = PlatformManager::Instance();
+    platform.InitData(EPlatform::GOOGLE);
+    platform.InitSdk(EPlatform::GOOGLE, nullptr);
 }
 
 void PhaseTitle::OnEnter() {
@@ -70,12 +85,14 @@ void PhaseTitle::OnEnter() {
     popups.Init();
     popups.CloseTouchDefence();
     WWWManager::Instance().StopAllLoadWWW();
+    FirebaseManager::Instance().Init();
     PlayTitle();
 }
 
 void PhaseTitle::OnLeave() { panelTitle->OutNow(); }
 
 void PhaseTitle::PlayTitle() {
+    PlatformManager::Instance().Init();
     m_bNextState = false;
     ChangeState(State::TitleIntro);
     TitleIntro();
@@ -209,9 +226,12 @@ void PhaseTitle::OkClickUpdateApp() {
 // Login
 
 void PhaseTitle::FacebookInit() {
-    // This build registers no social login, so its initialisation has nothing to wait for.
-    NextState();
+    if (!PlatformManager::Instance().InitSdk(EPlatform::FACEBOOK, ForThisStep(&PhaseTitle::FacebookInitComplete))) {
+        NextState();
+    }
 }
+
+void PhaseTitle::FacebookInitComplete(EPlatform, ePlatformMngError) { NextState(); }
 
 void PhaseTitle::GameServerLogin() { FishingNetwork::Instance().Connect(m_GameServerURL, false); }
 
@@ -220,6 +240,16 @@ void PhaseTitle::GameServerLoginUpdate() {
 }
 
 void PhaseTitle::StartGDPR() {
+    const GDPRManager& consent = GDPRManager::Instance();
+    if (consent.IsCheckPrivacyPolicy()) {
+        if (!consent.CheckUnder16()) return NextState();
+        return ShowGDPR(AgreementTypes::OnlyNotUnder16, ForThisStep(&PhaseTitle::NextState));
+    }
+    if (consent.IsGDPRCountry()) {
+        const bool needsAge = DataManager::Instance().GetGDPRConfig<int>("Need16Agreement") != 0;
+        return ShowGDPR(needsAge ? AgreementTypes::Default : AgreementTypes::OnlyPN,
+                        ForThisStep(&PhaseTitle::NextState));
+    }
     if (!AccountManager::Instance().IsNewUser()) return NextState();
     const auto terms = PanelRegistry::Instance().Get<PanelPopupAgreementTerms>();
     terms->Init(ForThisStep(&PhaseTitle::NextState));
@@ -227,16 +257,45 @@ void PhaseTitle::StartGDPR() {
 }
 
 void PhaseTitle::FacebookLogin() {
-    // Without a social login there is no session to resume; the next frame moves on.
-    m_bNextState = true;
+    m_facebookLoginCheck = false;
+    PlatformManager& platform = PlatformManager::Instance();
+    if (platform.IsLoggedIn(EPlatform::FACEBOOK)) {
+        platform.Login(EPlatform::FACEBOOK, ForThisStep(&PhaseTitle::CallbackLogin), false, nullptr);
+    } else {
+        m_bNextState = true;
+    }
 }
 
 void PhaseTitle::FacebookLoginUpdate() {
+    PlatformManager& platform = PlatformManager::Instance();
+    if (platform.IsPlatformInfos(EPlatform::FACEBOOK)) return NextState();
+    if (platform.IsLoggedIn(EPlatform::FACEBOOK)) {
+        if (std::exchange(m_facebookLoginCheck, true)) return;
+        platform.CheckInterlockedPlatformPlayerReq(EPlatform::FACEBOOK,
+                                                   ForThisStep(&PhaseTitle::CallbacklockedPlatform), nullptr);
+        // The query's blocker closes by itself when no answer comes, and the sequence must not wait for ever.
+        UIPopupPanelManager::Instance().SetInvokeTouchDefenceDelegate(ForThisStep(&PhaseTitle::NextState));
+        return;
+    }
     if (std::exchange(m_bNextState, false)) NextState();
 }
 
-void PhaseTitle::FetchABTest() { CallbackFetchABTest(); }
+void PhaseTitle::CallbackLogin(EPlatform platform, ePlatformMngError result) {
+    if (result != ePlatformMngError::FAILED) return;
+    if (platform == EPlatform::FACEBOOK) return NextState();
+    if (platform == EPlatform::APPLE) ReLoginGuest();
+}
+
+void PhaseTitle::CallbacklockedPlatform(EPlatform, ePlatformMngError) { NextState(); }
+
+void PhaseTitle::ReLoginGuest() { AccountManager::Instance().ResetGuestAccount(true, true); }
+
+void PhaseTitle::FetchABTest() {
+    FirebaseManager::Instance().FetchConfigValue(ForThisStep(&PhaseTitle::CallbackFetchABTest));
+}
 
 void PhaseTitle::CallbackFetchABTest() { NextState(); }
 
-void PhaseTitle::Connected() {}
+void PhaseTitle::Connected() {
+    CommonDefine::Values().IsIngameBtnTypeA = FirebaseManager::Instance().IsFishingABTestAGroup();
+}

@@ -6,9 +6,11 @@
 
 #include "core/PhaseBase.h"
 #include "lobby/title/TitleState.h"
+#include "messages/Enums.h"
 #include "net/ResourceCheck.h"
 
 class PanelTitle;
+enum class ePlatformMngError;
 
 /// Stands between the start, or a logout, and the lobby: checks the resource server, fetches the data files, logs in
 /// and asks for consent, one step after the other, while the title screen is shown. Every restart comes through here.
@@ -50,11 +52,15 @@ private:
     void ForceUpdateApp();
     void ForceUpdateAppUpdate();
     void FacebookInit();
+    void FacebookInitComplete(EPlatform platform, ePlatformMngError result);
     void GameServerLogin();
     void GameServerLoginUpdate();
     void StartGDPR();
     void FacebookLogin();
     void FacebookLoginUpdate();
+    void CallbackLogin(EPlatform platform, ePlatformMngError result);
+    void CallbacklockedPlatform(EPlatform platform, ePlatformMngError result);
+    void ReLoginGuest();
     void FetchABTest();
     void Connected();
 
@@ -74,6 +80,7 @@ private:
     int m_stepEntry = 0;
     bool m_bStart = false;
     bool m_bNextState = false;
+    bool m_facebookLoginCheck = false;
     bool m_isForceUpdateApp = false;
     std::string m_isForceUpdateUrl;
     bool m_isLocalFileLoadComplete = false;

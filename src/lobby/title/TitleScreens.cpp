@@ -1,6 +1,8 @@
 #include "lobby/title/TitleScreens.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "lobby/title/PanelPopupAgreementBetterAds.h"
+#include "lobby/title/PanelPopupAgreementGDPR.h"
 #include "lobby/title/PanelPopupAgreementTerms.h"
 #include "lobby/title/PanelPopupComingSoon.h"
 #include "lobby/title/PanelPopupCommon.h"
@@ -11,5 +13,5 @@
 void RegisterTitleScreens() {
     ComponentRegistry::Instance()
         .Add<PanelTitle, PanelPopupCommon, PanelPopupComingSoon, PanelPopupUpdate, PanelPopupMaintenance,
-             PanelPopupAgreementTerms>();
+             PanelPopupAgreementTerms, PanelPopupAgreementGDPR, PanelPopupAgreementBetterAds>();
 }
