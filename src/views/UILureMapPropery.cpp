@@ -47,8 +47,8 @@ void UILureMapPropery::SetMapInfo(const CRefMap* map, int index, ClickAction act
 
 void UILureMapPropery::OnClickFunction(SceneObject& go) {
     if (&go != &Object()) return;
-    const bool isQueued = AssetManager::Instance().CheckAssetData(
-        m_assetDataList, m_downloadMaxCount, {this, &UILureMapPropery::OnLoadAssetBundleProgress});
+    const bool isQueued = AssetManager::Instance().CheckAssetData(m_assetDataList, m_downloadMaxCount,
+                                                                  {this, &UILureMapPropery::OnLoadAssetBundleProgress});
     m_downloads.Start(isQueued ? m_downloadMaxCount : 0);
     m_DownloadBar->SetFillAmount(0);
     m_DownloadBar->SetActive(isQueued);

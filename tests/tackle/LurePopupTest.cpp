@@ -57,7 +57,6 @@ TEST_F(LurePopupTest, ListsTheMapsLuresByGradeAndNameWithTheMapLureLast) {
     }
     // The lure in use is centred rather than the one remembered for its map.
     EXPECT_EQ(popup.SelectedFish()->FishID, kLakeLure);
-    EXPECT_TRUE(Part(popup, "m_UseSelectObj")->ActiveSelf() || true);
     EXPECT_THAT(Faults(popup.Object()), testing::IsEmpty());
     Shoot("PanelPopupLure");
 }
@@ -81,7 +80,6 @@ TEST_F(LurePopupTest, UsingAnotherLureAsksTheServerAndRemembersItForTheMap) {
 
     TapOn(*Part(popup, "m_SingleEquipBtn"));
     Wait(1);
-    std::cerr << "notice " << PanelRegistry::Instance().Get<NoticePanel>()->ActiveSelf() << " inuse " << EquipManager::Instance().MyLureInfo()->ID << " blocked " << UIPopupPanelManager::IsActiveInputDefence() << "\n";
     EXPECT_FALSE(popup.ActiveSelf());
     EXPECT_EQ(EquipManager::Instance().MyLureInfo()->ID, kBluegill);
     EXPECT_EQ(Preferences::Instance().GetInt("MAPUSEFISH1"), kBluegill);
@@ -148,11 +146,13 @@ TEST_F(LurePopupTest, ALevelUpReachesTheResultButtonWhateverItsRows) {
     const std::pair<const char*, const char*> cases[] = {
         // A player level that needs no experience, and a next lure level that needs no cards.
         {"RefPlayerLevel", "1;0;0##2;0;0##3;0;0"},
-        {"RefLureLevel", "1;1;1;0;60;110;200;30;60;0##1;2;2;50;63;120;210;33;66;5##1;3;0;120;66;130;220;36;72;10"},
+        {"RefLureLevel",
+         "1;1;1;0;60;110;200;30;60;0##1;2;2;50;63;120;210;33;66;5##1;3;0;120;66;130;220;36;72;10"
+         "##1;4;6;250;69;140;230;39;78;15"},
         // No rows at all for the lure's group once it has levelled up.
         {"RefLureLevel", "2;1;1;0;60;110;200;30;60;0"},
     };
-    Grant(kBluegill, 9, 500);
+    Grant(kBluegill, 20, 500);
     PanelPopupLure& popup = OpenLures();
     for (const auto& [table, rows] : cases) {
         SCOPED_TRACE(rows);
@@ -163,7 +163,6 @@ TEST_F(LurePopupTest, ALevelUpReachesTheResultButtonWhateverItsRows) {
         ASSERT_TRUE(CReferenceManager::Instance().LoadTable(table, rows));
         EXPECT_TRUE(WaitFor([&] { return IsShown(popup, "m_UpgradeResultBtn"); }));
         TapOn(*Part(popup, "m_UpgradeResultBtn"));
-        Open<PanelPopupLure>();
     }
 }
 

@@ -72,7 +72,8 @@ protected:
         for (const auto& label : screen.GetComponentsInChildren<Label>()) {
             if (!label->IsVisible()) continue;
             if (label->IsClipped()) faults.push_back("clipped: " + label->Text());
-            if (!label->Term().empty() && label->Text() == label->Term()) faults.push_back("untranslated: " + label->Term());
+            if (!label->Term().empty() && label->Text() == label->Term())
+                faults.push_back("untranslated: " + label->Term());
         }
         return faults;
     }
@@ -83,7 +84,8 @@ protected:
             Wait(0.5f);
             const auto folder = ContentFolder().parent_path().parent_path() / "gallery";
             std::filesystem::create_directories(folder);
-            engine.SaveScreenshot(folder / fmt::format("{}-{}.png", name, language == std::string("English") ? "en" : "ko"));
+            engine.SaveScreenshot(folder /
+                                  fmt::format("{}-{}.png", name, language == std::string("English") ? "en" : "ko"));
         }
         Localization::Instance().SetCurrentLanguage("English");
         Wait(0.1f);

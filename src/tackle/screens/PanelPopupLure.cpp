@@ -71,8 +71,7 @@ void PanelPopupLure::Bind(Binder& bind) {
 void PanelPopupLure::OnWake() {
     BtnAddOnHp->OnClick(this, [this] { OnAddOnTooltip(true, UILureAddOnTooltip::eLureAddOn::HP); });
     BtnAddOnLenth->OnClick(this, [this] { OnAddOnTooltip(true, UILureAddOnTooltip::eLureAddOn::LENTH); });
-    BtnAddOnFishingProb->OnClick(this,
-                                 [this] { OnAddOnTooltip(true, UILureAddOnTooltip::eLureAddOn::FISHING_PROB); });
+    BtnAddOnFishingProb->OnClick(this, [this] { OnAddOnTooltip(true, UILureAddOnTooltip::eLureAddOn::FISHING_PROB); });
     BtnOffAddOn->OnClick(this, [this] { OnAddOnTooltip(false, UILureAddOnTooltip::eLureAddOn::None); });
     for (const Ref<SceneObject>& button :
          {m_CloseBtn, m_SingleEquipBtn, m_EquipBtn, m_UpgradeBtn, m_UpgradeResultBtn, m_GoShopBtn}) {
@@ -148,9 +147,7 @@ void PanelPopupLure::OnBackButton() {
 
 // The lists
 
-void PanelPopupLure::SetMap(int MapID) {
-    m_MapTabs.Fill(MapID, {this, &PanelPopupLure::OnClickMap});
-}
+void PanelPopupLure::SetMap(int MapID) { m_MapTabs.Fill(MapID, {this, &PanelPopupLure::OnClickMap}); }
 
 void PanelPopupLure::SortFish(RowList<CRefFish>& rows) {
     std::stable_sort(rows.begin(), rows.end(), [](const CRefFish* a, const CRefFish* b) {
@@ -267,9 +264,8 @@ void PanelPopupLure::OnForceClickFish(const CRefFish& refFish, Callback<> onEqui
     const Ref<UILureMapPropery> tab = m_MapTabs.FindMap(refFish.MapID);
     if (!tab) return;
     OnClickMap(tab->MapIndex(), tab->MapID());
-    const int index = m_FishList.FindIndex([&](const UILureFishProperty& cell) {
-        return cell.FishID() == refFish.FishID;
-    });
+    const int index =
+        m_FishList.FindIndex([&](const UILureFishProperty& cell) { return cell.FishID() == refFish.FishID; });
     const Ref<UILureFishProperty> cell = m_FishList.At(index);
     if (!cell || !cell->BackBtn()) return;
     m_coOnCenter.Stop();
@@ -384,7 +380,8 @@ void PanelPopupLure::OnLoadAssetBundle(const LoadedAsset& loaded) {
     if (m_FishModel) m_FishModel->Destroy();
     m_FishModel = prefab->Instantiate(*m_FishParent);
     m_FishModel->SetActive(true);
-    m_FishModel->SetLocalScale(m_FishModel->LocalScale() * DataManager::Instance().GetFishSize(m_SelectFishInfo->SizeCategory));
+    m_FishModel->SetLocalScale(m_FishModel->LocalScale() *
+                               DataManager::Instance().GetFishSize(m_SelectFishInfo->SizeCategory));
     const Layer layer = m_FishParent->GetLayer();
     m_FishModel->ForEachInTree([layer](SceneObject& part) { part.SetLayer(layer); });
     if (const auto animation = m_FishModel->GetComponentInChildren<AnimationPlayer>()) animation->Play("Idle");

@@ -1,8 +1,6 @@
 #pragma once
 
 #include "core/popups/UIPopupPanel.h"
-#include "messages/TackleMessages.h"
-#include "refdata/tables/RowList.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CenterOnChild.h"
 #include "engine/ui/DrawPanel.h"
@@ -10,6 +8,8 @@
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextureWidget.h"
+#include "messages/TackleMessages.h"
+#include "refdata/tables/RowList.h"
 #include "tackle/screens/UILureAddOnTooltip.h"
 #include "tackle/screens/UILureFishProperty.h"
 #include "views/MapTabs.h"
@@ -95,8 +95,8 @@ private:
     void ShowLocked(const CRefFish& fish, const CRefMap* map, bool isMapLure);
     void ShowOwned(const CRefFish& fish, const CRefMap* map, int level, bool isMapLure, size_t levels);
     void ShowStats(const CRefFish& fish, const CRefLureLevel& row, const Stats& stats);
-    void ShowNextLevel(const CRefFish& fish, const CPlayerLureInfo& lure, const CRefLureLevel& next,
-                       const Stats& stats, bool isMapLure);
+    void ShowNextLevel(const CRefFish& fish, const CPlayerLureInfo& lure, const CRefLureLevel& next, const Stats& stats,
+                       bool isMapLure);
     void ShowUseButton(Ref<Sprite> back, Ref<Label> label, bool isUsing, std::string_view idleTerm);
     void Retranslate();
 

@@ -1,13 +1,13 @@
+#include "assets/ResourceManager.h"
 #include "core/CommonDefine.h"
 #include "core/localisation/Localization.h"
+#include "core/util/UIUtility.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/Sprite.h"
-#include "assets/ResourceManager.h"
 #include "protocol/AccountManager.h"
 #include "refdata/DataManager.h"
 #include "tackle/EquipManager.h"
-#include "core/util/UIUtility.h"
 #include "tackle/screens/LureLook.h"
 #include "tackle/screens/PanelPopupLure.h"
 #include "views/StatGauge.h"
@@ -101,7 +101,9 @@ void PanelPopupLure::LoadModel(const CRefFish& fish, const CRefMap* map, bool is
     txtFishImage->SetActive(false);
     m_MapTexture->SetActive(false);
     if (isMapLure) {
-        if (map) ResourceManager::AssetBundleLoad(map->AssetID, AssetEnum::MapIcon, {this, &PanelPopupLure::OnLoadAssetBundle});
+        if (map)
+            ResourceManager::AssetBundleLoad(map->AssetID, AssetEnum::MapIcon,
+                                             {this, &PanelPopupLure::OnLoadAssetBundle});
         return;
     }
     ResourceManager::FishAssetBudnleLoad(fish.AssetID, {this, &PanelPopupLure::OnLoadAssetBundle});
@@ -173,7 +175,8 @@ void PanelPopupLure::ShowNextLevel(const CRefFish& fish, const CPlayerLureInfo& 
         m_SingleEquipBtnBack->SetSpriteName("Btn_Blue");
         m_SingleEquipBtnLabel->SetTerm(lure.IsUsing ? "FishingTap_LureInUse2" : "FishingTap_UseLure");
         m_SingleEquipBtn->SetActive(true);
-        (isMapLure ? m_CardMapCountGauge : m_CardCountGauge)->SetSpriteName(UIUtility::GetGaugeBarGradeName(static_cast<EGrade>(fish.Grade)));
+        (isMapLure ? m_CardMapCountGauge : m_CardCountGauge)
+            ->SetSpriteName(UIUtility::GetGaugeBarGradeName(static_cast<EGrade>(fish.Grade)));
         m_UpgradeBtnGroup->SetActive(false);
         arrow->SetActive(false);
         return;

@@ -1,11 +1,11 @@
 #include "core/localisation/Localization.h"
+#include "core/util/UIUtility.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/Sprite.h"
 #include "protocol/AccountManager.h"
 #include "refdata/DataManager.h"
 #include "tackle/EquipManager.h"
-#include "core/util/UIUtility.h"
 #include "tackle/screens/LureLook.h"
 #include "tackle/screens/PanelPopupLure.h"
 #include "views/StatGauge.h"
@@ -47,7 +47,8 @@ Routine PanelPopupLure::OnLevelUpAni() {
     const int fishID = m_SelectFishInfo->FishID;
     const EquipManager::Lure lure = EquipManager::Instance().GetLureInfo(fishID);
     const CRefFish* fish = DataManager::Instance().GetFishInfo(fishID);
-    const RowList<CRefLureLevel>* rows = fish ? DataManager::Instance().GetLureLevelListInfo(fish->LevelUpGroupID) : nullptr;
+    const RowList<CRefLureLevel>* rows =
+        fish ? DataManager::Instance().GetLureLevelListInfo(fish->LevelUpGroupID) : nullptr;
     const CRefLureLevel* current = lure ? FindRow(rows, &CRefLureLevel::Level, lure->Level) : nullptr;
     // Without the rows of the new level there is nothing to show: the sequence ends as it does after the stats.
     if (!lure || !fish || !current) {
@@ -67,7 +68,8 @@ Routine PanelPopupLure::OnLevelUpAni() {
     m_LabelLength->SetText(UIUtility::GetFishSizeAddMeasure(MidSize(*current) * (fish->KgRate / 1000.0f), "{0:F1}"));
     m_LengthGaugeBar->SetValue(StatGauge::Fill(MidSize(*current), MidSize(first), MidSize(last)));
     m_LabelTarget->SetText(Utility::SafeStringFormat("{0}%", current->RightFishPercent));
-    m_TargetGaugeBar->SetValue(StatGauge::Fill(current->RightFishPercent, first.RightFishPercent, last.RightFishPercent));
+    m_TargetGaugeBar->SetValue(
+        StatGauge::Fill(current->RightFishPercent, first.RightFishPercent, last.RightFishPercent));
     m_CardLevel->SetText(LocalizeFormat("Profile_Level", lure->Level));
     co_await FillCards(*lure, fish, next, rows->size());
 
@@ -117,7 +119,8 @@ Routine PanelPopupLure::FillCards(CPlayerLureInfo lure, const CRefFish* fish, co
     if (next) {
         m_CardCount->SetText(Utility::SafeStringFormat("{0}/{1}", lure.Count, next->UpgradeCardAmount));
         const bool isShort = lure.Count < next->UpgradeCardAmount;
-        m_CardCountGauge->SetSpriteName(isShort ? UIUtility::GetGaugeBarGradeName(static_cast<EGrade>(fish->Grade)) : "GaugeBar_Upgrade");
+        m_CardCountGauge->SetSpriteName(isShort ? UIUtility::GetGaugeBarGradeName(static_cast<EGrade>(fish->Grade))
+                                                : "GaugeBar_Upgrade");
         if (isShort) m_UpgradeArrow->SetActive(false);
         target = std::min(1.0f, StatGauge::Progress(lure.Count, next->UpgradeCardAmount));
     }
@@ -173,7 +176,8 @@ void PanelPopupLure::OnUpgradeReset() {
 
 void PanelPopupLure::OnRefreshFIsh() {
     for (const Ref<UILureFishProperty>& cell : m_FishList.Cells()) {
-        if (cell && cell->ActiveInHierarchy()) cell->SetFishInfo(cell->Info(), {this, &PanelPopupLure::OnClickBtnFunction});
+        if (cell && cell->ActiveInHierarchy())
+            cell->SetFishInfo(cell->Info(), {this, &PanelPopupLure::OnClickBtnFunction});
     }
     m_MapTabs.Refresh({this, &PanelPopupLure::OnClickMap});
 }

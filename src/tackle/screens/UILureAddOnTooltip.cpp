@@ -1,6 +1,5 @@
 #include "tackle/screens/UILureAddOnTooltip.h"
 
-#include "core/localisation/Localization.h"
 #include "engine/ui/Label.h"
 
 void UILureAddOnTooltip::Bind(Binder& bind) { bind(FIELD(lbDesc), FIELD(goHP), FIELD(goLenth), FIELD(goFishingProb)); }
@@ -17,7 +16,7 @@ void UILureAddOnTooltip::OnLureAddOnTooltip(bool bOn, eLureAddOn kind) {
     Init();
     const auto show = [this](const Ref<SceneObject>& picture, std::string_view term) {
         picture->SetActive(true);
-        lbDesc->SetText(Localize(term));
+        lbDesc->SetTerm(term);
     };
     switch (kind) {
         case eLureAddOn::FISHING_PROB: return show(goFishingProb, "Fish_Rate_Tooltip");

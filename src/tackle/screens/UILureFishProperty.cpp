@@ -7,8 +7,8 @@
 #include "engine/ui/TextureWidget.h"
 #include "refdata/DataManager.h"
 #include "tackle/EquipManager.h"
-#include "views/UIUtilityTables.h"
 #include "tackle/screens/LureLook.h"
+#include "views/UIUtilityTables.h"
 
 namespace {
 constexpr float kFadedAlpha = 0.1f;
@@ -16,8 +16,9 @@ constexpr float kSelectedOutline = 3;
 }  // namespace
 
 void UILureFishProperty::Bind(Binder& bind) {
-    bind(FIELD(m_FishName), FIELD(m_LabelLevel), FIELD(m_Grade), FIELD(m_FishIcon), FIELD(m_IconGroup), FIELD(m_LockIcon),
-         FIELD(m_UpgradeIcon), FIELD(m_SelectObj), FIELD(m_UseSelectObj), FIELD(m_UseBadgeObj), FIELD(m_BackBtn));
+    bind(FIELD(m_FishName), FIELD(m_LabelLevel), FIELD(m_Grade), FIELD(m_FishIcon), FIELD(m_IconGroup),
+         FIELD(m_LockIcon), FIELD(m_UpgradeIcon), FIELD(m_SelectObj), FIELD(m_UseSelectObj), FIELD(m_UseBadgeObj),
+         FIELD(m_BackBtn));
 }
 
 void UILureFishProperty::OnWake() { m_BackBtn->OnClick(this, &UILureFishProperty::OnClickFunction); }
