@@ -15,10 +15,13 @@ public:
     bool IsRunning() const { return m_total > 0; }
     /// The share of the download done, 0 to 1.
     float Fill() const { return m_fill; }
-    int Finished() const { return static_cast<int>(m_finished.size()); }
+    int Finished() const { return static_cast<int>(m_counted.size()); }
 
 private:
     int m_total = 0;
     float m_fill = 0;
-    std::set<std::string> m_finished;
+    /// Finished for this start.
+    std::set<std::string> m_counted;
+    /// Finished since the last complete download: a late report of an earlier start does not count again.
+    std::set<std::string> m_done;
 };
