@@ -34,11 +34,11 @@ struct SettingsTest : ScreenFixture {
     /// Presses the half of a switch that is not lit, which a player would take for the way to flip it.
     void Flip(std::string_view option) {
         const Ref<SceneObject> toggle = PanelRegistry::Instance().Get<PanelPopupSetting>()->Object().Find(option);
-        const bool isOn = toggle->Find("On/Lit")->ActiveSelf();
-        TapOn(*toggle->Find(isOn ? "Off" : "On"));
+        const bool isOn = toggle->Find("Switch/On/Lit")->ActiveSelf();
+        TapOn(*toggle->Find(isOn ? "Switch/Off" : "Switch/On"));
     }
     bool IsOn(std::string_view option) {
-        return PanelRegistry::Instance().Get<PanelPopupSetting>()->Object().Find(option)->Find("On/Lit")->ActiveSelf();
+        return PanelRegistry::Instance().Get<PanelPopupSetting>()->Object().Find(option)->Find("Switch/On/Lit")->ActiveSelf();
     }
     sandbox::Account Stored() { return *servers.game.Accounts().Find(AccountManager::Instance().PID()); }
 
@@ -58,7 +58,7 @@ TEST_F(SettingsTest, TheSwitchesFlipTheirSettingsWhicheverHalfIsPressed) {
     EXPECT_EQ(IsOn("OptionVibration"), !vibrates);
     // A fresh install measures in inches; a press on the lit half flips it too.
     EXPECT_TRUE(IsOn("OptionSizeMeasure"));
-    TapOn(*settings.Object().Find("OptionSizeMeasure")->Find("On"));
+    TapOn(*settings.Object().Find("OptionSizeMeasure")->Find("Switch/On"));
     EXPECT_FALSE(UIManager::Instance().IsSizeMeasureInch());
     EXPECT_FALSE(IsOn("OptionSizeMeasure"));
     EXPECT_FALSE(settings.Object().Find("OptionTargetAds")->ActiveSelf());

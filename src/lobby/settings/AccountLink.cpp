@@ -72,7 +72,7 @@ void WireAccountLinking() {
     PlatformManager::Instance().InterlockConflict.Add(&link, [](const GS2CProtocol_CheckInterlockedPlatformAck& ack) {
         const Ref<PanelPopupInterlockPlatform> popup = PanelRegistry::Instance().Get<PanelPopupInterlockPlatform>();
         popup->SetInfo(
-            ack.PlatformType, ack.Level, ack.Coin, ack.GoldBar,
+            ack.PlatformType, ack.Trophy, ack.Coin, ack.GoldBar,
             [](EPlatform platform) { AccountLink::Instance().SwitchAccount(platform); },
             [] { PlatformManager::Instance().RefuseSwitch(); });
         UIPopupPanelManager::PlayPopup(popup);

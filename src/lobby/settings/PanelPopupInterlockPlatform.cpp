@@ -76,7 +76,19 @@ void PanelPopupInterlockPlatform::ShowCurrent(EPlatform current) {
     goCurFacebook->SetActive(current == EPlatform::FACEBOOK);
     goCurApple->SetActive(current == EPlatform::APPLE);
     lbCurOS->SetTerm(PlatformTerm(current));
-    if (isGuest) lbGuestMsg->SetText(LocalizeFormat("AccountLinked_Popup2_Desc2", Localize(PlatformTerm(current))));
+    if (isGuest) ShowGuestMessage();
+}
+
+void PanelPopupInterlockPlatform::ShowGuestMessage() {
+    lbGuestMsg->SetText(LocalizeFormat("AccountLinked_Popup2_Desc2", Localize(PlatformTerm(EPlatform::GUEST))));
+}
+
+void PanelPopupInterlockPlatform::OnIn(bool) {
+    Localization::Instance().Changed.Add(this, &PanelPopupInterlockPlatform::ShowGuestMessage);
+}
+
+void PanelPopupInterlockPlatform::OnOut() {
+    Localization::Instance().Changed.Remove(this, &PanelPopupInterlockPlatform::ShowGuestMessage);
 }
 
 void PanelPopupInterlockPlatform::OnClickNo() {

@@ -18,10 +18,13 @@ public:
 
 protected:
     void OnWake() override;
+    void OnIn(bool isFirstCall) override;
+    void OnOut() override;
 
 private:
     void SetPlatform(EPlatform other);
     void ShowCurrent(EPlatform current);
+    void ShowGuestMessage();
     void OnClickNo();
     void OnClickYes();
 
