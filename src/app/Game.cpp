@@ -8,11 +8,15 @@
 #include "app/phases/PhaseTitle.h"
 #include "app/wiring/AccountWiring.h"
 #include "app/wiring/FeatureWiring.h"
+#include "app/wiring/FishingWiring.h"
 #include "assets/AssetComponents.h"
 #include "base/Settings.h"
 #include "core/CoreComponents.h"
 #include "core/PhaseManager.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "fishing/FishingComponents.h"
+#include "fishing/GameController.h"
+#include "lobby/LobbyComponents.h"
 #include "lobby/title/TitleScreens.h"
 #include "protocol/FishingNetwork.h"
 #include "protocol/platform/AdJustManager.h"
@@ -26,6 +30,8 @@ void RegisterComponents() {
     RegisterCore();
     RegisterAssetComponents(ComponentRegistry::Instance());
     RegisterTitleScreens();
+    RegisterFishing();
+    RegisterLobby();
     ComponentRegistry::Instance().Add<PhaseInitialize, PhaseTitle, PhaseMainMenu, PhaseSingleGame, PhaseBattle>();
 }
 
@@ -35,6 +41,8 @@ void BuildMainScene() {
     scene.CreateObject("FishingNetwork").AddComponent<FishingNetwork>();
     scene.CreateObject("GCMManager").AddComponent<GCMManager>();
     scene.CreateObject("AdJustManager").AddComponent<AdJustManager>();
+    // The fishing rig is there from the start, so that the place of the first lures loads behind the lobby.
+    GameController::Instance();
 
     SceneObject& phases = scene.CreateObject("Phases");
     phases.AddComponent<PhaseManager>();
@@ -53,5 +61,6 @@ void StartGame(World& world, const GameOptions& options) {
     RegisterComponents();
     WireAccount();
     WireFeatures();
+    WireFishing();
     BuildMainScene();
 }

@@ -6,6 +6,7 @@
 #include "core/localisation/Localization.h"
 #include "core/popups/PanelFloatingNetwork.h"
 #include "core/popups/PanelRegistry.h"
+#include "core/popups/UIPopupPanelManager.h"
 #include "engine/ui/Label.h"
 #include "lobby/title/PanelPopupAgreementGDPR.h"
 #include "lobby/title/PanelPopupAgreementTerms.h"
@@ -21,6 +22,8 @@ namespace {
 using Phase = CommonDefine::Phase;
 
 class TitleJourney : public ConnectedFixture {
+    friend struct Relaunched;
+
 protected:
     void Start() { StartGame(world, {}); }
     bool WaitFor(const auto& condition, float seconds = 30) {
@@ -33,6 +36,10 @@ protected:
     }
     static Phase Current() { return PhaseManager::Instance().CurrentPhase(); }
     static bool InLobby() { return Current() == Phase::MainMenu; }
+    static PhaseTitle::State TitleState() {
+        const auto title = PhaseManager::Instance().GetPhaseBase(Phase::Title);
+        return static_cast<const PhaseTitle&>(*title).CurrentState();
+    }
     template <class Panel>
     static bool IsOpen() {
         return PanelRegistry::Instance().Get<Panel>()->ActiveSelf();
@@ -71,6 +78,25 @@ protected:
     }
 };
 
+/// The game started once more on the same device, against the same servers, while the first run is stopped.
+struct Relaunched {
+    explicit Relaunched(TitleJourney& first) {
+        // Shares the first run's clock, since the simulated network keeps time by it.
+        world.Provide<Clock>(std::shared_ptr<Clock>(std::shared_ptr<Clock>{}, &first.clock));
+        world.Emplace<Random>(2);
+        world.Emplace<Settings>(Settings::FromFile("content/settings.json"));
+        world.Emplace<UserFolders>(first.folders);
+        world.Emplace<Device, SimulatedDevice>();
+        world.Provide<Transport>(first.wire);
+        world.Provide<HttpClient>(first.wire);
+        engine = &world.Emplace<Engine>(Engine::Mode::OffScreen);
+        StartGame(world, {});
+    }
+
+    World world;
+    Engine* engine;
+};
+
 TEST_F(TitleJourney, AFirstStartAsksForTheTermsAndASecondAsksNothingAndKeepsTheAccount) {
     Start();
     ASSERT_TRUE(WaitFor([] { return IsOpen<PanelPopupAgreementTerms>(); }));
@@ -81,7 +107,22 @@ TEST_F(TitleJourney, AFirstStartAsksForTheTermsAndASecondAsksNothingAndKeepsTheA
     ASSERT_TRUE(WaitFor(&InLobby));
     const int64_t pid = AccountManager::Instance().PID();
     EXPECT_NE(pid, 0);
+    Net().Close(true);
 
+    Relaunched second(*this);
+    for (int frame = 0; frame < 600 && !InLobby(); ++frame) {
+        ASSERT_FALSE(IsOpen<PanelPopupAgreementTerms>());
+        second.engine->Step();
+        wire->Pump();
+    }
+    EXPECT_TRUE(InLobby());
+    EXPECT_EQ(AccountManager::Instance().PID(), pid);
+}
+
+TEST_F(TitleJourney, ALogoutReturnsToTheTitleAndLogsInAgainWithoutAsking) {
+    Start();
+    PlayToLobby();
+    const int64_t pid = AccountManager::Instance().PID();
     AccountManager::Instance().Logout();
     EXPECT_EQ(Current(), Phase::Title);
     ASSERT_TRUE(WaitFor(&InLobby));
@@ -98,10 +139,26 @@ TEST_F(TitleJourney, AConsentCountryAsksForTheNoticeAndTheAgeBeforeTheLobby) {
     TapOn<PanelPopupAgreementGDPR>("btnReadNotice");
     TapOn<PanelPopupAgreementGDPR>("btnNotUnder16");
     TapOn<PanelPopupAgreementGDPR>("btnStart");
+    ASSERT_TRUE(WaitFor([] { return TitleState() != PhaseTitle::State::PrivacyPolicy; }));
+    ASSERT_EQ(Current(), Phase::Title);
+    const PhaseTitle::State moved = TitleState();
+    PanelRegistry::Instance().Get<PanelPopupAgreementGDPR>()->Accept();
+    EXPECT_EQ(TitleState(), moved) << "a second start moves nothing on";
+    EXPECT_FALSE(UIPopupPanelManager::IsActiveInputDefence()) << "nor waits for an answer";
     ASSERT_TRUE(WaitFor(&InLobby));
     EXPECT_TRUE(GDPRManager::Instance().IsCheckPrivacyPolicy());
     EXPECT_FALSE(GDPRManager::Instance().IsUnder16());
     EXPECT_TRUE(prompts.errors.empty());
+}
+
+using MaintenanceTime = EngineFixture;
+
+TEST_F(MaintenanceTime, CountsWholeDaysAsHours) {
+    const std::pair<int, const char*> cases[] = {
+        {90'000, "25h 00m 00s"}, {3725, "1h 02m 05s"}, {65, "1m 05s"}, {9, "9s"}};
+    for (const auto& [seconds, shown] : cases) {
+        EXPECT_EQ(PanelPopupMaintenance::FormatRemainTime(TimeSpan::FromSeconds(seconds)), shown) << seconds;
+    }
 }
 
 TEST_F(TitleJourney, MaintenanceCountsDownAndItsButtonQuits) {

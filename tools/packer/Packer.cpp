@@ -8,6 +8,7 @@
 #include "tools/packer/PackFiles.h"
 #include "tools/packer/TableStep.h"
 #include "tools/packer/TermStep.h"
+#include "tools/packer/art/ArtStep.h"
 
 namespace packer {
 
@@ -48,6 +49,8 @@ void Pack(const fs::path& source, const fs::path& output) {
     const Settings settings = Settings::FromFile(source / kSettingsFile);
     const int archiveVersion = WriteTableArchive(tables, settings.Text(CFileCompressor::kPasswordSetting), output);
 
+    // The models, pictures and sounds that are generated go into bundles like those that are written by hand.
+    GenerateArt(source / "art", output);
     const PackedBundles bundles = PackBundles(source, output);
 
     WriteBuiltInVersions(output, archiveVersion, bundles.builtInListVersion);

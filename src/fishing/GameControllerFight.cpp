@@ -1,0 +1,336 @@
+// The fish's side of the fight: stamina and hits, the fever window, the fish's wandering, the landing and the finish.
+
+#include <array>
+
+#include "base/Random.h"
+#include "core/audio/AudioManager.h"
+#include "core/audio/VibrationManager.h"
+#include "engine/audio/AudioSource.h"
+#include "fishing/CameraView.h"
+#include "fishing/FishBase.h"
+#include "fishing/GameController.h"
+#include "fishing/InputManager.h"
+#include "fishing/LodLine.h"
+#include "messages/FishingMessages.h"
+#include "protocol/FishingNetwork.h"
+#include "refdata/DataManager.h"
+#include "tackle/EquipManager.h"
+#include "tackle/LicenseManager.h"
+
+namespace {
+
+constexpr float kAttackSpeedUnits = 10000;
+constexpr float kAddOnDamageShare = 0.01f;
+constexpr float kPercent = 100;
+constexpr int kFeverDragSpeedUp = 2;
+
+// Where the fish may roam, in the anchor's own frame: x across the view, z away from the rod.
+constexpr float kRoamX = 3;
+constexpr float kRoamNearZ = 6;
+constexpr float kRoamFarZ = 80;
+constexpr float kStepX = 0.1f;
+constexpr float kStepZ = 0.3f;
+constexpr std::array<int, 3> kSpeedX{4, 12, 16};
+constexpr std::array<float, 3> kTimeXMin{1.5f, 1.5f, 1.5f};
+constexpr std::array<float, 3> kTimeXMax{3, 3, 3};
+constexpr std::array<int, 3> kSpeedZ{6, 8, 12};
+constexpr std::array<float, 3> kTimeZMin{1, 1, 1};
+constexpr std::array<float, 3> kTimeZMax{1, 1, 1};
+constexpr float kJitterWidth = 0.3f;
+constexpr float kJitterStep = 0.07f;
+
+// The landing.
+constexpr Vec3 kLandingTarget{-0.05f, -2, 3};
+constexpr float kLandingPull = 2;
+constexpr float kLandingPullRate = 3;
+constexpr float kLandingCloseDelay = 0.5f;
+constexpr Vec3 kLandedPosition{0.5f, 0, 0.8f};
+constexpr Vec3 kShownPosition{-0.05f, 0.07f, 0.07f};
+constexpr float kResultDelay = 2;
+
+// The camera follows a fish that swims outwards beyond this.
+constexpr float kFollowFrom = 1;
+constexpr float kFollowYaw = 40;
+constexpr float kFollowRoll = 0.5f;
+
+constexpr float kFeverPitchRamp = 1.25f;
+
+/// The fight routine's own state.
+struct FightState {
+    bool isTime = true;
+    bool isTimeh = true;
+    float resetTime = 0;
+    float resethTime = 0;
+    float mul = 0;
+    float mulh = 0;
+    float damageTime = 0;
+    float feverTime = 0;
+    float endtime = kLandingPull;
+    int xindex = 0;
+    int yindex = 0;
+    float add = 1;
+    bool isFeverTickFirst = false;
+    Vec3 firstPos{0};
+    float addnum = kJitterStep;
+    float FeverHP = 0;
+};
+
+float EitherWay(float step) { return Service<Random>().Chance(0.5) ? step : -step; }
+
+void NewSegmentX(FightState& s) {
+    s.xindex = Service<Random>().Range(0, static_cast<int>(kSpeedX.size()));
+    s.resetTime = Service<Random>().Range(kTimeXMin[s.xindex], kTimeXMax[s.xindex]);
+}
+
+void NewSegmentZ(FightState& s) {
+    s.yindex = Service<Random>().Range(0, static_cast<int>(kSpeedZ.size()));
+    s.resethTime = Service<Random>().Range(kTimeZMin[s.yindex], kTimeZMax[s.yindex]);
+}
+
+/// Turns the camera after a fish that swims outwards, and back while it returns.
+void FollowFish(SceneObject& camera, float x, float mul, float dt) {
+    const bool right = mul > 0, left = mul < 0;
+    float roll = 0;
+    if ((x >= kFollowFrom && right) || (x > -kFollowFrom && x < 0 && right)) {
+        roll = -kFollowRoll * dt;
+    } else if ((x <= -kFollowFrom && left) || (x > 0 && x < kFollowFrom && left)) {
+        roll = kFollowRoll * dt;
+    } else {
+        return;
+    }
+    camera.SetLocalRotation(camera.LocalRotation() * FromEuler(Vec3(0, mul * dt * kFollowYaw, roll)));
+}
+
+/// Returns whether the camera may follow: only when no new horizontal segment began.
+void Sway(FightState& s, SceneObject& anchor, Ref<CameraView> camera, float dt) {
+    Vec3 position = anchor.LocalPosition();
+    bool newX = true;
+    if (position.x >= kRoamX) {
+        s.mul = -kStepX;
+    } else if (s.mul > 0 && s.isTime) {
+        s.mul = EitherWay(kStepX);
+    } else if (position.x <= -kRoamX) {
+        s.mul = kStepX;
+    } else if (s.mul < 0 && s.isTime) {
+        s.mul = EitherWay(kStepX);
+    } else {
+        newX = false;
+    }
+    if (newX) {
+        NewSegmentX(s);
+    } else if (camera) {
+        FollowFish(camera->Object(), position.x, s.mul, dt);
+    }
+
+    bool newZ = true;
+    if (position.z >= kRoamFarZ) {
+        s.mulh = -kStepZ;
+    } else if (s.mulh > 0 && s.isTimeh) {
+        s.mulh = EitherWay(kStepZ);
+    } else if (position.z <= kRoamNearZ) {
+        s.mulh = kStepZ;
+    } else if (s.mulh < 0 && s.isTimeh) {
+        s.mulh = EitherWay(kStepZ);
+    } else {
+        newZ = false;
+    }
+    if (newZ) NewSegmentZ(s);
+
+    position.x += s.mul * dt * s.add * static_cast<float>(kSpeedX[s.xindex]);
+    position.z += s.mulh * dt * s.add * static_cast<float>(kSpeedZ[s.yindex]);
+    anchor.SetLocalPosition(position);
+    s.isFeverTickFirst = false;
+    s.resetTime -= dt;
+    s.resethTime -= dt;
+    s.isTime = s.resetTime <= 0;
+    s.isTimeh = s.resethTime <= 0;
+}
+
+/// A step a frame, not scaled by time.
+void Jitter(FightState& s, SceneObject& anchor) {
+    const Vec3 position = anchor.LocalPosition();
+    if (!s.isFeverTickFirst) {
+        s.firstPos = position;
+        s.isFeverTickFirst = true;
+    }
+    if (position.x > s.firstPos.x + kJitterWidth) {
+        s.addnum = -kJitterStep;
+    } else if (position.x < s.firstPos.x - kJitterWidth) {
+        s.addnum = kJitterStep;
+    }
+    anchor.SetLocalPosition(Vec3(position.x + s.addnum, s.firstPos.y, s.firstPos.z));
+}
+
+}  // namespace
+
+float GameController::FishHpPecent() const {
+    return FishMaxHp > 0 ? static_cast<float>(FishPresentHp) / static_cast<float>(FishMaxHp) : 0;
+}
+
+bool GameController::IsCancelled() const {
+    return InputManager::Instance().DragState() == CommonDefine::DragStates::None;
+}
+
+void GameController::OnFightStart() {
+    SetGameData();
+    if (m_LodStartRotateAni->FindClip(m_LodStartRotateOutClip)) m_LodStartRotateAni->Play(m_LodStartRotateOutClip);
+    StartRoutine(FightRoutine());
+}
+
+void GameController::SetGameData() {
+    const CRefFish* fish = m_ResultInfo ? DataManager::Instance().GetFishInfo(m_ResultInfo->FishID) : nullptr;
+    if (!fish) return;
+    const CRefEquipLevelUpGroup* rod = EquipManager::Instance().GetMyEquipLevelInfo();
+    const auto licence = LicenseManager::Instance().GetMyLicenseIngameLevelEffect(fish->MapID);
+    if (rod && licence) {
+        float bonus = 0;
+        const auto* addOns = LicenseManager::Instance().GetMyLicenseAddOEffect(fish->MapID, fish->FishID);
+        if (const int32_t* added = addOns ? addOns->Find(ELicenseAddOnEffect::ADD_DAMAGE) : nullptr) {
+            bonus = static_cast<float>(*added) * kAddOnDamageShare;
+        }
+        FishMaxDmg = m_defaultFishMaxDmg = licence->AddDamage + static_cast<float>(rod->DamageMax) + bonus;
+        FishMinDmg = licence->AddDamage + static_cast<float>(rod->DamageMin) + bonus;
+        // Without any speed the previous interval stays, rather than a single hit that never lands the fish.
+        const float hitsPerSecond =
+            (static_cast<float>(rod->AtackSpeedBonus) + licence->AtackSpeedBonus) / kAttackSpeedUnits;
+        if (hitsPerSecond > 0) {
+            DmgTime = 1 / hitsPerSecond;
+            const CRefBoosterItem* haste = DataManager::Instance().GetBoosterInfo(static_cast<int>(EBoosterID::HASTE));
+            if (haste && EquipManager::Instance().IsUsingBooster(static_cast<int>(EBoosterID::HASTE))) {
+                DmgTime += DmgTime * static_cast<float>(haste->EffectValue) / -kPercent;
+            }
+        }
+    }
+    FishMaxHp = FishPresentHp = fish->Stamina;
+    IsFeverTime = false;
+    IsFeverDragOn = false;
+    FeverDmgTime = DmgTime * CommonDefine::Values().FeverAddSpeed;
+}
+
+void GameController::SetDamage() {
+    const int damage = static_cast<int>(Service<Random>().Range(FishMinDmg, FishMaxDmg));
+    FishPresentHp -= damage;
+    FishDamaged(damage);
+}
+
+Routine GameController::FightRoutine() {
+    if (!m_Fishrigidbody) co_return;
+    if (m_LodLine && m_FishBaseInfo) m_LodLine->SetTarget(m_FishBaseInfo->m_LineTarget);
+    const CommonDefine::ConfigValues& config = CommonDefine::Values();
+    FightState s{.mul = EitherWay(kStepX),
+                 .mulh = EitherWay(kStepZ),
+                 .feverTime = config.FeverTime,
+                 .FeverHP = Service<Random>().Range(config.FeverStaminaMin, config.FeverStaminaMax)};
+    m_isOutnow = false;
+    SceneObject& anchor = *m_Fishrigidbody;
+    while (true) {
+        // A cancel may come between two steps; a hit after it would start a landing that nobody sees.
+        if (IsCancelled()) co_return;
+        const float dt = Time().UnscaledDelta();
+        if (s.damageTime <= 0) {
+            const bool feverHit = IsFeverTime && IsFeverDragOn;
+            s.add = feverHit ? kFeverDragSpeedUp : 1;
+            s.damageTime = feverHit ? FeverDmgTime : DmgTime;
+            SetDamage();
+        }
+        s.damageTime -= dt;
+
+        if (FishHpPecent() <= s.FeverHP && s.feverTime > 0) {
+            s.feverTime -= dt;
+            IsFeverTime = true;
+            FishMaxDmg = m_defaultFishMaxDmg - m_defaultFishMaxDmg * config.FeverReduceDamage;
+            if (s.feverTime <= 0) {
+                IsFeverTime = false;
+                FishMaxDmg = m_defaultFishMaxDmg;
+            }
+        }
+
+        if (FishPresentHp < 1) {
+            const Vec3 position = anchor.LocalPosition();
+            anchor.SetLocalPosition(position + (kLandingTarget - position) * (Time().Delta() * kLandingPullRate));
+            s.endtime -= dt;
+            if (!m_isOutnow) {
+                co_await Seconds{kLandingCloseDelay};
+                StopPullSound();
+                AudioManager::Instance().PlayAudioClip(m_PullReelInSound);
+                LandingScreenClose();
+                m_isOutnow = true;
+            }
+        } else if (IsFeverTime && IsFeverDragOn) {
+            Jitter(s, anchor);
+        } else {
+            Sway(s, anchor, m_MainCamera, dt);
+        }
+
+        if (IsCancelled()) co_return;
+        if (s.endtime > 0) {
+            co_await NextFrame{};
+            continue;
+        }
+        anchor.SetLocalPosition(kLandedPosition);
+        co_await FinishRoutine();
+        co_return;
+    }
+}
+
+Routine GameController::FinishRoutine() {
+    OnLodAniStart(eLodState::Finish);
+    m_ResultEffect->SetActive(true);
+    if (m_FishBaseInfo) {
+        m_FishBaseInfo->Object().SetActive(true);
+        m_FishBaseInfo->OnPlayFishAni(CommonDefine::eFishAniType::Finish, false);
+    }
+    m_MainCamera->OnFinishAni();
+    FishingNetwork::Instance().SendEndGameReq(true, EFishingFailureReason::NONE);
+    // A cancel meanwhile (the battle's time-over give-up) takes the fish away: the finish then ends.
+    while (IsLodAniPlay()) {
+        co_await NextFrame{};
+        if (!m_ResultInfo) co_return;
+    }
+    if (!m_ResultInfo) co_return;
+    m_Fishrigidbody->SetLocalPosition(kShownPosition);
+    if (IngameType == GameTypes::Battle) BattleFishLanded(m_ResultInfo->FishID, m_ResultInfo->SizePoint);
+    CallbackFishingStep(eFishingStep::FishingSuccess);
+    m_LodLine->OnResult();
+    InputManager::Instance().Reset();
+    InputManager::Instance().SetDragState(CommonDefine::DragStates::None);
+    VibrationManager::Instance().VibrateLight();
+    if (!m_ResultInfo) co_return;
+    const CRefFish* row = DataManager::Instance().GetFishInfo(m_ResultInfo->FishID);
+    OnMainCameraResultEffect(row);
+    OnMainCameraResultSound(row);
+    co_await Seconds{kResultDelay};
+    if (!m_ResultInfo) co_return;
+    ResultShow();
+    m_ResultBack->SetActive(true);
+}
+
+void GameController::SetPullSoundPitch(float value) {
+    if (!m_PullAudioSource || !m_PullAudioSource->IsPlaying()) return;
+    m_PullAudioSource->SetPitch(Lerp(m_pullSoundMinPitch, m_pullSoundMaxPitch, value) + m_pullSoundAddPitch);
+}
+
+void GameController::OnFeverSound(bool isActive) {
+    if (m_isOutnow) {
+        m_PullAudioSource = nullptr;
+        m_FeverSoundPitchValue = 0;
+        m_IsFeverActive = false;
+        return;
+    }
+    if (isActive == m_IsFeverActive) return;
+    m_IsFeverActive = isActive;
+    if (!m_FeverSoundPitchControl && m_PullAudioSource) m_FeverSoundPitchControl = StartRoutine(FeverPitchRoutine());
+}
+
+Routine GameController::FeverPitchRoutine() {
+    while (true) {
+        m_FeverSoundPitchValue += Time().Delta() * (m_IsFeverActive ? kFeverPitchRamp : -kFeverPitchRamp);
+        m_pullSoundAddPitch = Lerp(0.0f, m_FeverPullSoundPitch, m_FeverSoundPitchValue);
+        co_await EndOfFrame{};
+        if (m_FeverSoundPitchValue <= 0 || m_FeverSoundPitchValue >= 1) {
+            m_FeverSoundPitchValue = Clamp01(m_FeverSoundPitchValue);
+            m_FeverSoundPitchControl = {};
+            co_return;
+        }
+    }
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Lets layouts name the fishing screens' components.
+void RegisterFishingScreens();

@@ -1,0 +1,71 @@
+#include "fishing/screens/PanelPopupBroken.h"
+
+#include "assets/ResourceManager.h"
+#include "core/localisation/Localization.h"
+#include "core/popups/UIPopupPanelManager.h"
+#include "core/util/Utility.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/TextureWidget.h"
+#include "fishing/GameController.h"
+#include "fishing/screens/FishGrades.h"
+#include "messages/FishingMessages.h"
+#include "protocol/AccountManager.h"
+#include "protocol/FishingNetwork.h"
+#include "refdata/DataManager.h"
+
+void PanelPopupBroken::Bind(Binder& bind) {
+    UIPopupPanel::Bind(bind);
+    bind(FIELD(btnClose), FIELD(btnReplay), FIELD(textureFish), FIELD(TargetFishStar), FIELD(labelGrade),
+         FIELD(spriteGrade), FIELD(labelCost), FIELD(spriteCost));
+}
+
+void PanelPopupBroken::OnWake() {
+    btnClose->OnClick(this, &PanelPopupBroken::OnClickFunction);
+    btnReplay->OnClick(this, &PanelPopupBroken::OnClickFunction);
+}
+
+void PanelPopupBroken::OnIn(bool /*isFirstCall*/) {
+    const auto& info = GameController::Instance().ResultInfo();
+    if (info) {
+        if (const CRefFish* fish = DataManager::Instance().GetFishInfo(info->FishID)) {
+            labelGrade->SetText(Localize(FishGrades::NameTerm(fish->Grade)));
+            spriteGrade->SetSpriteName(FishGrades::BackSprite(fish->Grade));
+            ResourceManager::AssetBundleLoad(fish->AssetID, AssetEnum::FishIcon,
+                                             {this, &PanelPopupBroken::OnLoadAssetBundle});
+        }
+        for (int i = 0; i < TargetFishStar.Count(); ++i) TargetFishStar[i]->SetActive(i < info->StarCnt);
+    }
+    // The price may change with the tables, so it is read at every opening.
+    m_costAmount = DataManager::Instance().GetCommonConfig<int>("RetryCostAmount");
+    m_costType = static_cast<ECostType>(DataManager::Instance().GetCommonConfig<int>("RetryCostType"));
+    labelCost->SetText(Utility::GetNumberChange(m_costAmount));
+    spriteCost->SetSpriteName(m_costType == ECostType::COIN ? "Icon_CoinSmall" : "Icon_CashSmall");
+    IsRehook = false;
+}
+
+void PanelPopupBroken::OnLoadAssetBundle(const LoadedAsset& loaded) {
+    if (auto texture = loaded.AsTexture()) textureFish->SetTexture(std::move(texture));
+}
+
+bool PanelPopupBroken::CanPay() const {
+    const AccountManager& account = AccountManager::Instance();
+    if (m_costType == ECostType::COIN) return account.Coin() >= m_costAmount;
+    return m_costType == ECostType::GOLDBAR && account.GoldBar() >= m_costAmount;
+}
+
+void PanelPopupBroken::OnClickFunction(SceneObject& go) {
+    if (&go == btnClose.Get()) return Out();
+    if (&go != btnReplay.Get()) return;
+    if (CanPay()) return FishingNetwork::Instance().SendReTryHookReq();
+    if (m_costType != ECostType::COIN && m_costType != ECostType::GOLDBAR) return Out();
+    const EErrorCode code =
+        m_costType == ECostType::GOLDBAR ? EErrorCode::NOT_ENOUGH_GOLDBAR : EErrorCode::NOT_ENOUGH_COIN;
+    UIPopupPanelManager::Instance().SetNoticeError(static_cast<int>(code), NoticeButtonType::Ok,
+                                                   {this, [this] { Out(); }});
+}
+
+void PanelPopupBroken::OnReTryHookAck() {
+    IsRehook = true;
+    Out();
+}

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "base/Event.h"
+#include "core/CommonDefine.h"
+#include "core/popups/UIPopupPanel.h"
+#include "fishing/TensionGauge.h"
+#include "messages/Enums.h"
+
+class Label;
+class ProgressBar;
+class Sprite;
+
+/// The fishing loop after the cast: the hook, the tension fight, the retry offer and the failure reports.
+///
+/// Single play and the battle each open it; the battle first calls `SetGameInfo`. The controller closes it after a
+/// landing. Its tutorial objects are switched by the tutorial.
+class PanelSingleFishing final : public UIPopupPanel {
+public:
+    using eFishingStep = CommonDefine::eFishingStep;
+    enum class StartType { none, Start, Error };
+
+    void Bind(Binder& bind) override;
+
+    /// Only a battle changes behaviour: its endings close this screen instead of going back to the lobby.
+    void SetGameInfo(EGameMode eGameMode, int UsingLureID);
+    void Init(bool isFirstCall);
+    void OnMainInit(bool check);
+    void OnPressFunction(SceneObject& go, bool state);
+    void OnClickTutorialTouch(SceneObject& go);
+    /// Shows a hit's damage and slides the stamina bar.
+    void OnDamageText(int damage);
+    /// The preview booster's callbacks: give up, the next fish has come, the next fish is being asked for.
+    void GiveupFishing();
+    void CallbackSingleGameStart();
+    void CallbackSingleGameStop();
+
+    StartType GameStartType() const { return m_GameStartType; }
+    const TensionGauge& Gauge() const { return m_gauge; }
+    bool IsRehook() const { return m_isRehook; }
+
+    Event<eFishingStep> CallbackFishingStep;
+    /// Whether the preview booster shows this cast, and the hand-over of this screen's callbacks to its popup.
+    static inline std::function<bool()> IsPreviewBooster;
+    static inline std::function<void(PanelSingleFishing&)> OpenPreviewBooster;
+    static inline std::function<void()> ClosePreviewBooster;
+
+    // Switched by the tutorial.
+    Ref<SceneObject> goArrow1_4, goArrow1_5, goMsgGroup, goMsg1_3, goMsg1_4, goMsg1_5, goMsg1_3B, goMsg1_4B;
+
+private:
+    void OnWake() override;
+    void OnIn(bool isFirstCall) override;
+    void OnOut() override;
+    void OnLateFrame() override;
+
+    bool IsBattle() const { return m_GameMode == EGameMode::BATTLE; }
+    bool IsLayoutA() const { return CommonDefine::Values().IsIngameBtnTypeA; }
+    void RestartHookPhase(bool preview);
+    void UpdateArrow();
+    void OnGaugeAni(bool isPlus);
+    void ResetEntryAnimation();
+    void Leave();
+    void EndCast();
+    float FingerY() const;
+    Vec3 HandleAt(float y) const;
+    Routine OnReset();
+    Routine OnGaugeStart(bool bPreviewBooster);
+    Routine Hook(bool bPreviewBooster);
+    Routine OnFightGaugeStart();
+    Routine OnFightEnd();
+    Routine GaugeShakeAni();
+    Routine OnFishHPGaugeBarEffect(float endHPPecent);
+    Routine Broken();
+    Routine RoutineTutorialDesc();
+
+    EGameMode m_GameMode = EGameMode::NONE;
+    int m_UsingLureID = 0;
+    Ref<SceneObject> goTop, goContents, goTutorialDescGroup, goTutorialDescAGroup, goTutorialDescBGroup;
+    Refs<SceneObject> goTutorialDescAType, goTutorialDescBType, goTutorialTapAType, goTutorialTapBType;
+    Ref<SceneObject> m_TutorialTouchBtn;
+    Ref<SceneObject> m_MainTouchBtn, m_MainTouchHandle, m_MainTouchBack, m_MainTouchGroup, m_ArrowObj;
+    Ref<SceneObject> m_MainFightGaugeGroup;
+    Ref<Sprite> m_MainFightGaugeBar;
+    Ref<SceneObject> m_HookAni;
+    Ref<Label> m_HookLabel;
+    Ref<SceneObject> m_ReelTr, m_MainFightTargetBar, m_FishHPGaugeGroup;
+    Ref<ProgressBar> m_FishHPGaugeBar;
+    Ref<Label> m_FishHPDamage;
+    Ref<SceneObject> m_FeverEffect;
+    Ref<AnimationPlayer> m_SingPlayUIAni;
+    std::string m_SingPlayUIAniClip = "PlayIn";
+    Ref<SceneObject> m_IngameTouch, m_MainStartBtnTypeB, m_TapObj;
+
+    Vec3 m_StartPos{0}, m_EndPos{0}, m_TouchStartPos{0};
+    float m_TouchDistance = 0;
+    bool m_isfevertime = false;
+    TensionGauge m_gauge;
+    float m_FeverMinData = 0, m_FeverMaxData = 0;
+    bool m_isInit = false;
+    StartType m_GameStartType = StartType::none;
+    Vec3 m_MainTouchBtnPos{0}, m_OrigMainGaugePos{0};
+    bool m_isRehook = false;
+    bool m_isIngameTensionAlert = false;
+    bool m_IsBtnPress = false;
+    RoutineHandle OnShakeRoutine;
+    int m_TutorialDescCount = 0;
+    bool m_TutorialTouch = false;
+    bool m_FirstTutorial = true;
+    bool m_FirstTutorialFinish = false;
+    Refs<SceneObject> goTutorialDesc, goTutorialTap;
+    RoutineHandle m_GaugeStartRoutine;
+    RoutineHandle m_hpBar;
+    float m_dragTime = 0;
+    bool m_isPreview = false;
+    /// A cast is under way that this screen has not ended itself; closing the screen then puts the scene to rest.
+    bool m_isCastLive = false;
+    bool m_isFirstOpening = true;
+};

@@ -1,0 +1,210 @@
+#include <gmock/gmock.h>
+
+#include "app/wiring/FishingWiring.h"
+#include "core/PhaseManager.h"
+#include "core/popups/PanelRegistry.h"
+#include "core/popups/UIPopupPanelManager.h"
+#include "engine/ui/UIRoot.h"
+#include "fishing/GameController.h"
+#include "fishing/InputManager.h"
+#include "fishing/screens/PanelPopupBroken.h"
+#include "fishing/screens/PanelResult.h"
+#include "fishing/screens/PanelSingleFishing.h"
+#include "tests/fishing/FishingFixture.h"
+
+namespace {
+
+using CommonDefine::DragStates;
+
+/// A cast handed to the fishing screen, played by touches through the real screens, in either control layout.
+struct JourneyTest : FishingFixture, testing::WithParamInterface<bool> {
+    JourneyTest() {
+        WireFishing();
+        PhaseManager::Instance();
+        Step();
+        screen = PanelRegistry::Instance().Get<PanelSingleFishing>();
+        CommonDefine::Values().IsIngameBtnTypeA = GetParam();
+        Net().EndGameAckEvent = [this](const GS2CProtocol_EndGameAck& ack) { ends.push_back(ack.IsHook); };
+        GameController::Instance().ResultShow.Add(&GameController::Instance(), [this] { ++results; });
+    }
+
+    /// As the lobby leaves it: the fish is on its way and one press and pull hooks it.
+    void CastAndOpen() {
+        FishingNetwork::Instance().SendStartGameReq(EGameMode::SINGLE, EResultCasting::NICE, LureInUse());
+        Wait(0.5f);
+        ASSERT_TRUE(GameController::Instance().ResultInfo());
+        InputManager::Instance().SetDragState(DragStates::Hook);
+        UIPopupPanelManager::Play(screen);
+        Wait(0.5f);
+    }
+
+    Vec2 PixelOf(std::string_view name) { return UIRoot::WorldToScreen(screen->Object().Find(name)->Position()); }
+    Vec2 PixelOf(Ref<UIPopupPanel> panel, std::string_view name) {
+        return UIRoot::WorldToScreen(panel->Object().Find(name)->Position());
+    }
+
+    /// Presses the layout's control and pulls: the handle down past its end mark, or the button held.
+    void Pull() {
+        if (GetParam()) {
+            const Vec2 handle = PixelOf("m_MainTouchBtn");
+            Input::Instance().Press(handle);
+            Wait(0.1f);
+            const Vec2 end = PixelOf("m_MainTouchBack");
+            Input::Instance().Move(handle + (end - handle) * 1.6f);
+        } else {
+            Input::Instance().Press(PixelOf("m_MainStartBtnTypeB"));
+        }
+        Wait(0.1f);
+    }
+    void LetGo() {
+        Input::Instance().Release();
+        Wait(0.1f);
+    }
+    /// Holds while the tension is low and lets go while it is high, until the fish is landed.
+    bool PlayTheFight(float seconds = 60) {
+        bool holding = true;
+        for (float waited = 0; waited < seconds; waited += 0.1f) {
+            if (results > 0) return true;
+            const float tension = screen->Gauge().Amount / TensionGauge::kMaxGauge;
+            if (holding && tension > 0.7f) {
+                LetGo();
+                holding = false;
+            } else if (!holding && tension < 0.35f) {
+                Pull();
+                holding = true;
+            } else {
+                Wait(0.1f);
+            }
+        }
+        return results > 0;
+    }
+    /// Waits for the retry offer and answers it.
+    void AnswerRetry(bool buy) {
+        const Ref<PanelPopupBroken> popup = PanelRegistry::Instance().Get<PanelPopupBroken>();
+        ASSERT_TRUE(StepUntil([&] { return popup->IsStopAnimation(); }, 10));
+        Tap(PixelOf(popup, buy ? "btnReplay" : "btnClose"));
+        Wait(1);
+        EXPECT_FALSE(popup->ActiveSelf());
+    }
+
+    Ref<PanelSingleFishing> screen;
+    std::vector<bool> ends;
+    int results = 0;
+};
+
+TEST_P(JourneyTest, ALandedFishShowsTheResultAndContinueGoesBackWithTheCoins) {
+    const int64_t coins = Stored().standing.coins;
+    CastAndOpen();
+    Pull();
+    EXPECT_EQ(screen->GameStartType(), PanelSingleFishing::StartType::Start);
+    ASSERT_TRUE(PlayTheFight());
+    LetGo();
+    EXPECT_FALSE(screen->ActiveSelf());
+    const Ref<PanelResult> result = PanelRegistry::Instance().Get<PanelResult>();
+    ASSERT_TRUE(StepUntil([&] { return result->Object().Find("m_Continue")->ActiveInHierarchy(); }, 15));
+    EXPECT_THAT(ends, testing::ElementsAre(true));
+    EXPECT_EQ(Stored().standing.coins, coins + GameController::Instance().ResultInfo()->RewardCoin);
+    Tap(PixelOf(result, "m_Continue"));
+    Wait(0.5f);
+    EXPECT_EQ(PhaseManager::Instance().CurrentPhase(), CommonDefine::Phase::MainMenu);
+    EXPECT_FALSE(result->ActiveSelf());
+    EXPECT_FALSE(GameController::Instance().ResultInfo());
+    EXPECT_EQ(InputManager::Instance().DragState(), DragStates::None);
+}
+
+TEST_P(JourneyTest, AMissedHookWithoutRetryReportsTheFailure) {
+    CastAndOpen();
+    Wait(CommonDefine::Values().HookPeriod);
+    AnswerRetry(false);
+    EXPECT_THAT(ends, testing::ElementsAre(false));
+    EXPECT_EQ(PhaseManager::Instance().CurrentPhase(), CommonDefine::Phase::MainMenu);
+    EXPECT_FALSE(screen->ActiveSelf());
+    EXPECT_FALSE(GameController::Instance().ResultInfo());
+}
+
+TEST_P(JourneyTest, AMissedHookWithAPaidRetryCanStillBeLanded) {
+    const int64_t goldBars = Stored().standing.goldBars;
+    CastAndOpen();
+    Wait(CommonDefine::Values().HookPeriod);
+    AnswerRetry(true);
+    EXPECT_EQ(Stored().standing.goldBars, goldBars - CommonDefine::Values().RetryCostAmount);
+    EXPECT_TRUE(screen->ActiveSelf());
+    // After a missed hook the player presses, pulls, lets go and pulls again.
+    Pull();
+    LetGo();
+    Pull();
+    ASSERT_TRUE(PlayTheFight());
+    EXPECT_THAT(ends, testing::ElementsAre(true));
+}
+
+TEST_P(JourneyTest, AFishLeftAtZeroRunsAndTheLossIsReported) {
+    CastAndOpen();
+    Pull();
+    LetGo();
+    AnswerRetry(false);
+    EXPECT_THAT(ends, testing::ElementsAre(false));
+    EXPECT_EQ(PhaseManager::Instance().CurrentPhase(), CommonDefine::Phase::MainMenu);
+    EXPECT_EQ(results, 0);
+}
+
+TEST_P(JourneyTest, ALineHeldAtTheTopBreaksAndARetryHooksTheSameFish) {
+    CastAndOpen();
+    const int fish = GameController::Instance().ResultInfo()->FishID;
+    // Each hold uses the next pattern; the third climbs to the top.
+    Pull();
+    LetGo();
+    Pull();
+    LetGo();
+    Pull();
+    ASSERT_TRUE(StepUntil([] { return PanelRegistry::Instance().Get<PanelPopupBroken>()->ActiveSelf(); }, 10));
+    LetGo();
+    AnswerRetry(true);
+    EXPECT_TRUE(ends.empty());
+    EXPECT_EQ(InputManager::Instance().DragState(), DragStates::Hook);
+    EXPECT_EQ(GameController::Instance().ResultInfo()->FishID, fish);
+    Pull();
+    ASSERT_TRUE(PlayTheFight());
+    EXPECT_THAT(ends, testing::ElementsAre(true));
+}
+
+TEST_P(JourneyTest, ClosingTheScreenInMidFightPutsTheSceneToRest) {
+    CastAndOpen();
+    Pull();
+    Wait(1);
+    // A logout closes every screen.
+    UIPopupPanelManager::Instance().CloseAll();
+    Wait(3);
+    EXPECT_FALSE(GameController::Instance().ResultInfo());
+    EXPECT_EQ(InputManager::Instance().DragState(), DragStates::None);
+    EXPECT_EQ(results, 0);
+    EXPECT_TRUE(ends.empty());
+}
+
+TEST_P(JourneyTest, TheStagesOfACatchCanBeLookedAt) {
+    const std::string layout = GetParam() ? "Handle" : "Button";
+    const auto shot = [&](const std::string& stage) {
+        engine.SaveScreenshot(std::filesystem::path(folder.Path()) / ("Fishing_" + stage + "_" + layout + ".png"));
+    };
+    CastAndOpen();
+    shot("Hook");
+    Pull();
+    ASSERT_TRUE(StepUntil([&] { return screen->Gauge().Amount > 0.5f * TensionGauge::kMaxGauge; }, 5));
+    shot("Fight");
+    ASSERT_TRUE(PlayTheFight());
+    LetGo();
+    const Ref<PanelResult> result = PanelRegistry::Instance().Get<PanelResult>();
+    ASSERT_TRUE(StepUntil([&] { return result->Object().Find("m_Continue")->ActiveInHierarchy(); }, 15));
+    shot("Result");
+    if (const char* keep = std::getenv("FISHING_SHOTS")) {
+        for (const std::string stage : {"Hook", "Fight", "Result"}) {
+            const std::string name = "Fishing_" + stage + "_" + layout + ".png";
+            std::filesystem::copy_file(std::filesystem::path(folder.Path()) / name, std::filesystem::path(keep) / name,
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, JourneyTest, testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Handle" : "Button"; });
+
+}  // namespace

@@ -1,0 +1,71 @@
+#include "tools/playtest/PlayedGame.h"
+
+#include <optional>
+
+#include "app/Game.h"
+#include "base/Clock.h"
+#include "base/Files.h"
+#include "base/Random.h"
+#include "base/Settings.h"
+#include "base/TemporaryFolder.h"
+#include "base/UserFolders.h"
+#include "engine/Engine.h"
+#include "engine/device/SimulatedDevice.h"
+#include "net/transport/AsioTransport.h"
+#include "net/transport/CurlHttpClient.h"
+#include "sandbox/Sandbox.h"
+#include "sandbox/wire/Loopback.h"
+
+/// The sandbox is made only when no server was given. What it reads lives here, beyond the world.
+struct PlayedGame::Parts {
+    std::optional<TemporaryFolder> freshFolder;
+    std::shared_ptr<Clock> clock;
+    std::shared_ptr<Settings> settings;
+    std::unique_ptr<sandbox::Sandbox> servers;
+    std::shared_ptr<sandbox::Loopback> wire;
+};
+
+PlayedGame::PlayedGame(const PlayOptions& options) : m_parts(std::make_unique<Parts>()) {
+    const bool ownServer = options.resourceUrl.empty();
+    std::filesystem::path dataDir = options.dataDir;
+    if (dataDir.empty()) dataDir = m_parts->freshFolder.emplace().Path();
+
+    m_parts->clock = ownServer ? std::shared_ptr<Clock>(std::make_shared<SteppedClock>())
+                               : std::shared_ptr<Clock>(std::make_shared<SystemClock>());
+    const Clock& clock = m_world.Provide<Clock>(m_parts->clock);
+    m_world.Emplace<Random>(options.seed);
+    const UserFolders& folders = m_world.Emplace<UserFolders>(UserFolders::Locate("fishing", dataDir));
+    folders.Prepare();
+    m_parts->settings = std::make_shared<Settings>(Settings::Load(folders.data));
+    const Settings& settings = m_world.Provide<Settings>(m_parts->settings);
+    m_world.Emplace<Device, SimulatedDevice>();
+    m_world.Emplace<Engine>(Engine::Mode::OffScreen);
+
+    m_resourceUrl = options.resourceUrl;
+    if (ownServer) {
+        const sandbox::SandboxOptions sandboxOptions{.contentFolder = ContentFolder(),
+                                                     .dataFolder = folders.data / "sandbox",
+                                                     .seed = options.seed,
+                                                     .scenarios = options.scenarios};
+        m_parts->servers = std::make_unique<sandbox::Sandbox>(sandboxOptions, settings, clock);
+        m_parts->wire = std::make_shared<sandbox::Loopback>(m_parts->servers->server, m_parts->servers->resources,
+                                                            clock, options.seed);
+        m_world.Provide<Transport>(m_parts->wire);
+        m_world.Provide<HttpClient>(m_parts->wire);
+        m_resourceUrl = m_parts->servers->resources.CheckUrl();
+    } else {
+        m_world.Emplace<Transport, AsioTransport>();
+        m_world.Emplace<HttpClient, CurlHttpClient>();
+    }
+}
+
+PlayedGame::~PlayedGame() = default;
+
+void PlayedGame::Start() { StartGame(m_world, {.resourceUrl = m_resourceUrl}); }
+
+Engine& PlayedGame::GetEngine() { return m_world.Require<Engine>(); }
+
+void PlayedGame::Frame() {
+    GetEngine().Step();
+    if (m_parts->wire) m_parts->wire->Pump();
+}

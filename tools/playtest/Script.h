@@ -1,0 +1,41 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// A play script: one step a line, read and checked whole before anything is played.
+///
+/// Blank lines and lines that begin with `#` are skipped.
+class Script {
+public:
+    enum class Verb { Wait, Gone, Expect, Sleep, Tap, Press, Move, Release, Back, Shot, Dump, Monkey };
+
+    struct Step {
+        Verb verb;
+        /// From 1.
+        int line = 0;
+        /// As written, for messages.
+        std::string source;
+        std::string target;
+        /// For `expect`: the rest of the line; for `shot`: the file.
+        std::string text;
+        /// Seconds to wait or sleep, or the distances of `move`.
+        float number = 0;
+        float secondNumber = 0;
+        /// Random steps of `monkey`.
+        int count = 0;
+    };
+
+    /// A wrong line, with its number.
+    struct Error : std::runtime_error {
+        Error(int line, const std::string& message);
+        int line;
+    };
+
+    /// Throws `Error` for an unknown step or wrong arguments.
+    static Script Parse(std::string_view text);
+
+    std::vector<Step> steps;
+};

@@ -1,0 +1,198 @@
+#include "tools/playtest/ScriptPlayer.h"
+
+#include <utility>
+
+#include <fmt/core.h>
+
+#include "base/Clock.h"
+#include "base/Random.h"
+#include "engine/Engine.h"
+#include "engine/device/Input.h"
+#include "engine/device/Screen.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Label.h"
+#include "tools/playtest/SceneReport.h"
+#include "tools/playtest/Target.h"
+#include "tools/playtest/TouchPoint.h"
+
+namespace {
+
+/// A text may still be counting up or coming in when `expect` first looks.
+constexpr float kExpectGrace = 2;
+/// A popup may still be easing in, with touches blocked, when a script taps it.
+constexpr float kTouchGrace = 2;
+/// A touch has one phase a frame; the widgets see the release in the frame after it.
+constexpr int kFramesAfterRelease = 2;
+/// A move is spread over frames, as a finger's is, so that scroll views feel its speed.
+constexpr int kMoveFrames = 8;
+/// Of the random steps of `monkey`.
+constexpr double kBackChance = 0.1;
+constexpr double kDragChance = 0.2;
+constexpr float kLongestDrag = 400;
+constexpr int kFewestFrames = 2;
+constexpr int kMostFrames = 30;
+
+/// The text of the object's label, or else of the first label inside it.
+std::optional<std::string> TextOf(const SceneObject& object) {
+    const Ref<Label> label = object.GetComponentInChildren<Label>();
+    return label ? std::optional(label->Text()) : std::nullopt;
+}
+
+std::string Quoted(const std::optional<std::string>& text) { return text ? fmt::format("\"{}\"", *text) : "no text"; }
+
+}  // namespace
+
+ScriptPlayer::ScriptPlayer(Engine& engine, std::function<void()> frame, std::ostream& out)
+    : m_engine(engine), m_clock(Service<Clock>()), m_random(Service<Random>()), m_frame(std::move(frame)), m_out(out) {
+    Scene::Instance().Faulted.Add(this, [this](const std::string& fault) {
+        if (m_fault.empty()) m_fault = fault;
+    });
+}
+
+ScriptPlayer::~ScriptPlayer() = default;
+
+std::optional<ScriptPlayer::Failure> ScriptPlayer::Play(const Script& script) {
+    for (const Script::Step& step : script.steps) {
+        try {
+            Run(step);
+        } catch (const StepFailed& failure) {
+            if (std::exchange(m_finger, std::nullopt)) Input::Instance().Release();
+            return Failure{step.line, step.source, failure.reason, SceneReport::Describe()};
+        } catch (const std::exception& error) {
+            return Failure{step.line, step.source, error.what(), SceneReport::Describe()};
+        }
+    }
+    if (m_finger) Release();
+    return std::nullopt;
+}
+
+void ScriptPlayer::Run(const Script::Step& step) {
+    switch (step.verb) {
+        case Script::Verb::Wait: WaitFor(step, true); break;
+        case Script::Verb::Gone: WaitFor(step, false); break;
+        case Script::Verb::Expect: Expect(step); break;
+        case Script::Verb::Sleep: Until([] { return false; }, step.number); break;
+        case Script::Verb::Tap: Tap(step.target); break;
+        case Script::Verb::Press: Press(step.target); break;
+        case Script::Verb::Move: Move({step.number, step.secondNumber}); break;
+        case Script::Verb::Release: Release(); break;
+        case Script::Verb::Back:
+            Input::Instance().PressKey(Key::Back);
+            Frames(kFramesAfterRelease);
+            break;
+        case Script::Verb::Shot: m_engine.SaveScreenshot(step.text); break;
+        case Script::Verb::Dump: m_out << SceneReport::Describe() << std::flush; break;
+        case Script::Verb::Monkey: Monkey(step.count); break;
+    }
+}
+
+void ScriptPlayer::Frames(int count) {
+    for (int i = 0; i < count; ++i) {
+        m_frame();
+        if (!m_fault.empty()) Fail("the game reported a fault: " + std::exchange(m_fault, {}));
+    }
+}
+
+template <class Condition>
+bool ScriptPlayer::Until(const Condition& condition, float seconds) {
+    const TimeSpan end = m_clock.Elapsed() + TimeSpan::FromSeconds(seconds);
+    while (!condition()) {
+        if (m_clock.Elapsed() >= end) return false;
+        Frames(1);
+    }
+    return true;
+}
+
+Vec2 ScriptPlayer::Reach(const std::string& target) {
+    std::string why;
+    std::optional<Vec2> point;
+    const auto reached = [&] {
+        const Ref<SceneObject> object = Target::Find(target, why);
+        point = object ? TouchPoint::Find(*object, why) : std::nullopt;
+        return point.has_value();
+    };
+    if (!Until(reached, kTouchGrace)) Fail(why);
+    return *point;
+}
+
+void ScriptPlayer::WaitFor(const Script::Step& step, bool shown) {
+    std::string why;
+    const auto isShown = [&] {
+        const Ref<SceneObject> object = Target::Find(step.target, why);
+        return object && TouchPoint::IsShown(*object, why);
+    };
+    if (Until([&] { return isShown() == shown; }, step.number)) return;
+    Fail(shown ? fmt::format("{} did not show within {} s: {}", step.target, step.number, why)
+               : fmt::format("{} was still shown after {} s", step.target, step.number));
+}
+
+void ScriptPlayer::Expect(const Script::Step& step) {
+    std::string why;
+    std::optional<std::string> text;
+    const bool matched = Until(
+        [&] {
+            const Ref<SceneObject> object = Target::Find(step.target, why);
+            text = object ? TextOf(*object) : std::nullopt;
+            return text == step.text;
+        },
+        kExpectGrace);
+    if (matched) return;
+    if (!Target::Find(step.target, why)) Fail(why);
+    Fail(fmt::format("{} shows {}, not \"{}\"", step.target, Quoted(text), step.text));
+}
+
+void ScriptPlayer::Tap(const std::string& target) {
+    if (m_finger) Fail("a finger is already down: release it first");
+    const Vec2 point = Reach(target);
+    Input::Instance().Press(point);
+    Frames(1);
+    Input::Instance().Release();
+    Frames(kFramesAfterRelease);
+}
+
+void ScriptPlayer::Press(const std::string& target) {
+    if (m_finger) Fail("a finger is already down: release it first");
+    m_finger = Reach(target);
+    Input::Instance().Press(*m_finger);
+    Frames(1);
+}
+
+void ScriptPlayer::Move(Vec2 by) {
+    if (!m_finger) Fail("no finger is down: press first");
+    const Vec2 start = *m_finger;
+    const Vec2 pixels = by * Screen::Instance().Scale();
+    for (int i = 1; i <= kMoveFrames; ++i) {
+        m_finger = start + pixels * (static_cast<float>(i) / kMoveFrames);
+        Input::Instance().Move(*m_finger);
+        Frames(1);
+    }
+}
+
+void ScriptPlayer::Release() {
+    if (!m_finger) Fail("no finger is down: press first");
+    m_finger.reset();
+    Input::Instance().Release();
+    Frames(kFramesAfterRelease);
+}
+
+void ScriptPlayer::Monkey(int steps) {
+    const Vec2 size(Screen::Instance().Size());
+    const auto anywhere = [&] { return Vec2(m_random.Range(0.0f, size.x), m_random.Range(0.0f, size.y)); };
+    for (int i = 0; i < steps; ++i) {
+        if (m_random.Chance(kBackChance)) {
+            Input::Instance().PressKey(Key::Back);
+        } else {
+            const Vec2 from = anywhere();
+            Input::Instance().Press(from);
+            Frames(1);
+            if (m_random.Chance(kDragChance)) {
+                const Vec2 by(m_random.Range(-kLongestDrag, kLongestDrag), m_random.Range(-kLongestDrag, kLongestDrag));
+                m_finger = from;
+                Move(by / Screen::Instance().Scale());
+                m_finger.reset();
+            }
+            Input::Instance().Release();
+        }
+        Frames(m_random.Range(kFewestFrames, kMostFrames));
+    }
+}

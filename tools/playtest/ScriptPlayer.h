@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "base/Tracked.h"
+#include "engine/scene/Math.h"
+#include "tools/playtest/Script.h"
+
+class Clock;
+class Engine;
+class Random;
+
+/// Plays a script on the game of the current world, as a player's finger and back key would.
+///
+/// Time is the world's clock: on a stepped clock a script plays as fast as the processor allows. A fault that the
+/// scene reports fails the step in which it happened.
+class ScriptPlayer : public Tracked {
+public:
+    /// The step that failed, and why.
+    struct Failure {
+        int line = 0;
+        std::string step;
+        std::string reason;
+        /// What was on the screen then.
+        std::string screen;
+    };
+
+    /// `frame` runs one frame of the game, with whatever has to be pumped beside it. `dump` goes to `out`.
+    ScriptPlayer(Engine& engine, std::function<void()> frame, std::ostream& out);
+    ~ScriptPlayer();
+
+    /// Stops at the first step that fails, and tells which.
+    std::optional<Failure> Play(const Script& script);
+
+private:
+    /// Thrown by a step that fails.
+    struct StepFailed {
+        std::string reason;
+    };
+
+    void Run(const Script::Step& step);
+    void Frames(int count);
+    /// Runs frames until `condition` holds; false when `seconds` of the clock have passed first.
+    template <class Condition>
+    bool Until(const Condition& condition, float seconds);
+    Vec2 Reach(const std::string& target);
+    void WaitFor(const Script::Step& step, bool shown);
+    void Expect(const Script::Step& step);
+    void Tap(const std::string& target);
+    void Press(const std::string& target);
+    void Move(Vec2 by);
+    void Release();
+    void Monkey(int steps);
+    [[noreturn]] static void Fail(std::string reason) { throw StepFailed{std::move(reason)}; }
+
+    Engine& m_engine;
+    const Clock& m_clock;
+    Random& m_random;
+    std::function<void()> m_frame;
+    std::ostream& m_out;
+    std::optional<Vec2> m_finger;
+    std::string m_fault;
+};

@@ -1,0 +1,76 @@
+#include <cstdlib>
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include "base/Files.h"
+#include "base/Log.h"
+#include "tools/playtest/PlayedGame.h"
+#include "tools/playtest/Script.h"
+#include "tools/playtest/ScriptPlayer.h"
+
+namespace {
+
+/// A step failed, or the script could not be read.
+constexpr int kFailed = 1;
+
+int Play(const std::filesystem::path& file, const PlayOptions& options) {
+    const std::optional<std::string> text = ReadTextFile(file);
+    if (!text) {
+        fmt::print(stderr, "{}: cannot be read\n", file.string());
+        return kFailed;
+    }
+    Script script;
+    try {
+        script = Script::Parse(*text);
+    } catch (const Script::Error& error) {
+        fmt::print(stderr, "{}:{}: {}\n", file.string(), error.line, error.what());
+        return kFailed;
+    }
+
+    PlayedGame game(options);
+    // Listening before the game starts, so that a fault while it builds its scene fails the first step too.
+    ScriptPlayer player(
+        game.GetEngine(), [&game] { game.Frame(); }, std::cout);
+    game.Start();
+    const std::optional<ScriptPlayer::Failure> failure = player.Play(script);
+    if (!failure) return EXIT_SUCCESS;
+    fmt::print(stderr, "{}:{}: {}: {}\nOn the screen:\n{}", file.string(), failure->line, failure->step,
+               failure->reason, failure->screen);
+    return kFailed;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::filesystem::path script;
+    PlayOptions options;
+    bool verbose = false;
+
+    CLI::App app(
+        "Plays the game off screen by a script, one step a line:\n"
+        "  wait TARGET [SECONDS]   gone TARGET [SECONDS]   expect TARGET TEXT   sleep SECONDS\n"
+        "  tap TARGET   press TARGET   move DX DY   release   back\n"
+        "  shot FILE.png   dump   monkey STEPS\n"
+        "A target is Screen, Screen.field, Screen.field[2] or Screen/child/child. Touches go through hit-testing,\n"
+        "so a covered or hidden target fails. Without --resource-url the game plays against its own sandbox on a\n"
+        "stepped clock, as fast as it can; with one, on real sockets and the real clock.");
+    app.add_option("SCRIPT", script, "The script to play")->required();
+    app.add_option("--resource-url", options.resourceUrl, "The check address of a running server");
+    app.add_option("--data-dir", options.dataDir, "Keep the game's data there; without it each run is a new player");
+    app.add_option("--scenario", options.scenarios, "Scenarios for the sandbox, joined by commas");
+    app.add_option("--seed", options.seed, "Seeds the game, the sandbox and the monkey")->capture_default_str();
+    app.add_flag("--verbose", verbose, "Log everything the game logs");
+    CLI11_PARSE(app, argc, argv);
+    Log::SetVerbose(verbose);
+    // Off screen needs no display; the engine draws only for pictures.
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+
+    try {
+        return Play(script, options);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}: {}\n", script.string(), error.what());
+        return kFailed;
+    }
+}
