@@ -38,7 +38,12 @@ struct SettingsTest : ScreenFixture {
         TapOn(*toggle->Find(isOn ? "Switch/Off" : "Switch/On"));
     }
     bool IsOn(std::string_view option) {
-        return PanelRegistry::Instance().Get<PanelPopupSetting>()->Object().Find(option)->Find("Switch/On/Lit")->ActiveSelf();
+        return PanelRegistry::Instance()
+            .Get<PanelPopupSetting>()
+            ->Object()
+            .Find(option)
+            ->Find("Switch/On/Lit")
+            ->ActiveSelf();
     }
     sandbox::Account Stored() { return *servers.game.Accounts().Find(AccountManager::Instance().PID()); }
 
