@@ -27,6 +27,9 @@
 namespace {
 
 constexpr float kTooltipSeconds = 5;
+/// The lobby's top bar stays over this popup, so its frame stands lower than a plain popup's.
+constexpr float kBelowTopBar = 100;
+constexpr Vec3 kFishStage{5000, 0, 0};
 constexpr int kLobbyTopDepth = 9;
 constexpr const char* kFishCellName = "{0:03}_ScrollContents";
 
@@ -84,6 +87,12 @@ void PanelPopupLure::OnWake() {
     m_FishList.SetTemplate(m_FishContents, m_FishGrid);
     m_DefaultGroup->SetActive(true);
     m_DefaultMapGroup->SetActive(true);
+    Object().Find("Frame")->SetLocalPosition({0, -kBelowTopBar, 0});
+    // The fish is drawn in the world, away from everything else, and only its picture stands in the popup.
+    m_DefaultMapGroup->SetParent(Scene::Instance().Root());
+    m_DefaultMapGroup->SetLocalPosition(kFishStage);
+    m_DefaultMapGroup->SetLocalScale(Vec3(1));
+    m_DefaultMapGroup->SetLocalRotation(Quat(1, 0, 0, 0));
 }
 
 void PanelPopupLure::OnIn(bool) {
@@ -105,6 +114,7 @@ void PanelPopupLure::OnIn(bool) {
     m_UserLevel = AccountManager::Instance().Level();
     m_UserExp = AccountManager::Instance().Exp();
     ui.MainContentsOnOff(false);
+    CameraFish->SetEnabled(true);
 
     FishingNetwork& network = FishingNetwork::Instance();
     network.LureUseDelegateEvent.Add(this, &PanelPopupLure::OnLureEquipEvent);
@@ -134,6 +144,8 @@ void PanelPopupLure::OnOut() {
     QuestManager::Instance().OpenQuestPopup(m_IsClickClose);
     ui.SetTopDepth(kLobbyTopDepth);
     if (m_IsUpgrad) OnUpgradeReset();
+    // The fish's camera draws only while its picture can be seen.
+    CameraFish->SetEnabled(false);
     const Callback<> closed = std::move(onOut);
     onOut = nullptr;
     closed();

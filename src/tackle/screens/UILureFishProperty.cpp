@@ -12,7 +12,7 @@
 
 namespace {
 constexpr float kFadedAlpha = 0.1f;
-constexpr float kSelectedOutline = 3;
+constexpr float kSelectedOutline = 2;
 }  // namespace
 
 void UILureFishProperty::Bind(Binder& bind) {
