@@ -29,7 +29,9 @@ struct AccountProgress final : PlayerProgress {
 /// The game started against the sandbox and past its title, on which screens open as the player would see them.
 class ScreenFixture : public ConnectedFixture {
 protected:
-    ScreenFixture() {
+    /// `scenarios` are those of the sandbox, in force from the first login.
+    explicit ScreenFixture(std::string_view scenarios = {}) {
+        servers.scenarios.Set(scenarios);
         world.Emplace<PlayerProgress, AccountProgress>();
         StartGame(world, {});
         RegisterTackleScreens();
