@@ -8,6 +8,7 @@
 #include "core/UIManager.h"
 #include "core/audio/AudioManager.h"
 #include "core/localisation/Localization.h"
+#include "core/popups/PanelRegistry.h"
 #include "core/popups/UIPopupPanelManager.h"
 #include "engine/device/Preferences.h"
 #include "engine/render/Camera.h"
@@ -17,6 +18,8 @@
 #include "engine/ui/DrawPanel.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextureWidget.h"
+#include "lobby/PanelMain.h"
+#include "lobby/PanelTop.h"
 #include "protocol/AccountManager.h"
 #include "protocol/FishingNetwork.h"
 #include "quests/QuestManager.h"
@@ -96,6 +99,7 @@ void PanelPopupLure::OnWake() {
 }
 
 void PanelPopupLure::OnIn(bool) {
+    PanelRegistry::Instance().Get<PanelTop>()->SetGoldLable(CommonDefine::eMainTabState::Shop);
     m_IsClickClose = false;
     m_CenterIndex = -1;
     m_TargetTr = nullptr;
@@ -146,6 +150,7 @@ void PanelPopupLure::OnOut() {
     if (m_IsUpgrad) OnUpgradeReset();
     // The fish's camera draws only while its picture can be seen.
     CameraFish->SetEnabled(false);
+    PanelRegistry::Instance().Get<PanelTop>()->SetGoldLable(PanelRegistry::Instance().Get<PanelMain>()->MainTabState());
     const Callback<> closed = std::move(onOut);
     onOut = nullptr;
     closed();

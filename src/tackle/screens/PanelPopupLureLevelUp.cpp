@@ -1,8 +1,10 @@
 #include "core/localisation/Localization.h"
+#include "core/popups/PanelRegistry.h"
 #include "core/util/UIUtility.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/Sprite.h"
+#include "lobby/PanelTop.h"
 #include "protocol/AccountManager.h"
 #include "refdata/DataManager.h"
 #include "tackle/EquipManager.h"
@@ -37,6 +39,7 @@ Routine PanelPopupLure::OnLevelUpAni() {
     }
     m_UpgradBack->SetActive(true);
     m_IsUpgrad = true;
+    PanelRegistry::Instance().Get<PanelTop>()->SetActive(false);
     ShowExperienceGained();
     m_LabelUserLevel->SetText(LocalizeFormat("Profile_Level", m_UserLevel));
     m_LevelUpObj->SetActive(true);
@@ -161,6 +164,7 @@ Routine PanelPopupLure::FillPlayerBar(float requireExp) {
 }
 
 void PanelPopupLure::OnUpgradeReset() {
+    PanelRegistry::Instance().Get<PanelTop>()->SetActive(true);
     if (!m_SelectFishInfo) return;
     if (const std::string clip = StartClipOf(*m_SelectFishInfo); !clip.empty()) m_LevelUpAni->Pose(clip, 0);
     m_UpgradBack->SetActive(false);
