@@ -9,6 +9,7 @@
 #include "lobby/settings/PanelPopupInterlockPlatform.h"
 #include "lobby/settings/PanelPopupLanguage.h"
 #include "lobby/settings/PanelPopupLogin.h"
+#include "lobby/settings/PanelPopupSecuredAccount.h"
 #include "lobby/settings/PanelPopupSetting.h"
 #include "protocol/platform/LocalSignInService.h"
 #include "protocol/platform/PushManager.h"
@@ -175,6 +176,19 @@ TEST_F(SettingsTest, LinkingFacebookPaysTheRewardOnce) {
     Press<PanelPopupLogin>("BtnGoogleLogin");
     Wait(1);
     EXPECT_EQ(Stored().rewards[AccountLink::kFacebookRewardID], 1);
+}
+
+TEST_F(SettingsTest, TheCompactLinksSayProtectedOnceALinkIsReported) {
+    PanelPopupSecuredAccount& links = Open<PanelPopupSecuredAccount>();
+    EXPECT_TRUE(links.Object().Find("goUnSecured")->ActiveSelf());
+    EXPECT_TRUE(links.Object().Find("goFacebookReward")->ActiveSelf());
+    EXPECT_FALSE(links.Object().Find("goAppleGroup")->ActiveSelf());
+    EXPECT_THAT(Faults(links.Object()), testing::IsEmpty());
+    Shoot("PanelPopupSecuredAccount");
+    TapOn(*links.Object().Find("BtnGoogleLogin"));
+    Wait(1);
+    EXPECT_TRUE(links.Object().Find("goSecured")->ActiveSelf());
+    EXPECT_TRUE(links.Object().Find("goGoogleLogined")->ActiveSelf());
 }
 
 TEST_F(SettingsTest, AConflictShowsBothAccountsAndSwitchesToTheOther) {
