@@ -17,6 +17,7 @@ Game::Game(GameServer& server, Scenarios& scenarios, const Clock& clock, const s
     AddOptionRules(m_desk);
     AddShopRules(m_desk);
     AddTackleRules(m_desk);
+    AddShopSync(server, clock);
     AddQuietAnswers(server);
 }
 

@@ -17,6 +17,8 @@ public:
     void LoadTables(const std::filesystem::path& archive, const std::string& password);
 
     AccountStore& Accounts() { return m_realm.accounts; }
+    /// The rules' design data, which a test may extend.
+    CReferenceManager& Tables() { return m_tables; }
     Desk::Faults& Faults() { return m_desk.faults; }
 
 private:

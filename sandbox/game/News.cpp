@@ -2,6 +2,7 @@
 
 #include "messages/Catalogue.h"
 #include "sandbox/game/Player.h"
+#include "sandbox/game/ShopOffers.h"
 #include "sandbox/wire/Session.h"
 
 namespace sandbox {
@@ -136,6 +137,7 @@ void SendNews(Session& session, const Player& player, const Account* before) {
     reporter.SendMaps();
     reporter.SendBoosters();
     reporter.SendHistory();
+    if (!before) SendShopOffers(session, player.realm.clock.UtcNow());
     reporter.SendTackle();
 }
 

@@ -13,6 +13,7 @@
 #include "base/Settings.h"
 #include "core/CoreComponents.h"
 #include "core/PhaseManager.h"
+#include "engine/content/AssetLibrary.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "fishing/FishingComponents.h"
 #include "fishing/GameController.h"
@@ -21,14 +22,20 @@
 #include "protocol/FishingNetwork.h"
 #include "protocol/platform/AdJustManager.h"
 #include "protocol/platform/GCMManager.h"
+#include "views/ViewComponents.h"
 
 namespace {
 
+using Phase = CommonDefine::Phase;
+
 constexpr std::string_view kResourceUrlSetting = "network.resourceUrl";
+constexpr std::string_view kTitleMusic = "Sounds/MusicTitle";
+constexpr std::string_view kLobbyMusic = "Sounds/MusicLobby";
 
 void RegisterComponents() {
     RegisterCore();
     RegisterAssetComponents(ComponentRegistry::Instance());
+    RegisterViews();
     RegisterTitleScreens();
     RegisterFishing();
     RegisterLobby();
@@ -45,7 +52,9 @@ void BuildMainScene() {
     GameController::Instance();
 
     SceneObject& phases = scene.CreateObject("Phases");
-    phases.AddComponent<PhaseManager>();
+    PhaseManager& manager = phases.AddComponent<PhaseManager>();
+    manager.phaseInfo = {{.phase = Phase::Title, .bgmAudioClip = Resources().Load<AudioClip>(kTitleMusic)},
+                         {.phase = Phase::MainMenu, .bgmAudioClip = Resources().Load<AudioClip>(kLobbyMusic)}};
     phases.CreateChild("PhaseInitialize").AddComponent<PhaseInitialize>();
     phases.CreateChild("PhaseTitle").AddComponent<PhaseTitle>();
     phases.CreateChild("PhaseMainMenu").AddComponent<PhaseMainMenu>();
@@ -61,6 +70,6 @@ void StartGame(World& world, const GameOptions& options) {
     RegisterComponents();
     WireAccount();
     WireFeatures();
-    WireFishing();
     BuildMainScene();
+    WireFishing();
 }

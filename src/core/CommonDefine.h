@@ -102,6 +102,11 @@ std::string FlagPath(std::string_view flag);
 /// The id that the player is shown.
 std::string PIDToUID(int64_t pid);
 inline int MaxBageView(int count) { return std::min(count, 999); }
+/// A number as a short text: from ten thousand on in thousands, millions or billions ("12K", "3.4M").
+std::string NumberToString(int64_t number);
+/// With `bBelowDecimalPoint` millions and billions keep one decimal; `floorUnderPoint` rounds down instead of to
+/// the nearest.
+std::string NumberToString(double number, bool floorUnderPoint, bool bBelowDecimalPoint);
 
 /// The size class of a fish row, from 0 to 2, by which the fishing screen picks its effects.
 template <class FishRow>

@@ -3,13 +3,20 @@
 #include "core/PhaseManager.h"
 #include "core/audio/BGMManager.h"
 #include "core/effects/FollowTarget.h"
+#include "core/effects/ScaleObjectFromDistance.h"
 #include "core/effects/SkyRotate.h"
 #include "core/effects/UIPlayUpdateMoney.h"
+#include "core/localisation/FontSizeLocal.h"
+#include "core/localisation/FontSizeManager.h"
 #include "core/localisation/Localization.h"
+#include "core/localisation/SceneLocalizationManager.h"
+#include "core/localisation/UILabelScale.h"
+#include "core/localisation/UIObjectLanguage.h"
 #include "core/popups/PanelFloatingNetwork.h"
 #include "core/popups/UserTouchDefence.h"
 #include "core/widgets/AniSequencePlayer.h"
 #include "core/widgets/AnimationEvents.h"
+#include "core/widgets/UIParticle.h"
 #include "core/widgets/UIScrollViewSmooth.h"
 #include "core/widgets/UIToolTipButton.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -39,4 +46,9 @@ void RegisterCore() {
     registry.Add<AniSequencePlayer, UIToolTipButton, UIScrollViewSmooth, UIPlayUpdateMoney, FollowTarget, SkyRotate>();
     // One class serves both tooltips: the one that also shows an object beside its text is named for it.
     registry.AddAs<UIToolTipButton>("UIToolTipButtonShowHide");
+    // Particles and animated meshes take their place in the interface the same way.
+    registry.Add<UIParticle>();
+    registry.Add<ScaleObjectFromDistance>();
+    registry.Add<UIObjectLanguage, FontSizeLocal, FontSizeManager, UILabelScale, SceneLocalizationManager>();
+    registry.AddAs<UIParticle>("UIImageAnimation");
 }

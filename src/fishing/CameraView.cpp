@@ -1,11 +1,15 @@
 #include "fishing/CameraView.h"
 
-#include <fmt/format.h>
-
 #include "core/audio/AudioManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/content/AssetLibrary.h"
 #include "engine/render/Camera.h"
+
+namespace {
+
+constexpr size_t kSizeClasses = 3;
+
+}  // namespace
 
 void CameraView::Bind(Binder& bind) {
     bind(FIELD(m_MainCamera), FIELD(m_MainCameraAni));
@@ -21,14 +25,12 @@ void CameraView::Bind(Binder& bind) {
 void CameraView::OnWake() {
     m_ResultEffects.SetActive(false);
     // Sounds that the layout did not give are taken from the built-in sounds by name, smallest class first.
-    const auto take = [](std::vector<std::shared_ptr<AudioClip>>& clips, std::string_view prefix) {
-        if (!clips.empty()) return;
-        for (const std::string_view size : {"Small", "Medium", "Large"}) {
-            clips.push_back(Resources().Load<AudioClip>(fmt::format("Sounds/{}_{}", prefix, size)));
+    if (m_ResultSounds.empty()) {
+        for (const std::string_view name : {"Sounds/Result0", "Sounds/Result1", "Sounds/Result2"}) {
+            m_ResultSounds.push_back(Resources().Load<AudioClip>(name));
         }
-    };
-    take(m_ResultSounds, "Result");
-    take(m_FreshSounds, "Fresh");
+    }
+    if (m_FreshSounds.empty()) m_FreshSounds.assign(kSizeClasses, Resources().Load<AudioClip>("Sounds/Fresh"));
 }
 
 void CameraView::PlayClip(const std::string& name) {

@@ -100,7 +100,7 @@ void GameController::OnWake() {
     TakeSound(m_PullStopSound, "PullStop");
     TakeSound(m_PullReelInSound, "ReelIn");
     if (m_ResultSounds.empty()) {
-        for (const std::string_view name : {"Landed_Small", "Landed_Medium", "Landed_Large"}) {
+        for (const std::string_view name : {"Result0", "Result1", "Result2"}) {
             TakeSound(m_ResultSounds.emplace_back(), name);
         }
     }

@@ -14,20 +14,6 @@ bool IsFishGrade(int grade) { return grade >= kLowestGrade && grade <= kHighestG
 
 }  // namespace
 
-std::string LevelBackName(EGrade grade) {
-    // The sprites keep the spelling that the art was first delivered with.
-    static constexpr std::array<const char*, 5> kNames = {"LevelBack_Normal", "LevelBack_Uncommon", "LevelBack_Rare",
-                                                          "LevelBack_Epic", "LevelBack_Legandary"};
-    const int index = static_cast<int>(grade);
-    return IsFishGrade(index) ? kNames[index - kLowestGrade] : std::string();
-}
-
-std::string GaugeBarName(int grade) {
-    static constexpr std::array<const char*, 5> kNames = {"GaugeBar_Normal", "GaugeBar_Uncommon", "GaugeBar_Rare",
-                                                          "GaugeBar_Epic", "GaugeBar_Legangary"};
-    return IsFishGrade(grade) ? kNames[grade - kLowestGrade] : std::string();
-}
-
 std::optional<Color> FishGradeColor(int grade) {
     static constexpr std::array<Color, 5> kColours = {Color::FromBytes(133, 131, 131), Color::FromBytes(21, 172, 64),
                                                       Color::FromBytes(2, 165, 241), Color::FromBytes(178, 27, 255),

@@ -1,8 +1,10 @@
 #include "lobby/LobbyComponents.h"
 
 #include "core/popups/PanelRegistry.h"
+#include "core/popups/UIPopupPanelManager.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "fishing/GameController.h"
+#include "fishing/screens/PanelSingleFishing.h"
 #include "lobby/PanelBottom.h"
 #include "lobby/PanelMain.h"
 #include "lobby/PanelPopupPreviewBooster.h"
@@ -36,6 +38,15 @@ void WireLobby() {
     controller.IsPreviewBooster = [] { return BoosterPreview::Instance().IsPending(); };
     controller.PreviewResultInfo.Add(
         Callback<const std::shared_ptr<CHookFishInfo>&>([](const auto& info) { Preview()->SetResultInfo(info); }));
+    // The fishing screen opens the popup on its way in, with its own ways to go on, to ask anew and to give up.
+    PanelSingleFishing::IsPreviewBooster = [] { return BoosterPreview::Instance().IsPending(); };
+    PanelSingleFishing::OpenPreviewBooster = [](PanelSingleFishing& screen) {
+        Preview()->SetCallbackSingleGameStart({&screen, &PanelSingleFishing::CallbackSingleGameStart},
+                                              {&screen, &PanelSingleFishing::CallbackSingleGameStop},
+                                              {&screen, &PanelSingleFishing::GiveupFishing});
+        UIPopupPanelManager::PlayPopup(Preview());
+    };
+    PanelSingleFishing::ClosePreviewBooster = [] { Preview()->OutNow(); };
     FishingNetwork& network = FishingNetwork::Instance();
     BoosterPreview::Instance().PreviewWanted.Add(Callback<>(&OnPreviewWanted));
     network.CollectingBoosters = Callback<std::vector<uint8_t>&>(

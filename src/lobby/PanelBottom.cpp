@@ -3,6 +3,7 @@
 #include "core/UIManager.h"
 #include "core/popups/PanelRegistry.h"
 #include "core/popups/UIPopupPanelManager.h"
+#include "core/util/UIUtility.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Widget.h"
 #include "events/FishRushManager.h"
@@ -11,6 +12,8 @@
 #include "lobby/UIMainBooster.h"
 #include "protocol/FishingNetwork.h"
 #include "quests/QuestManager.h"
+#include "shop/PackManager.h"
+#include "shop/ShopManager.h"
 
 namespace {
 
@@ -36,9 +39,13 @@ void PanelBottom::OnWake() {
     goHomeAlert->SetActive(false);
 }
 
-// The free packs would be watched here while the bar is active; nothing in this build hands them out.
-void PanelBottom::OnEnable() {}
-void PanelBottom::OnDisable() {}
+void PanelBottom::OnEnable() {
+    PackManager::Instance().m_CallbackUpdateFreePackInfo.Add(this, &PanelBottom::UpdateHomeAlert);
+}
+
+void PanelBottom::OnDisable() {
+    PackManager::Instance().m_CallbackUpdateFreePackInfo.Remove(this, &PanelBottom::UpdateHomeAlert);
+}
 
 void PanelBottom::OnIn(bool isFirstCall) {
     UIManager& hub = UIManager::Instance();
@@ -48,6 +55,7 @@ void PanelBottom::OnIn(bool isFirstCall) {
     quests.CallbackQuestRefreshEvent.Add(this, &PanelBottom::UpdateHomeAlert);
     quests.CallbackWeeklyQuestRefreshEvent.Add(this, &PanelBottom::UpdateHomeAlert);
     quests.CallbackUnlockQuestRefreshEvent.Add(this, &PanelBottom::UpdateUnlockHomeAlert);
+    ShopManager::Instance().CallbackDailyOfferUpdate = {this, &PanelBottom::UpdateShopAlert};
     if (isFirstCall) m_TabState = m_prebTabState = eMainTabState::Main;
     OnStartAni(false);
     FishingNetwork::Instance().OnShopSyncDelegateEvent.Add(this, &PanelBottom::OnShopSync);
@@ -60,6 +68,7 @@ void PanelBottom::OnOut() {
     quests.CallbackQuestRefreshEvent.Remove(this, &PanelBottom::UpdateHomeAlert);
     quests.CallbackWeeklyQuestRefreshEvent.Remove(this, &PanelBottom::UpdateHomeAlert);
     quests.CallbackUnlockQuestRefreshEvent.Remove(this, &PanelBottom::UpdateUnlockHomeAlert);
+    ShopManager::Instance().CallbackDailyOfferUpdate = {};
     UIManager& hub = UIManager::Instance();
     hub.BottomMenuStartAni.Clear();
     hub.MainTabChange.RemoveAll(this);
@@ -98,6 +107,7 @@ void PanelBottom::OnClickFunction(SceneObject& clicked) {
     }
     if (tab == eMainTabState::Shop) {
         OnShopActive(true);
+        ShopManager::Instance().SetShopOpenType(ESectionType::NONE);
     } else if (m_TabState == eMainTabState::Shop) {
         OnShopActive(false);
     } else if (tab == eMainTabState::Fishing) {
@@ -142,7 +152,7 @@ void PanelBottom::OnStartAni(bool isStart) {
         m_PlayUIAni->Play(m_PlayUIAniClip);
     } else {
         m_PlayUIAni->Stop();
-        m_PlayUIAni->Pose(m_PlayUIAniClip, 0);
+        UIUtility::InitAnimation(m_PlayUIAni, m_PlayUIAniClip, 0);
     }
 }
 
@@ -153,17 +163,17 @@ void PanelBottom::UpdateAllAlert() {
     goSingleAlert->SetActive(false);
 }
 
-// The winning packs and the daily offer belong to the shop, which this build does not hold: their dots stay hidden.
-void PanelBottom::UpdateBattleAlert() { goBattleAlert->SetActive(false); }
-void PanelBottom::UpdateShopAlert() { goShopAlert->SetActive(false); }
+void PanelBottom::UpdateBattleAlert() { goBattleAlert->SetActive(PackManager::Instance().IsAlert()); }
+
+void PanelBottom::UpdateShopAlert() { goShopAlert->SetActive(ShopManager::Instance().IsDailyQuestFreeOpen()); }
 
 void PanelBottom::UpdateHomeAlert() {
     if (!goHomeAlert) return;
     QuestManager& quests = QuestManager::Instance();
-    const bool waiting = MastersManager::Instance().IsNewSeason() || FishRushManager::Instance().IsNewSeason() ||
-                         quests.IsMileStoneRewardCheck(EEventType::NORMALQUEST, -1) ||
-                         quests.IsMileStoneRewardCheck(EEventType::WEEKLYQUEST, -1) ||
-                         quests.IsUnlockMileStoneRewardCheck();
+    const bool waiting =
+        PackManager::Instance().IsFreePack() || MastersManager::Instance().IsNewSeason() ||
+        FishRushManager::Instance().IsNewSeason() || quests.IsMileStoneRewardCheck(EEventType::NORMALQUEST, -1) ||
+        quests.IsMileStoneRewardCheck(EEventType::WEEKLYQUEST, -1) || quests.IsUnlockMileStoneRewardCheck();
     goHomeAlert->SetActive(waiting);
 }
 

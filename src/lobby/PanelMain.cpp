@@ -2,7 +2,9 @@
 
 #include "core/PhaseManager.h"
 #include "core/UIManager.h"
+#include "core/localisation/Localization.h"
 #include "core/popups/PanelRegistry.h"
+#include "core/popups/UIPopupPanelManager.h"
 #include "engine/device/Device.h"
 #include "engine/ui/CenterOnChild.h"
 #include "engine/ui/Grid.h"
@@ -14,21 +16,27 @@
 #include "engine/ui/UIRoot.h"
 #include "events/FishRushManager.h"
 #include "events/MastersManager.h"
+#include "fishing/BattleManager.h"
 #include "fishing/GameController.h"
 #include "fishing/InputManager.h"
 #include "lobby/LobbyComponents.h"
 #include "lobby/PanelTop.h"
 #include "lobby/UIMainBooster.h"
+#include "messages/BattleMessages.h"
 #include "protocol/AccountManager.h"
 #include "protocol/FishingNetwork.h"
 #include "quests/QuestManager.h"
 #include "refdata/DataManager.h"
+#include "shop/GiftManager.h"
+#include "shop/ShopManager.h"
 
 namespace {
 
 using eMainTabState = CommonDefine::eMainTabState;
 
 constexpr int kUpdateBannerOn = 1;
+// The matching screen is asked for by name, so the lobby needs none of its parts.
+constexpr std::string_view kMatching = "PanelVsMatching";
 
 int PageIndex(eMainTabState state) { return static_cast<int>(state); }
 
@@ -72,6 +80,8 @@ void PanelMain::OnWake() {
     for (int page = 0; page < static_cast<int>(m_MainPageObj.size()); ++page)
         m_MainPageObj[page]->SetActive(page != PageIndex(eMainTabState::Club));
     m_MainTouchBtnPos = m_MainTouchBtn->LocalPosition();
+    // The language popup changes the language through the localisation, which tells every listener.
+    Localization::Instance().Changed.Add(this, &PanelMain::OnChangeLanguage);
 
     // The rankings' rewards are claimed only while the player looks at the home page.
     const auto onHome = [this] { return m_MainTabState == eMainTabState::Main; };
@@ -90,6 +100,7 @@ void PanelMain::OnWake() {
 }
 
 void PanelMain::OnIn(bool isFirstCall) {
+    ShopManager::Instance().OnShopSync();
     QuestManager& quests = QuestManager::Instance();
     if (PhaseManager::Instance().LastPhase() == CommonDefine::Phase::Battle) quests.OpenQuestPopup(true);
     quests.SearchQuestMyRankReq();
@@ -247,8 +258,25 @@ void PanelMain::OnOffRecommandUpdate(bool isActive) {
     for (const Ref<SceneObject>& badge : m_RecommandUpdateObjects) badge->SetActive(show);
 }
 
-// The battle room, the gifts and the shop's synchronisation are run by screens and managers of their own, which this
-// build does not hold; the lobby's entry leaves their steps out.
-void PanelMain::ProcessBattle() {}
-void PanelMain::CheckGiftPopup() {}
+void PanelMain::ProcessBattle() {
+    const bool joining =
+        BattleManager::Instance().SendJoinBattleRoomReq({this, &PanelMain::OnCallbackNotifyResultBattleInfo}, {});
+    if (!joining && AccountManager::Instance().CheckPlayerState(EPlayerState::MATCHING))
+        UIPopupPanelManager::PlayPopup(PanelRegistry::Instance().Get<UIPopupPanel>(kMatching));
+}
+
+void PanelMain::OnCallbackNotifyResultBattleInfo(const GS2CProtocol_NotifyResultBattleInfo& notify) {
+    if (notify.ErrorCode == EErrorCode::MATCH_NOT_EXISTS_ROOM) return;
+    // The battle's result screen belongs to the battle; a refusal is told here.
+    if (notify.ErrorCode != EErrorCode::SUCCESS)
+        UIPopupPanelManager::Instance().SetNoticeError(static_cast<int>(notify.ErrorCode));
+}
+
+void PanelMain::CheckGiftPopup() {
+    const CommonDefine::Phase last = PhaseManager::Instance().LastPhase();
+    if (last == CommonDefine::Phase::Battle || last == CommonDefine::Phase::Title)
+        GiftManager::Instance().ProcessGiftPopup({});
+}
+
+// The tutorial takes the lobby's entry in its own steps.
 void PanelMain::CheckTutorial() {}

@@ -17,6 +17,7 @@ class Sprite;
 class TextureWidget;
 class UIMainBooster;
 class Widget;
+struct GS2CProtocol_NotifyResultBattleInfo;
 struct LoadedAsset;
 
 /// The lobby: five pages side by side in one horizontal view, with the 3D lobby behind them turning as the view
@@ -82,6 +83,7 @@ private:
     void OnCenter(SceneObject& centered);
     void OnMainRotate();
     void ProcessBattle();
+    void OnCallbackNotifyResultBattleInfo(const GS2CProtocol_NotifyResultBattleInfo& notify);
     void CheckGiftPopup();
     void CheckTutorial();
     void ShowControls();

@@ -8,6 +8,7 @@
 #include "core/localisation/Localization.h"
 #include "core/popups/PanelRegistry.h"
 #include "core/popups/UIPopupPanelManager.h"
+#include "core/util/UIUtility.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ProgressBar.h"
@@ -34,6 +35,8 @@ using eLodState = CommonDefine::eLodState;
 
 constexpr const char* kUpgradeGauge = "GaugeBar_Upgrade";
 constexpr int kHandTutorialStep = 1;
+// The lure collection is asked for by name, so the page needs none of its parts.
+constexpr std::string_view kLurePopup = "PanelPopupLure";
 
 InputManager& Input() { return InputManager::Instance(); }
 
@@ -82,7 +85,7 @@ void PanelMain::SetLureInfo() {
     m_fishLocalKey = fish->Name;
     m_FishName->SetText(Localize(m_fishLocalKey));
     m_FishLevel->SetText(LocalizeFormat("Profile_Level", static_cast<int>(lure->Level)));
-    m_FishGauge->SetSpriteName(LobbyArt::GaugeBarName(fish->Grade));
+    m_FishGauge->SetSpriteName(UIUtility::GetGaugeBarGradeName(static_cast<EGrade>(fish->Grade)));
     if (const std::optional<Color> tint = LobbyArt::FishGradeColor(fish->Grade)) m_FishGrade->SetColor(*tint);
 
     const auto* levels = data.GetLureLevelListInfo(fish->LevelUpGroupID);
@@ -131,7 +134,7 @@ void PanelMain::OnMainInit(bool keepHandle) {
          {m_HookAni, m_MainGaugeGroup, m_PerfectGroup, m_GreatGroup, m_NiceGroup, m_IngameTouch})
         hidden->SetActive(false);
     SetScrollEnabled(true);
-    if (!m_SingPlayUIAniClip.empty()) m_SingPlayUIAni->Pose(m_SingPlayUIAniClip, 0);
+    UIUtility::InitAnimation(m_SingPlayUIAni, m_SingPlayUIAniClip, 0);
     m_GameStartType = StartType::none;
 }
 
@@ -220,8 +223,8 @@ void PanelMain::OnClickFunction(SceneObject& clicked) {
             Input().SetDragState(DragStates::Hook);
         }
     } else if (&clicked == &*m_BaitBtn) {
-        // The lure collection is a popup of its own; the tutorial's choice is cleared for it.
         if (!TutorialManager::IsCompleteTutorial()) TutorialManager::Instance().SelectQuestLure = 0;
+        UIPopupPanelManager::PlayPopup(PanelRegistry::Instance().Get<UIPopupPanel>(kLurePopup));
     }
 }
 
@@ -302,7 +305,7 @@ void PanelMain::EndCastAtRest() {
     // A preview that never came would otherwise keep the screen blocked.
     UIPopupPanelManager::Instance().CloseTouchDefence();
     PanelRegistry::Instance().Get<PanelPopupPreviewBooster>()->CancelPreview();
-    if (!m_SingPlayUIAniClip.empty()) m_SingPlayUIAni->Pose(m_SingPlayUIAniClip, 0);
+    UIUtility::InitAnimation(m_SingPlayUIAni, m_SingPlayUIAniClip, 0);
     UIManager::Instance().BottomMenuStartAni(false);
     PanelRegistry::Instance().Get<PanelTop>()->OnStartAni(false);
     for (const Ref<SceneObject>& hidden : {m_PerfectGroup, m_GreatGroup, m_NiceGroup, m_IngameTouch})

@@ -4,7 +4,10 @@
 #include "core/UIManager.h"
 #include "core/localisation/Localization.h"
 #include "core/popups/PanelRegistry.h"
+#include "core/popups/UIPopupPanelManager.h"
+#include "core/util/UIUtility.h"
 #include "core/util/Utility.h"
+#include "engine/device/Screen.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -22,6 +25,7 @@
 #include "protocol/AccountManager.h"
 #include "protocol/FishingNetwork.h"
 #include "refdata/DataManager.h"
+#include "shop/ShopManager.h"
 #include "tackle/EquipManager.h"
 
 namespace {
@@ -29,6 +33,7 @@ namespace {
 constexpr const char* kDefaultTopColor = "#191919";
 constexpr const char* kRankUpClip = "MainUp";
 constexpr const char* kRankDownClip = "MainDown";
+constexpr std::string_view kSettings = "PanelPopupSetting";
 
 int RankOf(const auto& record) { return record ? record->Rank : 0; }
 
@@ -123,9 +128,13 @@ void PanelTop::OnUpdate() {
 }
 
 void PanelTop::OnClickFunction(SceneObject& clicked) {
-    // The console, the rod popup, the gift box and the settings belong to screens of their own; the shop is a page.
-    if (&clicked == &m_GoldBarBtn->Object() || &clicked == &m_CoinBtn->Object()) {
-        UIManager::Instance().MainTabChange(CommonDefine::eMainTabState::Shop);
+    // The settings popup is asked for by name, so the bar needs none of its parts.
+    if (&clicked == &m_BtnSetting->Object()) {
+        UIPopupPanelManager::PlayPopup(PanelRegistry::Instance().Get<UIPopupPanel>(kSettings));
+    } else if (&clicked == &m_GoldBarBtn->Object()) {
+        ShopManager::Instance().OnShopOpen(ESectionType::GOLDBAR_SHOP, 0);
+    } else if (&clicked == &m_CoinBtn->Object()) {
+        ShopManager::Instance().OnShopOpen(ESectionType::COIN_SHOP, 0);
     } else if (&clicked == &m_rush.button->Object()) {
         OnClickFishRush();
     } else if (&clicked == &m_masters.button->Object()) {
@@ -166,7 +175,7 @@ void PanelTop::SetPlayerInfo() {
 
 void PanelTop::CallbackUpdateMoney(bool bUpCoin, bool bUpGoldBar) {
     if (!ActiveInHierarchy()) return;
-    const Vec3 centre = UIRoot::ScreenToWorld(Vec2(0));
+    const Vec3 centre = UIRoot::ScreenToWorld(Vec2(Screen::Instance().Size()) / 2.f);
     tfUpCoinStart->SetPosition(centre);
     tfUpGoldBarStart->SetPosition(centre);
     if (bUpCoin) {
@@ -196,7 +205,7 @@ void PanelTop::SetEquipInfo() {
     if (!rod) return;
     m_EquipLevelBack->SetActive(true);
     m_EquipLevel->SetText(std::to_string(rod->Level));
-    m_EquipLevelBack->SetSpriteName(LobbyArt::LevelBackName(rod->Grade));
+    m_EquipLevelBack->SetSpriteName(UIUtility::GetLevelBackGradeName(rod->Grade));
     const CRefEquip* row = CReferenceManager::Instance().FindRefEquip(rod->RefID);
     if (!row || row->AssetID.empty()) return;
     ResourceManager::AssetBundleLoad(row->AssetID, AssetEnum::RodIcon, {this, [this](const LoadedAsset& loaded) {
@@ -317,7 +326,8 @@ void PanelTop::UpdateCountdown(EventButton& event) {
 }
 
 std::string PanelTop::RemainingTimeText(TimeSpan span) {
-    if (span.Days() >= 1) return LocalizeFormat("PublicTimeDH", span.Days(), span.Hours());
+    // The minutes go along too, for a text that shows them.
+    if (span.Days() >= 1) return LocalizeFormat("PublicTimeDH", span.Days(), span.Hours(), span.Minutes());
     if (span.TotalHours() >= 1) return LocalizeFormat("PublicTimeHM", span.Hours(), span.Minutes());
     return LocalizeFormat("PublicTimeMS", span.Minutes(), span.Seconds());
 }
@@ -346,7 +356,7 @@ void PanelTop::OnStartAni(bool isStart) {
         m_PlayUIAni->Play(m_PlayUIAniClip);
     } else {
         m_PlayUIAni->Stop();
-        m_PlayUIAni->Pose(m_PlayUIAniClip, 0);
+        UIUtility::InitAnimation(m_PlayUIAni, m_PlayUIAniClip, 0);
     }
 }
 

@@ -19,7 +19,7 @@ constexpr int kRodIDMask = 0xFF;
 
 void UIRewardItem::Bind(Binder& bind) {
     bind(FIELD(TextureIcon), FIELD(LabelAmount), FIELD(TexturePack), FIELD(TextureGoods), FIELD(TextureBooster),
-         FIELD(TextureEquip));
+         FIELD(TextureEquip), FIELD(m_placeholder));
 }
 
 void UIRewardItem::OnWake() { Object().OnClick(this, &UIRewardItem::OnClickFunction); }
@@ -41,6 +41,7 @@ void UIRewardItem::SetImage() {
     for (const auto& texture : {TextureIcon, TexturePack, TextureGoods, TextureBooster, TextureEquip}) {
         texture->Object().SetActive(false);
     }
+    m_placeholder->SetActive(true);
     const DataManager& data = DataManager::Instance();
     const int maxMap = AccountManager::Instance().MaxUnLockMap();
     switch (m_ItemType) {
@@ -84,9 +85,13 @@ void UIRewardItem::SetImage() {
 }
 
 void UIRewardItem::ShowLocalTexture(std::string_view name, Ref<TextureWidget> preferred) {
-    const Ref<TextureWidget> target = Target(preferred);
+    ShowTexture(Target(preferred), ResourceManager::LoadIcon(name));
+}
+
+void UIRewardItem::ShowTexture(Ref<TextureWidget> target, std::shared_ptr<Texture> texture) {
     target->Object().SetActive(true);
-    target->SetTexture(ResourceManager::LoadIcon(name));
+    target->SetTexture(std::move(texture));
+    m_placeholder->SetActive(false);
 }
 
 void UIRewardItem::LoadBundleIcon(const std::string& assetID, AssetEnum type) {
@@ -103,7 +108,5 @@ void UIRewardItem::OnLoadIcon(const LoadedAsset& loaded, int request) {
     if (!texture) return;
     const bool isPack = loaded.type == AssetEnum::PackIcon;
     if (!isPack && loaded.type != AssetEnum::FishIcon && loaded.type != AssetEnum::RodIcon) return;
-    const Ref<TextureWidget> target = Target(isPack ? TexturePack : TextureEquip);
-    target->Object().SetActive(true);
-    target->SetTexture(texture);
+    ShowTexture(Target(isPack ? TexturePack : TextureEquip), texture);
 }

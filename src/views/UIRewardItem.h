@@ -4,6 +4,7 @@
 #include "messages/Enums.h"
 
 class Label;
+class Texture;
 class TextureWidget;
 struct LoadedAsset;
 enum class AssetEnum : int32_t;
@@ -26,6 +27,7 @@ private:
     void ShowLocalTexture(std::string_view name, Ref<TextureWidget> target);
     void LoadBundleIcon(const std::string& assetID, AssetEnum type);
     void OnLoadIcon(const LoadedAsset& loaded, int request);
+    void ShowTexture(Ref<TextureWidget> target, std::shared_ptr<Texture> texture);
     /// The widget for the kind of picture, or the plain icon when the layout has none.
     Ref<TextureWidget> Target(Ref<TextureWidget> preferred) const { return preferred ? preferred : TextureIcon; }
 
@@ -35,6 +37,8 @@ private:
     Ref<TextureWidget> TextureGoods;
     Ref<TextureWidget> TextureBooster;
     Ref<TextureWidget> TextureEquip;
+    /// Stands in while the item has no picture, or its picture is on its way.
+    Ref<SceneObject> m_placeholder;
 
     EItemType m_ItemType = EItemType::NONE;
     int m_ItemKey = 0;

@@ -3,10 +3,12 @@
 #include "app/Game.h"
 #include "app/phases/PhaseTitle.h"
 #include "core/PhaseManager.h"
+#include "core/audio/AudioManager.h"
 #include "core/localisation/Localization.h"
 #include "core/popups/PanelFloatingNetwork.h"
 #include "core/popups/PanelRegistry.h"
 #include "core/popups/UIPopupPanelManager.h"
+#include "engine/content/AssetLibrary.h"
 #include "engine/ui/Label.h"
 #include "lobby/title/PanelPopupAgreementGDPR.h"
 #include "lobby/title/PanelPopupAgreementTerms.h"
@@ -15,6 +17,9 @@
 #include "lobby/title/PanelPopupUpdate.h"
 #include "protocol/AccountManager.h"
 #include "protocol/platform/GDPRManager.h"
+#include "protocol/platform/LocalSignInService.h"
+#include "protocol/platform/SignInServices.h"
+#include "refdata/tables/CReferenceManager.h"
 #include "tests/support/ConnectedFixture.h"
 
 namespace {
@@ -107,6 +112,8 @@ TEST_F(TitleJourney, AFirstStartAsksForTheTermsAndASecondAsksNothingAndKeepsTheA
     ASSERT_TRUE(WaitFor(&InLobby));
     const int64_t pid = AccountManager::Instance().PID();
     EXPECT_NE(pid, 0);
+    const auto lobbyMusic = Resources().Load<AudioClip>("Sounds/MusicLobby");
+    EXPECT_TRUE(AudioManager::Instance().IsPlaying(lobbyMusic, AudioType::BGM));
     Net().Close(true);
 
     Relaunched second(*this);
@@ -161,6 +168,24 @@ TEST_F(MaintenanceTime, CountsWholeDaysAsHours) {
     }
 }
 
+TEST_F(TitleJourney, TheConsentTextComesOncePerOpening) {
+    Start();
+    PlayToLobby();
+    // Any text that the sandbox serves will do for the privacy policy.
+    ASSERT_TRUE(CReferenceManager::Instance().LoadTable(
+        "RefGDPRConfig", "Need16Agreement;1##PrivacyPolicyURL;http://sandbox/files/manifest.json"));
+    const auto popup = PanelRegistry::Instance().Get<PanelPopupAgreementGDPR>();
+    const auto lines = [&] { return Part<PanelPopupAgreementGDPR>("table")->ChildCount(); };
+    for (int opening = 0; opening < 2; ++opening) {
+        popup->SetPopupType(PanelPopupAgreementGDPR::AgreementTypes::OnlyPN, "", nullptr);
+        UIPopupPanelManager::PlayPopup(popup);
+        Wait(1);
+        EXPECT_EQ(lines(), 1) << "opening " << opening;
+        EXPECT_FALSE(Part<PanelPopupAgreementGDPR>("btnNotUnder16")->ActiveSelf());
+        popup->OutNow();
+    }
+}
+
 TEST_F(TitleJourney, MaintenanceCountsDownAndItsButtonQuits) {
     servers.scenarios.Set("maintenance");
     Start();
@@ -170,6 +195,23 @@ TEST_F(TitleJourney, MaintenanceCountsDownAndItsButtonQuits) {
     EXPECT_EQ(Current(), Phase::Title);
     TapOn<PanelPopupMaintenance>("m_btnOk");
     EXPECT_TRUE(device.WantsToQuit());
+}
+
+TEST_F(TitleJourney, AnEndedMaintenanceLetsThePlayerBackIn) {
+    servers.scenarios.Set("maintenance");
+    Start();
+    ASSERT_TRUE(WaitFor([] { return IsOpen<PanelPopupMaintenance>(); }));
+    servers.scenarios.Set("");
+    const auto popup = PanelRegistry::Instance().Get<PanelPopupMaintenance>();
+    popup->OutNow();
+    popup->SetRemainSecond(0);
+    UIPopupPanelManager::PlayPopup(popup);
+    Step();
+    EXPECT_EQ(TextOf<PanelPopupMaintenance>("m_NoticeContent1"), Localize("Maintenance_Body03"));
+    EXPECT_FALSE(Part<PanelPopupMaintenance>("m_NoticeTime")->ActiveSelf());
+    TapOn<PanelPopupMaintenance>("m_btnOk");
+    EXPECT_FALSE(device.WantsToQuit());
+    PlayToLobby();
 }
 
 TEST_F(TitleJourney, AForcedUpdateOpensTheStoreAndAsksAgain) {
@@ -211,6 +253,32 @@ TEST_P(DownloadJourney, AFailedOrDamagedTableArchiveShowsTheNoticeUntilItComesWh
 INSTANTIATE_TEST_SUITE_P(FailedAndDamaged, DownloadJourney,
                          testing::Values(&sandbox::Loopback::Faults::failDownloads,
                                          &sandbox::Loopback::Faults::corruptDownloads));
+
+TEST_F(TitleJourney, AFacebookLinkQueryWithoutAnAnswerEndsWithItsBlocker) {
+    const auto facebook = std::make_shared<LocalSignInService>(SignInUser{.id = "fb-5", .firstName = "Ana"});
+    SignInServices::Instance().Provide(EPlatform::FACEBOOK, facebook);
+    facebook->SignIn({}, nullptr);
+    Start();
+    ASSERT_TRUE(WaitFor([] { return IsOpen<PanelPopupAgreementTerms>(); }));
+    // The server's answer is lost on the way to the platform manager.
+    Net().CheckInterlockedPlatformAckEvent = nullptr;
+    TapOn<PanelPopupAgreementTerms>("btnStart");
+    ASSERT_TRUE(WaitFor([] { return UIPopupPanelManager::IsActiveInputDefence(); }));
+    EXPECT_EQ(TitleState(), PhaseTitle::State::FacebookLogin);
+    ASSERT_TRUE(WaitFor(&InLobby, 20));
+    EXPECT_FALSE(UIPopupPanelManager::IsActiveInputDefence());
+}
+
+TEST_F(TitleJourney, AFailedAppleSignInKeepsTheAccount) {
+    Start();
+    PlayToLobby();
+    const int64_t pid = AccountManager::Instance().PID();
+    auto& title = static_cast<PhaseTitle&>(*PhaseManager::Instance().GetPhaseBase(Phase::Title));
+    title.AppleLogin();
+    Wait(1);
+    EXPECT_TRUE(InLobby());
+    EXPECT_EQ(AccountManager::Instance().PID(), pid);
+}
 
 TEST_F(TitleJourney, AStalledLocalisationDownloadTimesOutAndTheGameGoesOn) {
     wire->faults.stallDownloads = ".zip";

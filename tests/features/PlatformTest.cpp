@@ -9,6 +9,8 @@
 #include "protocol/AccountManager.h"
 #include "protocol/platform/FacebookPlatform.h"
 #include "protocol/platform/FirebaseManager.h"
+#include "protocol/platform/GCMManager.h"
+#include "protocol/platform/GDPRManager.h"
 #include "protocol/platform/LocalSignInService.h"
 #include "protocol/platform/PlatformManager.h"
 #include "protocol/platform/PushManager.h"
@@ -147,6 +149,51 @@ TEST_F(PlatformTest, NotificationsAreOrderedAndTheNightDropsThoseItCovers) {
     plan.clear();
     for (const auto& each : push.PlanPushes()) plan.emplace_back(each.remainTime, each.id);
     EXPECT_THAT(plan, ElementsAre(std::pair<int64_t, int>{3600, 1001}, std::pair<int64_t, int>{86400, 1000}));
+}
+
+TEST_F(PlatformTest, APushLevelIsTheDevicesAloneUntilItHasAToken) {
+    std::vector<EPushConfigLevel> asked;
+    servers.server.On<C2GSProtocol_ChangePushConfigLevelReq>([&](sandbox::Session& session, const auto& request) {
+        asked.push_back(request.PushConfigLevel);
+        session.Send(EncodedRecord(GS2CProtocol_ChangePushConfigLevelAck{}));
+    });
+    PushManager& push = PushManager::Instance();
+    push.SendChangePushConfigLevel(EPushConfigLevel::PUSH_OFF);
+    EXPECT_EQ(Preferences::Instance().GetInt("PUSH_CONFIG"), static_cast<int>(EPushConfigLevel::PUSH_OFF));
+    EXPECT_TRUE(asked.empty());
+
+    GCMManager::Instance();
+    Wait(0.5f);
+    ASSERT_FALSE(GCMManager::SaveRegisterId().empty());
+    push.SendChangePushConfigLevel(EPushConfigLevel::PUSH_ON_NIGHT_OFF);
+    EXPECT_EQ(Preferences::Instance().GetInt("PUSH_CONFIG"), static_cast<int>(EPushConfigLevel::PUSH_OFF));
+    Wait(0.5f);
+    EXPECT_THAT(asked, ElementsAre(EPushConfigLevel::PUSH_ON_NIGHT_OFF));
+    EXPECT_EQ(Preferences::Instance().GetInt("PUSH_CONFIG"), static_cast<int>(EPushConfigLevel::PUSH_ON_NIGHT_OFF));
+}
+
+TEST_F(PlatformTest, APolicyAddressNamesTheCountryBeforeItsLastDot) {
+    CReferenceManager::Instance().LoadTable("RefGDPRConfig", "PrivacyPolicyURL;https://legal.example/v1.2/policy.txt");
+    const GDPRManager& consent = GDPRManager::Instance();
+    EXPECT_EQ(consent.GetPP("kr"), "https://legal.example/v1.2/policy_KR.txt");
+    EXPECT_EQ(consent.GetPP(""), "https://legal.example/v1.2/policy.txt");
+    EXPECT_EQ(consent.GetPNHtml("kr"), "");
+}
+
+TEST_F(PlatformTest, ARememberedSignInIsRenewedOnlyFarFromItsEnd) {
+    PlatformManager& platform = PlatformManager::Instance();
+    platform.Login(EPlatform::FACEBOOK, nullptr, false, nullptr);
+    Wait(0.5f);
+    for (const double daysLeft : {30.0, 5.0}) {
+        facebook->Player.tokenExpiry = clock.UtcNow().AddDays(daysLeft);
+        std::vector<ePlatformMngError> results;
+        platform.Login(
+            EPlatform::FACEBOOK, [&](EPlatform, ePlatformMngError result) { results.push_back(result); }, false,
+            nullptr);
+        Wait(0.5f);
+        EXPECT_THAT(results, ElementsAre(SUCCESS));
+    }
+    EXPECT_EQ(facebook->Refreshes, 1);
 }
 
 }  // namespace

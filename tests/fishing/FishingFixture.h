@@ -2,8 +2,10 @@
 
 #include <filesystem>
 
+#include "assets/AssetComponents.h"
 #include "base/Files.h"
 #include "core/CoreComponents.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "fishing/FishingComponents.h"
 #include "messages/Catalogue.h"
 #include "protocol/AccountManager.h"
@@ -21,6 +23,7 @@ protected:
     explicit FishingFixture(std::string_view scenarios = {}) {
         servers.scenarios.Set(scenarios);
         RegisterCore();
+        RegisterAssetComponents(ComponentRegistry::Instance());
         RegisterFishing();
         for (const auto& entry : std::filesystem::directory_iterator(ContentFolder() / "streaming")) {
             if (entry.path().extension() == ".refs") CReferenceManager::Instance().Load(ReadFile(entry.path()).value());

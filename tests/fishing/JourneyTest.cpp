@@ -10,6 +10,7 @@
 #include "fishing/screens/PanelPopupBroken.h"
 #include "fishing/screens/PanelResult.h"
 #include "fishing/screens/PanelSingleFishing.h"
+#include "tests/fishing/BuiltInModels.h"
 #include "tests/fishing/FishingFixture.h"
 
 namespace {
@@ -182,10 +183,19 @@ TEST_P(JourneyTest, ClosingTheScreenInMidFightPutsTheSceneToRest) {
 
 TEST_P(JourneyTest, TheStagesOfACatchCanBeLookedAt) {
     const std::string layout = GetParam() ? "Handle" : "Button";
+    BuiltInModels models;
     const auto shot = [&](const std::string& stage) {
         engine.SaveScreenshot(std::filesystem::path(folder.Path()) / ("Fishing_" + stage + "_" + layout + ".png"));
     };
+    // The scene as the lobby leaves it: the place and the rod of the map, and the fish that the server chose.
+    GameController& controller = GameController::Instance();
+    controller.OnLoadAssetBundle(models.Load("Lake_Morning", AssetEnum::Place));
+    controller.OnLoadAssetBundle(models.Load("Rod_Willow", AssetEnum::Rod));
+    controller.OnLodAniStart(CommonDefine::eLodState::Start);
+    Wait(2.5f);
     CastAndOpen();
+    controller.OnLoadAssetBundle(
+        models.Load(DataManager::Instance().GetFishInfo(controller.ResultInfo()->FishID)->AssetID, AssetEnum::Fish));
     shot("Hook");
     Pull();
     ASSERT_TRUE(StepUntil([&] { return screen->Gauge().Amount > 0.5f * TensionGauge::kMaxGauge; }, 5));
@@ -195,7 +205,7 @@ TEST_P(JourneyTest, TheStagesOfACatchCanBeLookedAt) {
     const Ref<PanelResult> result = PanelRegistry::Instance().Get<PanelResult>();
     ASSERT_TRUE(StepUntil([&] { return result->Object().Find("m_Continue")->ActiveInHierarchy(); }, 15));
     shot("Result");
-    if (const char* keep = std::getenv("FISHING_SHOTS")) {
+    if (const char* keep = std::getenv("FISHING_GALLERY")) {
         for (const std::string stage : {"Hook", "Fight", "Result"}) {
             const std::string name = "Fishing_" + stage + "_" + layout + ".png";
             std::filesystem::copy_file(std::filesystem::path(folder.Path()) / name, std::filesystem::path(keep) / name,

@@ -2,6 +2,7 @@
 
 #include "assets/ResourceManager.h"
 #include "core/UIManager.h"
+#include "core/localisation/Localization.h"
 #include "core/popups/UIPopupPanelManager.h"
 #include "engine/device/Input.h"
 #include "fishing/GameController.h"
@@ -10,6 +11,7 @@
 #include "lobby/UIBoosterSlot.h"
 #include "lobby/UIMainBooster.h"
 #include "messages/FishingMessages.h"
+#include "protocol/AccountManager.h"
 #include "refdata/tables/CReferenceManager.h"
 #include "tests/lobby/LobbyFixture.h"
 
@@ -17,14 +19,14 @@ namespace {
 
 using eMainTabState = CommonDefine::eMainTabState;
 
-// Plays the lobby's screens and places as a veteran player sees them. With LOBBY_SHOTS naming a folder it also writes
-// their pictures there.
+// Plays the lobby's screens and places as a veteran player sees them. With FISHING_GALLERY naming a folder it also
+// writes their pictures there.
 class LobbyShots : public LobbyFixture {
 protected:
     LobbyShots() { servers.scenarios.Set("veteran"); }
 
     void Shot(const std::string& name) {
-        if (const char* folder = std::getenv("LOBBY_SHOTS"))
+        if (const char* folder = std::getenv("FISHING_GALLERY"))
             engine.SaveScreenshot(std::string(folder) + "/" + name + ".png");
     }
     void GoTo(eMainTabState page) {
@@ -64,6 +66,22 @@ TEST_F(LobbyShots, EachPageAndTheStagesOfACast) {
     Play(0.4f);
     Shot("lobby-cast-result");
     EXPECT_TRUE(WaitFor([] { return Current() == Phase::Single; }, 15));
+}
+
+TEST_F(LobbyShots, InKorean) {
+    PlayToLobby();
+    Localization::Instance().SetCurrentLanguage("Korean");
+    GoTo(eMainTabState::Fishing);
+    Shot("lobby-fishing-ko");
+    GoTo(eMainTabState::Main);
+    Shot("lobby-home-ko");
+}
+
+TEST_F(LobbyShots, TheRiseOfTheCoins) {
+    PlayToLobby();
+    AccountManager::Instance().CallbackUpdateMoney(true, false);
+    Play(0.25f);
+    Shot("lobby-coins-rise");
 }
 
 TEST_F(LobbyShots, ThePreviewOfTheNextFish) {

@@ -1,15 +1,21 @@
 #include <gmock/gmock.h>
 
 #include "core/UIManager.h"
+#include "core/localisation/Localization.h"
 #include "core/popups/UIPopupPanelManager.h"
 #include "engine/device/Input.h"
+#include "engine/ui/Label.h"
 #include "fishing/GameController.h"
 #include "fishing/InputManager.h"
 #include "lobby/PanelBottom.h"
+#include "lobby/PanelPopupPreviewBooster.h"
 #include "lobby/PanelTop.h"
 #include "lobby/title/PanelPopupCommon.h"
+#include "messages/TackleMessages.h"
 #include "protocol/AccountManager.h"
 #include "protocol/FishingNetwork.h"
+#include "tackle/BoosterPreview.h"
+#include "tackle/EquipManager.h"
 #include "tests/lobby/LobbyFixture.h"
 
 namespace {
@@ -132,6 +138,46 @@ TEST_F(Lobby, ARefusedCastReportsTheMissAndReturnsToRest) {
     EXPECT_EQ(casts.size(), 2u);
 }
 
+TEST_F(Lobby, ARefusedPreviewCastLeavesNeitherTheBlockerNorThePreview) {
+    servers.scenarios.Set("refuse-cast");
+    PlayToLobby();
+    constexpr int kPreview = static_cast<int>(EBoosterID::PREVIEW);
+    EquipManager::Instance().SetMyBooster({std::make_shared<CPlayerBoosterInfo>(
+        CPlayerBoosterInfo{static_cast<uint8_t>(kPreview), EBoosterState::UNLOCKED, 1})});
+    EquipManager::Instance().OnOffMyBooster(kPreview, true);
+    GoTo(eMainTabState::Fishing);
+    PullHandle(1);
+    Release();
+    ASSERT_EQ(casts.size(), 1u);
+    ASSERT_TRUE(WaitFor([] { return Main().GameStartType() == PanelMain::StartType::Error; }, 5));
+    ASSERT_TRUE(WaitFor([] { return Drag() == DragStates::None; }, 15));
+    EXPECT_FALSE(BoosterPreview::Instance().IsPending());
+    EXPECT_FALSE(UIPopupPanelManager::IsActiveInputDefence());
+}
+
+TEST_F(Lobby, ThePreviewBoosterShowsTheFishBeforeTheFight) {
+    PlayToLobby();
+    constexpr int kPreview = static_cast<int>(EBoosterID::PREVIEW);
+    EquipManager::Instance().SetMyBooster({std::make_shared<CPlayerBoosterInfo>(
+        CPlayerBoosterInfo{static_cast<uint8_t>(kPreview), EBoosterState::UNLOCKED, 2})});
+    EquipManager::Instance().OnOffMyBooster(kPreview, true);
+    GoTo(eMainTabState::Fishing);
+    PullHandle(1);
+    Release();
+    ASSERT_TRUE(WaitFor([] { return Current() == Phase::Single; }, 15));
+    PanelPopupPreviewBooster& preview = *PanelRegistry::Instance().Get<PanelPopupPreviewBooster>();
+    ASSERT_TRUE(WaitFor([&] { return preview.ActiveSelf(); }, 5));
+    const auto name = Part<PanelPopupPreviewBooster>("lbFishName")->GetComponent<Label>();
+    EXPECT_TRUE(WaitFor([&] { return !name->Text().empty(); }, 5));
+    EXPECT_FALSE(UIPopupPanelManager::IsActiveInputDefence());
+    TapOn<PanelPopupPreviewBooster>("BtnNextFish");
+    EXPECT_EQ(casts.size(), 2u) << "the next fish is asked for with the same cast";
+    EXPECT_TRUE(WaitFor([] { return !UIPopupPanelManager::IsActiveInputDefence(); }, 5));
+    TapOn<PanelPopupPreviewBooster>("BtnClose");
+    EXPECT_FALSE(preview.ActiveSelf());
+    EXPECT_FALSE(BoosterPreview::Instance().IsPending());
+}
+
 TEST_F(Lobby, TheClubTabOnlySaysItIsComingAndTheCurrentTabDoesNothing) {
     PlayToLobby();
     PanelBottom& bar = *PanelRegistry::Instance().Get<PanelBottom>();
@@ -182,14 +228,38 @@ TEST_F(Lobby, ACastCutShortByALogoutDoesNotLockTheNextLobby) {
     EXPECT_EQ(Drag(), DragStates::Ready);
 }
 
+TEST_F(Lobby, ARiseOfCoinsPlaysItsEffectAndAFallNothing) {
+    PlayToLobby();
+    const auto coinRise = Part<PanelTop>("AniUpCoin")->GetComponent<AnimationPlayer>();
+    const auto goldRise = Part<PanelTop>("AniUpGoldBar")->GetComponent<AnimationPlayer>();
+    AccountManager::Instance().CallbackUpdateMoney(false, false);
+    Play(0.05f);
+    EXPECT_FALSE(coinRise->IsPlaying());
+    AccountManager::Instance().CallbackUpdateMoney(true, false);
+    Play(0.05f);
+    EXPECT_TRUE(coinRise->IsPlaying());
+    EXPECT_FALSE(goldRise->IsPlaying());
+}
+
+TEST_F(Lobby, TheMapAndTheLureFollowTheLanguage) {
+    PlayToLobby();
+    const auto label = [](std::string_view path) { return Part(path)->GetComponent<Label>()->Text(); };
+    const std::string map = label("m_MapName");
+    ASSERT_FALSE(map.empty());
+    Localization::Instance().SetCurrentLanguage("Korean");
+    Play(0.1f);
+    EXPECT_NE(label("m_MapName"), map);
+    EXPECT_EQ(label("m_MapName"), Localize("Map_Lake"));
+    EXPECT_EQ(label("m_FishName"), Localize("Lure_Lake"));
+}
+
 TEST_F(Lobby, TheTimeLeftShowsItsTwoLargestUnits) {
     PlayToLobby();
-    for (const auto& [span, text] : {std::pair{TimeSpan::FromHours(27), "1d 3h"},
-                                     {TimeSpan::FromSeconds(59 * 60 + 59), "59m 59s"},
-                                     {TimeSpan::FromHours(1), "1h 0m"},
-                                     {TimeSpan(), "0m 0s"}}) {
-        EXPECT_EQ(PanelTop::RemainingTimeText(span), text);
-    }
+    EXPECT_EQ(PanelTop::RemainingTimeText(TimeSpan::FromHours(27)), LocalizeFormat("PublicTimeDH", 1, 3, 0));
+    EXPECT_EQ(PanelTop::RemainingTimeText(TimeSpan::FromSeconds(59 * 60 + 59)), LocalizeFormat("PublicTimeMS", 59, 59));
+    EXPECT_EQ(PanelTop::RemainingTimeText(TimeSpan::FromHours(1)), LocalizeFormat("PublicTimeHM", 1, 0));
+    EXPECT_EQ(PanelTop::RemainingTimeText(TimeSpan()), LocalizeFormat("PublicTimeMS", 0, 0));
+    EXPECT_FALSE(PanelTop::RemainingTimeText(TimeSpan::FromHours(27)).empty());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+class Clock;
+
 namespace sandbox {
 
 class Desk;
@@ -11,6 +13,8 @@ void AddFishingRules(Desk& desk);
 void AddLinkingRules(Desk& desk);
 void AddOptionRules(Desk& desk);
 void AddShopRules(Desk& desk);
+/// Sends the shop's offers again whenever the client finds its own run out.
+void AddShopSync(GameServer& server, const Clock& clock);
 void AddTackleRules(Desk& desk);
 /// Plain, valid answers for the features in which nothing is going on: events, quests, rankings, packs, gifts, battles.
 void AddQuietAnswers(GameServer& server);

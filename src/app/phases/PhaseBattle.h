@@ -6,4 +6,7 @@
 class PhaseBattle final : public PhaseBase {
 public:
     CommonDefine::Phase Id() const override { return CommonDefine::Phase::Battle; }
+
+private:
+    void OnLeave() override;
 };

@@ -7,9 +7,12 @@
 #include "core/ClientVersion.h"
 #include "core/PhaseManager.h"
 #include "core/localisation/LocalVersionChecker.h"
+#include "core/localisation/Localization.h"
 #include "core/popups/PanelRegistry.h"
 #include "core/popups/UIPopupPanelManager.h"
 #include "engine/device/Device.h"
+#include "engine/device/Preferences.h"
+#include "fishing/BattleManager.h"
 #include "lobby/title/PanelPopupAgreementGDPR.h"
 #include "lobby/title/PanelPopupAgreementTerms.h"
 #include "lobby/title/PanelPopupMaintenance.h"
@@ -22,10 +25,15 @@
 #include "protocol/platform/GDPRManager.h"
 #include "protocol/platform/PlatformManager.h"
 #include "refdata/DataManager.h"
+#include "shop/RewardManager.h"
+#include "views/ReviewPrompt.h"
 
 namespace {
 
 using AgreementTypes = PanelPopupAgreementGDPR::AgreementTypes;
+
+/// The battle wins with which the title asks for a review.
+constexpr int kReviewBattleWins = 5;
 
 /// A table that fails to load, or to convert, fails the whole pass: half-loaded tables are worse than none.
 bool LoadTables(ByteView archive) {
@@ -78,6 +86,7 @@ void PhaseTitle::OnInit() {
 }
 
 void PhaseTitle::OnEnter() {
+    ReviewPrompt::ShowReviewBattleWin(kReviewBattleWins);
     panelTitle->SetStart(false);
     m_bNextState = false;
     m_bStart = false;
@@ -92,7 +101,9 @@ void PhaseTitle::OnEnter() {
 void PhaseTitle::OnLeave() { panelTitle->OutNow(); }
 
 void PhaseTitle::PlayTitle() {
+    BattleManager::Instance().Init();
     PlatformManager::Instance().Init();
+    RewardManager::Instance().Init();
     m_bNextState = false;
     ChangeState(State::TitleIntro);
     TitleIntro();
@@ -204,6 +215,24 @@ void PhaseTitle::OnCallBackLocaFileLoad() {
 
 void PhaseTitle::OnRetryNoNetwork() { PlayTitle(); }
 
+void PhaseTitle::Disconnect() {
+    ChangeState(State::None);
+    UIPopupPanelManager::Instance().SetNoticePopup(NoticeType::NetworkUnStable, NoticeButtonType::Ok,
+                                                   {this, &PhaseTitle::OnRetryNoNetwork});
+}
+
+void PhaseTitle::RetryTitleLogin(const std::string& /*version*/) {
+    Preferences::Instance().DeleteAll();
+    ClientVersion::Instance().Clear();
+    PlatformManager::Instance().InitData(EPlatform::FACEBOOK);
+}
+
+Routine PhaseTitle::EnterMainMenu() {
+    panelTitle->OutNow();
+    co_await NextFrame{};
+    PhaseManager::Instance().ChangePhase(CommonDefine::Phase::MainMenu);
+}
+
 // Forced update
 
 void PhaseTitle::ForceUpdateApp() {
@@ -281,12 +310,39 @@ void PhaseTitle::FacebookLoginUpdate() {
 }
 
 void PhaseTitle::CallbackLogin(EPlatform platform, ePlatformMngError result) {
-    if (result != ePlatformMngError::FAILED) return;
-    if (platform == EPlatform::FACEBOOK) return NextState();
-    if (platform == EPlatform::APPLE) ReLoginGuest();
+    // A failed Apple sign-in keeps the account: starting over as a guest would lose it for a cancelled dialog.
+    if (result == ePlatformMngError::FAILED && platform == EPlatform::FACEBOOK) NextState();
 }
 
 void PhaseTitle::CallbacklockedPlatform(EPlatform, ePlatformMngError) { NextState(); }
+
+void PhaseTitle::AppleLogin() {
+    PlatformManager::Instance().Login(EPlatform::APPLE, ForThisStep(&PhaseTitle::CallbackLogin), true,
+                                      ForThisStep(&PhaseTitle::CallbackAppleInterlocked));
+}
+
+void PhaseTitle::CallbackAppleInterlocked(EPlatform, ePlatformMngError result,
+                                          const GS2CProtocol_CheckInterlockedPlatformAck&) {
+    UIPopupPanelManager& popups = UIPopupPanelManager::Instance();
+    if (result == ePlatformMngError::DIFF_PID) {
+        return popups.SetNoticePopup({.type = NoticeType::None,
+                                      .buttons = NoticeButtonType::CancelOk,
+                                      .onOk = ForThisStep(&PhaseTitle::OnAppleSwitch),
+                                      .onCancel = [] { PlatformManager::Instance().RefuseSwitch(); },
+                                      .message = Localize("Apple_Login_Notice_Body_Confirm"),
+                                      .title = Localize("Apple_Login_Notice_Title_Confirm")});
+    }
+    if (result == ePlatformMngError::NOT_EXISTS_PID) {
+        popups.SetNoticePopup({.type = NoticeType::None,
+                               .onOk = {this, &PhaseTitle::ReLoginGuest},
+                               .message = Localize("Apple_Login_Restarted_Desc"),
+                               .title = Localize("Apple_Login_Restarted_Title")});
+    }
+}
+
+void PhaseTitle::OnAppleSwitch() {
+    PlatformManager::Instance().SwitchAccount(EPlatform::APPLE, ForThisStep(&PhaseTitle::CallbackLogin));
+}
 
 void PhaseTitle::ReLoginGuest() { AccountManager::Instance().ResetGuestAccount(true, true); }
 

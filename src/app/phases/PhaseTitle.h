@@ -7,6 +7,7 @@
 #include "core/PhaseBase.h"
 #include "lobby/title/TitleState.h"
 #include "messages/Enums.h"
+#include "messages/Fwd.h"
 #include "net/ResourceCheck.h"
 
 class PanelTitle;
@@ -26,6 +27,20 @@ public:
     /// Starts the sequence again from the intro, keeping the title screen.
     void PlayTitle();
     void NextState();
+
+    // Offered beside the sequence, which does not use them.
+    /// Leaves the steps and says that the connection is lost; the notice's button starts over.
+    void Disconnect();
+    /// Forgets every preference and the cached files' versions, for a login from scratch.
+    void RetryTitleLogin(const std::string& version);
+    /// Signs in with Apple again; an Apple account of another player is offered, one of nobody's starts as a guest.
+    void AppleLogin();
+    void LoadResource() { NextState(); }
+    void UpdateNextState() { NextState(); }
+    void OnFinishADID() { NextState(); }
+    void OnCallbackEmblemLoad() { m_isResouceLoadComplete = true; }
+    /// Closes the title screen and enters the lobby a frame later.
+    void MoveToMainMenu() { StartRoutine(EnterMainMenu()); }
 
 private:
     using VoidDelegate = void (PhaseTitle::*)();
@@ -61,6 +76,9 @@ private:
     void CallbackLogin(EPlatform platform, ePlatformMngError result);
     void CallbacklockedPlatform(EPlatform platform, ePlatformMngError result);
     void ReLoginGuest();
+    void CallbackAppleInterlocked(EPlatform platform, ePlatformMngError result,
+                                  const GS2CProtocol_CheckInterlockedPlatformAck& answer);
+    void OnAppleSwitch();
     void FetchABTest();
     void Connected();
 
@@ -70,6 +88,7 @@ private:
     void OnCallBackLocaFileLoad();
     void OnResourceDataEnd(bool success);
     void OnRetryNoNetwork();
+    Routine EnterMainMenu();
     void OkClickUpdateApp();
     void CallbackFetchABTest();
 

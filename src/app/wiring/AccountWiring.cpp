@@ -3,7 +3,6 @@
 #include "core/PhaseManager.h"
 #include "core/popups/UIPopupPanelManager.h"
 #include "protocol/AccountManager.h"
-#include "refdata/DataManager.h"
 
 void WireAccount() {
     AccountManager& account = AccountManager::Instance();
@@ -11,9 +10,5 @@ void WireAccount() {
     account.Cleared.Add([](bool bCloseAllUI) {
         if (bCloseAllUI) UIPopupPanelManager::Instance().CloseAll();
     });
-    account.LoggedOut.Add([] {
-        // The shop's and the maps' views of the tables are rebuilt by the next load.
-        DataManager::Instance().Clear();
-        PhaseManager::Instance().ChangePhase(CommonDefine::Phase::Title);
-    });
+    account.LoggedOut.Add([] { PhaseManager::Instance().ChangePhase(CommonDefine::Phase::Title); });
 }

@@ -1,11 +1,15 @@
 #include "app/wiring/FeatureWiring.h"
 
+#include "app/wiring/BattleWiring.h"
 #include "app/wiring/EventWiring.h"
 #include "app/wiring/PlatformWiring.h"
+#include "app/wiring/ShopWiring.h"
 #include "app/wiring/TackleWiring.h"
 
 void WireFeatures() {
     WireTackle();
+    WireBattle();
     WireEvents();
     WirePlatform();
+    WireShop();
 }

@@ -1,5 +1,7 @@
 #include "app/wiring/FishingWiring.h"
 
+#include <utility>
+
 #include "core/popups/PanelRegistry.h"
 #include "core/popups/UIPopupPanelManager.h"
 #include "fishing/FishingComponents.h"
@@ -9,36 +11,33 @@
 #include "fishing/screens/PanelResult.h"
 #include "messages/FishingMessages.h"
 #include "protocol/CNetworkManager.h"
-#include "protocol/FishingNetwork.h"
-#include "protocol/PlayerPrompts.h"
-#include "tackle/EquipManager.h"
 
 namespace {
 
-bool Succeeded(EErrorCode code) {
-    if (code != EErrorCode::SUCCESS) Service<PlayerPrompts>().ShowError(code, nullptr);
-    return code == EErrorCode::SUCCESS;
-}
+/// Whether this world's answers are routed already: a second routing would hand each fish over twice.
+struct Wired {
+    bool done = false;
+};
 
 }  // namespace
 
 void WireFishing() {
+    if (std::exchange(World::Current().Get<Wired>().done, true)) return;
     RegisterFishing();
     RegisterFishingScreens();
     CNetworkManager& net = CNetworkManager::Instance();
-    net.StartGameAckEvent = [](const GS2CProtocol_StartGameAck& ack) {
-        if (Succeeded(ack.ErrorCode)) GameController::Instance().SetResultInfo(ack.HookFishInfo);
-        FishingNetwork::Instance().SingGameStartDelegateEvent(ack.ErrorCode);
+    // The answers are already routed to the lobby and the tackle; the fish and the retry come first here, so that the
+    // lobby finds the fish loading when it hears of the answer.
+    net.StartGameAckEvent = [routed = net.StartGameAckEvent](const GS2CProtocol_StartGameAck& ack) {
+        if (ack.ErrorCode == EErrorCode::SUCCESS) GameController::Instance().SetResultInfo(ack.HookFishInfo);
+        if (routed) routed(ack);
     };
-    net.ReTryHookAck = [](const GS2CProtocol_ReTryHookAck& ack) {
+    net.ReTryHookAck = [routed = net.ReTryHookAck](const GS2CProtocol_ReTryHookAck& ack) {
+        if (routed) routed(ack);
         // A refused retry leaves the popup open, so that the player can close it or try again.
-        if (Succeeded(ack.ErrorCode)) PanelRegistry::Instance().Get<PanelPopupBroken>()->OnReTryHookAck();
+        if (ack.ErrorCode == EErrorCode::SUCCESS) PanelRegistry::Instance().Get<PanelPopupBroken>()->OnReTryHookAck();
     };
-    net.EndGameAckEvent = [](const GS2CProtocol_EndGameAck& ack) { Succeeded(ack.ErrorCode); };
     GameController& controller = GameController::Instance();
     controller.ResultShow.Add(&controller,
                               [] { UIPopupPanelManager::Play(PanelRegistry::Instance().Get<PanelResult>()); });
-    net.NotifyFishInfoEvent = [](const GS2CProtocol_NotifyFishInfo& news) {
-        EquipManager::Instance().SetFishDataInfo(news.FishInfos);
-    };
 }

@@ -1,5 +1,6 @@
 #include "app/wiring/TackleWiring.h"
 
+#include "core/UIManager.h"
 #include "messages/AccountMessages.h"
 #include "messages/FishingMessages.h"
 #include "messages/TackleMessages.h"
@@ -72,6 +73,7 @@ void RouteTackle(CNetworkManager& net) {
     net.LevelUpLureAckEvent =
         Unblocking<GS2CProtocol_LevelUpLureAck>([](const auto&) { Network().LureLevelUpDelegateEvent(); });
     net.NotifyLureInfoEvent = &OnNotifyLureInfo;
+    EquipManager::Instance().LuresMerged.Add([] { UIManager::Instance().SetTopEquip(); });
     net.NotifyEquipInfoEvent = [](const GS2CProtocol_NotifyEquipInfo& notice) {
         EquipManager::Instance().SetEquipList(notice.EquipInfos);
     };

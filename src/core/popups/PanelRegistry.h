@@ -10,6 +10,11 @@
 /// Makes each screen on first use, switched off, from its layout under "UI/", and keeps it.
 class PanelRegistry : public Singleton<PanelRegistry> {
 public:
+    // One screen class shows the claimed rewards of three features, each from a layout of its own.
+    static constexpr std::string_view kMastersClaimReward = "PanelMastersPopUpReward";
+    static constexpr std::string_view kRushClaimReward = "PanelRushPopUpReward";
+    static constexpr std::string_view kQuestClaimReward = "PanelQuestPopUpReward";
+
     /// The layout is named by the class's `kResource`, or else like the class. Unset when there is no such layout.
     template <class Panel>
     Ref<Panel> Get() {

@@ -1,6 +1,7 @@
 #include "core/popups/UIPopupPanel.h"
 
 #include "base/World.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/DrawPanel.h"
 
@@ -93,12 +94,23 @@ void UIPopupPanel::Focus() {
 }
 
 void UIPopupPanel::LostFocus() {
-    if (isLostFocusHide && !m_lastHidePosition) {
-        m_lastHidePosition = LocalPosition();
-        SetLocalPosition(hidePosition);
-    }
+    Hide();
     OnLostFocus();
     m_isFocus = false;
+}
+
+void UIPopupPanel::Hide() {
+    if (!isLostFocusHide || m_lastHidePosition) return;
+    m_lastHidePosition = LocalPosition();
+    SetLocalPosition(hidePosition);
+}
+
+bool UIPopupPanel::IsIn3DCamera() {
+    if (!m_isIn3DCamera) {
+        const auto camera = Object().GetComponentInParent<Camera>();
+        m_isIn3DCamera = !camera || !camera->IsOrthographic;
+    }
+    return *m_isIn3DCamera;
 }
 
 void UIPopupPanel::RestoreHide() {

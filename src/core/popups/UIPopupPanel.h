@@ -25,8 +25,12 @@ public:
     void StopPanel();
     void Focus();
     void LostFocus();
+    /// With `isLostFocusHide`, moves the panel to `hidePosition` until it comes in or gets focus again.
+    void Hide();
 
     bool IsFirstOut() const { return m_isFirstOut; }
+    /// Whether a perspective camera draws the panel, or none does; asked once.
+    bool IsIn3DCamera();
     bool IsFocus() const { return m_isFocus; }
     bool IsInOrOutAnimationPlaying() const;
     /// On screen and at rest.
@@ -84,6 +88,7 @@ private:
     /// Where the panel stood, while it is hidden.
     std::optional<Vec3> m_lastHidePosition;
     std::optional<int> m_originalDepth;
+    std::optional<bool> m_isIn3DCamera;
     std::vector<UIPanelChild> m_children;
     std::vector<Callback<>> m_afterClosing;
 };

@@ -52,6 +52,8 @@ void UIScrollViewSmooth::CenterOn(Ref<SceneObject> target, bool isForce) { m_cen
 void UIScrollViewSmooth::Press(const UITouch& touch, bool down) {
     if (!isScroll) return;
     if (down) {
+        // A release that came while a centring ran was not counted; a new press starts afresh all the same.
+        m_dragCount = 0;
         ScrollView::Press(touch, down);
         m_lastPosition = touch.position;
         m_dragStarted = true;

@@ -3,10 +3,13 @@
 #include "base/Random.h"
 #include "core/PhaseManager.h"
 #include "core/UIManager.h"
+#include "core/audio/AudioManager.h"
 #include "core/audio/VibrationManager.h"
 #include "core/localisation/Localization.h"
 #include "core/popups/PanelRegistry.h"
 #include "core/popups/UIPopupPanelManager.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/content/AssetLibrary.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/Sprite.h"
@@ -74,6 +77,13 @@ void PanelSingleFishing::OnWake() {
     m_TutorialTouchBtn->OnClick(this, &PanelSingleFishing::OnClickTutorialTouch);
     for (const Ref<SceneObject>& control : {m_MainTouchBtn, m_IngameTouch, m_MainStartBtnTypeB}) {
         control->OnPress(this, &PanelSingleFishing::OnPressFunction);
+    }
+    for (auto [clip, name] : {std::pair{&m_BiteSound, "Bite"},
+                              {&m_HookSound, "Hook"},
+                              {&m_FeverSound, "Fever"},
+                              {&m_LineBreakSound, "LineBreak"},
+                              {&m_FailSound, "Fail"}}) {
+        *clip = Resources().Load<AudioClip>(std::string("Sounds/") + name);
     }
     m_MainTouchBtnPos = m_MainTouchBtn->LocalPosition();
     m_OrigMainGaugePos = m_MainFightGaugeGroup->LocalPosition();
@@ -229,6 +239,7 @@ void PanelSingleFishing::UpdateArrow() {
         m_dragTime -= Time().UnscaledDelta();
         if (Controller().IsFeverTime && !m_isfevertime && m_GameStartType == StartType::Start) {
             CallbackFishingStep(eFishingStep::FeverOn);
+            PlaySound(m_FeverSound);
             m_MainFightTargetBar->SetActive(true);
             m_FeverEffect->SetActive(true);
             const Vec3 angles = m_FeverEffect->LocalEulerAngles();
@@ -255,6 +266,7 @@ void PanelSingleFishing::UpdateArrow() {
 
 Routine PanelSingleFishing::OnGaugeStart(bool bPreviewBooster) {
     CallbackFishingStep(eFishingStep::Hook);
+    PlaySound(m_BiteSound);
     m_MainTouchGroup->SetActive(true);
     m_HookAni->SetActive(true);
     m_IngameTouch->SetActive(true);
@@ -271,6 +283,7 @@ Routine PanelSingleFishing::OnGaugeStart(bool bPreviewBooster) {
         co_return;
     }
     m_isCastLive = false;
+    PlaySound(m_FailSound);
     FishingNetwork::Instance().SendEndGameReq(false, EFishingFailureReason::HOOK_FAILURE);
     CallbackFishingStep(eFishingStep::HookFaild);
     Controller().OnFinghtCancle();
@@ -314,6 +327,7 @@ Routine PanelSingleFishing::Broken() {
 
 Routine PanelSingleFishing::OnFightGaugeStart() {
     CallbackFishingStep(eFishingStep::Fight);
+    PlaySound(m_HookSound);
     m_MainFightGaugeGroup->SetActive(true);
     m_FishHPGaugeGroup->SetActive(true);
     m_FishHPDamage->SetActive(false);
@@ -459,6 +473,10 @@ Routine PanelSingleFishing::OnFishHPGaugeBarEffect(float endHPPecent) {
 // Endings
 
 void PanelSingleFishing::EndCast() { m_isCastLive = false; }
+
+void PanelSingleFishing::PlaySound(const std::shared_ptr<AudioClip>& clip) const {
+    AudioManager::Instance().PlayAudioClip(clip);
+}
 
 void PanelSingleFishing::ResetEntryAnimation() {
     if (m_SingPlayUIAni->FindClip(m_SingPlayUIAniClip)) m_SingPlayUIAni->Pose(m_SingPlayUIAniClip, 0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "base/Event.h"
@@ -9,6 +10,7 @@
 #include "fishing/TensionGauge.h"
 #include "messages/Enums.h"
 
+class AudioClip;
 class Label;
 class ProgressBar;
 class Sprite;
@@ -64,6 +66,7 @@ private:
     void ResetEntryAnimation();
     void Leave();
     void EndCast();
+    void PlaySound(const std::shared_ptr<AudioClip>& clip) const;
     float FingerY() const;
     Vec3 HandleAt(float y) const;
     Routine OnReset();
@@ -118,4 +121,6 @@ private:
     /// A cast is under way that this screen has not ended itself; closing the screen then puts the scene to rest.
     bool m_isCastLive = false;
     bool m_isFirstOpening = true;
+    // Effects of the loop's moments, from the built-in sounds.
+    std::shared_ptr<AudioClip> m_BiteSound, m_HookSound, m_FeverSound, m_LineBreakSound, m_FailSound;
 };

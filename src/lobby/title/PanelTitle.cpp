@@ -1,6 +1,7 @@
 #include "lobby/title/PanelTitle.h"
 
 #include "core/localisation/Localization.h"
+#include "core/popups/UIPopupPanelManager.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Label.h"
 
@@ -13,20 +14,23 @@ constexpr float kDotSeconds = 0.4f;
 
 void PanelTitle::Bind(Binder& bind) {
     UIPopupPanel::Bind(bind);
-    bind(FIELD(m_status));
+    bind(FIELD(goStatus), FIELD(m_status));
 }
 
 void PanelTitle::OnIn(bool) {
     StopAllRoutines();
-    m_status->SetActive(true);
     StartRoutine(AnimateStatus());
+}
+
+void PanelTitle::OnUpdate() {
+    // While a popup asks the player, the game is not busy.
+    goStatus->SetActive(!m_isStart && !UIPopupPanelManager::CurrentMainPopupPanel());
 }
 
 void PanelTitle::PlayState(TitleState state) {
     m_state = state;
     if (state != TitleState::Connected) return;
     StopAllRoutines();
-    m_status->SetActive(false);
     m_isStart = true;
 }
 

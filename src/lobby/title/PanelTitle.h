@@ -15,12 +15,20 @@ public:
     TitleState State() const { return m_state; }
     bool IsStart() const { return m_isStart; }
     void SetStart(bool isStart) { m_isStart = isStart; }
+    /// Nothing in this build skips the tutorial or picks a test group from the title.
+    bool IsTutorialSkip() const { return m_isTutorialSkip; }
+    int ABTESTGroup() const { return m_ABTESTGroup; }
 
 private:
     void OnIn(bool isFirstCall) override;
+    void OnUpdate() override;
     Routine AnimateStatus();
 
+    /// The sign that the game is busy, and its text.
+    Ref<SceneObject> goStatus;
     Ref<Label> m_status;
     TitleState m_state = TitleState::None;
     bool m_isStart = false;
+    bool m_isTutorialSkip = false;
+    int m_ABTESTGroup = -1;
 };

@@ -27,7 +27,7 @@ bool ApplePlatform::InitSdk(Done /*initCompleteDelegate*/) {
 void ApplePlatform::Login(Done loginCompleteDelegate, bool /*bLoadFriend*/) {
     if (!m_isReady) return loginCompleteDelegate(EPlatform::APPLE, false);
     m_loginCompleteDelegate = std::move(loginCompleteDelegate);
-    Provider().SignIn({this, &ApplePlatform::OnSignIn});
+    Provider().SignIn({}, {this, &ApplePlatform::OnSignIn});
 }
 
 void ApplePlatform::OnSignIn(SignInResult result) {

@@ -43,6 +43,7 @@ void FacebookPlatform::InitData() {
     m_facebookEmail.clear();
     m_isFriendListLoaded = false;
     m_appFriend.clear();
+    m_invitableFriend.clear();
     if (const std::string path = UserFilePath(); !path.empty()) {
         std::error_code ignored;
         std::filesystem::remove(path, ignored);
@@ -73,27 +74,27 @@ bool FacebookPlatform::InitSdk(Done initCompleteDelegate) {
         LoadNameThenFriends(std::move(initCompleteDelegate));
         return true;
     }
-    Provider().Initialise([this, initCompleteDelegate](bool) {
-        if (IsLoggedIn()) return LoadNameThenFriends(initCompleteDelegate);
-        initCompleteDelegate(EPlatform::FACEBOOK, true);
-    });
+    Provider().Initialise({this, [this, initCompleteDelegate](bool) {
+                               if (IsLoggedIn()) return LoadNameThenFriends(initCompleteDelegate);
+                               initCompleteDelegate(EPlatform::FACEBOOK, true);
+                           }});
     return true;
 }
 
 void FacebookPlatform::LoadNameThenFriends(Done callback) {
     Load();
-    GetUserName(GetID(), [this, callback](bool, const std::string&) {
-        GetFriendList([callback](bool loaded) { callback(EPlatform::FACEBOOK, loaded); });
-    });
+    GetUserName(GetID(), {this, [this, callback](bool, const std::string&) {
+                              GetFriendList([callback](bool loaded) { callback(EPlatform::FACEBOOK, loaded); });
+                          }});
 }
 
 void FacebookPlatform::Login(Done loginCompleteDelegate, bool bLoadFriend) {
     if (!bLoadFriend) {
         const SignInUser user = Provider().User();
         if (user.id.empty()) {
-            Provider().SignIn([this, loginCompleteDelegate](SignInResult) {
-                loginCompleteDelegate(EPlatform::FACEBOOK, IsLoggedIn());
-            });
+            Provider().SignIn(ListPermission, {this, [this, loginCompleteDelegate](SignInResult) {
+                                                   loginCompleteDelegate(EPlatform::FACEBOOK, IsLoggedIn());
+                                               }});
         } else if (user.tokenExpiry > Service<Clock>().UtcNow().AddDays(kRefreshAfterDays)) {
             Provider().RefreshToken(
                 [loginCompleteDelegate](bool loggedIn) { loginCompleteDelegate(EPlatform::FACEBOOK, loggedIn); });
@@ -104,16 +105,17 @@ void FacebookPlatform::Login(Done loginCompleteDelegate, bool bLoadFriend) {
     }
     m_isFriendListLoaded = false;
     m_appFriend.clear();
-    Provider().SignIn([this, loginCompleteDelegate](SignInResult) {
-        PlayerPrompts& prompts = Service<PlayerPrompts>();
-        prompts.Unblock();
-        if (!IsLoggedIn()) {
-            LogOut(nullptr);
-            return loginCompleteDelegate(EPlatform::FACEBOOK, false);
-        }
-        prompts.BlockAndDarken(kLinkTimeLimit, kSecondsBeforeDark);
-        LoadNameThenFriends(loginCompleteDelegate);
-    });
+    m_invitableFriend.clear();
+    Provider().SignIn(ListPermission, {this, [this, loginCompleteDelegate](SignInResult) {
+                                           PlayerPrompts& prompts = Service<PlayerPrompts>();
+                                           prompts.Unblock();
+                                           if (!IsLoggedIn()) {
+                                               LogOut(nullptr);
+                                               return loginCompleteDelegate(EPlatform::FACEBOOK, false);
+                                           }
+                                           prompts.BlockAndDarken(kLinkTimeLimit, kSecondsBeforeDark);
+                                           LoadNameThenFriends(loginCompleteDelegate);
+                                       }});
 }
 
 void FacebookPlatform::LogOut(Done LogOutCompleteDelegate) {
@@ -190,4 +192,28 @@ void FacebookPlatform::OnFriendsQueried(bool found, const std::vector<SignInFrie
         left.erase(picked);
     }
     m_getFriendListDelegate(true);
+}
+
+void FacebookPlatform::ReadInvitableFriends(const std::string& error, const std::string& answer) {
+    m_invitableFriend.clear();
+    if (!error.empty()) return;
+    const nlohmann::json json = nlohmann::json::parse(answer, nullptr, false);
+    if (!json.is_object() || !json.contains("data") || !json["data"].is_array()) return;
+    for (const nlohmann::json& entry : json["data"]) {
+        if (!entry.is_object() || !entry.contains("id") || !entry.contains("first_name") || !entry.contains("picture"))
+            continue;
+        FacebookInvitableFriend invitable{
+            entry["id"].is_string() ? entry["id"].get<std::string>() : std::string(),
+            entry["first_name"].is_string() ? entry["first_name"].get<std::string>() : std::string()};
+        const nlohmann::json& picture = entry["picture"];
+        if (picture.is_object() && picture.contains("data") && picture["data"].is_object()) {
+            const nlohmann::json& data = picture["data"];
+            if (data.contains("url") && data["url"].is_string() && data.contains("is_silhouette") &&
+                data["is_silhouette"].is_boolean()) {
+                invitable.pictureUrl = data["url"].get<std::string>();
+                invitable.isDefaultPicture = data["is_silhouette"].get<bool>();
+            }
+        }
+        m_invitableFriend.push_back(std::move(invitable));
+    }
 }

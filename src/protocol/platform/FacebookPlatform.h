@@ -24,6 +24,16 @@ public:
         std::string facebookId;
         std::string name;
     };
+    /// A friend who does not play yet, whom the player could invite.
+    struct FacebookInvitableFriend {
+        std::string inviteToken;
+        std::string name;
+        bool isDefaultPicture = true;
+        std::string pictureUrl;
+    };
+
+    /// The read permissions of a sign-in, in the order they are asked for.
+    inline static const std::vector<std::string> ListPermission{"gaming_profile", "gaming_user_picture", "email"};
 
     bool IsLoggedIn() const override;
     std::string GetID() const override;
@@ -42,10 +52,13 @@ public:
     void GetFriendList(Callback<bool> callback);
     /// Reads the kept file.
     void Load();
+    /// Takes the friends to invite from the network's answer; an answer with an error leaves none.
+    void ReadInvitableFriends(const std::string& error, const std::string& answer);
 
     const std::shared_ptr<Texture>& DefaultTexture() const { return m_DefaultTexture; }
     bool IsFriendListLoaded() const { return m_isFriendListLoaded; }
     const std::vector<FacebookFriend>& AppFriends() const { return m_appFriend; }
+    const std::vector<FacebookInvitableFriend>& InvitableFriends() const { return m_invitableFriend; }
     /// Where the kept file of the signed-in player lies; empty when nobody is signed in.
     std::string UserFilePath() const;
 
@@ -79,5 +92,6 @@ private:
     bool m_isProfileLoading = false;
     bool m_isUserNameLoading = false;
     std::vector<FacebookFriend> m_appFriend;
+    std::vector<FacebookInvitableFriend> m_invitableFriend;
     Callback<bool> m_getFriendListDelegate;
 };

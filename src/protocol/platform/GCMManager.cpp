@@ -10,6 +10,11 @@ constexpr std::string_view kTokenPreference = "SaveRegisterId";
 
 }  // namespace
 
+PushMessaging& GCMManager::Messaging() {
+    PushMessaging* provided = World::Current().Find<PushMessaging>();
+    return provided ? *provided : World::Current().Emplace<PushMessaging, LocalPushMessaging>();
+}
+
 std::string GCMManager::SaveRegisterId() { return Preferences::Instance().GetString(kTokenPreference); }
 
 void GCMManager::Registeration(const std::string& registerId) {
@@ -17,9 +22,10 @@ void GCMManager::Registeration(const std::string& registerId) {
 }
 
 void GCMManager::OnStart() {
-    PushMessaging& messaging = World::Current().Get<PushMessaging>();
+    PushMessaging& messaging = Messaging();
     messaging.TokenReceived.Add(this, &GCMManager::Registeration);
     messaging.MessageReceived.Add(this, &GCMManager::OnMessageReceived);
+    messaging.Register();
 }
 
 void GCMManager::OnMessageReceived(const std::string& sender, const std::string& messageId) {

@@ -18,7 +18,7 @@ bool GPGPlatform::InitSdk(Done initCompleteDelegate) {
 
 void GPGPlatform::Login(Done loginCompleteDelegate, bool /*bLoadFriend*/) {
     if (IsLoggedIn()) return loginCompleteDelegate(EPlatform::GOOGLE, true);
-    Provider().SignIn([loginCompleteDelegate](SignInResult result) {
+    Provider().SignIn({}, [loginCompleteDelegate](SignInResult result) {
         loginCompleteDelegate(EPlatform::GOOGLE, result == SignInResult::Succeeded);
     });
 }

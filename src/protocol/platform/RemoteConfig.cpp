@@ -3,16 +3,16 @@
 #include "protocol/platform/PlatformCallbacks.h"
 
 void LocalRemoteConfig::CheckDependencies(Callback<bool> done) {
-    PlatformCallbacks::Later([this, done] { done(Available); });
+    PlatformCallbacks::Later({this, [this, done] { done(Available); }});
 }
 
 void LocalRemoteConfig::FetchAndActivate(Callback<bool> done) {
-    PlatformCallbacks::Later(
-        [this, done] {
-            if (!FetchFails) m_active = Remote;
-            done(!FetchFails);
-        },
-        FetchDelay);
+    PlatformCallbacks::Later({this,
+                              [this, done] {
+                                  if (!FetchFails) m_active = Remote;
+                                  done(!FetchFails);
+                              }},
+                             FetchDelay);
 }
 
 RemoteConfig::Value LocalRemoteConfig::GetValue(const std::string& key) const {

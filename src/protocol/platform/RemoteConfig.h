@@ -27,7 +27,7 @@ public:
 };
 
 /// Serves the values it was given as though they came from afar, after `FetchDelay`.
-class LocalRemoteConfig final : public RemoteConfig {
+class LocalRemoteConfig final : public RemoteConfig, public Tracked {
 public:
     void CheckDependencies(Callback<bool> done) override;
     void SetDefaults(std::map<std::string, int64_t> defaults) override { m_defaults = std::move(defaults); }

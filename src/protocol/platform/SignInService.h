@@ -40,7 +40,8 @@ public:
     /// Always answers, with whether the provider is ready.
     virtual void Initialise(Callback<bool> done) = 0;
     virtual bool IsInitialised() const = 0;
-    virtual void SignIn(Callback<SignInResult> done) = 0;
+    /// Asks for the read permissions named, where the provider has any.
+    virtual void SignIn(const std::vector<std::string>& permissions, Callback<SignInResult> done) = 0;
     /// Renews the token of the signed-in player; answers whether one is signed in afterwards.
     virtual void RefreshToken(Callback<bool> done) = 0;
     virtual void SignOut() = 0;

@@ -1,6 +1,9 @@
 #include "protocol/platform/SignInServices.h"
 
+#include <fmt/format.h>
+
 #include "base/Clock.h"
+#include "base/UserFolders.h"
 #include "protocol/platform/LocalSignInService.h"
 
 namespace {
@@ -25,7 +28,11 @@ SignInUser StandInPlayer(EPlatform platform) {
 
 SignInService& SignInServices::For(EPlatform platform) {
     std::shared_ptr<SignInService>& service = m_services[platform];
-    if (!service) service = std::make_shared<LocalSignInService>(StandInPlayer(platform));
+    if (!service) {
+        const std::string file = fmt::format("signin-{}.txt", static_cast<int>(platform));
+        service = std::make_shared<LocalSignInService>(StandInPlayer(platform),
+                                                       World::Current().Require<UserFolders>().data / file);
+    }
     return *service;
 }
 

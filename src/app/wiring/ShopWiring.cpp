@@ -1,0 +1,161 @@
+#include "app/wiring/ShopWiring.h"
+
+#include "core/UIManager.h"
+#include "messages/AccountMessages.h"
+#include "messages/PackMessages.h"
+#include "messages/RewardMessages.h"
+#include "messages/ShopMessages.h"
+#include "protocol/AccountManager.h"
+#include "protocol/CNetworkManager.h"
+#include "protocol/FishingNetwork.h"
+#include "protocol/PlayerPrompts.h"
+#include "protocol/platform/PushManager.h"
+#include "quests/QuestManager.h"
+#include "refdata/DataManager.h"
+#include "shop/GiftManager.h"
+#include "shop/PackManager.h"
+#include "shop/RewardManager.h"
+#include "shop/ShopManager.h"
+
+namespace {
+
+FishingNetwork& Network() { return FishingNetwork::Instance(); }
+void Unblock() { Service<PlayerPrompts>().Unblock(); }
+
+bool Succeeded(EErrorCode code) {
+    if (code != EErrorCode::SUCCESS) Service<PlayerPrompts>().ShowError(code, nullptr);
+    return code == EErrorCode::SUCCESS;
+}
+
+/// Curation and daily-offer purchases: the notice on a refusal, and the shop refreshed either way.
+template <class Ack>
+void OnShopPurchaseAck(const Ack& ack) {
+    Succeeded(ack.ErrorCode);
+    Network().OnShopRefreshDelegateEvent();
+    Unblock();
+}
+
+void OnReceivePopUpGiftAck(const GS2CProtocol_ReceivePopUpGiftAck& ack) {
+    Unblock();
+    Network().GiftPopupDelegateEvent(ack.ErrorCode, ack.GiftID);
+    if (Succeeded(ack.ErrorCode)) Network().OnGiftReciveDelegateEvent();
+}
+
+void OnBuyProductAck(const GS2CProtocol_BuyProductAck& ack) {
+    ShopManager::Instance().OnBuyProduct(ack.ErrorCode);
+    Network().OnShopRefreshDelegateEvent();
+    UIManager::Instance().MainBannerRefresh();
+    Unblock();
+}
+
+void RouteShop(CNetworkManager& net) {
+    net.CheckIAPAckEvent = [](const GS2CProtocol_CheckIAPAck& ack) {
+        ShopManager::Instance().OnProductCheck(ack.ErrorCode);
+        Unblock();
+    };
+    net.BuyProductAckEvent = &OnBuyProductAck;
+    net.BuyCurationAckEvent = &OnShopPurchaseAck<GS2CProtocol_BuyCurationAck>;
+    net.BuyDailyOfferAckEvent = &OnShopPurchaseAck<GS2CProtocol_BuyDailyOfferAck>;
+    net.NotifyCurationInfoEvent = [](const GS2CProtocol_NotifyCurationInfo& notice) {
+        ShopManager::Instance().SetCurationinfo(notice.CurationInfo);
+    };
+    net.NotifyDailyOfferInfoEvent = [](const GS2CProtocol_NotifyDailyOfferInfo& notice) {
+        ShopManager::Instance().SetDailyOfferInfo(notice.DailyOfferInfo);
+    };
+    net.NotifyPlayerPurchaseHistoryEvent = [](const GS2CProtocol_NotifyPlayerPurchaseHistory& notice) {
+        ShopManager::Instance().SetPurchaseHistories(notice.PurchaseHistories);
+    };
+    net.NotifyStarterOfferInfoEvent = [](const GS2CProtocol_NotifyStarterOfferInfo& notice) {
+        ShopManager::Instance().SetStarterOfferInfo(notice.StarterOfferInfo);
+    };
+}
+
+void RoutePacks(CNetworkManager& net) {
+    using Packs = PackManager;
+    net.NotifyWinningPackInfoEvent = [](const auto& notice) { Packs::Instance().OnNotifyWinningPackInfoEvent(notice); };
+    net.NotifyOpenPackInfoEvent = [](const auto& notice) { Packs::Instance().OnNotifyOpenPackInfoEvent(notice); };
+    net.NotifyFlagPackInfoEvent = [](const auto& notice) { Packs::Instance().OnNotifyFlagPackInfoEvent(notice); };
+    net.NotifyFreePackInfoEvent = [](const auto& notice) { Packs::Instance().OnNotifyFreePackInfoEvent(notice); };
+    net.NotifyOpenPackageInfoEvent = [](const auto& notice) { Packs::Instance().OnNotifyOpenPackageInfoEvent(notice); };
+    net.UnlockWinningPackAckEvent = [](const auto& ack) {
+        Unblock();
+        Packs::Instance().OnUnlockWinningPackAckEvent(ack);
+    };
+    net.OpenPackAckEvent = [](const auto& ack) {
+        Unblock();
+        Packs::Instance().OnOpenPackAckEvent(ack);
+    };
+    net.ImmediateOpenWinningPackAckEvent = [](const auto& ack) {
+        Unblock();
+        Packs::Instance().OnImmediateOpenWinningPackAckEvent(ack);
+    };
+}
+
+void RouteGifts(CNetworkManager& net) {
+    net.ReceivePopUpGiftAckEvent = &OnReceivePopUpGiftAck;
+    net.NotifyPopUpGiftInfoEvent = [](const GS2CProtocol_NotifyPopUpGiftInfo& notice) {
+        GiftManager::Instance().SetPopupGiftList(notice.PopUpGiftInfos);
+    };
+    // Nothing asks for every gift at once; its answer is dropped.
+    net.ReceiveAllPopUpGiftAckEvent = nullptr;
+    net.NotifyRewardInfoEvent = [](const GS2CProtocol_NotifyRewardInfo& notice) {
+        RewardManager::Instance().SetRewardInfos(notice.RewardInfos);
+    };
+    net.RequestRewardAckEvent = [](const GS2CProtocol_RequestRewardAck& ack) {
+        RewardManager::Instance().RequestRewardAck(ack.ErrorCode);
+    };
+}
+
+/// The reminders that the device shows while the game is away.
+void FeedPushes(PushManager::Sources& sources) {
+    sources.isFreePackReady = [] { return PackManager::Instance().GetFreePackCount() > 0; };
+    sources.freePackRecharges = [] {
+        std::vector<double> seconds;
+        const DateTime now = CNetworkManager::Instance().ServerTime();
+        for (const auto& slot : PackManager::Instance().ListFreePackInfos())
+            seconds.push_back((slot->NextRechargeTime - now).TotalSeconds());
+        return seconds;
+    };
+    sources.winningPackOpenSeconds = []() -> std::optional<int64_t> {
+        int packID = 0;
+        const int64_t seconds = PackManager::Instance().GetObtainWinPackRemainingTime(packID);
+        if (seconds == 0 || packID == 0) return std::nullopt;
+        return seconds;
+    };
+    sources.isWinningPackOpenable = [] { return PackManager::Instance().IsPossibleOpenWinPack(); };
+    sources.isFlagPackReady = [] {
+        const PackManager& packs = PackManager::Instance();
+        return !packs.IsFlagPackDayLimit() &&
+               packs.FlagPackInfo().Flag >= DataManager::Instance().GetCommonConfig<int>("FlagAmountForPack");
+    };
+    sources.isQuestRewardReady = [] {
+        QuestManager& quests = QuestManager::Instance();
+        const int map = AccountManager::Instance().MaxUnLockMap();
+        return quests.IsMileStoneRewardCheck(EEventType::NORMALQUEST, -1) ||
+               quests.IsMileStoneRewardCheck(EEventType::WEEKLYQUEST, -1) ||
+               quests.IsMileStoneRewardCheck(EEventType::UNLOCKQUEST, map);
+    };
+}
+
+}  // namespace
+
+void WireShop() {
+    CNetworkManager& net = CNetworkManager::Instance();
+    RouteShop(net);
+    RoutePacks(net);
+    RouteGifts(net);
+    FeedPushes(PushManager::Instance().sources);
+    AccountManager& account = AccountManager::Instance();
+    account.LoggedIn.Add([](const GS2CProtocol_LoginAck&) {
+        GiftManager::Instance().InitGift();
+        ShopManager::Instance().InAppInit();
+    });
+    account.Cleared.Add([] {
+        PackManager::Instance().Init();
+        ShopManager::Instance().ClearShopInfo();
+        // The shop's index of the tables is built again with the next account's load.
+        DataManager::Instance().Clear();
+        GiftManager::Instance().Clear();
+        RewardManager::Instance().Init();
+    });
+}

@@ -1,0 +1,27 @@
+#include "core/platform/AppUtility.h"
+
+#include <exception>
+
+#include "base/Log.h"
+
+namespace AppUtility {
+
+AppPlugin& Plugin() {
+    AppPlugin* provided = World::Current().Find<AppPlugin>();
+    return provided ? *provided : World::Current().Emplace<AppPlugin, LocalAppPlugin>();
+}
+
+bool IsAppInstalled(std::string_view checkAppString) { return Plugin().IsAppInstalled(checkAppString); }
+
+bool ShareWhatsappText(std::string_view bundleId, std::string_view subject, std::string_view body) {
+    if (!bundleId.empty() && !IsAppInstalled(bundleId)) return false;
+    try {
+        Plugin().StartShare({std::string(subject), std::string(body), std::string(bundleId)});
+        return true;
+    } catch (const std::exception& error) {
+        Log::Warning("The share did not start: {}", error.what());
+        return false;
+    }
+}
+
+}  // namespace AppUtility

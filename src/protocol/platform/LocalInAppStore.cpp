@@ -1,0 +1,95 @@
+#include "protocol/platform/LocalInAppStore.h"
+
+#include <nlohmann/json.hpp>
+
+#include "base/Files.h"
+#include "base/Log.h"
+#include "protocol/platform/PlatformCallbacks.h"
+
+namespace {
+
+constexpr int kFailedCode = 6;
+
+nlohmann::json ToJson(const InAppStore::Purchase& purchase) {
+    return {{"productID", purchase.productID},
+            {"originalJson", purchase.originalJson},
+            {"signature", purchase.signature},
+            {"orderID", purchase.orderID},
+            {"payload", purchase.developerPayload}};
+}
+
+InAppStore::Purchase FromJson(const nlohmann::json& entry) {
+    return {entry.value("productID", ""), entry.value("originalJson", ""), entry.value("signature", ""),
+            entry.value("orderID", ""), entry.value("payload", "")};
+}
+
+}  // namespace
+
+LocalInAppStore::LocalInAppStore(std::filesystem::path file) : m_file(std::move(file)) { Load(); }
+
+void LocalInAppStore::Load() {
+    const std::optional<std::string> text = ReadTextFile(m_file);
+    if (!text) return;
+    const nlohmann::json file = nlohmann::json::parse(*text, nullptr, false);
+    if (!file.is_object()) return;
+    m_orders = file.value("orders", 0);
+    if (file.contains("owned") && file["owned"].is_array()) {
+        for (const nlohmann::json& entry : file["owned"]) m_owned.push_back(FromJson(entry));
+    }
+}
+
+void LocalInAppStore::Save() const {
+    nlohmann::json owned = nlohmann::json::array();
+    for (const Purchase& purchase : m_owned) owned.push_back(ToJson(purchase));
+    const std::string text = nlohmann::json{{"orders", m_orders}, {"owned", owned}}.dump();
+    if (WriteFileSafely(m_file, AsBytes(text), FileAccess::OwnerOnly))
+        Log::Error("the store's purchases could not be kept");
+}
+
+void LocalInAppStore::Start(const std::string& /*publicKey*/, Callback<bool> done) {
+    PlatformCallbacks::Later([done] { done(true); });
+}
+
+void LocalInAppStore::QueryInventory(const std::vector<std::string>& productIDs,
+                                     Callback<bool, const std::vector<Purchase>&, const std::vector<Product>&> done) {
+    PlatformCallbacks::Later({this, [this, productIDs, done] {
+                                  std::vector<Product> details;
+                                  for (const std::string& id : productIDs) {
+                                      if (const auto price = Prices.find(id); price != Prices.end())
+                                          details.push_back({id, price->second, id, {}});
+                                  }
+                                  done(true, m_owned, details);
+                              }});
+}
+
+void LocalInAppStore::Buy(const std::string& productID, const std::string& payload,
+                          Callback<bool, const Purchase&, const std::string&, int> done) {
+    PlatformCallbacks::Later(
+        {this, [this, productID, payload, done] {
+             if (NextOutcome == Outcome::Cancel)
+                 return done(false, Purchase{}, "cancelled by the player", kCancelledCode);
+             if (NextOutcome == Outcome::Fail) return done(false, Purchase{}, "the payment was declined", kFailedCode);
+             const bool owned = std::any_of(m_owned.begin(), m_owned.end(),
+                                            [&](const Purchase& each) { return each.productID == productID; });
+             if (owned) return done(false, Purchase{}, "the item is already owned", kFailedCode);
+             const std::string orderID = "LOCAL." + std::to_string(++m_orders);
+             const std::string original =
+                 nlohmann::json{{"orderId", orderID}, {"productId", productID}, {"purchaseState", 0}}.dump();
+             m_owned.push_back({productID, original, "local-signature", orderID, payload});
+             // Kept before anybody hears of it: once paid, a purchase must outlive the game.
+             Save();
+             done(true, m_owned.back(), std::string(), 0);
+         }});
+}
+
+void LocalInAppStore::Consume(const std::string& productID, Callback<const std::string&> done) {
+    PlatformCallbacks::Later({this, [this, productID, done] {
+                                  const auto owned =
+                                      std::find_if(m_owned.begin(), m_owned.end(),
+                                                   [&](const Purchase& each) { return each.productID == productID; });
+                                  if (owned == m_owned.end()) return done(std::string());
+                                  m_owned.erase(owned);
+                                  Save();
+                                  done(productID);
+                              }});
+}

@@ -1,0 +1,13 @@
+#include "protocol/platform/PushMessaging.h"
+
+#include <fmt/format.h>
+
+#include "base/Random.h"
+#include "protocol/platform/GCMManager.h"
+#include "protocol/platform/PlatformCallbacks.h"
+
+void LocalPushMessaging::Register() {
+    std::string token = GCMManager::SaveRegisterId();
+    if (token.empty()) token = fmt::format("local-{:016x}", Service<Random>().Next());
+    PlatformCallbacks::Later({this, [this, token] { TokenReceived(token); }});
+}

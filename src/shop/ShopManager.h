@@ -1,0 +1,115 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/DateTime.h"
+#include "base/OrderedMap.h"
+#include "core/CommonDefine.h"
+#include "core/SingletonComponent.h"
+#include "messages/Enums.h"
+#include "messages/ErrorCode.h"
+#include "messages/ShopMessages.h"
+#include "protocol/platform/InAppManager.h"
+
+struct CRefShopProduct;
+struct CRefShopSection;
+
+/// The player's shop: what the server says of it, which products are on offer now, and every purchase, with coins,
+/// gold bars or the store, including the restore of store purchases that an earlier run paid for but never had
+/// delivered.
+///
+/// Each purchase request is remembered in the order it was sent, and its answer settles that one product.
+class ShopManager : public SingletonComponent<ShopManager> {
+public:
+    enum class eShopSalesType { Always, Once, RepeatWeekly };
+    enum class ShopTagType { None, New, Hot, Sale };
+
+    // Queries
+    bool IsProductItemOn(const CRefShopProduct& product, bool isSkip) const;
+    bool IsPurchaseCountRestriction(const CRefShopProduct& product) const;
+    int GetPurchaseCount(int productID) const;
+    bool IsSectionClientVersen(const CRefShopSection& section) const;
+    bool ShopTimeCheck(uint8_t salesType, DateTime start, DateTime end) const;
+    /// The end of this week's window, or the zero time outside it.
+    DateTime GetEndTime(DateTime start, DateTime end) const;
+    bool isPremiumLicense(const CRefShopProduct* product) const;
+    int GetDailyOfferID() const;
+    int GetRushOfferID() const;
+    int GetMastersOfferID() const;
+    int GetMastersPackGroupID() const;
+    std::vector<int> GetUnlockEventList() const;
+    std::string GetPriceString(ECostType costType, int costAmount, const std::string& storeProductId) const;
+    /// The lobby's badge: a free daily offer waits and the shop was not opened since the reset.
+    bool IsDailyQuestFreeOpen() const;
+    /// The badge's sprite for a tag, empty for none.
+    static std::string ShopitemTag(ShopTagType tag);
+
+    const std::shared_ptr<CPlayerCurationInfo>& CurationInfo() const { return m_CurationInfo; }
+    bool IsShopSync() const { return m_isShopSync; }
+    const OrderedMap<int, int>& PurchaseHistories() const { return m_PurchaseHistories; }
+    bool IsRestoring() const { return m_isRestoring; }
+
+    // Commands and news
+    void InAppInit();
+    void ClearShopInfo();
+    void SetPurchaseHistories(const OrderedMap<int32_t, int32_t>& histories);
+    void SetCurationinfo(std::shared_ptr<CPlayerCurationInfo> info);
+    void SetDailyOfferInfo(std::shared_ptr<CPlayerDailyOfferInfo> info);
+    void SetStarterOfferInfo(std::shared_ptr<CStarterOfferInfo> info) { StarterOfferInfo = std::move(info); }
+    void OnShopSync();
+    void SetDailyOfferTime();
+    /// Pays with coins or gold bars.
+    void BuyProduct(const CRefShopProduct& product);
+    /// Starts a store purchase; false, with nothing sent, for a product that the store does not sell.
+    bool BuyProductCheck(const CRefShopProduct* product, Callback<> onSuccess);
+    void OnProductCheck(EErrorCode code);
+    void OnBuyProduct(EErrorCode code);
+    void OnShopOpen(ESectionType type, int sectionID);
+    void SetShopOpenType(ESectionType type) { SelectSectionType = type; }
+    void OpenTempShop(ECostType costType);
+
+    int OpenSectionID = 0;
+    std::shared_ptr<CPlayerDailyOfferInfo> PlayerDailyOfferInfo;
+    std::shared_ptr<CStarterOfferInfo> StarterOfferInfo;
+    ESectionType SelectSectionType = ESectionType::NONE;
+    Callback<> CallbackDailyOfferUpdate;
+    /// A balance is short: the notice with this term's text is to be shown.
+    Event<const std::string&> ShortOfMoney;
+    /// The temp shop is to open on this section type.
+    Event<ESectionType> TempShopWanted;
+
+private:
+    void OnAwake() override;
+    void OnInvenCheckComplete(bool result);
+    void OnInAppPurchase(bool result, const InAppManager::PurchasedProductInfo* data, const std::string& error,
+                         bool isCanceled, int errorCode);
+    /// The restore moves on with the purchase answers, so a consume changes nothing here.
+    void OnInAppConsume(const std::string& /*productID*/) {}
+    void SendPurchase(const CRefShopProduct& product, std::shared_ptr<CInAppPurchaseInfo> info, bool isRestore = false);
+    Routine RePurchaseProcess();
+    void SetNextInappProduct();
+    /// Whole days from the start's date to today's, in whole weeks.
+    int WeeksSince(DateTime start) const;
+
+    std::shared_ptr<CPlayerCurationInfo> m_CurationInfo;
+    bool m_isShopSync = false;
+    bool m_isRePurchaseProcessing = false;
+    bool m_isRestoring = false;
+    Callback<> m_actionProcessEnd;
+    std::vector<std::string> m_ListProductid;
+    struct SentPurchase {
+        const CRefShopProduct* product;
+        /// Sent for an entry of the restore, whose answer moves the restore on.
+        bool isRestore;
+    };
+
+    /// Each purchase request in flight, oldest first.
+    std::deque<SentPurchase> m_sentPurchases;
+    const CRefShopProduct* m_BuyIteminfo = nullptr;
+    Callback<> m_SuccessAction;
+    OrderedMap<int, int> m_PurchaseHistories;
+};

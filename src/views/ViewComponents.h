@@ -1,0 +1,4 @@
+#pragma once
+
+/// Lets layouts name the shared pieces of screen.
+void RegisterViews();

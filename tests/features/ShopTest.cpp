@@ -1,0 +1,243 @@
+#include <gmock/gmock.h>
+
+#include "app/wiring/FeatureWiring.h"
+#include "messages/Catalogue.h"
+#include "protocol/AccountManager.h"
+#include "protocol/platform/InAppManager.h"
+#include "protocol/platform/LocalInAppStore.h"
+#include "refdata/DataManager.h"
+#include "shop/GiftManager.h"
+#include "shop/PackManager.h"
+#include "shop/ShopManager.h"
+#include "tests/support/ConnectedFixture.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+// A store product of 100 gold bars and a coin product of 10 gold bars, in one section.
+constexpr char kSections[] = "1;1;1;0;0;2020-01-01 00:00:00;2099-01-01 00:00:00;0;;;;0;0;0;0;1";
+constexpr char kProducts[] =
+    "501;1;0;1;0;0;3;499;gold.small;0;2;0;100;;;0;##"
+    "502;1;0;2;0;0;1;50;;0;2;0;10;;;0;";
+
+/// Where a kill can interrupt a store purchase.
+enum class KilledAt { AfterPayment, BeforeAnswer, BeforeConsume };
+
+/// The device's store, whose consumes can be lost with the client that asked for them.
+struct InterruptedStore final : InAppStore {
+    explicit InterruptedStore(std::shared_ptr<LocalInAppStore> store) : inner(std::move(store)) {}
+
+    void Start(const std::string& key, Callback<bool> done) override { inner->Start(key, std::move(done)); }
+    void QueryInventory(const std::vector<std::string>& ids,
+                        Callback<bool, const std::vector<Purchase>&, const std::vector<Product>&> done) override {
+        inner->QueryInventory(ids, std::move(done));
+    }
+    void Buy(const std::string& id, const std::string& payload,
+             Callback<bool, const Purchase&, const std::string&, int> done) override {
+        inner->Buy(id, payload, std::move(done));
+    }
+    void Consume(const std::string& id, Callback<const std::string&> done) override {
+        if (!dropsConsumes) inner->Consume(id, std::move(done));
+    }
+
+    std::shared_ptr<LocalInAppStore> inner;
+    bool dropsConsumes = false;
+};
+
+struct ShopTest : ConnectedFixture {
+    ShopTest() {
+        for (CReferenceManager* tables : {&CReferenceManager::Instance(), &servers.game.Tables()}) {
+            tables->LoadTable("RefShopSection", kSections);
+            tables->LoadTable("RefShopProduct", kProducts);
+        }
+        DataManager::Instance().Clear();
+        DataManager::Instance().Load();
+        Restart();
+        WireFeatures();
+        Connect();
+    }
+
+    /// What survives a kill of the client: the store's own file.
+    void Restart() {
+        store = std::make_shared<LocalInAppStore>(folders.data / "store.json");
+        device = std::make_shared<InterruptedStore>(store);
+        world.Provide<InAppStore>(device);
+    }
+    int64_t GoldBars() { return servers.game.Accounts().Find(AccountManager::Instance().PID())->standing.goldBars; }
+    const CRefShopProduct& Product(int id) { return *CReferenceManager::Instance().FindRefShopProduct(id); }
+
+    std::shared_ptr<LocalInAppStore> store;
+    std::shared_ptr<InterruptedStore> device;
+};
+
+TEST_F(ShopTest, AStorePurchaseIsGrantedOnceAndConsumed) {
+    const int64_t before = GoldBars();
+    int succeeded = 0;
+    EXPECT_TRUE(ShopManager::Instance().BuyProductCheck(&Product(501), [&] { ++succeeded; }));
+    Wait(1);
+    EXPECT_EQ(GoldBars(), before + 100);
+    EXPECT_TRUE(store->Owned().empty());
+    EXPECT_EQ(succeeded, 1);
+    EXPECT_FALSE(prompts.blocked);
+    EXPECT_FALSE(ShopManager::Instance().BuyProductCheck(&Product(502), nullptr));
+}
+
+TEST_F(ShopTest, TheShopIsInStepAfterLoginAndAsksAgainOnlyWhenItsOffersRunOut) {
+    ShopManager& shop = ShopManager::Instance();
+    EXPECT_TRUE(shop.IsShopSync());
+    shop.OnShopSync();
+    EXPECT_TRUE(shop.IsShopSync());
+    Net().NotifyCurationInfoEvent(
+        {std::make_shared<CPlayerCurationInfo>(CPlayerCurationInfo{Net().ServerTime().AddSeconds(-1), {}})});
+    shop.OnShopSync();
+    EXPECT_FALSE(shop.IsShopSync());
+    Wait(1);
+    EXPECT_TRUE(shop.IsShopSync());
+}
+
+TEST_F(ShopTest, ACancelledOrDeclinedPurchaseSendsNothingAndLetsInputThrough) {
+    for (const auto outcome : {LocalInAppStore::Outcome::Cancel, LocalInAppStore::Outcome::Fail}) {
+        store->NextOutcome = outcome;
+        const int64_t before = GoldBars();
+        ShopManager::Instance().BuyProductCheck(&Product(501), nullptr);
+        Wait(1);
+        EXPECT_EQ(GoldBars(), before);
+        EXPECT_FALSE(prompts.blocked);
+    }
+}
+
+TEST_F(ShopTest, AStorePurchaseCutShortByAKillIsGrantedOnceAfterTheRestart) {
+    for (const KilledAt kill : {KilledAt::AfterPayment, KilledAt::BeforeAnswer, KilledAt::BeforeConsume}) {
+        const int64_t before = GoldBars();
+        const auto answers = Net().BuyProductAckEvent;
+        if (kill == KilledAt::AfterPayment) {
+            store->Buy("gold.small", "", nullptr);
+        } else {
+            // The answer, or the consume that follows it, is lost with the client.
+            if (kill == KilledAt::BeforeAnswer) Net().BuyProductAckEvent = nullptr;
+            device->dropsConsumes = kill == KilledAt::BeforeConsume;
+            ShopManager::Instance().BuyProductCheck(&Product(501), nullptr);
+        }
+        Wait(1);
+        ASSERT_EQ(store->Owned().size(), 1u);
+
+        Restart();
+        Net().BuyProductAckEvent = answers;
+        Service<PlayerPrompts>().Unblock();
+        InAppManager::Instance().Clear();
+        ShopManager::Instance().ClearShopInfo();
+        ShopManager::Instance().InAppInit();
+        Wait(1);
+        EXPECT_EQ(GoldBars(), before + 100) << static_cast<int>(kill);
+        EXPECT_TRUE(store->Owned().empty());
+    }
+}
+
+TEST_F(ShopTest, ARestoreRefusedWithAnotherCodeMovesOnAndKeepsThatPurchase) {
+    store->Buy("gold.small", "", nullptr);
+    store->Buy("unknown.product", "", nullptr);
+    Wait(0.1f);
+    servers.server.On<C2GSProtocol_BuyProductReq>([](sandbox::Session& session, const auto&) {
+        session.Send(EncodedRecord(GS2CProtocol_BuyProductAck{.ErrorCode = EErrorCode::SHOP_VERIFY_SERVER_ERROR}));
+    });
+    Restart();
+    ShopManager::Instance().InAppInit();
+    Wait(1);
+    EXPECT_FALSE(ShopManager::Instance().IsRestoring());
+    EXPECT_THAT(prompts.errors, ElementsAre(EErrorCode::SHOP_VERIFY_SERVER_ERROR));
+    EXPECT_EQ(store->Owned().size(), 2u);
+}
+
+TEST_F(ShopTest, ACoinPurchaseIsCheckedAgainstTheBalanceFirst) {
+    std::vector<std::string> shortages;
+    ShopManager::Instance().ShortOfMoney.Add([&](const std::string& term) { shortages.push_back(term); });
+    CRefShopProduct costly = Product(502);
+    costly.CostAmount = 1'000'000'000;
+    ShopManager::Instance().BuyProduct(costly);
+    EXPECT_THAT(shortages, ElementsAre("TempShop_Title_Coin"));
+    EXPECT_EQ(ShopManager::Instance().GetPriceString(ECostType::IAP, 499, "gold.small"), "US$ 4.99");
+    EXPECT_EQ(ShopManager::Instance().GetPriceString(ECostType::IAP, 100, "gold.small"), "US$ 1");
+}
+
+TEST_F(ShopTest, GiftsOfAnotherAccountAreGoneAfterALogoutAndAGoneGiftIsDropped) {
+    const auto gift = [](int64_t id, EPopUpGiftType type, std::string comment) {
+        return std::make_shared<CPlayerPopUpGiftInfo>(
+            CPlayerPopUpGiftInfo{.GiftID = id, .GiftType = type, .Comment = std::move(comment)});
+    };
+    GiftManager& gifts = GiftManager::Instance();
+    Net().NotifyPopUpGiftInfoEvent({{gift(1, EPopUpGiftType::LEVELUP, "12"), gift(2, EPopUpGiftType::LEVELUP, "3"),
+                                     gift(3, EPopUpGiftType::UNLOCK_REWARD, "2")}});
+    std::vector<int64_t> shown;
+    gifts.GiftPopupWanted.Add([&](const GiftManager::Gift& each) { shown.push_back(each->GiftID); });
+    gifts.ProcessGiftPopup(nullptr);
+    EXPECT_THAT(shown, ElementsAre(2));
+
+    std::vector<EErrorCode> answers;
+    gifts.SendReceivePopUpGiftReq(2, [&](EErrorCode code, int64_t) { answers.push_back(code); });
+    Net().ReceivePopUpGiftAckEvent({.ErrorCode = EErrorCode::POPUP_GIFT_EXPIRED_GIFT, .GiftID = 2});
+    Net().ReceivePopUpGiftAckEvent({.ErrorCode = EErrorCode::SUCCESS, .GiftID = 1});
+    EXPECT_THAT(answers, ElementsAre(EErrorCode::POPUP_GIFT_EXPIRED_GIFT));
+    EXPECT_FALSE(prompts.blocked);
+    EXPECT_TRUE(gifts.GetListGiftInfo(EPopUpGiftType::LEVELUP)->empty());
+
+    AccountManager::Instance().Logout();
+    EXPECT_TRUE(gifts.AllGifts().empty());
+}
+
+TEST_F(ShopTest, TheLongestUnlockIsRoundedAndComparedRounded) {
+    const DateTime now = Net().ServerTime();
+    const auto slot = [&](uint8_t number, int pack, double seconds) {
+        return std::make_shared<CPlayerWinningPackInfo>(
+            CPlayerWinningPackInfo{.Slot = number, .PackID = pack, .OpenTime = now.AddSeconds(seconds)});
+    };
+    struct Case {
+        double first, second;
+        int64_t seconds;
+        int pack;
+    };
+    for (const Case& each : {Case{100.6, 100.8, 101, 1}, Case{100.4, 100.2, 100, 2}}) {
+        Net().NotifyWinningPackInfoEvent({{slot(1, 1, each.first), slot(2, 2, each.second)}});
+        int pack = 0;
+        EXPECT_EQ(PackManager::Instance().GetObtainWinPackRemainingTime(pack), each.seconds);
+        EXPECT_EQ(pack, each.pack);
+    }
+}
+
+TEST_F(ShopTest, FreePacksAreReadyInTheOrderTheyRechargeOnTheServerClock) {
+    const DateTime now = Net().ServerTime();
+    const auto slot = [&](uint8_t number, double seconds) {
+        return std::make_shared<CPlayerFreePackInfo>(CPlayerFreePackInfo{number, now.AddSeconds(seconds)});
+    };
+    PackManager& packs = PackManager::Instance();
+    Net().NotifyFreePackInfoEvent({{slot(1, 120), slot(2, 60)}});
+    Net().NotifyFreePackInfoEvent({{slot(3, 10)}});
+    ASSERT_EQ(packs.ListFreePackInfos().size(), 2u);
+    EXPECT_EQ(packs.ListFreePackInfos().front()->Slot, 2);
+    EXPECT_NEAR(packs.GetRechargeRemainTime(), 60, 1);
+    EXPECT_EQ(packs.GetFreePackCount(), 0);
+
+    Wait(61);
+    uint8_t ready = 0;
+    EXPECT_TRUE(packs.GetFreePackSlot(ready));
+    EXPECT_EQ(ready, 2);
+    EXPECT_EQ(packs.GetFreePackCount(), 1);
+}
+
+TEST_F(ShopTest, OpenedContentsGoToTheirReceiverOnceAndOtherwiseToThePresentation) {
+    PackManager& packs = PackManager::Instance();
+    std::vector<int> received, presented;
+    packs.PackResultWanted.Add([&](const CPackItemInfo& pack) { presented.push_back(pack.PackID); });
+    packs.SendOpenPackReq(
+        EPackType::FREE, 1, [&](int pack, const auto&) { received.push_back(pack); }, nullptr);
+    const auto opened = [](int pack) {
+        return GS2CProtocol_NotifyOpenPackInfo{std::make_shared<CPackItemInfo>(CPackItemInfo{.PackID = pack})};
+    };
+    Net().NotifyOpenPackInfoEvent(opened(7));
+    Net().NotifyOpenPackInfoEvent(opened(8));
+    Net().NotifyOpenPackInfoEvent({});
+    EXPECT_THAT(received, ElementsAre(7));
+    EXPECT_THAT(presented, ElementsAre(8));
+}
+
+}  // namespace
