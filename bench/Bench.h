@@ -12,5 +12,6 @@ struct BenchRow {
 };
 
 /// Times the two in turns and keeps the best of each, in microseconds, so that a busy machine harms both alike.
+/// Slow work takes fewer turns and calls.
 BenchRow Race(std::string what, double target, const std::function<void()>& ours,
-              const std::function<void()>& reference);
+              const std::function<void()>& reference, int turns = 200, int callsPerTurn = 10);

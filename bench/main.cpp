@@ -1,19 +1,18 @@
 #include <fmt/format.h>
 
 #include "bench/CodecBench.h"
+#include "bench/TableBench.h"
 
 BenchRow Race(std::string what, double target, const std::function<void()>& ours,
-              const std::function<void()>& reference) {
-    constexpr int kTurns = 200;
-    constexpr int kCallsPerTurn = 10;
-    const auto time = [](const std::function<void()>& work) {
+              const std::function<void()>& reference, int turns, int callsPerTurn) {
+    const auto time = [callsPerTurn](const std::function<void()>& work) {
         const auto start = std::chrono::steady_clock::now();
-        for (int call = 0; call < kCallsPerTurn; ++call) work();
+        for (int call = 0; call < callsPerTurn; ++call) work();
         return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() /
-               kCallsPerTurn;
+               callsPerTurn;
     };
     BenchRow row{std::move(what), HUGE_VAL, HUGE_VAL, target};
-    for (int turn = 0; turn < kTurns; ++turn) {
+    for (int turn = 0; turn < turns; ++turn) {
         row.ours = std::min(row.ours, time(ours));
         row.reference = std::min(row.reference, time(reference));
     }
@@ -23,7 +22,7 @@ BenchRow Race(std::string what, double target, const std::function<void()>& ours
 int main() {
     bool missed = false;
     fmt::print("{:<40}{:>10}{:>11}{:>8}{:>8}\n", "what", "ours", "reference", "ratio", "target");
-    for (const auto measure : {MeasureCodec}) {
+    for (const auto measure : {MeasureCodec, MeasureTables}) {
         for (const BenchRow& row : measure()) {
             const double ratio = row.ours / row.reference;
             const bool met = ratio <= row.target;

@@ -92,13 +92,19 @@ TEST_F(Bundles, LaterStartsFetchOnlyWhatChanged) {
     EXPECT_EQ(FolderSource(Service<UserFolders>().cache / "bundles").List().size(), 2u);
 }
 
-TEST_F(Bundles, ADamagedCachedCopyIsFetchedAgain) {
+TEST_F(Bundles, ADamagedOrHalfWrittenCachedCopyIsFetchedAgain) {
     LoadThree();
     const auto cache = Service<UserFolders>().cache / "bundles";
-    for (const std::string& name : FolderSource(cache).List()) std::filesystem::resize_file(cache / name, 40);
+    const std::vector<std::string> cached = FolderSource(cache).List();
+    ASSERT_EQ(cached.size(), 2u);
+    std::filesystem::resize_file(cache / cached[0], 40);
+    // A kill during the write leaves only the temporary file.
+    std::filesystem::resize_file(cache / cached[1], 40);
+    std::filesystem::rename(cache / cached[1], cache / (cached[1] + ".partial"));
     Publish();
     LoadThree();
     EXPECT_THAT(http->requests, ElementsAre("icons_sea.bundle", "bay.bundle"));
+    EXPECT_THAT(FolderSource(cache).List(), testing::UnorderedElementsAreArray(cached));
 }
 
 TEST_F(Bundles, AFailingDownloadStarvesNobodyAndEveryRequestIsAnswered) {
@@ -182,6 +188,23 @@ TEST_F(Bundles, AVariantUsesItsBaseAndASceneStaysWhileItsBundleIsKept) {
     EXPECT_TRUE(Scene::Instance().Root().Find("Pier"));
     AssetManager::Instance().ClearAsset("Bay@Night");
     EXPECT_FALSE(Scene::Instance().Root().Find("Pier"));
+}
+
+TEST_F(Bundles, EveryRequestIsAnsweredOnceThoughNothingLoadsItsName) {
+    Source("bundles/pier/Pier.scene.xml", R"(<Object name="Pier"/>)");
+    Publish();
+    std::vector<std::string> answers;
+    const AssetLoading answer = [&](const std::string& name, const std::shared_ptr<Asset>& asset) {
+        answers.push_back(name + (asset ? "" : " missing"));
+        // Asked again while its bundle is still being worked through, the missing asset is not loaded a second time.
+        if (std::ranges::count(answers, "cod^Absent missing") == 1)
+            AssetManager::Instance().LoadSceneObject(name, answer);
+    };
+    AssetManager::Instance().LoadSceneObject("pier^Dock", answer);
+    AssetManager::Instance().LoadSceneObject("cod^Absent", answer);
+    Step();
+    EXPECT_THAT(answers,
+                testing::UnorderedElementsAre("pier^Dock missing", "cod^Absent missing", "cod^Absent missing"));
 }
 
 TEST_F(Bundles, ThePackerRejectsTwoAssetsOfOneName) {

@@ -63,6 +63,34 @@ TEST_F(DataFiles, ADamagedOrHalfWrittenCacheFileDoesNotBreakTheNextStart) {
     EXPECT_EQ(Pass(), whole);
 }
 
+TEST_F(DataFiles, AMissingOrDamagedDownloadFailsOnlyItsOwnPass) {
+    struct Case {
+        const char* url;
+        std::optional<std::string> served;
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {
+        {"http://s/16.refs", std::nullopt, {"failed"}},
+        {"http://s/16.refs", "damaged", {"damaged", "failed"}},
+        {"http://s/40.av", std::nullopt, {"tables 16", "built-in list 30", "failed"}},
+        {"http://s/40.av", "damaged", {"tables 16", "built-in list 30", "damaged", "failed"}},
+    };
+    for (const auto& [url, served, heard] : cases) {
+        const Bytes good = http->files.at(url);
+        if (served) {
+            http->files[url] = ToBytes(*served);
+        } else {
+            http->files.erase(url);
+        }
+        EXPECT_EQ(Pass(), heard) << url;
+        http->files[url] = good;
+        Restart();
+        EXPECT_EQ(Pass(), whole) << url;
+        std::filesystem::remove_all(VersionManager::GetVersionFilePath());
+        Restart();
+    }
+}
+
 using Pictures = AssetFixture;
 
 TEST_F(Pictures, ComeByPriorityThenInOrderUntilStopped) {

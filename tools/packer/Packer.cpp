@@ -37,6 +37,14 @@ void WriteManifest(const fs::path& output, int archive, int list, const std::str
     WriteIfChanged(output / "server" / "manifest.json", AsBytes(manifest));
 }
 
+/// Every asset that a table names is in a bundle, and fish and places each have a bundle of their own.
+void CheckAssets(const TableSources& tables, const PackedBundles& bundles) {
+    std::set<std::string> names;
+    for (const auto& [name, asset] : bundles.assets) names.insert(name);
+    CheckAssetReferences(tables, names);
+    CheckOwnBundles(tables, bundles.assets);
+}
+
 }  // namespace
 
 void Pack(const fs::path& source, const fs::path& output) {
@@ -53,6 +61,7 @@ void Pack(const fs::path& source, const fs::path& output) {
     GenerateArt(source / "art", output);
     const PackedBundles bundles = PackBundles(source, output);
 
+    CheckAssets(tables, bundles);
     WriteBuiltInVersions(output, archiveVersion, bundles.builtInListVersion);
     WriteManifest(output, archiveVersion, bundles.listVersion, terms.fileName);
 }

@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "base/Text.h"
 #include "refdata/tables/Cells.h"
 #include "refdata/tables/TableSchema.h"
 #include "tools/packer/PackError.h"
@@ -64,6 +65,9 @@ constexpr Column kAssetColumns[] = {
     {"RefEquip", "AssetID"}, {"RefLicense", "AssetID"}, {"RefPack", "AssetID"},
 };
 
+/// Fish and places are swapped in and out one bundle at a time, so each is alone in a bundle named after it.
+constexpr Column kOwnBundleColumns[] = {{"RefFish", "AssetID"}, {"RefPlace", "PlaceAssetID"}};
+
 /// Calls `visit(file, line, cell)` down a column; a table without a source has no cells.
 template <class Visitor>
 void ForEachCell(const TableSources& tables, Column column, Visitor visit) {
@@ -98,6 +102,7 @@ void CheckRowReferences(const TableSources& tables) {
                             fmt::format("{}: {} has no row {}", reference.column.name, reference.target, cell));
         });
     }
+    CheckTableRules(tables);
 }
 
 void CheckTermReferences(const TableSources& tables, const std::set<std::string>& terms) {
@@ -106,6 +111,25 @@ void CheckTermReferences(const TableSources& tables, const std::set<std::string>
 
 void CheckAssetReferences(const TableSources& tables, const std::set<std::string>& assets) {
     CheckNames(tables, kAssetColumns, assets, "asset");
+}
+
+void CheckOwnBundles(const TableSources& tables, const std::map<std::string, PackedBundles::Asset>& assets) {
+    std::set<std::string> bundlesWithPictures;
+    for (const auto& [name, asset] : assets) {
+        if (asset.kind == BundleEntryKind::Texture) bundlesWithPictures.insert(asset.bundle);
+    }
+    for (const Column& column : kOwnBundleColumns) {
+        ForEachCell(tables, column, [&](const CsvFile& file, int line, const std::string& cell) {
+            const auto asset = assets.find(cell);
+            const bool isOwn = asset != assets.end() && asset->second.kind == BundleEntryKind::Object &&
+                               asset->second.bundle == ToLower(cell) &&
+                               !bundlesWithPictures.contains(asset->second.bundle);
+            if (isOwn) return;
+            throw PackError(file.path, line,
+                            fmt::format("{}: \"{}\" must be the object of its own bundle {}, which holds no pictures",
+                                        column.name, cell, ToLower(cell)));
+        });
+    }
 }
 
 }  // namespace packer

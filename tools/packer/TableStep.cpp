@@ -58,6 +58,7 @@ TableSources ReadTables(const std::filesystem::path& source) {
         CsvFile file = CsvFile::Read(path);
         CheckHeader(file, *schema);
         CheckRows(file, *schema);
+        CheckLevels(file, *schema);
         if (!tables.emplace(name, std::move(file)).second) throw PackError(path, 1, "a second source of " + name);
     }
     return tables;

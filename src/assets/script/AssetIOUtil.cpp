@@ -226,7 +226,9 @@ Ref<SceneObject> GetTargetObjectByPath(const Refs<SceneObject>& roots, std::stri
     for (const std::string_view part : Split(slashed, "/")) {
         const std::optional<int> index = ParseNumber<int>(Trim(part));
         if (!index) Reject("not a position", path);
-        reached = reached ? reached->Child(*index) : roots[static_cast<size_t>(*index)];
+        const bool isRoot = !reached;
+        if (isRoot && (*index < 0 || static_cast<size_t>(*index) >= roots.size())) return nullptr;
+        reached = isRoot ? roots[static_cast<size_t>(*index)] : reached->Child(*index);
         if (!reached) break;
     }
     return reached;

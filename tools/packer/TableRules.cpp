@@ -1,0 +1,93 @@
+#include <algorithm>
+#include <map>
+
+#include <fmt/format.h>
+
+#include "refdata/tables/Cells.h"
+#include "refdata/tables/TableSchema.h"
+#include "tools/packer/PackError.h"
+#include "tools/packer/TableStep.h"
+
+namespace packer {
+
+namespace {
+
+constexpr std::string_view kLevelColumn = "Level";
+/// Tables that choose one row by the player's highest map, so that each group needs a row for every map.
+constexpr std::string_view kVariationGroups[] = {"RefPackVariationGroup", "RefCoinVariationGroup",
+                                                 "RefGoldbarVariationGroup"};
+
+size_t IndexOf(const CsvFile& file, std::string_view column) {
+    return static_cast<size_t>(std::ranges::find(file.header, column) - file.header.begin());
+}
+
+int32_t NumberAt(const CsvRow& row, size_t index) { return *ReadCell<int32_t>(row.cells.at(index)); }
+
+const CsvFile* Find(const TableSources& tables, std::string_view name) {
+    const auto found = tables.find(name);
+    return found == tables.end() ? nullptr : &found->second;
+}
+
+void CheckVariationGroups(const TableSources& tables) {
+    const CsvFile* maps = Find(tables, "RefMap");
+    if (!maps) return;
+    for (const std::string_view name : kVariationGroups) {
+        const CsvFile* groups = Find(tables, name);
+        if (!groups) continue;
+        // The first line of each group, and the maps that it has rows for.
+        struct Group {
+            int firstLine = 0;
+            std::set<int32_t> mapIds;
+        };
+        std::map<int32_t, Group> seen;
+        for (const CsvRow& row : groups->rows) {
+            Group& group = seen.try_emplace(NumberAt(row, IndexOf(*groups, "GroupID")), Group{row.line}).first->second;
+            group.mapIds.insert(NumberAt(row, IndexOf(*groups, "MapID")));
+        }
+        for (const auto& [id, group] : seen) {
+            for (const CsvRow& map : maps->rows) {
+                const int32_t mapId = NumberAt(map, IndexOf(*maps, "ID"));
+                if (group.mapIds.contains(mapId)) continue;
+                throw PackError(groups->path, group.firstLine,
+                                fmt::format("group {} has no row for map {}", id, mapId));
+            }
+        }
+    }
+}
+
+/// The client finds a licence's levels by its map, the server by its group: the two must agree.
+void CheckLicenceGroups(const TableSources& tables) {
+    const CsvFile* licences = Find(tables, "RefLicense");
+    if (!licences) return;
+    for (const CsvRow& row : licences->rows) {
+        if (NumberAt(row, IndexOf(*licences, "LicenseLevelUpGroupID")) == NumberAt(row, IndexOf(*licences, "MapID")))
+            continue;
+        throw PackError(licences->path, row.line, "LicenseLevelUpGroupID: a licence's level group is its map's id");
+    }
+}
+
+}  // namespace
+
+void CheckLevels(const CsvFile& file, const TableSchema& schema) {
+    const size_t level = IndexOf(file, kLevelColumn);
+    if (level == file.header.size()) return;
+    const size_t key = IndexOf(file, schema.keyColumn);
+    const bool isWholeTable = key == level;
+    std::map<int32_t, int32_t> lastLevels;
+    for (const CsvRow& row : file.rows) {
+        int32_t& last = lastLevels[isWholeTable ? 0 : NumberAt(row, key)];
+        if (NumberAt(row, level) != last + 1) {
+            throw PackError(
+                file.path, row.line,
+                fmt::format("Level: {} follows {}; levels run from 1 without gaps", row.cells.at(level), last));
+        }
+        ++last;
+    }
+}
+
+void CheckTableRules(const TableSources& tables) {
+    CheckVariationGroups(tables);
+    CheckLicenceGroups(tables);
+}
+
+}  // namespace packer
