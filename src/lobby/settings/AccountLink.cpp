@@ -5,11 +5,9 @@
 #include "core/popups/UIPopupPanelManager.h"
 #include "lobby/settings/PanelPopupInterlockPlatform.h"
 #include "messages/AccountMessages.h"
-#include "messages/RewardMessages.h"
-#include "protocol/AccountManager.h"
-#include "protocol/CNetworkManager.h"
-#include "protocol/FishingNetwork.h"
 #include "refdata/DataManager.h"
+#include "shop/PackManager.h"
+#include "shop/RewardManager.h"
 
 void AccountLink::Login(EPlatform platform, PlatformManager::Result onResult) {
     m_onLinkResult = std::move(onResult);
@@ -30,25 +28,26 @@ void AccountLink::OnLinkResult(EPlatform platform, ePlatformMngError result, con
     refresh();
 }
 
-void AccountLink::SendFacebookRewardReq(Callback<EErrorCode> onAnswer) {
-    if (!CReferenceManager::Instance().FindRefReward(kFacebookRewardID) || HasFacebookRewardRecord()) return;
-    m_onAnswer = std::move(onAnswer);
-    FishingNetwork::Instance().SendRequestRewardReq(kFacebookRewardID);
+bool AccountLink::HasFacebookRewardRecord() {
+    return RewardManager::Instance().GetRewardInfos(kFacebookRewardID) != nullptr;
 }
 
-void AccountLink::OnRequestRewardAck(const GS2CProtocol_RequestRewardAck& ack) {
-    if (ack.ErrorCode != EErrorCode::SUCCESS) {
-        UIPopupPanelManager::Instance().SetNoticeError(static_cast<int>(ack.ErrorCode));
-    }
+void AccountLink::SendFacebookRewardReq(Callback<EErrorCode> onAnswer) {
+    const CRefReward* reward = CReferenceManager::Instance().FindRefReward(kFacebookRewardID);
+    if (!reward) return;
+    // A pack paid as the reward opens by itself, without the presentation of a bought pack.
+    if (reward->ItemType == static_cast<uint8_t>(EItemType::PACK))
+        PackManager::Instance().CallbackNotifyOpenPackInfo = nullptr;
+    if (HasFacebookRewardRecord()) return;
+    m_onAnswer = std::move(onAnswer);
+    RewardManager::Instance().SendRequestRewardReq(kFacebookRewardID, {this, &AccountLink::OnRewardAnswer});
+}
+
+void AccountLink::OnRewardAnswer(EErrorCode code, int) {
+    if (code != EErrorCode::SUCCESS) UIPopupPanelManager::Instance().SetNoticeError(static_cast<int>(code));
     const Callback<EErrorCode> onAnswer = std::move(m_onAnswer);
     m_onAnswer = nullptr;
-    onAnswer(ack.ErrorCode);
-}
-
-void AccountLink::OnNotifyRewardInfo(const GS2CProtocol_NotifyRewardInfo& notice) {
-    for (const auto& reward : notice.RewardInfos) {
-        if (reward->Count > 0) m_rewarded.insert(reward->ID);
-    }
+    onAnswer(code);
 }
 
 void AccountLink::LoadRewardPicture(Callback<const LoadedAsset&> onLoaded) {
@@ -64,11 +63,7 @@ void AccountLink::LoadRewardPicture(Callback<const LoadedAsset&> onLoaded) {
 }
 
 void WireAccountLinking() {
-    CNetworkManager& net = CNetworkManager::Instance();
     AccountLink& link = AccountLink::Instance();
-    net.NotifyRewardInfoEvent = {&link, &AccountLink::OnNotifyRewardInfo};
-    net.RequestRewardAckEvent = {&link, &AccountLink::OnRequestRewardAck};
-    AccountManager::Instance().Cleared.Add(&link, [&link] { link.Clear(); });
     PlatformManager::Instance().InterlockConflict.Add(&link, [](const GS2CProtocol_CheckInterlockedPlatformAck& ack) {
         const Ref<PanelPopupInterlockPlatform> popup = PanelRegistry::Instance().Get<PanelPopupInterlockPlatform>();
         popup->SetInfo(

@@ -1,16 +1,12 @@
 #pragma once
 
-#include <set>
-
 #include "base/World.h"
 #include "protocol/platform/PlatformManager.h"
 
-struct GS2CProtocol_NotifyRewardInfo;
-struct GS2CProtocol_RequestRewardAck;
 struct LoadedAsset;
 
 /// What the account-linking popups and the settings popup share: the rule after a link, and the one-time reward for
-/// linking Facebook with the records that say whether it was paid.
+/// linking Facebook.
 class AccountLink : public Singleton<AccountLink> {
 public:
     static constexpr int kFacebookRewardID = static_cast<int>(ERewardType::FACEBOOK_LOGIN_REWARD);
@@ -27,20 +23,16 @@ public:
     /// Asks for the reward unless its row is missing or it was paid. `onAnswer` hears the server's code.
     void SendFacebookRewardReq(Callback<EErrorCode> onAnswer);
     /// The reward has been paid to this account.
-    bool HasFacebookRewardRecord() const { return m_rewarded.contains(kFacebookRewardID); }
+    static bool HasFacebookRewardRecord();
     /// Loads the picture of the reward's pack; rewards of other kinds have none.
     static void LoadRewardPicture(Callback<const LoadedAsset&> onLoaded);
 
-    void OnNotifyRewardInfo(const GS2CProtocol_NotifyRewardInfo& notice);
-    void OnRequestRewardAck(const GS2CProtocol_RequestRewardAck& ack);
-    /// Forgets the records, as a logout does.
-    void Clear() { m_rewarded.clear(); }
-
 private:
-    std::set<int> m_rewarded;
+    void OnRewardAnswer(EErrorCode code, int rewardID);
+
     PlatformManager::Result m_onLinkResult;
     Callback<EErrorCode> m_onAnswer;
 };
 
-/// Hands the link conflicts of the platform manager to the conflict popup, and the reward news to `AccountLink`.
+/// Hands the link conflicts of the platform manager to the conflict popup.
 void WireAccountLinking();

@@ -59,8 +59,8 @@ void PanelPopupSecuredAccount::SetFacebook() {
 }
 
 void PanelPopupSecuredAccount::SetFacebookReward() {
-    const bool isWaiting = !PlatformManager::Instance().IsLoggedIn(EPlatform::FACEBOOK) &&
-                           !AccountLink::Instance().HasFacebookRewardRecord();
+    const bool isWaiting =
+        !PlatformManager::Instance().IsLoggedIn(EPlatform::FACEBOOK) && !AccountLink::HasFacebookRewardRecord();
     goFacebookReward->SetActive(isWaiting);
     goFacebookNoReward->SetActive(!isWaiting);
 }

@@ -113,8 +113,8 @@ void PanelPopupSetting::RefreshLogin() {
 }
 
 void PanelPopupSetting::SetFacebookReward() {
-    const bool isOffered = !PlatformManager::Instance().IsLoggedIn(EPlatform::FACEBOOK) &&
-                           !AccountLink::Instance().HasFacebookRewardRecord();
+    const bool isOffered =
+        !PlatformManager::Instance().IsLoggedIn(EPlatform::FACEBOOK) && !AccountLink::HasFacebookRewardRecord();
     GoFacebookReward->SetActive(isOffered);
     if (isOffered) AccountLink::LoadRewardPicture({this, &PanelPopupSetting::OnLoadAssetBundle});
 }

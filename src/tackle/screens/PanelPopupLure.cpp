@@ -24,6 +24,7 @@
 #include "protocol/FishingNetwork.h"
 #include "quests/QuestManager.h"
 #include "refdata/DataManager.h"
+#include "shop/ShopManager.h"
 #include "tackle/EquipManager.h"
 #include "tackle/screens/LureLook.h"
 
@@ -358,7 +359,7 @@ void PanelPopupLure::OnClickUpgrade() {
 }
 
 void PanelPopupLure::OnMoveShop() {
-    UIManager::Instance().MainTabChange(CommonDefine::eMainTabState::Shop);
+    ShopManager::Instance().OnShopOpen(ESectionType::COIN_SHOP, 0);
     OutNow();
 }
 

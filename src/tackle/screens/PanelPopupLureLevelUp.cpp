@@ -7,6 +7,7 @@
 #include "lobby/PanelTop.h"
 #include "protocol/AccountManager.h"
 #include "refdata/DataManager.h"
+#include "shop/GiftManager.h"
 #include "tackle/EquipManager.h"
 #include "tackle/screens/LureLook.h"
 #include "tackle/screens/PanelPopupLure.h"
@@ -55,6 +56,7 @@ Routine PanelPopupLure::OnLevelUpAni() {
     const CRefLureLevel* current = lure ? FindRow(rows, &CRefLureLevel::Level, lure->Level) : nullptr;
     // Without the rows of the new level there is nothing to show: the sequence ends as it does after the stats.
     if (!lure || !fish || !current) {
+        GiftManager::Instance().ProcessGiftPopup(nullptr);
         m_UpgradeResultBtn->SetActive(true);
         co_return;
     }
@@ -82,6 +84,8 @@ Routine PanelPopupLure::OnLevelUpAni() {
     if (const CRefPlayerLevel* level = PlayerLevel(m_UserLevel + 1)) co_await FillPlayerBar(level->RequireExp);
 
     m_LabelUserLevel->SetText(LocalizeFormat("Profile_Level", AccountManager::Instance().Level()));
+    // The level-up and map-unlock gifts that this level-up earned show one after another.
+    GiftManager::Instance().ProcessGiftPopup(nullptr);
     m_UpgradeResultBtn->SetActive(true);
 }
 
