@@ -107,6 +107,8 @@ TEST_F(SettingsTest, TheChoicesOfTheSettingsSurviveARestart) {
     Open<PanelPopupSetting>();
     Flip("OptionVibration");
     Flip("OptionSizeMeasure");
+    Flip("OptionNightPush");
+    Wait(1);
     PanelRegistry::Instance()
         .Get<PanelPopupSetting>()
         ->Object()
@@ -124,6 +126,7 @@ TEST_F(SettingsTest, TheChoicesOfTheSettingsSurviveARestart) {
     EXPECT_EQ(stored.GetString(CommonDefine::playerprefs_currlanguage), "Korean");
     EXPECT_EQ(stored.GetInt(CommonDefine::kSizeMeasureKey, 1), 0);
     EXPECT_EQ(stored.GetInt("keyofvibration_", 1), vibrates ? 1 : 0);
+    EXPECT_EQ(stored.GetInt("PUSH_CONFIG"), static_cast<int>(EPushConfigLevel::PUSH_ON_NIGHT_OFF));
     for (const char* type : {"None", "SoundSfx", "SoundBGMLobby", "SoundBGMRounding"}) {
         EXPECT_FLOAT_EQ(stored.GetFloat(type, 1), 0.25f) << type;
     }

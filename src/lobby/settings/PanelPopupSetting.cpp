@@ -15,6 +15,8 @@
 #include "lobby/settings/PanelPopupLanguage.h"
 #include "lobby/settings/PanelPopupLogin.h"
 #include "lobby/settings/SupportAddress.h"
+#include "lobby/title/PanelPopupAgreementBetterAds.h"
+#include "protocol/platform/GDPRManager.h"
 #include "protocol/platform/PushManager.h"
 #include "refdata/DataManager.h"
 
@@ -140,7 +142,10 @@ void PanelPopupSetting::RefreshVibration() { OptionVibration->SetOnOFF(Vibration
 
 void PanelPopupSetting::RefreshSizeMeasure() { OptionSizeMeasure->SetOnOFF(UIManager::Instance().IsSizeMeasureInch()); }
 
-void PanelPopupSetting::RefreshTargetAds() {}
+void PanelPopupSetting::RefreshTargetAds() {
+    const GDPRManager& consent = GDPRManager::Instance();
+    if (consent.IsCheckPrivacyPolicy()) OptionTargetAds->SetOnOFF(consent.IsAllowTargetedVideoAds());
+}
 
 void PanelPopupSetting::OnPushLevelChanged() {
     RefreshPush();
@@ -186,6 +191,9 @@ void PanelPopupSetting::OnClickFunction(SceneObject& go) {
     if (is(OptionSizeMeasure)) {
         UIManager::Instance().SetSizeMeasure(!UIManager::Instance().IsSizeMeasureInch());
         return RefreshSizeMeasure();
+    }
+    if (is(OptionTargetAds) && GDPRManager::Instance().IsCheckPrivacyPolicy()) {
+        UIPopupPanelManager::PlayPopup(PanelRegistry::Instance().Get<PanelPopupAgreementBetterAds>());
     }
 }
 
