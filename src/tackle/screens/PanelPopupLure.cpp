@@ -22,6 +22,7 @@
 #include "lobby/PanelTop.h"
 #include "protocol/AccountManager.h"
 #include "protocol/FishingNetwork.h"
+#include "protocol/platform/PlatformManager.h"
 #include "quests/QuestManager.h"
 #include "refdata/DataManager.h"
 #include "shop/ShopManager.h"
@@ -57,9 +58,9 @@ void PanelPopupLure::Bind(Binder& bind) {
          FIELD(BtnAddOnHp), FIELD(BtnAddOnLenth), FIELD(BtnAddOnFishingProb), FIELD(BtnOffAddOn), FIELD(m_MapScroll),
          FIELD(m_FishScroll), FIELD(m_MapGrid), FIELD(m_FishGrid), FIELD(m_MapContents), FIELD(m_FishContents),
          FIELD(m_Center), FIELD(m_ListTop), FIELD(m_ListBottom), FIELD(m_ListCenterTarget), FIELD(m_FishParent),
-         FIELD(CameraFish), FIELD(txtFishImage), FIELD(m_MapTexture), FIELD(m_UILureAddOnTooltip),
-         FIELD(m_FishSelectClip), FIELD(TutorialTapGroup), FIELD(TutorialDragGroup), FIELD(lbTutorialDragMsg),
-         FIELD(m_DefaultGroup), FIELD(m_DefaultMapGroup));
+         FIELD(CameraFish), FIELD(txtFishImage), FIELD(m_MapTexture), FIELD(txtProfileImage),
+         FIELD(m_UILureAddOnTooltip), FIELD(m_FishSelectClip), FIELD(TutorialTapGroup), FIELD(TutorialDragGroup),
+         FIELD(lbTutorialDragMsg), FIELD(m_DefaultGroup), FIELD(m_DefaultMapGroup));
     bind(FIELD(m_FishGroup), FIELD(m_MapGroup), FIELD(m_FishName), FIELD(m_FishGrade), FIELD(m_FishGradeBack),
          FIELD(m_LabelHP), FIELD(m_LabelLength), FIELD(m_LabelLengthPlus), FIELD(m_LabelTarget),
          FIELD(m_LabelTargetPlus), FIELD(m_HPGauge), FIELD(m_LengthGauge), FIELD(m_TargetGauge), FIELD(m_HPGaugeBar),
@@ -106,6 +107,7 @@ void PanelPopupLure::OnIn(bool) {
     m_TargetTr = nullptr;
     UIManager& ui = UIManager::Instance();
     ui.TopMenuOnOff(false);
+    PlatformManager::Instance().GetMyProfileImage({this, &PanelPopupLure::OnProfileImage});
     ui.BottomMenuStartAni(true);
     ui.OutNow();
     ui.OutNow.Add(this, &PanelPopupLure::OutNow);
@@ -381,6 +383,10 @@ void PanelPopupLure::OnAddOnTooltip(bool on, UILureAddOnTooltip::eLureAddOn kind
 
 void PanelPopupLure::InvokeAddOnTooltip() {
     m_UILureAddOnTooltip->OnLureAddOnTooltip(false, UILureAddOnTooltip::eLureAddOn::None);
+}
+
+void PanelPopupLure::OnProfileImage(bool, std::shared_ptr<Texture> picture, const std::string&) {
+    if (picture) txtProfileImage->SetTexture(std::move(picture));
 }
 
 void PanelPopupLure::OnLoadAssetBundle(const LoadedAsset& loaded) {

@@ -87,6 +87,7 @@ private:
     void OnAddOnTooltip(bool on, UILureAddOnTooltip::eLureAddOn kind);
     void InvokeAddOnTooltip();
     void OnLoadAssetBundle(const LoadedAsset& loaded);
+    void OnProfileImage(bool isLoaded, std::shared_ptr<Texture> picture, const std::string& address);
 
     // The detail area
     struct Stats;
@@ -143,7 +144,7 @@ private:
     Ref<SceneObject> m_ListTop, m_ListBottom, m_ListCenterTarget;
     Ref<SceneObject> m_FishParent;
     Ref<Camera> CameraFish;
-    Ref<TextureWidget> txtFishImage, m_MapTexture;
+    Ref<TextureWidget> txtFishImage, m_MapTexture, txtProfileImage;
     Ref<UILureAddOnTooltip> m_UILureAddOnTooltip;
     std::shared_ptr<AudioClip> m_FishSelectClip;
     Ref<SceneObject> TutorialTapGroup, TutorialDragGroup;
