@@ -143,12 +143,14 @@ TEST_F(SettingsTest, ALanguageChangeRetranslatesTheOpenScreensAndCancelGoesBack)
     int changes = 0;
     popup.onChangeCallback.Add(&popup, [&] { ++changes; });
     EXPECT_THAT(Faults(popup.Object()), testing::IsEmpty());
-    Shoot("PanelPopupLanguageSetting");
+    Save("PanelPopupLanguageSetting-en");
     const auto title = [&] { return lures.Object().Find("Title")->GetComponent<Label>()->Text(); };
     const auto fishName = [&] { return lures.Object().Find("m_FishName")->GetComponent<Label>()->Text(); };
     Press<PanelPopupLanguage>("Korean");
     EXPECT_EQ(title(), "루어");
     EXPECT_EQ(fishName(), "왜가리 호수 루어");
+    EXPECT_THAT(Faults(popup.Object()), testing::IsEmpty());
+    Save("PanelPopupLanguageSetting-ko");
     Press<PanelPopupLanguage>("Korean");
     EXPECT_EQ(changes, 1);
 

@@ -84,12 +84,15 @@ protected:
         for (const char* language : {"English", "Korean"}) {
             Localization::Instance().SetCurrentLanguage(language);
             Wait(0.5f);
-            const auto folder = ContentFolder().parent_path().parent_path() / "gallery";
-            std::filesystem::create_directories(folder);
-            engine.SaveScreenshot(folder /
-                                  fmt::format("{}-{}.png", name, language == std::string("English") ? "en" : "ko"));
+            Save(fmt::format("{}-{}", name, language == std::string("English") ? "en" : "ko"));
         }
         Localization::Instance().SetCurrentLanguage("English");
         Wait(0.1f);
+    }
+    /// Writes the screen as it is under build/gallery.
+    void Save(std::string_view name) {
+        const auto folder = ContentFolder().parent_path().parent_path() / "gallery";
+        std::filesystem::create_directories(folder);
+        engine.SaveScreenshot(folder / fmt::format("{}.png", name));
     }
 };
