@@ -15,6 +15,9 @@
 #include "core/PhaseManager.h"
 #include "engine/content/AssetLibrary.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "fishing/FishingComponents.h"
+#include "fishing/GameController.h"
+#include "lobby/LobbyComponents.h"
 #include "lobby/title/TitleScreens.h"
 #include "protocol/FishingNetwork.h"
 #include "protocol/platform/AdJustManager.h"
@@ -34,6 +37,8 @@ void RegisterComponents() {
     RegisterAssetComponents(ComponentRegistry::Instance());
     RegisterViews();
     RegisterTitleScreens();
+    RegisterFishing();
+    RegisterLobby();
     ComponentRegistry::Instance().Add<PhaseInitialize, PhaseTitle, PhaseMainMenu, PhaseSingleGame, PhaseBattle>();
 }
 
@@ -43,6 +48,8 @@ void BuildMainScene() {
     scene.CreateObject("FishingNetwork").AddComponent<FishingNetwork>();
     scene.CreateObject("GCMManager").AddComponent<GCMManager>();
     scene.CreateObject("AdJustManager").AddComponent<AdJustManager>();
+    // The fishing rig is there from the start, so that the place of the first lures loads behind the lobby.
+    GameController::Instance();
 
     SceneObject& phases = scene.CreateObject("Phases");
     PhaseManager& manager = phases.AddComponent<PhaseManager>();

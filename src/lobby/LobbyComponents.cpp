@@ -1,0 +1,54 @@
+#include "lobby/LobbyComponents.h"
+
+#include "core/popups/PanelRegistry.h"
+#include "core/popups/UIPopupPanelManager.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "fishing/GameController.h"
+#include "fishing/screens/PanelSingleFishing.h"
+#include "lobby/PanelBottom.h"
+#include "lobby/PanelMain.h"
+#include "lobby/PanelPopupPreviewBooster.h"
+#include "lobby/PanelTop.h"
+#include "lobby/UIBoosterInfo.h"
+#include "lobby/UIBoosterSlot.h"
+#include "lobby/UIMainBooster.h"
+#include "protocol/FishingNetwork.h"
+#include "tackle/BoosterPreview.h"
+#include "tackle/EquipManager.h"
+
+namespace {
+
+Ref<PanelPopupPreviewBooster> Preview() { return PanelRegistry::Instance().Get<PanelPopupPreviewBooster>(); }
+
+void OnPreviewWanted() {
+    const BoosterPreview::StartGame& cast = BoosterPreview::Instance().Cast();
+    Preview()->SetStartGameDate(cast.gameMode, cast.resultCasting, cast.usingLureID);
+}
+
+}  // namespace
+
+void RegisterLobby() {
+    ComponentRegistry::Instance()
+        .Add<PanelMain, PanelTop, PanelBottom, PanelPopupPreviewBooster, UIMainBooster, UIBoosterSlot, UIBoosterInfo>();
+}
+
+void WireLobby() {
+    // The controller asks the popup about a pending preview, and hands it the fish that the answer brought.
+    GameController& controller = GameController::Instance();
+    controller.IsPreviewBooster = [] { return BoosterPreview::Instance().IsPending(); };
+    controller.PreviewResultInfo.Add(
+        Callback<const std::shared_ptr<CHookFishInfo>&>([](const auto& info) { Preview()->SetResultInfo(info); }));
+    // The fishing screen opens the popup on its way in, with its own ways to go on, to ask anew and to give up.
+    PanelSingleFishing::IsPreviewBooster = [] { return BoosterPreview::Instance().IsPending(); };
+    PanelSingleFishing::OpenPreviewBooster = [](PanelSingleFishing& screen) {
+        Preview()->SetCallbackSingleGameStart({&screen, &PanelSingleFishing::CallbackSingleGameStart},
+                                              {&screen, &PanelSingleFishing::CallbackSingleGameStop},
+                                              {&screen, &PanelSingleFishing::GiveupFishing});
+        UIPopupPanelManager::PlayPopup(Preview());
+    };
+    PanelSingleFishing::ClosePreviewBooster = [] { Preview()->OutNow(); };
+    FishingNetwork& network = FishingNetwork::Instance();
+    BoosterPreview::Instance().PreviewWanted.Add(Callback<>(&OnPreviewWanted));
+    network.CollectingBoosters = Callback<std::vector<uint8_t>&>(
+        [](std::vector<uint8_t>& boosters) { boosters = EquipManager::Instance().GetMyUsingBoosterList(); });
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "core/CommonDefine.h"
+#include "core/popups/UIPopupPanel.h"
+
+class Toggle;
+class Widget;
+
+/// The tab bar along the bottom of the lobby, one tab a page. It is the one handler of `UIManager::MainTabChange`
+/// while it is open, so any screen that wants the lobby on a page goes through it.
+class PanelBottom final : public UIPopupPanel {
+public:
+    using eMainTabState = CommonDefine::eMainTabState;
+    static constexpr int kTabCount = 5;
+
+    void Bind(Binder& bind) override;
+
+    /// A tab the player pressed.
+    void OnClickFunction(SceneObject& clicked);
+    /// A page change asked for by another screen; it acts even for the current tab.
+    void OnTabChangesCenter(eMainTabState tabstate);
+    void OnClickSingle();
+    /// Plays the bar's cast animation, or stops it and poses its start.
+    void OnStartAni(bool isStart);
+
+    void UpdateAllAlert();
+    void UpdateBattleAlert();
+    void UpdateHomeAlert();
+    void UpdateUnlockHomeAlert(int) { UpdateHomeAlert(); }
+    void UpdateShopAlert();
+    void SetAlertActive(eMainTabState eTabState, bool bActive);
+    void SetAllAlertOff();
+
+    eMainTabState TabState() const { return m_TabState; }
+    /// The shop is a screen of its own over the lobby; nothing shows it in this build, so the page stays plain.
+    void OnShopActive(bool) {}
+    void OnShopSync() {}
+
+    Event<eMainTabState> CallbackOnTabChange;
+
+private:
+    void OnWake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnIn(bool isFirstCall) override;
+    void OnOut() override;
+    void OnBackButton() override;
+
+    /// The booster bar of the fishing page shows the bubble of a booster that has just been unlocked.
+    void ShowUnlockedBooster();
+    void Reposition();
+
+    Refs<Toggle> m_ToggleArray;
+    Ref<Widget> m_TabTable;
+    Ref<SceneObject> goClubAlertGroup;
+    Ref<SceneObject> goShopAlertGroup;
+    Ref<SceneObject> goHomeAlertGroup;
+    Ref<SceneObject> goSingleAlertGroup;
+    Ref<SceneObject> goBattleAlertGroup;
+    Ref<SceneObject> goClubAlert;
+    Ref<SceneObject> goShopAlert;
+    Ref<SceneObject> goHomeAlert;
+    Ref<SceneObject> goSingleAlert;
+    Ref<SceneObject> goBattleAlert;
+    Ref<AnimationPlayer> m_PlayUIAni;
+    std::string m_PlayUIAniClip;
+
+    eMainTabState m_TabState = eMainTabState::Main;
+    eMainTabState m_prebTabState = eMainTabState::Main;
+};

@@ -1,0 +1,282 @@
+#include "lobby/PanelMain.h"
+
+#include "core/PhaseManager.h"
+#include "core/UIManager.h"
+#include "core/localisation/Localization.h"
+#include "core/popups/PanelRegistry.h"
+#include "core/popups/UIPopupPanelManager.h"
+#include "engine/device/Device.h"
+#include "engine/ui/CenterOnChild.h"
+#include "engine/ui/Grid.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ProgressBar.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/TextureWidget.h"
+#include "engine/ui/UIRoot.h"
+#include "events/FishRushManager.h"
+#include "events/MastersManager.h"
+#include "fishing/BattleManager.h"
+#include "fishing/GameController.h"
+#include "fishing/InputManager.h"
+#include "lobby/LobbyComponents.h"
+#include "lobby/PanelTop.h"
+#include "lobby/UIMainBooster.h"
+#include "messages/BattleMessages.h"
+#include "protocol/AccountManager.h"
+#include "protocol/FishingNetwork.h"
+#include "quests/QuestManager.h"
+#include "refdata/DataManager.h"
+#include "shop/GiftManager.h"
+#include "shop/ShopManager.h"
+
+namespace {
+
+using eMainTabState = CommonDefine::eMainTabState;
+
+constexpr int kUpdateBannerOn = 1;
+// The matching screen is asked for by name, so the lobby needs none of its parts.
+constexpr std::string_view kMatching = "PanelVsMatching";
+
+int PageIndex(eMainTabState state) { return static_cast<int>(state); }
+
+}  // namespace
+
+void PanelMain::Bind(Binder& bind) {
+    UIPopupPanel::Bind(bind);
+    bind(FIELD(m_MainPageObj), FIELD(m_MainScroll), FIELD(m_MainGrid), FIELD(m_MainCenterOnChild),
+         FIELD(m_MainContents), FIELD(m_RecommandUpdateObjects), FIELD(m_btnRecommandUpdate), FIELD(m_Area),
+         FIELD(m_BannerGroup), FIELD(m_UISingMainBooster));
+    bind(FIELD(goHand1_1), FIELD(goHand1_1_BType), FIELD(goMsgGroup), FIELD(goMsg1_1), FIELD(goMsg1_2),
+         FIELD(goMsg1_3a), FIELD(goMsg1_1B), FIELD(goMsg1_2B), FIELD(goMsg1_3aB), FIELD(goSingleArrowGroup),
+         FIELD(goSingleTapGroup), FIELD(goLureSelectTapGroup), FIELD(goDragRTotalGroup), FIELD(goDragLTotalGroup),
+         FIELD(goDragRightGroup), FIELD(goDragLeftGroup), FIELD(goDragRightGroup2), FIELD(goDragLeftGroup2),
+         FIELD(goBattleInactiveBtnGroup), FIELD(goBattleBtnGroup), FIELD(goFreeRewardGroup), FIELD(goBoosterGroup),
+         FIELD(goLureSelectGroup), FIELD(goEventListGroup), FIELD(goMainTouchGroup));
+    bind(FIELD(m_MainTouchGroup), FIELD(m_MainTouchBtn), FIELD(m_MainTouchHandle), FIELD(m_MainTouchBack),
+         FIELD(m_ArrowObj), FIELD(m_ReelTr), FIELD(m_MainStartBtnTypeB), FIELD(m_TapObj), FIELD(m_IngameTouch),
+         FIELD(m_TouchBack), FIELD(m_MainGaugeGroup), FIELD(m_MainGaugeBar), FIELD(goTarget), FIELD(goAccuracyBooster),
+         FIELD(m_PerfectGroup), FIELD(m_PerfectPoint), FIELD(m_PerfectCoin), FIELD(m_GreatGroup), FIELD(m_GreatPoint),
+         FIELD(m_GreatCoin), FIELD(m_NiceGroup), FIELD(m_SingPlayUIAni), FIELD(m_SingPlayUIAniClip), FIELD(m_HookAni));
+    bind(FIELD(m_BaitBtn), FIELD(m_LureTexture), FIELD(m_MapTexture), FIELD(m_MapName), FIELD(m_FishName),
+         FIELD(m_FishLevel), FIELD(m_FishCardCount), FIELD(m_FishGaugeGroup), FIELD(m_FishGaugeBar), FIELD(m_FishGauge),
+         FIELD(m_FishLevelMax), FIELD(m_UpgradeArrow), FIELD(m_FishGrade), FIELD(m_PlaceID), FIELD(m_EventBack1),
+         FIELD(m_EventBack2), FIELD(m_SingleBack1), FIELD(m_SingleBack2), FIELD(m_BattleBack1), FIELD(m_BattleBack2));
+}
+
+void PanelMain::OnWake() {
+    WireLobby();
+    for (const Ref<SceneObject>& pressable : {m_MainTouchBtn, m_IngameTouch, m_MainStartBtnTypeB})
+        pressable->OnPress(this, &PanelMain::OnPressFunction);
+    for (const Ref<SceneObject>& clickable : {m_TouchBack, m_BaitBtn, m_MainStartBtnTypeB})
+        clickable->OnClick(this, &PanelMain::OnClickFunction);
+    for (const Ref<SceneObject>& button : m_btnRecommandUpdate) {
+        button->OnClick(this, [](SceneObject&) {
+            const CellText address = DataManager::Instance().GetCommonConfig<std::string>("AOSMarket_URL");
+            if (!address.empty()) Service<Device>().OpenAddress(address);
+        });
+    }
+    m_MainCenterOnChild->onCenter.Add(this, &PanelMain::OnCenter);
+    for (int page = 0; page < static_cast<int>(m_MainPageObj.size()); ++page)
+        m_MainPageObj[page]->SetActive(page != PageIndex(eMainTabState::Club));
+    m_MainTouchBtnPos = m_MainTouchBtn->LocalPosition();
+    // The language popup changes the language through the localisation, which tells every listener.
+    Localization::Instance().Changed.Add(this, &PanelMain::OnChangeLanguage);
+
+    // The rankings' rewards are claimed only while the player looks at the home page.
+    const auto onHome = [this] { return m_MainTabState == eMainTabState::Main; };
+    FishRushManager::Instance().onRankingRewardEvent = {this, [onHome] {
+                                                            if (onHome())
+                                                                FishRushManager::Instance().SendReceiveEventRewardReq();
+                                                        }};
+    MastersManager::Instance().onRankingRewardEvent = {this, [onHome] {
+                                                           if (onHome())
+                                                               MastersManager::Instance().SendReceiveEventRewardReq();
+                                                       }};
+    QuestManager::Instance().onRankingRewardEvent.Assign(this, [onHome] {
+        if (onHome()) QuestManager::Instance().OnRankRewardPopup();
+    });
+    m_BannerGroup->SetActive(false);
+}
+
+void PanelMain::OnIn(bool isFirstCall) {
+    ShopManager::Instance().OnShopSync();
+    QuestManager& quests = QuestManager::Instance();
+    if (PhaseManager::Instance().LastPhase() == CommonDefine::Phase::Battle) quests.OpenQuestPopup(true);
+    quests.SearchQuestMyRankReq();
+    quests.SearchWeeklyQuestMyRankReq();
+    FishRushManager& rush = FishRushManager::Instance();
+    MastersManager& masters = MastersManager::Instance();
+    rush.SendReceiveEventRewardReq();
+    masters.SendReceiveEventRewardReq();
+    quests.OnRankRewardPopup();
+    if (IsInit) {
+        FishingNetwork::Instance().SendNotifyEventCheckReward(EEventType::NONE);
+        FishingNetwork::Instance().SendNotifyUnlcokEventCheckReward();
+        if (masters.IsBeginner() ? masters.IsUpdateOpenPopupBeginnerRankTime() : masters.IsUpdateOpenPopupRankTime()) {
+            if (masters.IsBeginner()) {
+                masters.InitOpenPopupBeginnerRankTime();
+            } else {
+                masters.InitOpenPopupRankTime();
+            }
+            masters.SendSearchMastersRankingReq(false);
+        }
+        if (rush.IsUpdateOpenPopupMyRankTime()) {
+            rush.InitOpenPopupMyRankTime();
+            rush.SendSearchRushMyRankReq();
+        }
+        IsInit = false;
+    }
+
+    GameController& controller = GameController::Instance();
+    // A cast cut short by a logout leaves the drag state behind, and no cast could start again.
+    if (InputManager::Instance().DragState() != CommonDefine::DragStates::None) controller.OnFinghtCancle();
+    if (isFirstCall) {
+        StartRoutine(LayoutPages());
+        m_UICamera = UIRoot::Instance().GetCamera();
+        m_UISingMainBooster->SetInfo();
+        m_UISingMainBooster->OnIn(true);
+        SetPlaceID();
+    } else {
+        controller.OnCameraReset();
+        m_UISingMainBooster->OnIn(false);
+        m_UISingMainBooster->UpdateBooster();
+    }
+    // The devices this game runs on report no display cut-outs, so `m_Area` keeps its layout text.
+    OnMainInit(isFirstCall);
+    controller.OnLodAniStart(CommonDefine::eLodState::Idle);
+    SetLureInfo();
+
+    FishingNetwork& network = FishingNetwork::Instance();
+    network.OnLureNotifyDelegateEvent.Assign(this, &PanelMain::SetLureInfo);
+    network.SingGameStartDelegateEvent.Assign(this, &PanelMain::OnSingleGameStart);
+    controller.SetPlaceEvent.Add(this, &PanelMain::SetPlaceID);
+    network.LureLevelUpDelegateEvent.Add(this, &PanelMain::OnLureLevelUpEvent);
+    ProcessBattle();
+    ShowControls();
+
+    UIManager& hub = UIManager::Instance();
+    hub.MainContentsOnOff.Assign(this, &PanelMain::ActiveMainContents);
+    hub.MainBannerRefresh.Clear();
+    m_MainContents->SetActive(true);
+    OnOffRecommandUpdate(AccountManager::Instance().IsRecommandUpdate);
+    CheckGiftPopup();
+    CheckTutorial();
+}
+
+void PanelMain::ShowControls() {
+    m_MainTouchBtn->SetLocalPosition(m_MainTouchBtnPos);
+    m_MainTouchGroup->SetActive(true);
+    const bool isTypeA = CommonDefine::Values().IsIngameBtnTypeA;
+    m_MainTouchBtn->SetActive(isTypeA);
+    m_MainTouchHandle->SetActive(isTypeA);
+    m_MainStartBtnTypeB->SetActive(!isTypeA);
+}
+
+void PanelMain::OnOut() {
+    m_UISingMainBooster->OnOut();
+    FishingNetwork& network = FishingNetwork::Instance();
+    network.OnLureNotifyDelegateEvent.Clear();
+    network.SingGameStartDelegateEvent.RemoveAll(this);
+    network.LureLevelUpDelegateEvent.Remove(this, &PanelMain::OnLureLevelUpEvent);
+    UIManager& hub = UIManager::Instance();
+    hub.MainContentsOnOff.Clear();
+    hub.MainBannerRefresh.Clear();
+    hub.TopMenuOnOff(true);
+    UIPopupPanel::OnOut();
+}
+
+void PanelMain::OnUpdate() {
+    // The lobby camera follows the drag; the page angles hold once the view rests.
+    if (GameController::Instance().IngameType != CommonDefine::GameTypes::None || !m_MainScroll) return;
+    const float width = PageWidth();
+    if (width > 0) GameController::Instance().OnMainCameraRotate(-((width + ScrollX()) * kPageAngle / width));
+}
+
+void PanelMain::OnLateFrame() {
+    if (CommonDefine::Values().IsIngameBtnTypeA) UpdateArrow();
+}
+
+float PanelMain::PageWidth() const { return m_MainScroll ? m_MainScroll->Width() : 0; }
+
+float PanelMain::ScrollX() const {
+    if (!m_MainScroll || PageIndex(eMainTabState::Main) >= static_cast<int>(m_MainPageObj.size())) return 0;
+    const SceneObject& home = *m_MainPageObj[PageIndex(eMainTabState::Main)];
+    return m_MainScroll->OffsetToCenter(home).x - m_MainScroll->Offset().x;
+}
+
+Routine PanelMain::LayoutPages() {
+    co_await EndOfFrame{};
+    if (m_MainGrid && m_MainScroll) {
+        m_MainScroll->LayOutNow();
+        m_MainGrid->CellSize.x = m_MainScroll->Width();
+        m_MainGrid->SetEnabled(true);
+        m_MainGrid->Reposition();
+    }
+    co_await EndOfFrame{};
+    m_MainCenterOnChild->CenterOn(m_MainPageObj[PageIndex(m_MainTabState)], true);
+}
+
+void PanelMain::OnCenterChange(eMainTabState state) {
+    if (state == m_MainTabState) return;
+    m_MainTabState = state;
+    OnMainRotate();
+    const int page = PageIndex(state);
+    if (page < static_cast<int>(m_MainPageObj.size())) m_MainCenterOnChild->CenterOn(m_MainPageObj[page]);
+    if (state == eMainTabState::Main) {
+        FishRushManager::Instance().SendReceiveEventRewardReq();
+        MastersManager::Instance().SendReceiveEventRewardReq();
+        QuestManager::Instance().OnRankRewardPopup();
+    }
+    PanelRegistry::Instance().Get<PanelTop>()->SetGoldLable(state);
+}
+
+void PanelMain::OnCenter(SceneObject& centered) {
+    for (int page = 0; page < static_cast<int>(m_MainPageObj.size()); ++page) {
+        if (&*m_MainPageObj[page] != &centered || page == PageIndex(m_MainTabState)) continue;
+        m_MainTabState = static_cast<eMainTabState>(page);
+        OnMainRotate();
+        UIManager::Instance().MainTabChange(m_MainTabState);
+        return;
+    }
+}
+
+void PanelMain::OnMainRotate() {
+    GameController& controller = GameController::Instance();
+    switch (m_MainTabState) {
+        case eMainTabState::Main: controller.OnMainCameraRotate(-kPageAngle); break;
+        case eMainTabState::Fishing: controller.OnMainCameraRotate(0); break;
+        case eMainTabState::Battle: controller.OnMainCameraRotate(kPageAngle); break;
+        default: break;
+    }
+}
+
+void PanelMain::ActiveMainContents(bool isActive) { m_MainContents->SetActive(isActive); }
+
+void PanelMain::OnOffRecommandUpdate(bool isActive) {
+    const bool show = isActive && CommonDefine::Values().UpdateBannerOnOff == kUpdateBannerOn;
+    for (const Ref<SceneObject>& badge : m_RecommandUpdateObjects) badge->SetActive(show);
+}
+
+void PanelMain::ProcessBattle() {
+    const bool joining =
+        BattleManager::Instance().SendJoinBattleRoomReq({this, &PanelMain::OnCallbackNotifyResultBattleInfo}, {});
+    if (!joining && AccountManager::Instance().CheckPlayerState(EPlayerState::MATCHING))
+        UIPopupPanelManager::PlayPopup(PanelRegistry::Instance().Get<UIPopupPanel>(kMatching));
+}
+
+void PanelMain::OnCallbackNotifyResultBattleInfo(const GS2CProtocol_NotifyResultBattleInfo& notify) {
+    if (notify.ErrorCode == EErrorCode::MATCH_NOT_EXISTS_ROOM) return;
+    // The battle's result screen belongs to the battle; a refusal is told here.
+    if (notify.ErrorCode != EErrorCode::SUCCESS)
+        UIPopupPanelManager::Instance().SetNoticeError(static_cast<int>(notify.ErrorCode));
+}
+
+void PanelMain::CheckGiftPopup() {
+    const CommonDefine::Phase last = PhaseManager::Instance().LastPhase();
+    if (last == CommonDefine::Phase::Battle || last == CommonDefine::Phase::Title)
+        GiftManager::Instance().ProcessGiftPopup({});
+}
+
+// The tutorial takes the lobby's entry in its own steps.
+void PanelMain::CheckTutorial() {}

@@ -1,0 +1,177 @@
+#pragma once
+
+#include <string>
+
+#include "core/CommonDefine.h"
+#include "core/popups/UIPopupPanel.h"
+#include "fishing/CastingNeedle.h"
+#include "messages/Enums.h"
+
+class CenterOnChild;
+class Camera;
+class Grid;
+class Label;
+class ProgressBar;
+class ScrollView;
+class Sprite;
+class TextureWidget;
+class UIMainBooster;
+class Widget;
+struct GS2CProtocol_NotifyResultBattleInfo;
+struct LoadedAsset;
+
+/// The lobby: five pages side by side in one horizontal view, with the 3D lobby behind them turning as the view
+/// scrolls. Its entry step is the lobby's start-up sequence. The fishing page, where a single game is cast, is a part
+/// of this class too (PanelMainSingle.cpp).
+class PanelMain final : public UIPopupPanel {
+public:
+    using eMainTabState = CommonDefine::eMainTabState;
+    using eFishingStep = CommonDefine::eFishingStep;
+    enum class StartType { none, Start, Error };
+
+    static constexpr int kPageCount = 5;
+    /// The camera turns this many degrees a page.
+    static constexpr float kPageAngle = 5;
+    static constexpr float kGaugeSeconds = 1.5f;
+    static constexpr float kBiteWaitMin = 2;
+    static constexpr float kBiteWaitMax = 4;
+
+    void Bind(Binder& bind) override;
+
+    /// Turns to a page on request; nothing when it is already the current one.
+    void OnCenterChange(eMainTabState state);
+    eMainTabState MainTabState() const { return m_MainTabState; }
+    bool IsInit = true;
+    void ActiveMainContents(bool isActive);
+    void OnOffRecommandUpdate(bool isActive);
+    /// How far the view stands right of the home page, in layout units: 0 on `Main`, minus a page on `Fishing`.
+    float ScrollX() const;
+    /// The page width.
+    float PageWidth() const;
+    Ref<UIMainBooster> SingleBooster() const { return m_UISingMainBooster; }
+
+    // The fishing page
+    void SetPlaceID();
+    void SetLureInfo();
+    void OnChangeLanguage();
+    /// Puts the casting controls to rest; with `keepHandle` the pull handle stays where it is.
+    void OnMainInit(bool keepHandle);
+    void OnPressFunction(SceneObject& pressed, bool down);
+    void OnClickFunction(SceneObject& clicked);
+    void OnGaugeStart();
+    void OnSingleGameStart(EErrorCode error);
+    void OnLureLevelUpEvent() { SetLureInfo(); }
+    /// The application came back from the background: a swinging cast is abandoned.
+    void OnResume();
+    StartType GameStartType() const { return m_GameStartType; }
+
+    Event<eFishingStep> CallbackFishingStep;
+
+    // Tutorial hints, which the tutorial shows and hides; the layout has them switched off.
+    Ref<SceneObject> goHand1_1, goHand1_1_BType, goMsgGroup, goMsg1_1, goMsg1_2, goMsg1_3a, goMsg1_1B, goMsg1_2B,
+        goMsg1_3aB, goSingleArrowGroup, goSingleTapGroup, goLureSelectTapGroup, goDragRTotalGroup, goDragLTotalGroup,
+        goDragRightGroup, goDragLeftGroup, goDragRightGroup2, goDragLeftGroup2, goBattleInactiveBtnGroup,
+        goBattleBtnGroup, goFreeRewardGroup, goBoosterGroup, goLureSelectGroup, goEventListGroup, goMainTouchGroup;
+
+private:
+    void OnWake() override;
+    void OnIn(bool isFirstCall) override;
+    void OnOut() override;
+    void OnUpdate() override;
+    void OnLateFrame() override;
+
+    void OnCenter(SceneObject& centered);
+    void OnMainRotate();
+    void ProcessBattle();
+    void OnCallbackNotifyResultBattleInfo(const GS2CProtocol_NotifyResultBattleInfo& notify);
+    void CheckGiftPopup();
+    void CheckTutorial();
+    void ShowControls();
+    Routine LayoutPages();
+
+    // The fishing page
+    void OnPullPress(bool down);
+    void OnPullRelease();
+    void UpdateArrow();
+    void StartCast();
+    void ShowCastResult(EResultCasting result);
+    void EndCastAtRest();
+    void SetHandleHeight(float y);
+    void SetScrollEnabled(bool enabled);
+    void OnLoadAssetBundle(const LoadedAsset& loaded);
+    Routine MeasurePull();
+    Routine GaugeRoutine();
+    Vec3 TouchWorldPoint() const;
+
+    eMainTabState m_MainTabState = eMainTabState::Main;
+    Ref<Camera> m_UICamera;
+    Vec3 m_MainTouchBtnPos{0};
+
+    Refs<SceneObject> m_MainPageObj;
+    Ref<ScrollView> m_MainScroll;
+    Ref<Grid> m_MainGrid;
+    Ref<CenterOnChild> m_MainCenterOnChild;
+    Ref<SceneObject> m_MainContents;
+    Refs<SceneObject> m_RecommandUpdateObjects;
+    Refs<SceneObject> m_btnRecommandUpdate;
+    Ref<Label> m_Area;
+    Ref<SceneObject> m_BannerGroup;
+    Ref<UIMainBooster> m_UISingMainBooster;
+
+    // The fishing page
+    bool m_isInit = false;
+    Vec3 m_StartPos{0};
+    Vec3 m_EndPos{0};
+    Vec3 m_TouchStartPos{0};
+    float m_TouchDistance = 0;
+    StartType m_GameStartType = StartType::none;
+    RoutineHandle m_gaugeRoutine;
+    CastingNeedle m_needle;
+    std::string m_mapLocalKey;
+    std::string m_fishLocalKey;
+
+    Ref<SceneObject> m_MainTouchGroup;
+    Ref<SceneObject> m_MainTouchBtn;
+    Ref<SceneObject> m_MainTouchHandle;
+    Ref<SceneObject> m_MainTouchBack;
+    Ref<SceneObject> m_ArrowObj;
+    Ref<SceneObject> m_ReelTr;
+    Ref<SceneObject> m_MainStartBtnTypeB;
+    Ref<SceneObject> m_TapObj;
+    Ref<SceneObject> m_IngameTouch;
+    Ref<SceneObject> m_TouchBack;
+    Ref<SceneObject> m_MainGaugeGroup;
+    Ref<SceneObject> m_MainGaugeBar;
+    Ref<SceneObject> goTarget;
+    Ref<SceneObject> goAccuracyBooster;
+    Ref<SceneObject> m_PerfectGroup;
+    Ref<Label> m_PerfectPoint;
+    Ref<Label> m_PerfectCoin;
+    Ref<SceneObject> m_GreatGroup;
+    Ref<Label> m_GreatPoint;
+    Ref<Label> m_GreatCoin;
+    Ref<SceneObject> m_NiceGroup;
+    Ref<AnimationPlayer> m_SingPlayUIAni;
+    std::string m_SingPlayUIAniClip;
+    Ref<SceneObject> m_HookAni;
+    Ref<SceneObject> m_BaitBtn;
+    Ref<TextureWidget> m_LureTexture;
+    Ref<TextureWidget> m_MapTexture;
+    Ref<Label> m_MapName;
+    Ref<Label> m_FishName;
+    Ref<Label> m_FishLevel;
+    Ref<Label> m_FishCardCount;
+    Ref<SceneObject> m_FishGaugeGroup;
+    Ref<ProgressBar> m_FishGaugeBar;
+    Ref<Sprite> m_FishGauge;
+    Ref<SceneObject> m_FishLevelMax;
+    Ref<SceneObject> m_UpgradeArrow;
+    Ref<Widget> m_FishGrade;
+    Ref<Label> m_PlaceID;
+    Ref<Widget> m_EventBack1;
+    Ref<Widget> m_EventBack2;
+    Ref<Widget> m_SingleBack1;
+    Ref<Widget> m_SingleBack2;
+    Ref<Widget> m_BattleBack1;
+    Ref<Widget> m_BattleBack2;
+};

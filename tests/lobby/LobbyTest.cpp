@@ -1,0 +1,265 @@
+#include <gmock/gmock.h>
+
+#include "core/UIManager.h"
+#include "core/localisation/Localization.h"
+#include "core/popups/UIPopupPanelManager.h"
+#include "engine/device/Input.h"
+#include "engine/ui/Label.h"
+#include "fishing/GameController.h"
+#include "fishing/InputManager.h"
+#include "lobby/PanelBottom.h"
+#include "lobby/PanelPopupPreviewBooster.h"
+#include "lobby/PanelTop.h"
+#include "lobby/title/PanelPopupCommon.h"
+#include "messages/TackleMessages.h"
+#include "protocol/AccountManager.h"
+#include "protocol/FishingNetwork.h"
+#include "tackle/BoosterPreview.h"
+#include "tackle/EquipManager.h"
+#include "tests/lobby/LobbyFixture.h"
+
+namespace {
+
+using CommonDefine::DragStates;
+using eMainTabState = CommonDefine::eMainTabState;
+
+class Lobby : public LobbyFixture {
+protected:
+    Lobby() {
+        FishingNetwork::Instance().StartGameSent.Add(
+            &FishingNetwork::Instance(), [this](EGameMode, EResultCasting casting, int) { casts.push_back(casting); });
+    }
+
+    void GoTo(eMainTabState page) {
+        UIManager::Instance().MainTabChange(page);
+        Play(1.5f);
+    }
+    static DragStates Drag() { return InputManager::Instance().DragState(); }
+    static Vec2 CentreOf(std::string_view path) { return Part(path)->GetComponent<Widget>()->ScreenRect().Center(); }
+    /// Puts a finger on the pull handle and drags it `share` of the way to its end mark, in a few frames.
+    void PullHandle(float share) {
+        const Vec2 from = CentreOf("m_MainTouchBtn");
+        const Vec2 to = from + (CentreOf("m_MainTouchBack") - from) * share * 1.2f;
+        Input::Instance().Press(from);
+        Play(0.1f);
+        constexpr int kSteps = 8;
+        for (int step = 1; step <= kSteps; ++step) {
+            Input::Instance().Move(from + (to - from) * (static_cast<float>(step) / kSteps));
+            Play(0.05f);
+        }
+    }
+    void Release() {
+        Input::Instance().Release();
+        Play(0.1f);
+    }
+
+    std::vector<EResultCasting> casts;
+};
+
+TEST_F(Lobby, EachPageStandsItsOwnWidthFromHomeAndTheBarFollows) {
+    PlayToLobby();
+    const float width = Main().PageWidth();
+    ASSERT_GT(width, 0);
+    EXPECT_NEAR(Main().ScrollX(), 0, 1);
+    for (const auto& [page, pages] : {std::pair{eMainTabState::Fishing, -1.f},
+                                      {eMainTabState::Battle, -2.f},
+                                      {eMainTabState::Shop, 1.f},
+                                      {eMainTabState::Main, 0.f}}) {
+        GoTo(page);
+        EXPECT_NEAR(Main().ScrollX(), pages * width, 1) << static_cast<int>(page);
+        EXPECT_EQ(Main().MainTabState(), page);
+        EXPECT_EQ(PanelRegistry::Instance().Get<PanelBottom>()->TabState(), page);
+    }
+}
+
+TEST_F(Lobby, AFullPullCastsWithoutTurningThePageAndAShortOneDoesNot) {
+    PlayToLobby();
+    GoTo(eMainTabState::Fishing);
+    const float restX = Main().ScrollX();
+    const Vec3 handleAtRest = Part("m_MainTouchBtn")->Position();
+
+    PullHandle(0.4f);
+    EXPECT_EQ(Drag(), DragStates::Catch);
+    Release();
+    EXPECT_EQ(Drag(), DragStates::None);
+    EXPECT_TRUE(casts.empty());
+    EXPECT_NEAR(Part("m_MainTouchBtn")->Position().y, handleAtRest.y, 1e-4f);
+
+    PullHandle(1);
+    EXPECT_EQ(Drag(), DragStates::Ready) << "the full pull starts the needle";
+    EXPECT_NEAR(Main().ScrollX(), restX, 1) << "the handle does not drag the page";
+    Play(0.3f);
+    Release();
+    ASSERT_EQ(casts.size(), 1u);
+    ASSERT_TRUE(WaitFor([] { return Current() == Phase::Single; }, 15));
+
+    // Back from the game, the page is at rest on the fishing page and casts again.
+    Play(1);
+    PhaseManager::Instance().ChangePhase(Phase::MainMenu);
+    Play(1.5f);
+    EXPECT_EQ(Main().MainTabState(), eMainTabState::Fishing);
+    EXPECT_EQ(Drag(), DragStates::None);
+    PullHandle(1);
+    EXPECT_EQ(Drag(), DragStates::Ready);
+}
+
+TEST_F(Lobby, AReleaseBeforeTheHandleIsMeasuredLeavesItWhereItRests) {
+    PlayToLobby();
+    GoTo(eMainTabState::Fishing);
+    const Vec3 handleAtRest = Part("m_MainTouchBtn")->Position();
+    Input::Instance().Press(CentreOf("m_MainTouchBtn"));
+    Input::Instance().Release();
+    Play(0.2f);
+    EXPECT_NEAR(Part("m_MainTouchBtn")->Position().y, handleAtRest.y, 1e-4f);
+    PullHandle(1);
+    EXPECT_EQ(Drag(), DragStates::Ready) << "the measure taken afterwards still works";
+}
+
+TEST_F(Lobby, ARefusedCastReportsTheMissAndReturnsToRest) {
+    servers.scenarios.Set("refuse-cast");
+    PlayToLobby();
+    GoTo(eMainTabState::Fishing);
+    PullHandle(1);
+    Release();
+    ASSERT_EQ(casts.size(), 1u);
+    ASSERT_TRUE(
+        WaitFor([] { return Drag() == DragStates::None && Main().GameStartType() == PanelMain::StartType::none; }, 15));
+    Play(1);
+    EXPECT_EQ(Current(), Phase::MainMenu);
+    EXPECT_TRUE(Part("m_MainTouchGroup")->ActiveSelf());
+    EXPECT_FALSE(UIPopupPanelManager::IsActiveInputDefence());
+    // The page is at rest again, and once the notice is read a second cast goes out.
+    ASSERT_TRUE(PanelRegistry::Instance().Get<PanelPopupCommon>()->ActiveSelf());
+    TapOn<PanelPopupCommon>("m_CenterOkBtn");
+    Play(0.5f);
+    servers.scenarios.Set("");
+    PullHandle(1);
+    Release();
+    EXPECT_EQ(casts.size(), 2u);
+}
+
+TEST_F(Lobby, ARefusedPreviewCastLeavesNeitherTheBlockerNorThePreview) {
+    servers.scenarios.Set("refuse-cast");
+    PlayToLobby();
+    constexpr int kPreview = static_cast<int>(EBoosterID::PREVIEW);
+    EquipManager::Instance().SetMyBooster({std::make_shared<CPlayerBoosterInfo>(
+        CPlayerBoosterInfo{static_cast<uint8_t>(kPreview), EBoosterState::UNLOCKED, 1})});
+    EquipManager::Instance().OnOffMyBooster(kPreview, true);
+    GoTo(eMainTabState::Fishing);
+    PullHandle(1);
+    Release();
+    ASSERT_EQ(casts.size(), 1u);
+    ASSERT_TRUE(WaitFor([] { return Main().GameStartType() == PanelMain::StartType::Error; }, 5));
+    ASSERT_TRUE(WaitFor([] { return Drag() == DragStates::None; }, 15));
+    EXPECT_FALSE(BoosterPreview::Instance().IsPending());
+    EXPECT_FALSE(UIPopupPanelManager::IsActiveInputDefence());
+}
+
+TEST_F(Lobby, ThePreviewBoosterShowsTheFishBeforeTheFight) {
+    PlayToLobby();
+    constexpr int kPreview = static_cast<int>(EBoosterID::PREVIEW);
+    EquipManager::Instance().SetMyBooster({std::make_shared<CPlayerBoosterInfo>(
+        CPlayerBoosterInfo{static_cast<uint8_t>(kPreview), EBoosterState::UNLOCKED, 2})});
+    EquipManager::Instance().OnOffMyBooster(kPreview, true);
+    GoTo(eMainTabState::Fishing);
+    PullHandle(1);
+    Release();
+    ASSERT_TRUE(WaitFor([] { return Current() == Phase::Single; }, 15));
+    PanelPopupPreviewBooster& preview = *PanelRegistry::Instance().Get<PanelPopupPreviewBooster>();
+    ASSERT_TRUE(WaitFor([&] { return preview.ActiveSelf(); }, 5));
+    const auto name = Part<PanelPopupPreviewBooster>("lbFishName")->GetComponent<Label>();
+    EXPECT_TRUE(WaitFor([&] { return !name->Text().empty(); }, 5));
+    EXPECT_FALSE(UIPopupPanelManager::IsActiveInputDefence());
+    TapOn<PanelPopupPreviewBooster>("BtnNextFish");
+    EXPECT_EQ(casts.size(), 2u) << "the next fish is asked for with the same cast";
+    EXPECT_TRUE(WaitFor([] { return !UIPopupPanelManager::IsActiveInputDefence(); }, 5));
+    TapOn<PanelPopupPreviewBooster>("BtnClose");
+    EXPECT_FALSE(preview.ActiveSelf());
+    EXPECT_FALSE(BoosterPreview::Instance().IsPending());
+}
+
+TEST_F(Lobby, TheClubTabOnlySaysItIsComingAndTheCurrentTabDoesNothing) {
+    PlayToLobby();
+    PanelBottom& bar = *PanelRegistry::Instance().Get<PanelBottom>();
+    int changes = 0;
+    bar.CallbackOnTabChange.Add(&bar, [&](eMainTabState) { ++changes; });
+    TapOn<PanelBottom>("m_TabTable/Club");
+    Play(0.5f);
+    EXPECT_TRUE(PanelRegistry::Instance().Get<UIPopupPanel>("PanelPopupComingSoon")->ActiveSelf());
+    EXPECT_EQ(bar.TabState(), eMainTabState::Main);
+    EXPECT_EQ(Main().MainTabState(), eMainTabState::Main);
+    EXPECT_EQ(changes, 0);
+    PanelRegistry::Instance().Get<UIPopupPanel>("PanelPopupComingSoon")->OutNow();
+    bar.OnClickFunction(*Part<PanelBottom>("m_TabTable/Home"));
+    EXPECT_EQ(changes, 0) << "pressing the current tab";
+    UIManager::Instance().MainTabChange(eMainTabState::Main);
+    EXPECT_EQ(changes, 1) << "a request for the current tab is still told";
+}
+
+TEST_F(Lobby, TheSecondLayoutCastsWithTwoTaps) {
+    servers.scenarios.Set("two-taps");
+    PlayToLobby();
+    GoTo(eMainTabState::Fishing);
+    EXPECT_FALSE(Part("m_MainTouchBtn")->ActiveInHierarchy());
+    TapOn("m_MainStartBtnTypeB");
+    EXPECT_EQ(Drag(), DragStates::Ready);
+    Play(0.4f);
+    TapOn("m_MainStartBtnTypeB");
+    ASSERT_EQ(casts.size(), 1u);
+    EXPECT_FALSE(Part("m_MainStartBtnTypeB")->ActiveInHierarchy()) << "the controls hide while the cast flies";
+    Main().OnClickFunction(*Part("m_MainStartBtnTypeB"));
+    EXPECT_EQ(casts.size(), 1u) << "and a tap then does nothing";
+    EXPECT_TRUE(WaitFor([] { return Current() == Phase::Single; }, 15));
+}
+
+TEST_F(Lobby, ACastCutShortByALogoutDoesNotLockTheNextLobby) {
+    PlayToLobby();
+    GoTo(eMainTabState::Fishing);
+    PullHandle(1);
+    ASSERT_EQ(Drag(), DragStates::Ready);
+    AccountManager::Instance().Logout();
+    Input::Instance().Release();
+    ASSERT_TRUE(WaitFor([] { return Current() == Phase::Title; }));
+    ASSERT_TRUE(WaitFor([] { return Current() == Phase::MainMenu; }));
+    Play(0.5f);
+    GoTo(eMainTabState::Fishing);
+    EXPECT_EQ(Drag(), DragStates::None);
+    PullHandle(1);
+    EXPECT_EQ(Drag(), DragStates::Ready);
+}
+
+TEST_F(Lobby, ARiseOfCoinsPlaysItsEffectAndAFallNothing) {
+    PlayToLobby();
+    const auto coinRise = Part<PanelTop>("AniUpCoin")->GetComponent<AnimationPlayer>();
+    const auto goldRise = Part<PanelTop>("AniUpGoldBar")->GetComponent<AnimationPlayer>();
+    AccountManager::Instance().CallbackUpdateMoney(false, false);
+    Play(0.05f);
+    EXPECT_FALSE(coinRise->IsPlaying());
+    AccountManager::Instance().CallbackUpdateMoney(true, false);
+    Play(0.05f);
+    EXPECT_TRUE(coinRise->IsPlaying());
+    EXPECT_FALSE(goldRise->IsPlaying());
+}
+
+TEST_F(Lobby, TheMapAndTheLureFollowTheLanguage) {
+    PlayToLobby();
+    const auto label = [](std::string_view path) { return Part(path)->GetComponent<Label>()->Text(); };
+    const std::string map = label("m_MapName");
+    ASSERT_FALSE(map.empty());
+    Localization::Instance().SetCurrentLanguage("Korean");
+    Play(0.1f);
+    EXPECT_NE(label("m_MapName"), map);
+    EXPECT_EQ(label("m_MapName"), Localize("Map_Lake"));
+    EXPECT_EQ(label("m_FishName"), Localize("Lure_Lake"));
+}
+
+TEST_F(Lobby, TheTimeLeftShowsItsTwoLargestUnits) {
+    PlayToLobby();
+    EXPECT_EQ(PanelTop::RemainingTimeText(TimeSpan::FromHours(27)), LocalizeFormat("PublicTimeDH", 1, 3, 0));
+    EXPECT_EQ(PanelTop::RemainingTimeText(TimeSpan::FromSeconds(59 * 60 + 59)), LocalizeFormat("PublicTimeMS", 59, 59));
+    EXPECT_EQ(PanelTop::RemainingTimeText(TimeSpan::FromHours(1)), LocalizeFormat("PublicTimeHM", 1, 0));
+    EXPECT_EQ(PanelTop::RemainingTimeText(TimeSpan()), LocalizeFormat("PublicTimeMS", 0, 0));
+    EXPECT_FALSE(PanelTop::RemainingTimeText(TimeSpan::FromHours(27)).empty());
+}
+
+}  // namespace
