@@ -39,14 +39,14 @@ void WireLobby() {
     controller.PreviewResultInfo.Add(
         Callback<const std::shared_ptr<CHookFishInfo>&>([](const auto& info) { Preview()->SetResultInfo(info); }));
     // The fishing screen opens the popup on its way in, with its own ways to go on, to ask anew and to give up.
-    PanelSingleFishing::IsPreviewBooster = [] { return BoosterPreview::Instance().IsPending(); };
-    PanelSingleFishing::OpenPreviewBooster = [](PanelSingleFishing& screen) {
+    const Ref<PanelSingleFishing> fishing = PanelRegistry::Instance().Get<PanelSingleFishing>();
+    fishing->OpenPreviewBooster = [](PanelSingleFishing& screen) {
         Preview()->SetCallbackSingleGameStart({&screen, &PanelSingleFishing::CallbackSingleGameStart},
                                               {&screen, &PanelSingleFishing::CallbackSingleGameStop},
                                               {&screen, &PanelSingleFishing::GiveupFishing});
         UIPopupPanelManager::PlayPopup(Preview());
     };
-    PanelSingleFishing::ClosePreviewBooster = [] { Preview()->OutNow(); };
+    fishing->ClosePreviewBooster = [] { Preview()->OutNow(); };
     FishingNetwork& network = FishingNetwork::Instance();
     BoosterPreview::Instance().PreviewWanted.Add(Callback<>(&OnPreviewWanted));
     network.CollectingBoosters = Callback<std::vector<uint8_t>&>(

@@ -11,11 +11,6 @@
 namespace {
 
 struct CommandTest : ScreenFixture {
-    static bool Register() {
-        RegisterLobbySettingScreens();
-        RegisterCommandScreens();
-        return true;
-    }
     void Choose(int type) { TapOn(*console.Object().Find("Grid")->Child(type - 1)); }
     /// Types into the input and sends, and gives what the console then says.
     std::string Send(std::string_view input) {
@@ -27,7 +22,6 @@ struct CommandTest : ScreenFixture {
     }
     sandbox::Account Stored() { return *servers.game.Accounts().Find(AccountManager::Instance().PID()); }
 
-    bool registered = Register();
     PanelPopupCommand& console = Open<PanelPopupCommand>();
 };
 

@@ -21,8 +21,6 @@ namespace {
 
 struct SettingsTest : ScreenFixture {
     SettingsTest() {
-        RegisterLobbySettingScreens();
-        WireAccountLinking();
         SignInServices::Instance().Provide(EPlatform::FACEBOOK, facebook);
         SignInServices::Instance().Provide(EPlatform::GOOGLE, google);
     }

@@ -17,24 +17,13 @@
 #include "tackle/screens/TackleScreens.h"
 #include "tests/support/ConnectedFixture.h"
 
-/// The player as the account and the tackle store know them, for the design-table queries.
-struct AccountProgress final : PlayerProgress {
-    bool IsMapCheck(uint8_t mapID) const override { return AccountManager::Instance().IsMapCheck(mapID); }
-    int MaxUnLockMap() const override { return AccountManager::Instance().MaxUnLockMap(); }
-    bool HasLure(int fishID) const override { return EquipManager::Instance().GetLureInfo(fishID) != nullptr; }
-    int64_t Coin() const override { return AccountManager::Instance().Coin(); }
-    int64_t Goldbar() const override { return AccountManager::Instance().GoldBar(); }
-};
-
 /// The game started against the sandbox and past its title, on which screens open as the player would see them.
 class ScreenFixture : public ConnectedFixture {
 protected:
     /// `scenarios` are those of the sandbox, in force from the first login.
     explicit ScreenFixture(std::string_view scenarios = {}) {
         servers.scenarios.Set(scenarios);
-        world.Emplace<PlayerProgress, AccountProgress>();
         StartGame(world, {});
-        RegisterTackleScreens();
         EnterLobby();
     }
 
