@@ -115,7 +115,7 @@ CResultResourceServer ResourceServer::Answer() const {
             .ResourceVersion = manifest.value("resourceVersion", versionInName),
             .MarketURL = m_scenarios.Has(kForcedUpdate) ? "https://store.example/fishing" : "",
             .IsRecommendUpdate = m_scenarios.Has(kRecommendUpdate),
-            .RefsFileName = FileUrl(refs),
+            .RefsFileName = refsFileName.empty() ? FileUrl(refs) : refsFileName,
             .BaseAssetURL = FileUrl("bundles"),
             .AvFileName = FileUrl(list),
             .LocalFileName = FileUrl(manifest.at("localisation").get<std::string>()),

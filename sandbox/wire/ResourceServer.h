@@ -34,6 +34,8 @@ public:
 
     /// Anything but success is the whole answer to every check.
     EResourceErrorCode checkErrorCode = EResourceErrorCode::SUCCESS;
+    /// When set, the check names this table archive instead of the packed one, as a server of other content would.
+    std::string refsFileName;
 
 private:
     CResultResourceServer Answer() const;

@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "app/AccountProgress.h"
 #include "app/PopupPrompts.h"
 #include "app/phases/PhaseBattle.h"
 #include "app/phases/PhaseInitialize.h"
@@ -18,10 +19,14 @@
 #include "fishing/FishingComponents.h"
 #include "fishing/GameController.h"
 #include "lobby/LobbyComponents.h"
+#include "lobby/command/CommandScreens.h"
+#include "lobby/settings/AccountLink.h"
+#include "lobby/settings/LobbySettingScreens.h"
 #include "lobby/title/TitleScreens.h"
 #include "protocol/FishingNetwork.h"
 #include "protocol/platform/AdJustManager.h"
 #include "protocol/platform/GCMManager.h"
+#include "tackle/screens/TackleScreens.h"
 #include "views/ViewComponents.h"
 
 namespace {
@@ -39,6 +44,9 @@ void RegisterComponents() {
     RegisterTitleScreens();
     RegisterFishing();
     RegisterLobby();
+    RegisterLobbySettingScreens();
+    RegisterCommandScreens();
+    RegisterTackleScreens();
     ComponentRegistry::Instance().Add<PhaseInitialize, PhaseTitle, PhaseMainMenu, PhaseSingleGame, PhaseBattle>();
 }
 
@@ -67,9 +75,11 @@ void BuildMainScene() {
 void StartGame(World& world, const GameOptions& options) {
     if (!options.resourceUrl.empty()) world.Require<Settings>().Override(kResourceUrlSetting, options.resourceUrl);
     world.Emplace<PlayerPrompts, PopupPrompts>();
+    world.Emplace<PlayerProgress, AccountProgress>();
     RegisterComponents();
     WireAccount();
     WireFeatures();
+    WireAccountLinking();
     BuildMainScene();
     WireFishing();
 }

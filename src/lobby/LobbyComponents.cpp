@@ -38,16 +38,15 @@ void WireLobby() {
     controller.IsPreviewBooster = [] { return BoosterPreview::Instance().IsPending(); };
     controller.PreviewResultInfo.Add(
         Callback<const std::shared_ptr<CHookFishInfo>&>([](const auto& info) { Preview()->SetResultInfo(info); }));
-    // The single-play fishing screen opens the popup on its way in, with its own ways to go on, to ask anew and to
-    // give up.
-    PanelSingleFishing& fishing = *PanelRegistry::Instance().Get<PanelSingleFishing>();
-    fishing.OpenPreviewBooster = [](PanelSingleFishing& screen) {
+    // The fishing screen opens the popup on its way in, with its own ways to go on, to ask anew and to give up.
+    const Ref<PanelSingleFishing> fishing = PanelRegistry::Instance().Get<PanelSingleFishing>();
+    fishing->OpenPreviewBooster = [](PanelSingleFishing& screen) {
         Preview()->SetCallbackSingleGameStart({&screen, &PanelSingleFishing::CallbackSingleGameStart},
                                               {&screen, &PanelSingleFishing::CallbackSingleGameStop},
                                               {&screen, &PanelSingleFishing::GiveupFishing});
         UIPopupPanelManager::PlayPopup(Preview());
     };
-    fishing.ClosePreviewBooster = [] { Preview()->OutNow(); };
+    fishing->ClosePreviewBooster = [] { Preview()->OutNow(); };
     FishingNetwork& network = FishingNetwork::Instance();
     BoosterPreview::Instance().PreviewWanted.Add(Callback<>(&OnPreviewWanted));
     network.CollectingBoosters = Callback<std::vector<uint8_t>&>(

@@ -29,19 +29,27 @@ public:
     enum class ShopTagType { None, New, Hot, Sale };
 
     // Queries
+    /// Whether the product may be offered on this build; `isSkip` ignores how often it was bought.
     bool IsProductItemOn(const CRefShopProduct& product, bool isSkip) const;
+    /// Whether the player may still buy it.
     bool IsPurchaseCountRestriction(const CRefShopProduct& product) const;
     int GetPurchaseCount(int productID) const;
+    /// Whether this build lies within the section's versions.
     bool IsSectionClientVersen(const CRefShopSection& section) const;
+    /// Whether the sales window is open now, on the server clock; a weekly one repeats from its first week.
     bool ShopTimeCheck(uint8_t salesType, DateTime start, DateTime end) const;
     /// The end of this week's window, or the zero time outside it.
     DateTime GetEndTime(DateTime start, DateTime end) const;
+    /// False only for a product that grants a premium licence the player already owns.
     bool isPremiumLicense(const CRefShopProduct* product) const;
+    /// The section of the daily offer to show, the free slot first; 0 for none.
     int GetDailyOfferID() const;
+    /// The offers of the events that run now; 0 or nothing when none does.
     int GetRushOfferID() const;
     int GetMastersOfferID() const;
     int GetMastersPackGroupID() const;
     std::vector<int> GetUnlockEventList() const;
+    /// A number for coins and gold bars; for the store its own price, else the dollars of the cents.
     std::string GetPriceString(ECostType costType, int costAmount, const std::string& storeProductId) const;
     /// The lobby's badge: a free daily offer waits and the shop was not opened since the reset.
     bool IsDailyQuestFreeOpen() const;
@@ -54,20 +62,27 @@ public:
     bool IsRestoring() const { return m_isRestoring; }
 
     // Commands and news
+    /// Starts the store with every store-priced product, which restores what an earlier run paid for.
     void InAppInit();
+    /// Forgets the account's shop; the daily offer stays until the next one comes.
     void ClearShopInfo();
     void SetPurchaseHistories(const OrderedMap<int32_t, int32_t>& histories);
     void SetCurationinfo(std::shared_ptr<CPlayerCurationInfo> info);
     void SetDailyOfferInfo(std::shared_ptr<CPlayerDailyOfferInfo> info);
     void SetStarterOfferInfo(std::shared_ptr<CStarterOfferInfo> info) { StarterOfferInfo = std::move(info); }
+    /// Asks the server for fresh offers when the ones held have run out.
     void OnShopSync();
+    /// The shop was seen in this daily-offer cycle.
     void SetDailyOfferTime();
     /// Pays with coins or gold bars.
     void BuyProduct(const CRefShopProduct& product);
     /// Starts a store purchase; false, with nothing sent, for a product that the store does not sell.
     bool BuyProductCheck(const CRefShopProduct* product, Callback<> onSuccess);
+    /// The server's check of a store purchase; on 0 the store's own dialog follows.
     void OnProductCheck(EErrorCode code);
+    /// Settles the oldest purchase in flight: consumed when delivered, the notice otherwise.
     void OnBuyProduct(EErrorCode code);
+    /// Brings up the shop on that section.
     void OnShopOpen(ESectionType type, int sectionID);
     void SetShopOpenType(ESectionType type) { SelectSectionType = type; }
     void OpenTempShop(ECostType costType);

@@ -250,6 +250,12 @@ TEST_P(DownloadJourney, AFailedOrDamagedTableArchiveShowsTheNoticeUntilItComesWh
     ExpectNoticeThatRecovers(Localize("PatchFail_Label"), [&] { fault.clear(); });
 }
 
+TEST_F(TitleJourney, AnArchiveNameWithoutAVersionLoadsNoTablesAndShowsTheNotice) {
+    servers.resources.refsFileName = "http://127.0.0.1/tables.refs";
+    Start();
+    ExpectNoticeThatRecovers(Localize("PatchFail_Label"), [&] { servers.resources.refsFileName.clear(); });
+}
+
 INSTANTIATE_TEST_SUITE_P(FailedAndDamaged, DownloadJourney,
                          testing::Values(&sandbox::Loopback::Faults::failDownloads,
                                          &sandbox::Loopback::Faults::corruptDownloads));

@@ -4,9 +4,12 @@
 #include "base/Files.h"
 #include "core/CommonDefine.h"
 #include "core/platform/AlarmControl.h"
+#include "engine/device/CredentialStore.h"
 #include "engine/device/Preferences.h"
 #include "messages/Catalogue.h"
+#include "net/HttpClient.h"
 #include "protocol/AccountManager.h"
+#include "protocol/platform/ApplePlatform.h"
 #include "protocol/platform/FacebookPlatform.h"
 #include "protocol/platform/FirebaseManager.h"
 #include "protocol/platform/GCMManager.h"
@@ -53,6 +56,8 @@ TEST_F(PlatformTest, AnUnusedProviderAccountIsLinkedAndALinkedOneIsLinkedAgain) 
     EXPECT_THAT(LinkWith(EPlatform::FACEBOOK), ElementsAre(SUCCESS_SAME_ACCOUNT));
     EXPECT_FALSE(prompts.blocked);
     EXPECT_THAT(LinkWith(EPlatform::APPLE), ElementsAre(FAILED));
+    // A player without a picture of their own shows the default one, never an empty frame.
+    EXPECT_TRUE(PlatformManager::Instance().GetDefaultImage());
 }
 
 TEST_F(PlatformTest, ACancelledOrFailedSignInReportsFailureAndSendsNothing) {
@@ -158,6 +163,7 @@ TEST_F(PlatformTest, APushLevelIsTheDevicesAloneUntilItHasAToken) {
         session.Send(EncodedRecord(GS2CProtocol_ChangePushConfigLevelAck{}));
     });
     PushManager& push = PushManager::Instance();
+    Preferences::Instance().DeleteKey("SaveRegisterId");
     push.SendChangePushConfigLevel(EPushConfigLevel::PUSH_OFF);
     EXPECT_EQ(Preferences::Instance().GetInt("PUSH_CONFIG"), static_cast<int>(EPushConfigLevel::PUSH_OFF));
     EXPECT_TRUE(asked.empty());
@@ -194,6 +200,71 @@ TEST_F(PlatformTest, ARememberedSignInIsRenewedOnlyFarFromItsEnd) {
         EXPECT_THAT(results, ElementsAre(SUCCESS));
     }
     EXPECT_EQ(facebook->Refreshes, 1);
+}
+
+/// Serves a small picture for every address, the later ones more slowly.
+struct PictureServer final : HttpClient {
+    struct Transfer final : HttpTransfer {
+        bool IsDone() override { return --polls <= 0; }
+        float Progress() const override { return polls <= 0 ? 1.f : 0.f; }
+        HttpResponse& Response() override { return response; }
+
+        int polls;
+        HttpResponse response{.status = 200,
+                              .body = ToBytes(R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"/>)")};
+    };
+
+    HttpResponse Fetch(const HttpRequest&) override { return {}; }
+    std::unique_ptr<HttpTransfer> Start(const HttpRequest&) override {
+        auto transfer = std::make_unique<Transfer>();
+        transfer->polls = ++started * 3;
+        return transfer;
+    }
+
+    int started = 0;
+};
+
+TEST_F(PlatformTest, AnOpponentPictureAnswersOnlyTheLatestCallerWithItsOwnPicture) {
+    world.Provide<HttpClient>(std::make_shared<PictureServer>());
+    std::vector<std::string> answered;
+    const auto note = [&](const char* caller) {
+        return [&answered, caller](bool found, std::shared_ptr<Texture> picture, const std::string& address) {
+            answered.push_back(std::string(caller) + (found && picture ? " got " : " missed ") + address);
+        };
+    };
+    PlatformManager& platform = PlatformManager::Instance();
+    platform.GetAIProfileImage("http://pictures/first.svg", note("earlier"));
+    platform.GetAIProfileImage("http://pictures/second.svg", note("later"));
+    Wait(1);
+    EXPECT_THAT(answered, ElementsAre("later got http://pictures/second.svg"));
+
+    platform.GetAIProfileImage("http://pictures/first.svg", note("again"));
+    EXPECT_THAT(answered, ElementsAre("later got http://pictures/second.svg", "again got http://pictures/first.svg"));
+}
+
+TEST_F(PlatformTest, ASignInWithProofIsKeptAndToldOnceAndOneWithoutIsNeither) {
+    auto account = std::make_shared<LocalSignInService>(
+        SignInUser{.id = "acct-5", .identityToken = "token-5", .nonce = "nonce-5"});
+    SignInServices::Instance().Provide(EPlatform::APPLE, account);
+    ApplePlatform& provider = scene.CreateObject("provider").AddComponent<ApplePlatform>();
+    std::vector<bool> told;
+    const auto note = [&](EPlatform, bool success) { told.push_back(success); };
+    provider.Login(note, false);
+    EXPECT_THAT(told, ElementsAre(false));
+
+    provider.InitSdk(nullptr);
+    provider.Login(note, false);
+    Wait(0.5f);
+    EXPECT_THAT(told, ElementsAre(false, true));
+    EXPECT_EQ(Service<CredentialStore>().Read("playerprefs_token_id"), "token-5");
+
+    Service<CredentialStore>().Erase("playerprefs_token_id");
+    account->Player.nonce.clear();
+    provider.Login(note, false);
+    Wait(0.5f);
+    EXPECT_THAT(told, ElementsAre(false, true, false));
+    EXPECT_FALSE(Service<CredentialStore>().Read("playerprefs_token_id"));
+    EXPECT_EQ(provider.GetID(), "acct-5");
 }
 
 }  // namespace

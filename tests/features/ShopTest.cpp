@@ -5,6 +5,7 @@
 #include "protocol/AccountManager.h"
 #include "protocol/platform/InAppManager.h"
 #include "protocol/platform/LocalInAppStore.h"
+#include "protocol/platform/TempInAppRestore.h"
 #include "refdata/DataManager.h"
 #include "shop/GiftManager.h"
 #include "shop/PackManager.h"
@@ -238,6 +239,21 @@ TEST_F(ShopTest, OpenedContentsGoToTheirReceiverOnceAndOtherwiseToThePresentatio
     Net().NotifyOpenPackInfoEvent({});
     EXPECT_THAT(received, ElementsAre(7));
     EXPECT_THAT(presented, ElementsAre(8));
+}
+
+struct TempRestoreTest : EngineFixture {};
+
+TEST_F(TempRestoreTest, ADeveloperRestoreEmptiesTheStoreOneConsumeAtATime) {
+    auto store = std::make_shared<LocalInAppStore>(folders.data / "store.json");
+    world.Provide<InAppStore>(store);
+    store->Buy("gold.small", "", nullptr);
+    store->Buy("gold.large", "", nullptr);
+    Step(2);
+    scene.CreateObject("restore").AddComponent<TempInAppRestore>();
+    InAppManager::Instance().Init({"gold.small", "gold.large"});
+    Step(10);
+    EXPECT_TRUE(store->Owned().empty());
+    EXPECT_TRUE(InAppManager::Instance().GetPurchasedList().empty());
 }
 
 }  // namespace

@@ -191,12 +191,20 @@ void PhaseTitle::LoadingResouceFiles() {
 
 void PhaseTitle::LoadResourceData(const CResultResourceServer& result) {
     AssetManager::Instance().SetBaseUrl(result.BaseAssetURL);
+    const auto loadTables = [this](ByteView archive) {
+        const bool loaded = LoadTables(archive);
+        m_isTableLoaded |= loaded;
+        return loaded;
+    };
     VersionManager::Instance().LoadResourceData(result.ResourceVersion, result.RefsFileName, result.AvFileName,
-                                                &LoadTables, &LoadAssetList,
+                                                loadTables, &LoadAssetList,
                                                 ForThisStep(&PhaseTitle::OnResourceDataEnd));
 }
 
 void PhaseTitle::OnResourceDataEnd(bool success) {
+    // A pass can end well without fetching any archive, when the server names none that we understand; the game
+    // cannot be played on empty tables.
+    success = success && m_isTableLoaded;
     AssetManager::Instance().LoadLookupTable();
     m_isResouceLoadComplete = success;
     if (!success) {

@@ -105,6 +105,8 @@ private:
     bool m_isLocalFileLoadComplete = false;
     bool m_isResouceLoadComplete = false;
     bool m_isResouceLoading = false;
+    /// Whether any pass of this run has installed the tables.
+    bool m_isTableLoaded = false;
     std::string m_GameServerURL;
     std::optional<CResultResourceServer> m_ResourceServerResult;
 };

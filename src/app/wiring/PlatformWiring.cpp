@@ -76,6 +76,8 @@ void FollowAccount(AccountManager& account) {
 }  // namespace
 
 void WirePlatform() {
+    // It must be in the scene from the start to hear when the game goes to the background.
+    PushManager::Instance();
     RouteSettings(CNetworkManager::Instance());
     RouteLinking(CNetworkManager::Instance());
     FollowAccount(AccountManager::Instance());

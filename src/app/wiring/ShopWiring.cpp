@@ -153,8 +153,6 @@ void WireShop() {
     account.Cleared.Add([] {
         PackManager::Instance().Init();
         ShopManager::Instance().ClearShopInfo();
-        // The shop's index of the tables is built again with the next account's load.
-        DataManager::Instance().Clear();
         GiftManager::Instance().Clear();
         RewardManager::Instance().Init();
     });

@@ -5,7 +5,7 @@
 class SignInService;
 enum class SignInResult;
 
-/// Signs the player in with their phone maker's account. It keeps the proof of the sign-in in the credential store.
+/// A provider whose sign-in comes with a proof for an authentication service; the proof goes to the credential store.
 class ApplePlatform final : public BasePlatform {
 public:
     bool IsSupport() const override { return m_isReady; }

@@ -7,6 +7,7 @@
 #include "base/Files.h"
 #include "base/Random.h"
 #include "base/UserFolders.h"
+#include "core/util/TimeHelper.h"
 #include "engine/render/Texture.h"
 #include "protocol/PlayerPrompts.h"
 #include "protocol/platform/SignInServices.h"
@@ -25,7 +26,11 @@ constexpr float kSecondsBeforeDark = 1;
 
 SignInService& FacebookPlatform::Provider() { return SignInServices::Instance().For(EPlatform::FACEBOOK); }
 
-void FacebookPlatform::OnWake() { m_DefaultTexture = ResourceManager::LoadTexture(kDefaultPicture); }
+void FacebookPlatform::OnWake() {
+    m_DefaultTexture = ResourceManager::LoadTexture(kDefaultPicture);
+    // The game stands still while the network's own screens are in front of it.
+    Provider().Covering.Add(this, [](bool covered) { covered ? TimeHelper::Pause() : TimeHelper::Resume(); });
+}
 
 bool FacebookPlatform::IsLoggedIn() const { return Provider().IsSignedIn(); }
 

@@ -4,7 +4,7 @@
 
 class SignInService;
 
-/// Signs the player in to the games service of the device's store.
+/// Signs the player in to the device's games service.
 class GPGPlatform final : public BasePlatform {
 public:
     bool IsLoggedIn() const override;

@@ -21,7 +21,7 @@ ePlatformMngError ResultOf(bool success) { return success ? SUCCESS : FAILED; }
 }  // namespace
 
 void PlatformManager::OnAwake() {
-    // No provider for the phone maker's sign-in: this build is for the other store.
+    // This build registers no provider for the third platform, so its requests fail at once.
     m_pFacebookPlatform = &Object().AddComponent<FacebookPlatform>();
     m_dicPlatform[EPlatform::FACEBOOK] = m_pFacebookPlatform;
     m_dicPlatform[EPlatform::GOOGLE] = &Object().AddComponent<GPGPlatform>();

@@ -6,6 +6,7 @@
 
 #include "base/Callback.h"
 #include "base/DateTime.h"
+#include "base/Event.h"
 
 class Texture;
 
@@ -54,4 +55,7 @@ public:
     virtual void QueryFriends(Callback<bool, const std::vector<SignInFriend>&> done) = 0;
     /// A player's picture; false, and no picture, when the provider has none.
     virtual void QueryPicture(std::string id, Callback<bool, std::shared_ptr<Texture>> done) = 0;
+
+    /// The provider's own screens cover the game, or have left it.
+    Event<bool> Covering;
 };

@@ -12,10 +12,10 @@ namespace {
 SignInUser StandInPlayer(EPlatform platform) {
     SignInUser user{.firstName = "Robin", .lastName = "Reed", .tokenExpiry = Service<Clock>().UtcNow().AddDays(60)};
     switch (platform) {
-        case EPlatform::FACEBOOK: user.id = "local-fb-1001"; break;
-        case EPlatform::GOOGLE: user.id = "local-gpg-1001"; break;
+        case EPlatform::FACEBOOK: user.id = "local-social-1001"; break;
+        case EPlatform::GOOGLE: user.id = "local-games-1001"; break;
         case EPlatform::APPLE:
-            user.id = "local-apple-1001";
+            user.id = "local-account-1001";
             user.identityToken = "local-identity-token";
             user.nonce = "local-nonce";
             break;

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Makes the settings, language and account-linking screens known to layouts.
+void RegisterLobbySettingScreens();

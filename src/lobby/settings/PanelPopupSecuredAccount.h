@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/popups/UIPopupPanel.h"
+#include "protocol/platform/PlatformManager.h"
+
+/// The compact account links: protected or not, the Facebook and Google rows, and whether the Facebook reward waits.
+class PanelPopupSecuredAccount final : public UIPopupPanel {
+public:
+    void Bind(Binder& bind) override;
+
+    void UpdatePlatform();
+    void SetTitle();
+    void SetGoogle();
+    void SetFacebook();
+    void SetFacebookReward();
+
+protected:
+    void OnWake() override;
+    void OnIn(bool isFirstCall) override;
+    void OnOut() override;
+
+private:
+    void CallbackLogin(EPlatform platform, ePlatformMngError result);
+    void RequestFacebookRewardAck(EErrorCode code);
+
+    Ref<SceneObject> goUnSecured, goSecured, goFacebookReward, goFacebookNoReward, BtnFacebookLogin, BtnGoogleLogin,
+        BtnAppleLogin, goFacebookGroup, goGoogleGroup, goAppleGroup, goFacebookLogin, goFacebookLogined, goGoogleLogin,
+        goGoogleLogined, goAppleLogin, goAppleLogined, BtnClose;
+};
