@@ -10,6 +10,7 @@
 #include "engine/device/Screen.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/DrawPanel.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextureWidget.h"
@@ -42,7 +43,7 @@ int RankOf(const auto& record) { return record ? record->Rank : 0; }
 
 void PanelTop::Bind(Binder& bind) {
     UIPopupPanel::Bind(bind);
-    bind(FIELD(goRushBtnGroup), FIELD(goMasterBtnGroup), FIELD(txtProfileImage), FIELD(m_LabelCoin),
+    bind(FIELD(m_MainPanel), FIELD(goRushBtnGroup), FIELD(goMasterBtnGroup), FIELD(txtProfileImage), FIELD(m_LabelCoin),
          FIELD(m_LabelGoldBar), FIELD(m_LabelCoinShop), FIELD(m_LabelGoldBarShop), FIELD(m_CoinBack), FIELD(m_LabelLv),
          FIELD(m_ExpGauge), FIELD(m_EffectLevelUp), FIELD(m_PlayUIAni), FIELD(m_PlayUIAniClip), FIELD(m_TopBack),
          FIELD(m_EquipBtn), FIELD(m_EquipTexture), FIELD(m_EquipLevel), FIELD(m_EquipLevelBack), FIELD(m_MenuBtn),
@@ -375,5 +376,7 @@ void PanelTop::SetProfileImage() {
              if (texture) txtProfileImage->SetTexture(std::move(texture));
          }});
 }
+
+void PanelTop::SetDepth(int depth) { m_MainPanel->SetDepth(depth); }
 
 void PanelTop::OnOffMenu(bool isActive) { m_BtnSetting->SetActive(isActive); }

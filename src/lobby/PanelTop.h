@@ -44,7 +44,8 @@ public:
     /// Plays the cast animation, or poses it at its start.
     void OnStartAni(bool isStart);
     void OnOffMenu(bool isActive);
-    void SetDepth(int depth) { SetPanelDepth(depth); }
+    /// The bar's own panel takes exactly this depth, so that a popup under the bar can lift it and put it back.
+    void SetDepth(int depth);
     /// Asks for the player's picture; a failed answer leaves the old one.
     void SetProfileImage();
     void RefreshPlatformInfo() { SetProfileImage(); }
@@ -89,6 +90,7 @@ private:
     void SetRankBreak(EventButton& event, DateTime start, DateTime end);
     Routine PlayRise(Ref<AnimationPlayer> rise, Ref<ParticleSystem> start, Ref<ParticleSystem> end, bool endLater);
 
+    Ref<DrawPanel> m_MainPanel;
     Ref<TextureWidget> txtProfileImage;
     Ref<Label> m_LabelCoin;
     Ref<Label> m_LabelGoldBar;

@@ -5,6 +5,7 @@
 #include "core/popups/UIPopupPanelManager.h"
 #include "engine/device/Input.h"
 #include "engine/device/Screen.h"
+#include "engine/ui/DrawPanel.h"
 #include "engine/ui/Label.h"
 #include "fishing/GameController.h"
 #include "fishing/InputManager.h"
@@ -274,6 +275,15 @@ TEST_F(Lobby, TheMapAndTheLureFollowTheLanguage) {
     EXPECT_NE(label("m_MapName"), map);
     EXPECT_EQ(label("m_MapName"), Localize("Map_Lake"));
     EXPECT_EQ(label("m_FishName"), Localize("Lure_Lake"));
+}
+
+TEST_F(Lobby, APopupUnderTheTopBarLiftsItAndPutsItBack) {
+    PlayToLobby();
+    const auto panel = PanelRegistry::Instance().Get<PanelTop>()->GetComponent<DrawPanel>();
+    UIManager::Instance().SetTopDepth(1001);
+    EXPECT_EQ(panel->Depth(), 1001);
+    UIManager::Instance().SetTopDepth(9);
+    EXPECT_EQ(panel->Depth(), 9) << "a popup opened afterwards covers the bar again";
 }
 
 TEST_F(Lobby, TheTimeLeftShowsItsTwoLargestUnits) {
