@@ -80,6 +80,7 @@ private:
     void OnOut() override;
     void OnUpdate() override;
     void OnLateFrame() override;
+    void OnApplicationPause(bool paused) override;
 
     void SendOncePerLogin();
     void OnCenter(SceneObject& centered);

@@ -326,6 +326,10 @@ void PanelMain::OnSingleGameStart(EErrorCode error) {
     GameController::Instance().IngameType = CommonDefine::GameTypes::Single;
 }
 
+void PanelMain::OnApplicationPause(bool paused) {
+    if (!paused) OnResume();
+}
+
 void PanelMain::OnResume() {
     if (Input().DragState() != DragStates::Ready) return;
     Input().Reset();

@@ -123,6 +123,22 @@ TEST_F(Lobby, AFullPullCastsWithoutTurningThePageAndAShortOneDoesNot) {
     EXPECT_EQ(Drag(), DragStates::Ready);
 }
 
+TEST_F(Lobby, ComingBackFromTheBackgroundAbandonsASwingingCast) {
+    PlayToLobby();
+    GoTo(eMainTabState::Fishing);
+    PullHandle(1);
+    ASSERT_EQ(Drag(), DragStates::Ready);
+    engine.SetPaused(true);
+    Input::Instance().Release();
+    engine.SetPaused(false);
+    Play(0.5f);
+    EXPECT_EQ(Drag(), DragStates::None);
+    EXPECT_TRUE(casts.empty()) << "nothing is sent";
+    EXPECT_FALSE(Part("m_MainGaugeGroup")->ActiveSelf());
+    PullHandle(1);
+    EXPECT_EQ(Drag(), DragStates::Ready) << "and the next cast starts as usual";
+}
+
 TEST_F(Lobby, AReleaseBeforeTheHandleIsMeasuredLeavesItWhereItRests) {
     PlayToLobby();
     GoTo(eMainTabState::Fishing);
