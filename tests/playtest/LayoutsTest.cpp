@@ -19,11 +19,12 @@ protected:
     /// The game names its components as it starts; no frame runs here.
     LayoutsTest() { StartGame(world, {}); }
 
-    /// The layouts of screens and popups, by the names that the game asks for.
+    /// The layouts of screens, popups and the scene's rig, by the names that the game asks for.
     static std::vector<std::string> Layouts() {
         std::vector<std::string> names;
         for (const std::string& file : Resources().Files().List()) {
-            if (file.starts_with("UI/") && file.ends_with(".xml")) names.push_back(file);
+            const bool isLayout = file.starts_with("UI/") || file.starts_with("Scene/");
+            if (isLayout && file.ends_with(".xml")) names.push_back(file);
         }
         return names;
     }
