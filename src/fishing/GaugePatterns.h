@@ -19,8 +19,12 @@ using GaugePatternSets = std::map<int, std::vector<cGaugePatternInfo>>;
 
 /// The hold sets (keys 0, 1, 2) and the release set (key 0) of the tension gauge, for a gauge whose top is `maxGauge`.
 struct GaugePatterns {
-    explicit GaugePatterns(float maxGauge);
+    explicit GaugePatterns(float maxGauge) : m_MaxGaugeData(maxGauge) { SetDragPattern(); }
 
-    GaugePatternSets hold;
-    GaugePatternSets release;
+    /// Builds both maps anew, with targets scaled to the gauge's full value.
+    void SetDragPattern();
+
+    float m_MaxGaugeData;
+    GaugePatternSets m_DIcGaugePattern;
+    GaugePatternSets m_DIcGaugeStopPattern;
 };

@@ -15,11 +15,11 @@ void TensionGauge::Start() {
 }
 
 void TensionGauge::NextHoldSet() {
-    m_PatternDicIndex = (m_PatternDicIndex + 1) % static_cast<int>(patterns.hold.size());
+    m_PatternDicIndex = (m_PatternDicIndex + 1) % static_cast<int>(patterns.m_DIcGaugePattern.size());
 }
 
 void TensionGauge::NextReleaseSet() {
-    m_PatternStopDicIndex = (m_PatternStopDicIndex + 1) % static_cast<int>(patterns.release.size());
+    m_PatternStopDicIndex = (m_PatternStopDicIndex + 1) % static_cast<int>(patterns.m_DIcGaugeStopPattern.size());
 }
 
 bool TensionGauge::NeedsTarget(const cGaugePatternInfo* current) const {
@@ -54,7 +54,7 @@ void TensionGauge::Hold(float dt, float scaledDt) {
             _speed = kSettleSpeed;
         } else {
             if (!pattern) m_PatternIndex = 0;
-            const auto& list = patterns.hold.at(m_PatternDicIndex);
+            const auto& list = patterns.m_DIcGaugePattern.at(m_PatternDicIndex);
             m_PatternIndex %= static_cast<int>(list.size());
             pattern = &list[m_PatternIndex];
             Draw(*pattern, kNoTargetUp, true);
@@ -81,7 +81,7 @@ void TensionGauge::Release(float dt) {
     if (NeedsTarget(pattern2)) {
         pattern = nullptr;
         if (!pattern2) m_PatternIndex = 0;
-        const auto& list = patterns.release.at(m_PatternStopDicIndex);
+        const auto& list = patterns.m_DIcGaugeStopPattern.at(m_PatternStopDicIndex);
         m_PatternIndex %= static_cast<int>(list.size());
         pattern2 = &list[m_PatternIndex];
         Draw(*pattern2, kNoTargetDown, false);

@@ -27,16 +27,16 @@ struct GaugeTest : testing::Test {
 
 TEST_F(GaugeTest, ThePatternTablesHaveTheirShape) {
     const GaugePatterns& patterns = gauge.patterns;
-    ASSERT_EQ(patterns.hold.size(), 3u);
-    EXPECT_EQ(patterns.hold.at(0).size(), 300u);
-    EXPECT_EQ(patterns.hold.at(1).size(), 2u);
-    EXPECT_EQ(patterns.hold.at(2).size(), 1u);
-    ASSERT_EQ(patterns.release.size(), 1u);
-    ASSERT_EQ(patterns.release.at(0).size(), 8u);
-    EXPECT_FALSE(patterns.hold.at(2)[0].HasTarget());
-    EXPECT_FALSE(patterns.release.at(0)[7].HasTarget());
-    EXPECT_TRUE(patterns.release.at(0)[1].HasTarget());
-    EXPECT_FLOAT_EQ(patterns.hold.at(0)[1].m_TargetMin, 0.65f * TensionGauge::kMaxGauge);
+    ASSERT_EQ(patterns.m_DIcGaugePattern.size(), 3u);
+    EXPECT_EQ(patterns.m_DIcGaugePattern.at(0).size(), 300u);
+    EXPECT_EQ(patterns.m_DIcGaugePattern.at(1).size(), 2u);
+    EXPECT_EQ(patterns.m_DIcGaugePattern.at(2).size(), 1u);
+    ASSERT_EQ(patterns.m_DIcGaugeStopPattern.size(), 1u);
+    ASSERT_EQ(patterns.m_DIcGaugeStopPattern.at(0).size(), 8u);
+    EXPECT_FALSE(patterns.m_DIcGaugePattern.at(2)[0].HasTarget());
+    EXPECT_FALSE(patterns.m_DIcGaugeStopPattern.at(0)[7].HasTarget());
+    EXPECT_TRUE(patterns.m_DIcGaugeStopPattern.at(0)[1].HasTarget());
+    EXPECT_FLOAT_EQ(patterns.m_DIcGaugePattern.at(0)[1].m_TargetMin, 0.65f * TensionGauge::kMaxGauge);
 }
 
 TEST_F(GaugeTest, ANewHoldSettlesUpwardsBeforeItsFirstEntry) {
@@ -46,7 +46,7 @@ TEST_F(GaugeTest, ANewHoldSettlesUpwardsBeforeItsFirstEntry) {
     EXPECT_FALSE(gauge.pattern);
     ASSERT_TRUE(StepUntil(
         DragStates::Fight, [&] { return gauge.pattern != nullptr; }, 1));
-    EXPECT_EQ(gauge.pattern, &gauge.patterns.hold.at(0)[0]);
+    EXPECT_EQ(gauge.pattern, &gauge.patterns.m_DIcGaugePattern.at(0)[0]);
     EXPECT_EQ(gauge.m_PatternIndex, 1);
 }
 
@@ -73,7 +73,7 @@ TEST_F(GaugeTest, AFrameBetweenTheEndsRestartsTheTimers) {
     gauge.Amount = 0;
     gauge.isFail = true;
     gauge.MinFailTime = 1.5f;
-    gauge.pattern2 = &gauge.patterns.release.at(0)[7];
+    gauge.pattern2 = &gauge.patterns.m_DIcGaugeStopPattern.at(0)[7];
     gauge.m_PatternTime = TensionGauge::kNoTargetDown;
     gauge._speed = 1;
     gauge.isPlus = false;
