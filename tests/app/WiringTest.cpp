@@ -25,6 +25,14 @@ TEST_F(Wiring, AShortBalanceShowsItsNoticeAndSendsNothing) {
     const std::string text = Find(*notice, "m_NoticeLabel")->GetComponent<Label>()->Text();
     EXPECT_EQ(text, Localize("TempShop_Title_Coin"));
     EXPECT_NE(text, "TempShop_Title_Coin");
+    // The notice takes its texts as it opens, so each language is shown from the start.
+    for (const auto& [language, suffix] : {std::pair{"English", "en"}, {"Korean", "ko"}}) {
+        Localization::Instance().SetCurrentLanguage(language);
+        ShopManager::Instance().BuyProduct(product);
+        Wait(0.5f);
+        Save(std::string("ShortOfCoins-") + suffix);
+    }
+    Localization::Instance().SetCurrentLanguage("English");
     EXPECT_FALSE(UIPopupPanelManager::IsActiveInputDefence()) << "no purchase was sent";
     EXPECT_EQ(AccountManager::Instance().Coin(), coins);
 }

@@ -12,6 +12,7 @@
 #include "core/popups/UIPopupPanelManager.h"
 #include "core/util/ComponentExtensions.h"
 #include "core/util/SceneObjectExtensions.h"
+#include "core/util/UtilityExtras.h"
 #include "core/util/WidgetExtensions.h"
 #include "core/widgets/AnimationEvents.h"
 #include "core/widgets/UIScrollViewSmooth.h"
@@ -323,6 +324,27 @@ TEST_F(Widgets, ALinkedLabelTakesItsLanguagesSizeAtEachChange) {
     EXPECT_FLOAT_EQ(label.FontSize, 30);
     Localization::Instance().SetCurrentLanguage("German");
     EXPECT_FLOAT_EQ(label.FontSize, 24);
+}
+
+TEST_F(Widgets, LabelsOfAReplacedKitFontTakeTheLanguagesFamily) {
+    SceneObject& parent = scene.CreateObject("Parent");
+    Label& body = parent.CreateChild("Body").AddComponent<Label>();
+    Label& other = parent.CreateChild("Row").CreateChild("Other").AddComponent<Label>();
+    body.Font = "Body";
+    other.Font = "Quicksand:bold";
+    Utility::LabelFontChange(parent);
+    EXPECT_EQ(body.Font, "Body") << "no localiser, no change";
+
+    const auto source = std::make_shared<MemorySource>();
+    source->files["LocalInfo.xml"] =
+        "<localinfo><Font>Body</Font><Korean_font>NanumSquareRound:bold</Korean_font></localinfo>"
+        "<localinfo><Font>Quicksand:bold</Font></localinfo>";
+    source->files["SceneLocalizationManager.xml"] = R"(<SceneLocalizationManager arrUiFont="Body Quicksand:bold"/>)";
+    world.Emplace<AssetLibrary>(source, &Resources());
+    device.UserLocale = "ko-KR";
+    Utility::LabelFontChange(parent);
+    EXPECT_EQ(body.Font, "NanumSquareRound:bold");
+    EXPECT_EQ(other.Font, "Quicksand:bold") << "a language without a font of its own keeps the kit's";
 }
 
 }  // namespace

@@ -181,7 +181,7 @@ void LabelFontChange(SceneObject& parent) {
     std::vector<Ref<Label>> labels;
     GetAllComponents(labels, parent);
     for (const Ref<Label>& label : labels) {
-        if (std::string font = localiser->DynamicFont(label->Font); !font.empty()) label->Font = std::move(font);
+        if (std::string font = localiser->FontFamily(label->Font); !font.empty()) label->Font = std::move(font);
     }
 }
 
