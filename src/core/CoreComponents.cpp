@@ -16,6 +16,7 @@
 #include "core/popups/UserTouchDefence.h"
 #include "core/widgets/AniSequencePlayer.h"
 #include "core/widgets/AnimationEvents.h"
+#include "core/widgets/UILureProperty.h"
 #include "core/widgets/UIParticle.h"
 #include "core/widgets/UIScrollViewSmooth.h"
 #include "core/widgets/UIToolTipButton.h"
@@ -48,6 +49,7 @@ void RegisterCore() {
     registry.AddAs<UIToolTipButton>("UIToolTipButtonShowHide");
     // Particles and animated meshes take their place in the interface the same way.
     registry.Add<UIParticle>();
+    registry.Add<UILureProperty>();
     registry.Add<ScaleObjectFromDistance>();
     registry.Add<UIObjectLanguage, FontSizeLocal, FontSizeManager, UILabelScale, SceneLocalizationManager>();
     registry.AddAs<UIParticle>("UIImageAnimation");

@@ -5,6 +5,7 @@
 #include "core/popups/PanelFloatingNetwork.h"
 #include "core/popups/UIPopupPanelManager.h"
 #include "engine/ui/DrawPanel.h"
+#include "engine/ui/UIRoot.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -120,6 +121,30 @@ TEST_F(Core, VersionsDependOnTheServerGroupAndCompareAsTexts) {
     EXPECT_TRUE(Utility::IsClientVersion("-1", "-1"));
     EXPECT_FALSE(Utility::IsClientVersion("1.9.0", "-1"));
     EXPECT_FALSE(Utility::IsClientVersion("", ""));
+}
+
+TEST_F(Core, AShownPanelMovesUnderTheInterfaceRootKeepingItsPlaceAndTheNextDepthFollowsTheStack) {
+    SceneObject& holder = UIRoot::Instance().Object().CreateChild("Holder");
+    holder.SetLocalPosition({100, 0, 0});
+    SceneObject& object = holder.CreateChild("Popup", false);
+    object.AddComponent<DrawPanel>();
+    TestPopup& nested = object.AddComponent<TestPopup>();
+    object.SetLocalPosition({0, 40, 0});
+    TestPopup& world = MakePopup();
+
+    UIPopupPanelManager::PlayPopup(nested);
+    UIPopupPanelManager::PlayPopup(world);
+    EXPECT_EQ(object.Parent(), &UIRoot::Instance().Object());
+    EXPECT_EQ(object.LocalPosition(), Vec3(0, 40, 0));
+    EXPECT_EQ(world.Object().Parent(), &scene.Root()) << "no interface camera draws it";
+
+    TestPopup& later = MakePopup();
+    UIPopupPanelManager::Instance().PanelDepthCalculate(later);
+    EXPECT_EQ(later.CalculatePanelDepth(), 2000);
+    UIPopupPanelManager::Instance().ClosePopup();
+    later.SetPanelDepth(5);
+    UIPopupPanelManager::Instance().PanelDepthCalculate(later);
+    EXPECT_EQ(later.CalculatePanelDepth(), 5) << "nothing open, nothing changes";
 }
 
 }  // namespace

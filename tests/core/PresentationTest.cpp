@@ -109,3 +109,37 @@ TEST_F(Presentation, ACountingLabelEndsOnItsLastValueAndReports) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Presentation, AnEffectRowShowsItsValueAsItsNumberingWantsAndHidesWithoutOne) {
+    using enum UILureProperty::EPropertySlotType;
+    struct Case {
+        UILureProperty::EPropertySlotType type;
+        uint8_t effect;
+        float value;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {LicenseEffect, 1, 2.5f, "+2.5%"},  {LicenseEffect, 2, 3, "+3.0"},      {LicenseEffect, 3, 12, "+12.0"},
+        {AddOnEffect, 1, 250, "+2.5%"},     {AddOnEffect, 2, 1000, "+10.0%"},   {AddOnEffect, 3, 150, "+1.5"},
+        {AddOnEffect, 4, 100, "unchanged"}, {LicenseEffect, 0, 5, "unchanged"},
+    };
+    for (const Case& each : cases) {
+        UILureProperty& row = Make<UILureProperty>();
+        row.lbproperty = Make<Label>();
+        row.lbproperty->SetText("unchanged");
+        row.SetActive(false);
+        UIUtility::SetLureProperty(row, each.type, each.effect, each.value);
+        EXPECT_TRUE(row.ActiveSelf());
+        EXPECT_EQ(row.eLicenseAddOnEffect, each.effect);
+        EXPECT_EQ(row.ePropertySlotType, each.type);
+        EXPECT_EQ(row.lbproperty->Text(), each.shown) << int(each.effect) << " " << each.value;
+    }
+    UILureProperty& empty = Make<UILureProperty>();
+    UIUtility::SetLureProperty(empty, AddOnEffect, 1, 0);
+    EXPECT_FALSE(empty.ActiveSelf());
+    UIUtility::SetLureProperty(nullptr, AddOnEffect, 1, 5);
+}
+
+}  // namespace

@@ -1,4 +1,5 @@
 #include "core/effects/IgnoreTimeScaleTimer.h"
+#include "core/util/CopyClass.h"
 #include "core/util/InheritableEnum.h"
 #include "core/util/TimeHelper.h"
 #include "core/util/UtilityExtras.h"
@@ -129,6 +130,68 @@ TEST_F(UtilityTest, TheTimeScaleRestoresOnlySlowedPlayAndTheStopwatchIgnoresIt) 
     StepSeconds(1);
     EXPECT_NEAR(timer.Elapsed(), 3, 0.05f);
     TimeHelper::Reset();
+}
+
+TEST_F(UtilityTest, HiddenTextsComeBackOnlyWithTheSameDeviceAndVector) {
+    const uint8_t vector[] = {1, 2, 3, 4, 5, 6, 7, 8};
+    const auto hidden = Utility::EncryptTextToMemory("Café 42", vector);
+    ASSERT_TRUE(hidden);
+    EXPECT_EQ(hidden->size(), 8u);
+    EXPECT_EQ(Utility::DecryptTextFromMemory(*hidden, vector), "Café 42");
+    // The key repeats the identifier, "simulated-device", to its 24 bytes.
+    const Bytes key = Utility::GetKey();
+    ASSERT_EQ(key.size(), 24u);
+    EXPECT_EQ(AsText(key), "simulated-devicesimulate");
+
+    const uint8_t otherVector[] = {8, 7, 6, 5, 4, 3, 2, 1};
+    EXPECT_NE(Utility::DecryptTextFromMemory(*hidden, otherVector), "Café 42");
+    device.Identifier = "another-phone";
+    EXPECT_NE(Utility::DecryptTextFromMemory(*hidden, vector), "Café 42");
+
+    const uint8_t shortVector[] = {1, 2, 3, 4};
+    EXPECT_FALSE(Utility::EncryptTextToMemory("x", shortVector));
+    EXPECT_FALSE(Utility::EncryptTextToMemory("낚시", vector)) << "a character above 255";
+    EXPECT_FALSE(Utility::DecryptTextFromMemory(Bytes(5), vector)) << "not whole blocks";
+    device.Identifier.clear();
+    EXPECT_FALSE(Utility::EncryptTextToMemory("x", vector)) << "no identifier, no key";
+}
+
+struct Catch {
+    int FishID = 0;
+    std::vector<int> Sizes;
+};
+BOOST_DESCRIBE_STRUCT(Catch, (), (FishID, Sizes))
+
+struct Haul {
+    std::shared_ptr<Catch> Best;
+    std::vector<std::shared_ptr<Catch>> Catches;
+    OrderedMap<int, std::shared_ptr<Catch>> ByMap;
+    std::optional<Catch> Pending;
+    std::shared_ptr<Catch> None;
+};
+BOOST_DESCRIBE_STRUCT(Haul, (), (Best, Catches, ByMap, Pending, None))
+
+TEST_F(UtilityTest, ADeepCopySharesNoSubRecordWithItsSource) {
+    Haul source;
+    source.Best = std::make_shared<Catch>(Catch{7, {30, 41}});
+    source.Catches = {source.Best, std::make_shared<Catch>(Catch{8, {}})};
+    source.ByMap[2] = source.Best;
+    source.Pending = Catch{9, {5}};
+
+    const auto copy = Utility::CopyClass(source);
+    ASSERT_TRUE(copy);
+    for (const Catch* each : {copy->Best.get(), copy->Catches[0].get(), copy->ByMap.Find(2)->get()}) {
+        ASSERT_TRUE(each);
+        EXPECT_NE(each, source.Best.get());
+        EXPECT_EQ(each->FishID, 7);
+        EXPECT_EQ(each->Sizes, (std::vector{30, 41}));
+    }
+    EXPECT_EQ(copy->Catches[1]->FishID, 8);
+    EXPECT_EQ(copy->Pending->Sizes, std::vector{5});
+    EXPECT_FALSE(copy->None);
+
+    copy->Best->Sizes.push_back(99);
+    EXPECT_EQ(source.Best->Sizes.size(), 2u);
 }
 
 }  // namespace

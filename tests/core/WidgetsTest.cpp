@@ -1,6 +1,7 @@
 #include "core/CoreComponents.h"
 #include "core/audio/VibrationManager.h"
 #include "core/effects/ScaleObjectFromDistance.h"
+#include "core/localisation/FontSizeLocal.h"
 #include "core/localisation/FontSizeManager.h"
 #include "core/localisation/Localization.h"
 #include "core/localisation/SceneLocalizationManager.h"
@@ -9,6 +10,10 @@
 #include "core/platform/AppUtility.h"
 #include "core/popups/PanelRegistry.h"
 #include "core/popups/UIPopupPanelManager.h"
+#include "core/util/ComponentExtensions.h"
+#include "core/util/SceneObjectExtensions.h"
+#include "core/util/UtilityExtras.h"
+#include "core/util/WidgetExtensions.h"
 #include "core/widgets/AnimationEvents.h"
 #include "core/widgets/UIScrollViewSmooth.h"
 #include "engine/content/AssetLibrary.h"
@@ -283,6 +288,63 @@ TEST_F(Widgets, AnEmptyNameHoldsBackTheListenersLaterEventsUntilItIsSwitchedOnAg
     object.SetActive(true);
     object.SendMessage("DoEvent");
     EXPECT_EQ(target.heard, "aa");
+}
+
+TEST_F(Widgets, SafeSettersPassOverMissingAndDestroyedTargets) {
+    Show(R"(<Label name="label"/><Label name="gone"/><Widget name="a"/><Widget name="b"/>)");
+    const Ref<Label> label = Get<Label>("label"), gone = Get<Label>("gone");
+    const Ref<SceneObject> a = &Get("a")->Object(), b = &Get("b")->Object();
+    gone->Object().Destroy();
+    for (const Ref<Label>& each : {label, gone, Ref<Label>()}) WidgetExtensions::SafeSetText(each, "Caught");
+    EXPECT_EQ(label->Text(), "Caught");
+
+    SceneObjectExtensions::SafeSetActive(Refs<SceneObject>{a, nullptr, &gone->Object(), b}, false);
+    EXPECT_FALSE(a->ActiveSelf());
+    EXPECT_FALSE(b->ActiveSelf());
+    ComponentExtensions::SafeSetActive(std::vector<Ref<Label>>{gone, label}, false);
+    EXPECT_FALSE(label->ActiveSelf());
+    EXPECT_TRUE(ComponentExtensions::SafeCompare(label, &label->Object()));
+    EXPECT_FALSE(ComponentExtensions::SafeCompare(label, a.Get()));
+    EXPECT_FALSE(ComponentExtensions::SafeCompare(gone, nullptr));
+}
+
+TEST_F(Widgets, ALinkedLabelTakesItsLanguagesSizeAtEachChange) {
+    Localization::Instance().Import(TermTable::FromCsv("Key,English,German\nA,a,b\n"));
+    SceneObject& object = scene.CreateObject("Label");
+    Label& label = object.AddComponent<Label>();
+    label.FontSize = 30;
+    FontSizeLocal& sizes = object.AddComponent<FontSizeLocal>();
+    Step();
+    sizes.specialSizeData = {{"German", 0.8f}};
+    Localization::Instance().SetCurrentLanguage("German");
+    EXPECT_FLOAT_EQ(label.FontSize, 30) << "not linked yet";
+
+    sizes.LinkLocalize();
+    Localization::Instance().SetCurrentLanguage("English");
+    EXPECT_FLOAT_EQ(label.FontSize, 30);
+    Localization::Instance().SetCurrentLanguage("German");
+    EXPECT_FLOAT_EQ(label.FontSize, 24);
+}
+
+TEST_F(Widgets, LabelsOfAReplacedKitFontTakeTheLanguagesFamily) {
+    SceneObject& parent = scene.CreateObject("Parent");
+    Label& body = parent.CreateChild("Body").AddComponent<Label>();
+    Label& other = parent.CreateChild("Row").CreateChild("Other").AddComponent<Label>();
+    body.Font = "Body";
+    other.Font = "Quicksand:bold";
+    Utility::LabelFontChange(parent);
+    EXPECT_EQ(body.Font, "Body") << "no localiser, no change";
+
+    const auto source = std::make_shared<MemorySource>();
+    source->files["LocalInfo.xml"] =
+        "<localinfo><Font>Body</Font><Korean_font>NanumSquareRound:bold</Korean_font></localinfo>"
+        "<localinfo><Font>Quicksand:bold</Font></localinfo>";
+    source->files["SceneLocalizationManager.xml"] = R"(<SceneLocalizationManager arrUiFont="Body Quicksand:bold"/>)";
+    world.Emplace<AssetLibrary>(source, &Resources());
+    device.UserLocale = "ko-KR";
+    Utility::LabelFontChange(parent);
+    EXPECT_EQ(body.Font, "NanumSquareRound:bold");
+    EXPECT_EQ(other.Font, "Quicksand:bold") << "a language without a font of its own keeps the kit's";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "app/wiring/BattleWiring.h"
 #include "app/wiring/EventWiring.h"
 #include "app/wiring/PlatformWiring.h"
+#include "app/wiring/SettingsWiring.h"
 #include "app/wiring/ShopWiring.h"
 #include "app/wiring/TackleWiring.h"
 
@@ -12,4 +13,5 @@ void WireFeatures() {
     WireEvents();
     WirePlatform();
     WireShop();
+    WireSettings();
 }

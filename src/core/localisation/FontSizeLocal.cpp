@@ -4,6 +4,12 @@
 
 #include "core/localisation/Localization.h"
 
+void FontSizeLocal::OnStart() { Localization::Instance().Changed.Add(this, &FontSizeLocal::OnLocalize); }
+
+void FontSizeLocal::OnLocalize() {
+    if (m_label) m_label->FontSize = static_cast<float>(orgFontSize) * GetSpecialSize();
+}
+
 void FontSizeLocal::LinkLocalize() {
     m_label = GetComponent<Label>();
     orgFontSize = static_cast<int>(m_label->FontSize);

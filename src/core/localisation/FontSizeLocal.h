@@ -6,7 +6,8 @@
 #include "engine/scene/Binder.h"
 #include "engine/ui/Label.h"
 
-/// A label's own size factors for the languages whose texts run long.
+/// A label's own size factors for the languages whose texts run long. Once linked, the label takes its factor again at
+/// each change of language.
 class FontSizeLocal final : public Component {
 public:
     struct SizeData {
@@ -26,7 +27,12 @@ public:
     int orgFontSize = 0;
     std::vector<SizeData> specialSizeData;
 
+protected:
+    void OnStart() override;
+
 private:
+    void OnLocalize();
+
     Ref<Label> m_label;
     /// Tried first, since the language seldom changes.
     const SizeData* m_found = nullptr;

@@ -117,3 +117,8 @@ std::string SceneLocalizationManager::DynamicFont(std::string_view uiFont) const
     const auto found = m_dynamicFonts.find(uiFont);
     return found == m_dynamicFonts.end() ? std::string() : found->second;
 }
+
+std::string SceneLocalizationManager::FontFamily(std::string_view uiFont) const {
+    std::string font = DynamicFont(uiFont);
+    return font.starts_with(kFontFolder) ? font.substr(kFontFolder.size()) : font;
+}

@@ -46,6 +46,8 @@ public:
     const std::string& CurrentLanguage() const { return m_strCurrentLanguage; }
     /// The resource of the font that stands in for the kit font; empty when none does.
     std::string DynamicFont(std::string_view uiFont) const;
+    /// The same font as labels name it, by its family; empty when none stands in.
+    std::string FontFamily(std::string_view uiFont) const;
     const std::vector<LocalInfo>& LocalInfos() const { return m_listLocalInfo; }
 
     /// The kit fonts that the languages replace, by name.

@@ -6,6 +6,8 @@
 #include "core/popups/PanelRegistry.h"
 #include "core/popups/UserTouchDefence.h"
 #include "core/util/InputHelper.h"
+#include "core/util/UtilityExtras.h"
+#include "engine/ui/UIRoot.h"
 
 namespace {
 
@@ -46,8 +48,9 @@ void UIPopupPanelManager::Stack(const UIPopupPanelSet& set) {
         return set.mainPanel->isTopPanel || !each.mainPanel->isTopPanel;
     });
     m_listPopup.insert(place, set);
+    Recount();
 
-    int level = static_cast<int>(m_listPopup.size());
+    int level = m_nOpenPopupIndex;
     for (const UIPopupPanelSet& each : m_listPopup) each.mainPanel->SetPanelDepth(level-- * kDepthStep);
 }
 
@@ -56,11 +59,23 @@ void UIPopupPanelManager::Show(Ref<UIPopupPanel> panel, const Refs<UIPopupPanel>
     panels.push_back(panel);
     for (const auto& each : panels) {
         if (!each) continue;
+        PlaceUnderRoot(*each);
         if (std::find(m_listLevelPopups.begin(), m_listLevelPopups.end(), each) == m_listLevelPopups.end()) {
             m_listLevelPopups.push_back(each);
         }
         each->In();
     }
+}
+
+void UIPopupPanelManager::PlaceUnderRoot(UIPopupPanel& panel) {
+    // A panel that a perspective camera draws belongs to the world it stands in.
+    SceneObject& root = UIRoot::Instance().Object();
+    if (panel.Object().Parent() == &root || panel.IsIn3DCamera()) return;
+    Utility::SetParentSaveChildLocalTranform(root, panel.Object());
+}
+
+void UIPopupPanelManager::PanelDepthCalculate(Ref<UIPopupPanel> panel) const {
+    if (m_nOpenPopupIndex > 0) panel->SetPanelDepth(m_nOpenPopupIndex * kDepthStep);
 }
 
 Ref<UIPopupPanel> UIPopupPanelManager::CurrentMainPopupPanel() {
@@ -75,6 +90,7 @@ Ref<UIPopupPanel> UIPopupPanelManager::CurrentMainPopupPanel() {
 
 void UIPopupPanelManager::CloseAll() {
     m_listPopup.clear();
+    Recount();
     m_listPanel.clear();
     auto panels = std::exchange(m_listLevelPopups, {});
     std::erase_if(panels, std::not_fn(IsOpen));
@@ -87,12 +103,14 @@ void UIPopupPanelManager::ClosePopup() {
         panels.push_back(set.mainPanel);
         panels.insert(panels.end(), set.subPanels.begin(), set.subPanels.end());
     }
+    Recount();
     std::erase_if(panels, std::not_fn(IsOpen));
     for (const auto& panel : panels) panel->OutNow();
 }
 
 void UIPopupPanelManager::OnLateFrame() {
     std::erase_if(m_listPopup, [](const UIPopupPanelSet& set) { return !IsOpen(set.mainPanel); });
+    Recount();
     if (!m_listPanel.empty() && !IsOpen(m_listPanel.back())) m_listPanel.pop_back();
     if (InputHelper::IsPressedBackButton()) RouteBackKey();
 }

@@ -19,6 +19,11 @@ public:
     /// The front popup; unset when there is none.
     static Ref<UIPopupPanel> CurrentMainPopupPanel();
 
+    /// Gives the panel the depth of a popup opened now: one step for each popup on the stack.
+    void PanelDepthCalculate(Ref<UIPopupPanel> panel) const;
+    /// The pause popup of a game in progress. Fishing has no pause, so there is nothing to show.
+    void OnIngamePausePopup() {}
+
     /// Closes at once everything that was shown since the last call.
     void CloseAll();
     /// Closes the popups at once and leaves the full-screen panels.
@@ -52,6 +57,8 @@ private:
 
     void OnLateFrame() override;
     void Stack(const UIPopupPanelSet& set);
+    void Recount() { m_nOpenPopupIndex = static_cast<int>(m_listPopup.size()); }
+    static void PlaceUnderRoot(UIPopupPanel& panel);
     void Show(Ref<UIPopupPanel> panel, const Refs<UIPopupPanel>& subPanels);
     void RouteBackKey();
     void InvokeCloseTouchDefence();
@@ -63,6 +70,8 @@ private:
     Refs<UIPopupPanel> m_listPanel;
     /// Everything shown since the last `CloseAll`.
     Refs<UIPopupPanel> m_listLevelPopups;
+    /// The popups on the stack; 0 without any.
+    int m_nOpenPopupIndex = 0;
     Ref<UserTouchDefence> m_UserTouchDefence;
     Callback<> m_onSelfClose;
 };

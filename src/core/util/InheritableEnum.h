@@ -27,6 +27,11 @@ public:
     constexpr operator int() const { return Value; }
     bool Equals(const InheritableEnum* other) const { return other && other->Value == Value; }
 
+    /// The members of the class, those of its bases included, as the class lists them.
+    template <class Enum>
+    static std::span<const Member> GetCurrFieldInfos() {
+        return Enum::Members();
+    }
     /// The name of the first listed member with this value; empty for none.
     template <class Enum>
     static std::string_view ToString(int value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/device/Input.h"
 #include "engine/device/Screen.h"
@@ -30,5 +31,13 @@ inline Vec3 TouchPos() { return IsPress() ? Vec3(Input::Instance().Touches().fro
 inline Vec3 TouchPos01() { return TouchPos() / Vec3(Screen::Instance().Size(), 1); }
 inline Vec3 MousePos() { return {Input::Instance().PointerPosition(), 0}; }
 inline Vec3 MousePos01() { return MousePos() / Vec3(Screen::Instance().Size(), 1); }
+/// Every touch in pixels, in the order they began.
+inline std::vector<Vec3> TouchPosArray() {
+    std::vector<Vec3> positions;
+    for (const Touch& touch : Input::Instance().Touches()) positions.emplace_back(touch.position, 0);
+    return positions;
+}
+/// The device's acceleration in units of gravity; zero where it cannot tell.
+inline Vec3 tilt() { return Input::Instance().Acceleration; }
 
 }  // namespace InputHelper

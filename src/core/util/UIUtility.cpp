@@ -119,6 +119,16 @@ void SetFishGradeTextColor(uint8_t grade, Ref<Label> label) {
     if (const GradeLook* look = Look(grade)) label->SetColor(look->textColor);
 }
 
+void SetLureProperty(Ref<UILureProperty> property, UILureProperty::EPropertySlotType type, uint8_t effect,
+                     float Value) {
+    if (!property) return;
+    if (Value <= 0) return property->EmptySlot();
+    property->ShowSlot();
+    property->eLicenseAddOnEffect = effect;
+    property->ePropertySlotType = type;
+    property->SetPropertyValue(effect, Value);
+}
+
 void AddLurePropertyValue(const std::map<ELicenseAddOnEffect, int>& values, int& SizeUp, int& FishProb, int& Damage) {
     for (const auto& [effect, value] : values) {
         if (effect == ELicenseAddOnEffect::ADD_FISH_SIZEUP) SizeUp += value;

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/widgets/UILureProperty.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "messages/Enums.h"
@@ -45,6 +46,8 @@ void SetLureUpgradeGrade(uint8_t grade, Ref<Sprite> sprite);
 void SetFishGradeColor(uint8_t grade, Ref<Sprite> sprite);
 void SetFishGradeTextColor(uint8_t grade, Ref<Label> label);
 
+/// Shows an effect row with that effect and value, or hides the row for a value that is not above 0.
+void SetLureProperty(Ref<UILureProperty> property, UILureProperty::EPropertySlotType type, uint8_t effect, float Value);
 /// Adds the size, bite and damage add-ons to their totals and skips the rest.
 void AddLurePropertyValue(const std::map<ELicenseAddOnEffect, int>& values, int& SizeUp, int& FishProb, int& Damage);
 

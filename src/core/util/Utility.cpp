@@ -45,8 +45,8 @@ Ref<SceneObject> InstantiatePanel(std::string_view path, SceneObject& parent, Ve
     return prefab ? PlaceCopy(prefab->Root(), parent, pos, false) : nullptr;
 }
 
-Ref<SceneObject> InstantiateSceneObject(Ref<SceneObject> original, SceneObject& parent, Vec3 pos) {
-    return original ? PlaceCopy(*original, parent, pos, true) : nullptr;
+Ref<SceneObject> InstantiateSceneObject(Ref<SceneObject> tfOrg, SceneObject& parent, Vec3 vtPos) {
+    return tfOrg ? PlaceCopy(*tfOrg, parent, vtPos, true) : nullptr;
 }
 
 Routine SimpleAnimationPlay(Ref<AnimationPlayer> ani, std::string clipName, Callback<> onComplete) {

@@ -14,9 +14,9 @@ namespace Utility {
 
 /// Formats in the device's culture. A text that does not fit its values gives the empty text.
 template <class... Args>
-std::string SafeStringFormat(std::string_view msg, const Args&... args) {
+std::string SafeStringFormat(std::string_view msg, const Args&... objs) {
     try {
-        return Format(Culture::Device(), msg, args...);
+        return Format(Culture::Device(), msg, objs...);
     } catch (const FormatError&) {
         return {};
     }
@@ -37,8 +37,8 @@ void Shuffle(std::vector<T>& list) {
 
 /// A switched-off copy of a built-in resource; unset when there is no such resource.
 Ref<SceneObject> InstantiatePanel(std::string_view path, SceneObject& parent, Vec3 pos = Vec3(0));
-/// A switched-on copy of `original` at scale 1.
-Ref<SceneObject> InstantiateSceneObject(Ref<SceneObject> original, SceneObject& parent, Vec3 pos = Vec3(0));
+/// A switched-on copy of `tfOrg` at scale 1.
+Ref<SceneObject> InstantiateSceneObject(Ref<SceneObject> tfOrg, SceneObject& parent, Vec3 vtPos = Vec3(0));
 
 /// Plays the clip and reports its end.
 Routine SimpleAnimationPlay(Ref<AnimationPlayer> ani, std::string clipName, Callback<> onComplete);

@@ -10,6 +10,11 @@
 #include "base/Random.h"
 #include "base/Text.h"
 #include "base/World.h"
+#include "core/localisation/SceneLocalizationManager.h"
+#include "core/util/Utility.h"
+#include "engine/device/Device.h"
+#include "engine/ui/Label.h"
+#include "net/wire/TripleDes.h"
 
 namespace {
 
@@ -61,6 +66,38 @@ std::string XOR_EncryptDecrypt(std::string_view str, int key) {
     for (int i = 0; i < units.length(); ++i) units.setCharAt(i, static_cast<char16_t>(units[i] ^ (key & 0xFFFF)));
     std::string text;
     return units.toUTF8String(text);
+}
+
+Bytes GetKey() {
+    const std::string identifier = Service<Device>().UniqueIdentifier();
+    if (identifier.empty()) return {};
+    Bytes key(c_KEY_SIZE);
+    for (size_t i = 0; i < key.size(); ++i) key[i] = static_cast<uint8_t>(identifier[i % identifier.size()]);
+    return key;
+}
+
+std::optional<Bytes> EncryptTextToMemory(std::string_view Data, ByteView key) {
+    try {
+        return TripleDes::Encrypt(GetKey(), key, ToByteArray(Data));
+    } catch (const std::overflow_error&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<std::string> DecryptTextFromMemory(ByteView Data, ByteView key) {
+    const auto plain = TripleDes::Decrypt(GetKey(), key, Data);
+    if (!plain) return std::nullopt;
+    // One character a byte, as the text went in: read as UTF-8, characters from 128 to 255 would not come back.
+    std::string text;
+    for (const uint8_t byte : *plain) {
+        if (byte < 0x80) {
+            text.push_back(static_cast<char>(byte));
+        } else {
+            text.push_back(static_cast<char>(0xC0 | byte >> 6));
+            text.push_back(static_cast<char>(0x80 | (byte & 0x3F)));
+        }
+    }
+    return text;
 }
 
 bool V3ApproxiMateZero(Vec3 v) { return std::abs(v.x) < kNearZero && std::abs(v.z) < kNearZero; }
@@ -136,6 +173,16 @@ Ref<SceneObject> FindBelow(SceneObject& parent, std::string_view name, int strTy
 
 Ref<SceneObject> FindChildByName(SceneObject& trans, std::string_view name, int strType) {
     return name.empty() ? Ref<SceneObject>(trans) : FindBelow(trans, name, strType, true);
+}
+
+void LabelFontChange(SceneObject& parent) {
+    const Ref<SceneLocalizationManager> localiser = SceneLocalizationManager::instance();
+    if (!localiser) return;
+    std::vector<Ref<Label>> labels;
+    GetAllComponents(labels, parent);
+    for (const Ref<Label>& label : labels) {
+        if (std::string font = localiser->FontFamily(label->Font); !font.empty()) label->Font = std::move(font);
+    }
 }
 
 void DeleteFolderFile(const std::filesystem::path& path) {

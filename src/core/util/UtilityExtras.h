@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/Bytes.h"
 #include "base/DateTime.h"
 #include "base/Format.h"
 #include "engine/scene/Scene.h"
@@ -47,6 +49,19 @@ inline TimeSpan DeltaTime(int64_t lFirstTime, int64_t lSecondTime) { return Time
 
 /// Each character combined with the low 16 bits of `key`; twice gives the text back. This hides, it does not protect.
 std::string XOR_EncryptDecrypt(std::string_view str, int key);
+
+/// The length of the text cipher's key.
+constexpr int c_KEY_SIZE = 24;
+/// The text cipher's key, made from the device's identifier; empty when the device names none. As anyone holding the
+/// device can make it again, the cipher hides texts and does not protect them.
+Bytes GetKey();
+/// Triple DES of the text, one byte a character; `key` is the 8-byte initialisation vector. Nothing on any failure.
+std::optional<Bytes> EncryptTextToMemory(std::string_view Data, ByteView key);
+/// The text back from `EncryptTextToMemory`; nothing when it does not decrypt.
+std::optional<std::string> DecryptTextFromMemory(ByteView Data, ByteView key);
+
+inline int64_t Max(int64_t a, int64_t b) { return a < b ? b : a; }
+inline int64_t Min(int64_t a, int64_t b) { return b < a ? b : a; }
 
 /// x and z within a thousandth of zero; y does not count.
 bool V3ApproxiMateZero(Vec3 v);
@@ -105,6 +120,9 @@ std::vector<Ref<T>> FindCompomentAll() {
     GetAllComponents(found, Scene::Instance().Root());
     return found;
 }
+
+/// Gives each label below `parent` whose kit font the scene localiser replaces that replacement.
+void LabelFontChange(SceneObject& parent);
 
 /// Deletes the folder's files, then the folder, which must then be empty.
 void DeleteFolderFile(const std::filesystem::path& path);

@@ -16,6 +16,8 @@ public:
     virtual void CopyToClipboard(std::string_view text) = 0;
     /// The user's language and country, such as "ko-KR" or "en".
     virtual std::string Locale() const = 0;
+    /// A text that stays the same for this device between runs; empty where the device names none.
+    virtual std::string UniqueIdentifier() const = 0;
     /// Ends the game cleanly after this frame.
     void Quit() { m_wantsToQuit = true; }
     bool WantsToQuit() const { return m_wantsToQuit; }

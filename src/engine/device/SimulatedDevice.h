@@ -10,11 +10,13 @@ public:
     void Vibrate(std::chrono::milliseconds duration) override { Vibrations.push_back(duration); }
     void CopyToClipboard(std::string_view text) override { Clipboard = text; }
     std::string Locale() const override { return UserLocale; }
+    std::string UniqueIdentifier() const override { return Identifier; }
 
     std::vector<std::string> OpenedAddresses;
     std::vector<std::chrono::milliseconds> Vibrations;
     std::string Clipboard;
     std::string UserLocale = "en-US";
+    std::string Identifier = "simulated-device";
 
 private:
     bool Open(const std::string& address) override {

@@ -1,5 +1,6 @@
 #include "engine/device/SystemDevice.h"
 
+#include <fstream>
 #include <memory>
 #include <utility>
 
@@ -28,6 +29,15 @@ std::string SystemDevice::Locale() const {
     const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> first(SDL_GetPreferredLocales(), SDL_free);
     if (!first || !first->language) return "en";
     return first->country ? std::string(first->language) + "-" + first->country : first->language;
+}
+
+std::string SystemDevice::UniqueIdentifier() const {
+    // Written once when the system is installed; the second place is where older systems keep it.
+    for (const char* file : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
+        std::string identifier;
+        if (std::ifstream(file) >> identifier) return identifier;
+    }
+    return {};
 }
 
 bool SystemDevice::Open(const std::string& address) {

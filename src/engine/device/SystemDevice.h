@@ -8,6 +8,8 @@ public:
     void Vibrate(std::chrono::milliseconds duration) override;
     void CopyToClipboard(std::string_view text) override;
     std::string Locale() const override;
+    /// The system's machine identifier.
+    std::string UniqueIdentifier() const override;
 
 private:
     bool Open(const std::string& address) override;

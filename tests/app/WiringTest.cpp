@@ -1,0 +1,54 @@
+#include "core/localisation/Localization.h"
+#include "lobby/settings/PanelPopupSetting.h"
+#include "lobby/title/PanelPopupCommon.h"
+#include "protocol/FishingNetwork.h"
+#include "protocol/platform/GDPRManager.h"
+#include "shop/ShopManager.h"
+#include "tests/tackle/ScreenFixture.h"
+
+namespace {
+
+struct Wiring : ScreenFixture {
+    Ref<SceneObject> Find(const UIPopupPanel& panel, std::string_view name) { return panel.Object().Find(name); }
+};
+
+TEST_F(Wiring, AShortBalanceShowsItsNoticeAndSendsNothing) {
+    const auto notice = PanelRegistry::Instance().Get<PanelPopupCommon>();
+    const int64_t coins = AccountManager::Instance().Coin();
+    CRefShopProduct product;
+    product.ID = 1;
+    product.CostType = static_cast<uint8_t>(ECostType::COIN);
+    product.CostAmount = static_cast<int32_t>(coins + 1);
+    ShopManager::Instance().BuyProduct(product);
+    Wait(1);
+    ASSERT_TRUE(notice->ActiveSelf());
+    const std::string text = Find(*notice, "m_NoticeLabel")->GetComponent<Label>()->Text();
+    EXPECT_EQ(text, Localize("TempShop_Title_Coin"));
+    EXPECT_NE(text, "TempShop_Title_Coin");
+    // The notice takes its texts as it opens, so each language is shown from the start.
+    for (const auto& [language, suffix] : {std::pair{"English", "en"}, {"Korean", "ko"}}) {
+        Localization::Instance().SetCurrentLanguage(language);
+        ShopManager::Instance().BuyProduct(product);
+        Wait(0.5f);
+        Save(std::string("ShortOfCoins-") + suffix);
+    }
+    Localization::Instance().SetCurrentLanguage("English");
+    EXPECT_FALSE(UIPopupPanelManager::IsActiveInputDefence()) << "no purchase was sent";
+    EXPECT_EQ(AccountManager::Instance().Coin(), coins);
+}
+
+TEST_F(Wiring, AConsentChangeReachesTheOpenSettings) {
+    PanelPopupSetting& settings = Open<PanelPopupSetting>();
+    const auto isLit = [&] { return Find(settings, "OptionTargetAds")->Find("Switch/On/Lit")->ActiveSelf(); };
+    for (const bool allow : {true, false, true}) {
+        GDPRManager::Instance().ResetGDPR(true, allow, false, false, true);
+        FishingNetwork::Instance().OnChangeGDPRDelegateEvent();
+        EXPECT_EQ(isLit(), allow);
+    }
+    settings.OutNow();
+    GDPRManager::Instance().ResetGDPR(true, false, false, false, true);
+    FishingNetwork::Instance().OnChangeGDPRDelegateEvent();
+    EXPECT_TRUE(isLit()) << "a closed popup reads the switches when it opens";
+}
+
+}  // namespace
