@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/wiring/FeatureWiring.h"
+#include "lobby/title/TitleScreens.h"
 #include "messages/Catalogue.h"
 #include "protocol/AccountManager.h"
 #include "protocol/platform/InAppManager.h"
@@ -55,6 +56,8 @@ struct ShopTest : ConnectedFixture {
         DataManager::Instance().Clear();
         DataManager::Instance().Load();
         Restart();
+        // The wiring shows a short balance in the common notice.
+        RegisterTitleScreens();
         WireFeatures();
         Connect();
     }
