@@ -72,16 +72,20 @@ protected:
 
 TEST(ScriptTest, ReadsEachStepAndNamesTheLineOfAWrongOne) {
     const Script script = Script::Parse(
-        "# a comment\n\nwait Title.m_start 3\r\nexpect Title/Name  \"  Gone, fishing \"\nmove -12 40.5\nmonkey 20\n");
-    ASSERT_EQ(script.steps.size(), 4);
+        "# a comment\n\nwait Title.m_start 3\r\nexpect Title/Name  \"  Gone, fishing \"\nmove -12 40.5\nmonkey 20\n"
+        "storm 2.5\nhome Lobby.m_tab 60 Result.m_on Popup.m_ok\n");
+    ASSERT_EQ(script.steps.size(), 6);
     EXPECT_EQ(script.steps[0].line, 3);
     EXPECT_EQ(script.steps[0].number, 3);
     EXPECT_EQ(script.steps[1].text, "  Gone, fishing ");
     EXPECT_EQ(script.steps[2].secondNumber, 40.5f);
     EXPECT_EQ(script.steps[3].count, 20);
+    EXPECT_EQ(script.steps[4].number, 2.5f);
+    EXPECT_THAT(script.steps[5].exits, testing::ElementsAre("Result.m_on", "Popup.m_ok"));
 
-    for (const char* wrong : {"jump A", "wait", "wait A -1", "expect A", "sleep soon", "tap A B", "move 1",
-                              "release now", "shot picture.jpg", "monkey 0"}) {
+    for (const char* wrong :
+         {"jump A", "wait", "wait A -1", "expect A", "sleep soon", "tap A B", "move 1", "release now",
+          "shot picture.jpg", "monkey 0", "storm -1", "home", "home A soon", "balances now"}) {
         try {
             Script::Parse(std::string("dump\n") + wrong);
             ADD_FAILURE() << wrong;
@@ -162,6 +166,18 @@ TEST_F(ScriptPlayerTest, AHeldFingerDragsAListAndAMonkeyLeavesNoFault) {
     EXPECT_GT(Find("Rows").GetComponent<ScrollView>()->Offset().y, 100);
     EXPECT_THAT(Play("release")->reason, HasSubstr("no finger is down"));
     EXPECT_EQ(FailureOf("monkey 50"), "");
+}
+
+TEST_F(ScriptPlayerTest, HomeKeepsTryingUntilItsTargetCanBeTouched) {
+    Find("Cover").SetActive(true);
+    Step();
+    EXPECT_THAT(FailureOf("home Panel.m_ok 2"), AllOf(HasSubstr("within 2 s"), HasSubstr("covered by Panel/Cover")));
+    screen->GetComponent<Panel>()->Invoke({"Uncover", {screen.Get(), [this] { Find("Cover").SetActive(false); }}}, 3);
+    EXPECT_EQ(FailureOf("home Panel.m_ok 10\ntap Panel.m_ok"), "");
+    EXPECT_EQ(clicks, 1);
+    // Without a sandbox of the game's own there is nothing to storm or compare.
+    EXPECT_THAT(FailureOf("storm 1"), HasSubstr("no sandbox"));
+    EXPECT_THAT(FailureOf("balances"), HasSubstr("no sandbox"));
 }
 
 TEST_F(ScriptPlayerTest, AFaultOfTheGameFailsTheStep) {

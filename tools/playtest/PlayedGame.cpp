@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include <fmt/core.h>
+
 #include "app/Game.h"
 #include "base/Clock.h"
 #include "base/Files.h"
@@ -13,8 +15,10 @@
 #include "engine/device/SimulatedDevice.h"
 #include "net/transport/AsioTransport.h"
 #include "net/transport/CurlHttpClient.h"
+#include "protocol/AccountManager.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/wire/Loopback.h"
+#include "tools/playtest/Storm.h"
 
 /// The sandbox is made only when no server was given. What it reads lives here, beyond the world.
 struct PlayedGame::Parts {
@@ -23,6 +27,7 @@ struct PlayedGame::Parts {
     std::shared_ptr<Settings> settings;
     std::unique_ptr<sandbox::Sandbox> servers;
     std::shared_ptr<sandbox::Loopback> wire;
+    std::optional<Storm> storm;
 };
 
 PlayedGame::PlayedGame(const PlayOptions& options) : m_parts(std::make_unique<Parts>()) {
@@ -53,6 +58,7 @@ PlayedGame::PlayedGame(const PlayOptions& options) : m_parts(std::make_unique<Pa
         m_world.Provide<Transport>(m_parts->wire);
         m_world.Provide<HttpClient>(m_parts->wire);
         m_resourceUrl = m_parts->servers->resources.CheckUrl();
+        m_parts->storm.emplace(*m_parts->servers, *m_parts->wire, clock, options.seed);
     } else {
         m_world.Emplace<Transport, AsioTransport>();
         m_world.Emplace<HttpClient, CurlHttpClient>();
@@ -67,5 +73,19 @@ Engine& PlayedGame::GetEngine() { return m_world.Require<Engine>(); }
 
 void PlayedGame::Frame() {
     GetEngine().Step();
+    if (m_parts->storm) m_parts->storm->Frame();
     if (m_parts->wire) m_parts->wire->Pump();
+}
+
+Storm* PlayedGame::GetStorm() { return m_parts->storm ? &*m_parts->storm : nullptr; }
+
+std::string PlayedGame::BalanceDifference() {
+    if (!m_parts->servers) return "there is no sandbox to compare with";
+    const AccountManager& client = AccountManager::Instance();
+    const std::optional<sandbox::Account> kept = m_parts->servers->game.Accounts().Find(client.PID());
+    if (!kept) return fmt::format("the sandbox has no player {}", client.PID());
+    const sandbox::Standing& standing = kept->standing;
+    if (client.Coin() == standing.coins && client.GoldBar() == standing.goldBars) return {};
+    return fmt::format("the client shows {} coins and {} gold bars, the sandbox keeps {} and {}", client.Coin(),
+                       client.GoldBar(), standing.coins, standing.goldBars);
 }

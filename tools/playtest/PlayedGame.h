@@ -8,6 +8,7 @@
 #include "base/World.h"
 
 class Engine;
+class Storm;
 
 /// How the play-tester runs the game: its own command line.
 struct PlayOptions {
@@ -33,6 +34,10 @@ public:
     Engine& GetEngine();
     /// One frame of the game, with what is due on the simulated network.
     void Frame();
+    /// The faults of the game's own sandbox; none against a server that was given.
+    Storm* GetStorm();
+    /// Empty when the client's coins and gold bars are what the sandbox keeps for the player; else how they differ.
+    std::string BalanceDifference();
 
 private:
     struct Parts;

@@ -33,6 +33,9 @@ constexpr std::array kGrammar{
     Grammar{"shot", Script::Verb::Shot, "shot FILE.png"},
     Grammar{"dump", Script::Verb::Dump, "dump"},
     Grammar{"monkey", Script::Verb::Monkey, "monkey STEPS"},
+    Grammar{"storm", Script::Verb::Storm, "storm [MINUTES]"},
+    Grammar{"home", Script::Verb::Home, "home TARGET [SECONDS [EXIT...]]"},
+    Grammar{"balances", Script::Verb::Balances, "balances"},
 };
 
 /// The first word and the rest of the line after it.
@@ -58,9 +61,13 @@ public:
         Script::Step step{.verb = m_grammar.verb, .line = m_line};
         using enum Script::Verb;
         switch (m_grammar.verb) {
+            case Home:
+                if (m_words.size() > 2) step.exits.assign(m_words.begin() + 2, m_words.end());
+                [[fallthrough]];
             case Wait:
             case Gone:
-                Count(1, 2);
+                if (m_grammar.verb != Home) Count(1, 2);
+                if (m_words.empty()) Fail();
                 step.target = m_words[0];
                 step.number = m_words.size() > 1 ? Seconds(m_words[1]) : kDefaultWait;
                 break;
@@ -93,9 +100,14 @@ public:
                 step.count = ParseNumber<int>(m_words[0]).value_or(0);
                 if (step.count <= 0) Fail();
                 break;
+            case Storm:
+                Count(0, 1);
+                if (!m_words.empty()) step.number = Seconds(m_words[0]);
+                break;
             case Release:
             case Back:
-            case Dump: Count(0, 0); break;
+            case Dump:
+            case Balances: Count(0, 0); break;
         }
         return step;
     }

@@ -10,7 +10,23 @@
 /// Blank lines and lines that begin with `#` are skipped.
 class Script {
 public:
-    enum class Verb { Wait, Gone, Expect, Sleep, Tap, Press, Move, Release, Back, Shot, Dump, Monkey };
+    enum class Verb {
+        Wait,
+        Gone,
+        Expect,
+        Sleep,
+        Tap,
+        Press,
+        Move,
+        Release,
+        Back,
+        Shot,
+        Dump,
+        Monkey,
+        Storm,
+        Home,
+        Balances
+    };
 
     struct Step {
         Verb verb;
@@ -21,11 +37,13 @@ public:
         std::string target;
         /// For `expect`: the rest of the line; for `shot`: the file.
         std::string text;
-        /// Seconds to wait or sleep, or the distances of `move`.
+        /// Seconds to wait or sleep, the distances of `move`, or the game minutes of `storm` (0 for the default).
         float number = 0;
         float secondNumber = 0;
         /// Random steps of `monkey`.
         int count = 0;
+        /// For `home`: the ways out of screens that keep the back key to themselves, tapped where they can be.
+        std::vector<std::string> exits;
     };
 
     /// A wrong line, with its number.

@@ -1,5 +1,6 @@
 #include "tools/playtest/ScriptPlayer.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <fmt/core.h>
@@ -12,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
 #include "tools/playtest/SceneReport.h"
+#include "tools/playtest/Storm.h"
 #include "tools/playtest/Target.h"
 #include "tools/playtest/TouchPoint.h"
 
@@ -31,11 +33,23 @@ constexpr double kDragChance = 0.2;
 constexpr float kLongestDrag = 400;
 constexpr int kFewestFrames = 2;
 constexpr int kMostFrames = 30;
+constexpr double kPauseChance = 0.02;
+constexpr int kLongestPauseFrames = 600;
+/// A `home` presses the back key about once a second until its target can be touched.
+constexpr int kFramesBetweenBacks = 60;
+/// The client hears of a change to its balances a moment after the sandbox has made it.
+constexpr float kBalanceGrace = 5;
 
 /// The text of the object's label, or else of the first label inside it.
 std::optional<std::string> TextOf(const SceneObject& object) {
     const Ref<Label> label = object.GetComponentInChildren<Label>();
     return label ? std::optional(label->Text()) : std::nullopt;
+}
+
+/// Whether a touch would land on the target now.
+bool IsReachable(const std::string& target, std::string& why) {
+    const Ref<SceneObject> object = Target::Find(target, why);
+    return object && TouchPoint::Find(*object, why);
 }
 
 std::string Quoted(const std::optional<std::string>& text) { return text ? fmt::format("\"{}\"", *text) : "no text"; }
@@ -83,6 +97,9 @@ void ScriptPlayer::Run(const Script::Step& step) {
         case Script::Verb::Shot: m_engine.SaveScreenshot(step.text); break;
         case Script::Verb::Dump: m_out << SceneReport::Describe() << std::flush; break;
         case Script::Verb::Monkey: Monkey(step.count); break;
+        case Script::Verb::Storm: RunStorm(step.number > 0 ? step.number : m_sandbox.stormMinutes); break;
+        case Script::Verb::Home: GoHome(step); break;
+        case Script::Verb::Balances: CompareBalances(); break;
     }
 }
 
@@ -176,23 +193,70 @@ void ScriptPlayer::Release() {
 }
 
 void ScriptPlayer::Monkey(int steps) {
+    for (int i = 0; i < steps; ++i) MonkeyStep();
+}
+
+void ScriptPlayer::MonkeyStep() {
     const Vec2 size(Screen::Instance().Size());
     const auto anywhere = [&] { return Vec2(m_random.Range(0.0f, size.x), m_random.Range(0.0f, size.y)); };
-    for (int i = 0; i < steps; ++i) {
-        if (m_random.Chance(kBackChance)) {
-            Input::Instance().PressKey(Key::Back);
-        } else {
-            const Vec2 from = anywhere();
-            Input::Instance().Press(from);
-            Frames(1);
-            if (m_random.Chance(kDragChance)) {
-                const Vec2 by(m_random.Range(-kLongestDrag, kLongestDrag), m_random.Range(-kLongestDrag, kLongestDrag));
-                m_finger = from;
-                Move(by / Screen::Instance().Scale());
-                m_finger.reset();
-            }
-            Input::Instance().Release();
+    if (m_random.Chance(kBackChance)) {
+        Input::Instance().PressKey(Key::Back);
+    } else if (m_random.Chance(kPauseChance)) {
+        m_engine.SetPaused(true);
+        Frames(m_random.Range(1, kLongestPauseFrames));
+        m_engine.SetPaused(false);
+    } else {
+        const Vec2 from = anywhere();
+        Input::Instance().Press(from);
+        Frames(1);
+        if (m_random.Chance(kDragChance)) {
+            const Vec2 by(m_random.Range(-kLongestDrag, kLongestDrag), m_random.Range(-kLongestDrag, kLongestDrag));
+            m_finger = from;
+            Move(by / Screen::Instance().Scale());
+            m_finger.reset();
         }
-        Frames(m_random.Range(kFewestFrames, kMostFrames));
+        Input::Instance().Release();
     }
+    Frames(m_random.Range(kFewestFrames, kMostFrames));
+}
+
+void ScriptPlayer::RunStorm(float minutes) {
+    if (!m_sandbox.storm) Fail("there is no sandbox to storm: the game plays against a server that was given");
+    Storm& storm = *m_sandbox.storm;
+    storm.SetRaging(true);
+    const TimeSpan end = m_clock.Elapsed() + TimeSpan::FromSeconds(minutes * 60);
+    try {
+        while (m_clock.Elapsed() < end) MonkeyStep();
+    } catch (...) {
+        storm.SetRaging(false);
+        throw;
+    }
+    storm.SetRaging(false);
+}
+
+void ScriptPlayer::GoHome(const Script::Step& step) {
+    const TimeSpan end = m_clock.Elapsed() + TimeSpan::FromSeconds(step.number);
+    std::string why;
+    for (;;) {
+        if (IsReachable(step.target, why)) return;
+        if (m_clock.Elapsed() >= end) {
+            Fail(fmt::format("{} could not be reached within {} s: {}", step.target, step.number, why));
+        }
+        const auto exit = std::find_if(step.exits.begin(), step.exits.end(), [](const std::string& each) {
+            std::string ignored;
+            return IsReachable(each, ignored);
+        });
+        if (exit != step.exits.end()) {
+            Tap(*exit);
+        } else {
+            Input::Instance().PressKey(Key::Back);
+        }
+        Frames(kFramesBetweenBacks);
+    }
+}
+
+void ScriptPlayer::CompareBalances() {
+    if (!m_sandbox.balanceDifference) Fail("there is no sandbox to compare with");
+    std::string difference;
+    if (!Until([&] { return (difference = m_sandbox.balanceDifference()).empty(); }, kBalanceGrace)) Fail(difference);
 }

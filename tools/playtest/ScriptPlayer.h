@@ -12,6 +12,7 @@
 class Clock;
 class Engine;
 class Random;
+class Storm;
 
 /// Plays a script on the game of the current world, as a player's finger and back key would.
 ///
@@ -28,9 +29,21 @@ public:
         std::string screen;
     };
 
+    /// What `storm` and `balances` reach in the game's own sandbox; without it they fail.
+    struct Sandbox {
+        /// Not owned.
+        Storm* storm = nullptr;
+        /// Empty when the client and the sandbox agree, else how they differ.
+        std::function<std::string()> balanceDifference;
+        /// Of a `storm` that names none.
+        float stormMinutes = 1;
+    };
+
     /// `frame` runs one frame of the game, with whatever has to be pumped beside it. `dump` goes to `out`.
     ScriptPlayer(Engine& engine, std::function<void()> frame, std::ostream& out);
     ~ScriptPlayer();
+
+    void SetSandbox(Sandbox sandbox) { m_sandbox = std::move(sandbox); }
 
     /// Stops at the first step that fails, and tells which.
     std::optional<Failure> Play(const Script& script);
@@ -54,12 +67,18 @@ private:
     void Move(Vec2 by);
     void Release();
     void Monkey(int steps);
+    /// One random touch, drag, back key, or a while in the background.
+    void MonkeyStep();
+    void RunStorm(float minutes);
+    void GoHome(const Script::Step& step);
+    void CompareBalances();
     [[noreturn]] static void Fail(std::string reason) { throw StepFailed{std::move(reason)}; }
 
     Engine& m_engine;
     const Clock& m_clock;
     Random& m_random;
     std::function<void()> m_frame;
+    Sandbox m_sandbox;
     std::ostream& m_out;
     std::optional<Vec2> m_finger;
     std::string m_fault;

@@ -15,7 +15,7 @@ namespace {
 /// A step failed, or the script could not be read.
 constexpr int kFailed = 1;
 
-int Play(const std::filesystem::path& file, const PlayOptions& options) {
+int Play(const std::filesystem::path& file, const PlayOptions& options, float stormMinutes) {
     const std::optional<std::string> text = ReadTextFile(file);
     if (!text) {
         fmt::print(stderr, "{}: cannot be read\n", file.string());
@@ -33,6 +33,9 @@ int Play(const std::filesystem::path& file, const PlayOptions& options) {
     // Listening before the game starts, so that a fault while it builds its scene fails the first step too.
     ScriptPlayer player(
         game.GetEngine(), [&game] { game.Frame(); }, std::cout);
+    player.SetSandbox({.storm = game.GetStorm(),
+                       .balanceDifference = [&game] { return game.BalanceDifference(); },
+                       .stormMinutes = stormMinutes});
     game.Start();
     const std::optional<ScriptPlayer::Failure> failure = player.Play(script);
     if (!failure) return EXIT_SUCCESS;
@@ -47,12 +50,13 @@ int main(int argc, char** argv) {
     std::filesystem::path script;
     PlayOptions options;
     bool verbose = false;
+    float stormMinutes = 1;
 
     CLI::App app(
         "Plays the game off screen by a script, one step a line:\n"
         "  wait TARGET [SECONDS]   gone TARGET [SECONDS]   expect TARGET TEXT   sleep SECONDS\n"
         "  tap TARGET   press TARGET   move DX DY   release   back\n"
-        "  shot FILE.png   dump   monkey STEPS\n"
+        "  shot FILE.png   dump   monkey STEPS   storm [MINUTES]   home TARGET [SECONDS]   balances\n"
         "A target is Screen, Screen.field, Screen.field[2] or Screen/child/child. Touches go through hit-testing,\n"
         "so a covered or hidden target fails. Without --resource-url the game plays against its own sandbox on a\n"
         "stepped clock, as fast as it can; with one, on real sockets and the real clock.");
@@ -61,6 +65,9 @@ int main(int argc, char** argv) {
     app.add_option("--data-dir", options.dataDir, "Keep the game's data there; without it each run is a new player");
     app.add_option("--scenario", options.scenarios, "Scenarios for the sandbox, joined by commas");
     app.add_option("--seed", options.seed, "Seeds the game, the sandbox and the monkey")->capture_default_str();
+    app.add_option("--storm-minutes", stormMinutes, "Game minutes of a storm that names none")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
     app.add_flag("--verbose", verbose, "Log everything the game logs");
     CLI11_PARSE(app, argc, argv);
     Log::SetVerbose(verbose);
@@ -68,7 +75,7 @@ int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
 
     try {
-        return Play(script, options);
+        return Play(script, options, stormMinutes);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}: {}\n", script.string(), error.what());
         return kFailed;

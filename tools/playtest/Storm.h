@@ -1,0 +1,34 @@
+#pragma once
+
+#include "base/Clock.h"
+#include "base/Random.h"
+
+namespace sandbox {
+class Loopback;
+class Sandbox;
+}  // namespace sandbox
+
+/// Bad weather for the game's own sandbox: slow and shuffled frames, refusals, nonsense in the answers, cut
+/// connections and restarts, at random from its seed. It must not outlive the sandbox or the wire.
+class Storm {
+public:
+    Storm(sandbox::Sandbox& servers, sandbox::Loopback& wire, const Clock& clock, uint64_t seed);
+
+    /// Turns the faults on or off; off, the sandbox answers everything at once and faithfully again.
+    void SetRaging(bool raging);
+    bool IsRaging() const { return m_raging; }
+    /// Once a frame: may cut the connections, restart the server or take it away for a while.
+    void Frame();
+
+private:
+    void ChangeWind();
+
+    sandbox::Sandbox& m_servers;
+    sandbox::Loopback& m_wire;
+    const Clock& m_clock;
+    Random m_random;
+    bool m_raging = false;
+    /// While the server is away, when it comes back.
+    TimeSpan m_backAt;
+    TimeSpan m_nextChange;
+};
