@@ -225,13 +225,15 @@ void ScriptPlayer::RunStorm(float minutes) {
     Storm& storm = *m_sandbox.storm;
     storm.SetRaging(true);
     const TimeSpan end = m_clock.Elapsed() + TimeSpan::FromSeconds(minutes * 60);
+    int steps = 0;
     try {
-        while (m_clock.Elapsed() < end) MonkeyStep();
+        for (; m_clock.Elapsed() < end; ++steps) MonkeyStep();
     } catch (...) {
         storm.SetRaging(false);
         throw;
     }
     storm.SetRaging(false);
+    m_out << fmt::format("storm of {} min: {} random steps, {}\n", minutes, steps, storm.Summary()) << std::flush;
 }
 
 void ScriptPlayer::GoHome(const Script::Step& step) {

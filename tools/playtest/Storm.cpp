@@ -1,16 +1,18 @@
 #include "tools/playtest/Storm.h"
 
+#include <fmt/core.h>
+
 #include "sandbox/Sandbox.h"
 #include "sandbox/wire/Loopback.h"
 
 namespace {
 
 /// Chances for each frame, at 60 frames a second: a cut about every half minute, a restart every two minutes and an
-/// outage every three.
+/// outage every three. The longest outages outlast the client's patience for coming back.
 constexpr double kCutChance = 1.0 / (60 * 30);
 constexpr double kRestartChance = 1.0 / (60 * 120);
 constexpr double kOutageChance = 1.0 / (60 * 180);
-constexpr float kLongestOutage = 20;
+constexpr float kLongestOutage = 45;
 /// How often the latency and the chances change.
 constexpr float kWindSeconds = 15;
 constexpr float kLongestLatency = 1.5f;
@@ -38,15 +40,24 @@ void Storm::Frame() {
     const TimeSpan now = m_clock.Elapsed();
     if (m_wire.faults.serverAway && now >= m_backAt) m_wire.faults.serverAway = false;
     if (now >= m_nextChange) ChangeWind();
-    if (m_random.Chance(kCutChance)) m_wire.Cut();
+    if (m_random.Chance(kCutChance)) {
+        ++m_cuts;
+        m_wire.Cut();
+    }
     if (m_random.Chance(kRestartChance)) {
+        ++m_restarts;
         m_servers.server.DropSessions();
         m_wire.Cut();
     }
     if (!m_wire.faults.serverAway && m_random.Chance(kOutageChance)) {
+        ++m_outages;
         m_wire.faults.serverAway = true;
         m_backAt = now + TimeSpan::FromSeconds(m_random.Range(1.0f, kLongestOutage));
     }
+}
+
+std::string Storm::Summary() const {
+    return fmt::format("{} cuts, {} restarts, {} outages", m_cuts, m_restarts, m_outages);
 }
 
 void Storm::ChangeWind() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "base/Clock.h"
 #include "base/Random.h"
 
@@ -19,6 +21,8 @@ public:
     bool IsRaging() const { return m_raging; }
     /// Once a frame: may cut the connections, restart the server or take it away for a while.
     void Frame();
+    /// What it has done so far, for the log.
+    std::string Summary() const;
 
 private:
     void ChangeWind();
@@ -31,4 +35,7 @@ private:
     /// While the server is away, when it comes back.
     TimeSpan m_backAt;
     TimeSpan m_nextChange;
+    int m_cuts = 0;
+    int m_restarts = 0;
+    int m_outages = 0;
 };
