@@ -170,6 +170,20 @@ TEST_F(Simulated, AResumeAnsweredWithANewSessionCountsFromOne) {
     }
 }
 
+TEST_F(Simulated, ANewSessionCutInItsHandshakeNeverResumesTheOneBefore) {
+    LogIn();
+    network->faults.latency = TimeSpan::FromSeconds(0.5);
+    Connect();
+    Pass(0.7);
+    network->Cut();
+    Pass(10);
+    // Resuming the old session would come back online without a login, and the title would wait for ever.
+    EXPECT_THAT(std::exchange(log, {}), ElementsAre("leave"));
+    Connect();
+    Pass(3);
+    EXPECT_THAT(log, ElementsAre("join", "login"));
+}
+
 TEST_F(Simulated, SilenceForcesOffline) {
     server.options.pingSeconds = 60;
     server.options.resendCount = 3;

@@ -78,6 +78,9 @@ int CNetClient::RemotePort() const { return Uri::Parse(m_uri).value_or(Uri{}).po
 
 void CNetClient::Connect(const std::string& uri) {
     m_uri = uri;
+    // A new session: should its handshake fail, the one before must not be resumed, for it would never log in.
+    m_peerID = EPeerID::None;
+    m_sessionID.clear();
     ReplaceSocket();
     m_isConnectPending = true;
     m_nextState = EState::FirstConnecting;
