@@ -1,5 +1,8 @@
 #include "core/PhaseManager.h"
 
+#include <boost/describe/enum_to_string.hpp>
+
+#include "base/Log.h"
 #include "core/audio/AudioManager.h"
 #include "core/popups/UIPopupPanelManager.h"
 #include "core/util/TimeHelper.h"
@@ -39,6 +42,8 @@ void PhaseManager::ChangePhase(Phase phase, bool isSound) {
     const auto next = GetPhaseBase(phase);
     if (!next) return;
     next->Enter();
+    // Once its screens are in, so that the time to this line of a verbose run is the time to the phase.
+    Log::Debug("phase: {}", boost::describe::enum_to_string(phase, "unknown"));
     // Entering may have led on to another phase, whose music and backdrop then stay.
     if (m_currentPhase == phase) ApplyPhaseInfo(phase, isSound);
 }
