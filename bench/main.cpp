@@ -1,35 +1,58 @@
+#include <cstdlib>
+
+#include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
 #include "bench/CodecBench.h"
+#include "bench/GameBench.h"
+#include "bench/MemoryBench.h"
+#include "bench/References.h"
+#include "bench/StartBench.h"
 #include "bench/TableBench.h"
 
-BenchRow Race(std::string what, double target, const std::function<void()>& ours,
-              const std::function<void()>& reference, int turns, int callsPerTurn) {
-    const auto time = [callsPerTurn](const std::function<void()>& work) {
-        const auto start = std::chrono::steady_clock::now();
-        for (int call = 0; call < callsPerTurn; ++call) work();
-        return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() /
-               callsPerTurn;
-    };
-    BenchRow row{std::move(what), HUGE_VAL, HUGE_VAL, target};
-    for (int turn = 0; turn < turns; ++turn) {
-        row.ours = std::min(row.ours, time(ours));
-        row.reference = std::min(row.reference, time(reference));
+namespace {
+
+bool Print(const std::vector<BenchRow>& rows) {
+    bool met = true;
+    for (const BenchRow& row : rows) {
+        met &= row.IsMet();
+        const std::string reference =
+            row.reference == BenchRow::kNoReference ? "-" : fmt::format("{:.2f}", row.reference);
+        fmt::print("{:<56}{:>12.2f}{:>11}{:>8.2f}{:>8.2f}{}\n", row.what, row.ours, reference, row.Ratio(), row.target,
+                   row.IsMet() ? "" : "  MISSED");
     }
-    return row;
+    std::fflush(stdout);
+    return met;
 }
 
-int main() {
-    bool missed = false;
-    fmt::print("{:<40}{:>10}{:>11}{:>8}{:>8}\n", "what", "ours", "reference", "ratio", "target");
-    for (const auto measure : {MeasureCodec, MeasureTables}) {
-        for (const BenchRow& row : measure()) {
-            const double ratio = row.ours / row.reference;
-            const bool met = ratio <= row.target;
-            missed |= !met;
-            fmt::print("{:<40}{:>10.1f}{:>11.1f}{:>8.2f}{:>8.2f}{}\n", row.what, row.ours, row.reference, ratio,
-                       row.target, met ? "" : "  MISSED");
-        }
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool eachMap = false;
+    bool manyCatches = false;
+    CLI::App app(
+        "Prints the benchmark table: what, ours, the reference measured in the same run, their ratio and the\n"
+        "target for it. Exits with 1 when a target is missed.");
+    app.add_flag("--each-map", eachMap, "Only catch a fish on each map, and tell the peak memory after each");
+    app.add_flag("--many-catches", manyCatches, "Only catch many fish, and tell the memory after a few and after all");
+    CLI11_PARSE(app, argc, argv);
+    // The yardsticks are those of the software renderer with no display.
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+
+    try {
+        if (eachMap) return PlayEachMap(), EXIT_SUCCESS;
+        if (manyCatches) return PlayManyCatches(), EXIT_SUCCESS;
+
+        // First, while the bench itself is still small.
+        const References references = References::Measure();
+        fmt::print("{:<56}{:>12}{:>11}{:>8}{:>8}\n", "what", "ours", "reference", "ratio", "target");
+        bool met = Print(MeasureCodec()) & Print(MeasureTables());
+        met &= Print(MeasureStart(references));
+        met &= Print(MeasureFrames(references));
+        met &= Print(MeasureMemory(references));
+        return met ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return EXIT_FAILURE;
     }
-    return missed ? 1 : 0;
 }

@@ -13,6 +13,7 @@
 #include "core/localisation/UILabelScale.h"
 #include "core/localisation/UIObjectLanguage.h"
 #include "core/popups/PanelFloatingNetwork.h"
+#include "core/popups/PanelFloatingNetworkPlayer.h"
 #include "core/popups/UserTouchDefence.h"
 #include "core/widgets/AniSequencePlayer.h"
 #include "core/widgets/AnimationEvents.h"
@@ -42,7 +43,8 @@ public:
 void RegisterCore() {
     World::Current().Emplace<Translator, TermTranslator>();
     ComponentRegistry& registry = ComponentRegistry::Instance();
-    registry.Add<PhaseManager, AudioManager, BGMManager, UIPopupPanel, PanelFloatingNetwork, UserTouchDefence>();
+    registry.Add<PhaseManager, AudioManager, BGMManager, UIPopupPanel, PanelFloatingNetwork, PanelFloatingNetworkPlayer,
+                 UserTouchDefence>();
     registry.Add<AnimationEventAudio, AnimationEventFunction, AnimationEventListener, AnimationEventParticle>();
     registry.Add<AniSequencePlayer, UIToolTipButton, UIScrollViewSmooth, UIPlayUpdateMoney, FollowTarget, SkyRotate>();
     // One class serves both tooltips: the one that also shows an object beside its text is named for it.

@@ -11,6 +11,8 @@ public:
     bool IsEnter() const { return m_isEnter; }
     /// How often the phase has been entered in this run.
     int PhaseCount() const { return m_phaseCount; }
+    /// Whether the back key means anything in this phase; nothing asks yet.
+    virtual bool IsBackButton() const { return true; }
 
 protected:
     /// Once, before any phase is entered.

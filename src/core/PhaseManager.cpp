@@ -1,5 +1,8 @@
 #include "core/PhaseManager.h"
 
+#include <boost/describe/enum_to_string.hpp>
+
+#include "base/Log.h"
 #include "core/audio/AudioManager.h"
 #include "core/popups/UIPopupPanelManager.h"
 #include "core/util/TimeHelper.h"
@@ -12,12 +15,16 @@ void PhaseManager::PhaseInfo::Bind(Binder& bind) {
 void PhaseManager::Bind(Binder& bind) { bind(FIELD(phaseInfo)); }
 
 void PhaseManager::OnStart() {
-    for (const auto& phase : Scene::Instance().Root().GetComponentsInChildren<PhaseBase>()) {
-        m_dictPhase.emplace(phase->Id(), phase);
-        phase->SetActive(false);
-    }
+    for (const auto& phase : Scene::Instance().Root().GetComponentsInChildren<PhaseBase>())
+        RegisterPhase(phase->Id(), phase);
     for (const auto& [id, phase] : m_dictPhase) phase->OnInit();
     ChangePhase(Phase::Initialize);
+}
+
+void PhaseManager::RegisterPhase(Phase phase, Ref<PhaseBase> phaseBase) {
+    if (!phaseBase || m_dictPhase.contains(phase)) return;
+    m_dictPhase.emplace(phase, phaseBase);
+    phaseBase->SetActive(false);
 }
 
 Ref<PhaseBase> PhaseManager::GetPhaseBase(Phase phase) const {
@@ -39,8 +46,44 @@ void PhaseManager::ChangePhase(Phase phase, bool isSound) {
     const auto next = GetPhaseBase(phase);
     if (!next) return;
     next->Enter();
+    // Once its screens are in, so that the time to this line of a verbose run is the time to the phase.
+    Log::Debug("phase: {}", boost::describe::enum_to_string(phase, "unknown"));
     // Entering may have led on to another phase, whose music and backdrop then stay.
     if (m_currentPhase == phase) ApplyPhaseInfo(phase, isSound);
+}
+
+void PhaseManager::ChangePhase(Phase phase, const std::shared_ptr<AudioClip>& bgm) {
+    if (bgm) {
+        const auto row =
+            std::find_if(phaseInfo.begin(), phaseInfo.end(), [&](const auto& each) { return each.phase == phase; });
+        if (row != phaseInfo.end()) {
+            row->bgmAudioClip = bgm;
+        } else {
+            phaseInfo.push_back({.phase = phase, .bgmAudioClip = bgm});
+        }
+    }
+    ChangePhase(phase, false);
+}
+
+void PhaseManager::StopLastBGM() {
+    if (m_lastBGMClip && AudioManager::Instance().IsPlaying(m_lastBGMClip, AudioType::BGM)) {
+        AudioManager::Instance().StopBGM();
+    }
+}
+
+void PhaseManager::PlayLastBGM() {
+    if (m_lastBGMClip) AudioManager::Instance().PlayBGMClip(m_lastBGMClip, true);
+}
+
+void PhaseManager::BGMMute(bool isMute) {
+    AudioManager& audio = AudioManager::Instance();
+    if (!m_lastBGMClip || !audio.IsPlaying(m_lastBGMClip, AudioType::BGM)) return;
+    if (isMute) {
+        m_lastMuteVolume = audio.GetVolume(m_lastBGMClip);
+        audio.SetVolume(m_lastBGMClip, 0);
+    } else {
+        audio.SetVolume(m_lastBGMClip, m_lastMuteVolume);
+    }
 }
 
 void PhaseManager::ApplyPhaseInfo(Phase phase, bool isSound) {

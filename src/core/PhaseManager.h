@@ -27,6 +27,20 @@ public:
 
     /// Leaves the current phase, closes every screen and enters `phase`, which may be the same one.
     void ChangePhase(Phase phase, bool isSound = true);
+    /// Gives the phase other music from now on, then changes phase without starting it.
+    void ChangePhase(Phase phase, const std::shared_ptr<AudioClip>& bgm);
+    /// Adds a phase that is not yet known and switches its object off; a missing phase is ignored.
+    void RegisterPhase(Phase phase, Ref<PhaseBase> phaseBase);
+
+    /// Asked when a sound setting changes; this game has no phase that counts as in play.
+    bool IsInGamePhase(bool /*excludeResult*/, bool /*ignoreBackbutton*/) const { return false; }
+    bool IsInGameResult(Phase /*phase*/) const { return false; }
+
+    /// These act on the last phase music only, while it is the one that plays.
+    void StopLastBGM();
+    void PlayLastBGM();
+    /// Muting remembers the music's volume; unmuting gives it back.
+    void BGMMute(bool isMute);
 
     Phase CurrentPhase() const { return m_currentPhase; }
     Phase LastPhase() const { return m_lastPhase; }
@@ -47,4 +61,5 @@ private:
     Phase m_currentPhase = Phase::None;
     Ref<UIPopupPanel> m_lastPanelBackPanel;
     std::shared_ptr<AudioClip> m_lastBGMClip;
+    float m_lastMuteVolume = 1;
 };

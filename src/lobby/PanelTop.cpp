@@ -36,6 +36,7 @@ constexpr const char* kDefaultTopColor = "#191919";
 constexpr const char* kRankUpClip = "MainUp";
 constexpr const char* kRankDownClip = "MainDown";
 constexpr std::string_view kSettings = "PanelPopupSetting";
+constexpr std::string_view kCommand = "PanelPopupCommand";
 
 int RankOf(const auto& record) { return record ? record->Rank : 0; }
 
@@ -137,6 +138,8 @@ void PanelTop::OnClickFunction(SceneObject& clicked) {
     // The settings popup is asked for by name, so the bar needs none of its parts.
     if (&clicked == &m_BtnSetting->Object()) {
         UIPopupPanelManager::PlayPopup(PanelRegistry::Instance().Get<UIPopupPanel>(kSettings));
+    } else if (&clicked == &m_MenuBtn->Object()) {
+        UIPopupPanelManager::PlayPopup(PanelRegistry::Instance().Get<UIPopupPanel>(kCommand));
     } else if (&clicked == &m_GoldBarBtn->Object()) {
         ShopManager::Instance().OnShopOpen(ESectionType::GOLDBAR_SHOP, 0);
     } else if (&clicked == &m_CoinBtn->Object()) {

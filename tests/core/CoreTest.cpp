@@ -1,4 +1,5 @@
 #include "core/ClientVersion.h"
+#include "core/PhaseManager.h"
 #include "core/audio/BGMManager.h"
 #include "core/localisation/Localization.h"
 #include "core/popups/LoginPopupManager.h"
@@ -15,6 +16,10 @@ struct TestPopup final : UIPopupPanel {
     void OnBackButton() override { OutNow(); }
 
     Callback<> onOut;
+};
+
+struct TitleStandIn final : PhaseBase {
+    CommonDefine::Phase Id() const override { return CommonDefine::Phase::Title; }
 };
 
 class Core : public EngineFixture {
@@ -148,3 +153,31 @@ TEST_F(Core, AShownPanelMovesUnderTheInterfaceRootKeepingItsPlaceAndTheNextDepth
 }
 
 }  // namespace
+
+TEST_F(Core, APhaseRegistersOnceAndTheLastMusicMutesBackToItsVolume) {
+    PhaseManager& phases = scene.CreateObject("Phases").AddComponent<PhaseManager>();
+    Step();
+    TitleStandIn& title = scene.CreateObject("Title").AddComponent<TitleStandIn>();
+    TitleStandIn& other = scene.CreateObject("Other").AddComponent<TitleStandIn>();
+    phases.RegisterPhase(CommonDefine::Phase::Title, &title);
+    phases.RegisterPhase(CommonDefine::Phase::Title, &other);
+    phases.RegisterPhase(CommonDefine::Phase::Battle, nullptr);
+    EXPECT_EQ(phases.GetPhaseBase(CommonDefine::Phase::Title).Get(), &title);
+    EXPECT_FALSE(title.ActiveSelf());
+    EXPECT_TRUE(other.ActiveSelf());
+    EXPECT_FALSE(phases.GetPhaseBase(CommonDefine::Phase::Battle));
+
+    // The new music becomes the phase's own, but the change itself starts none.
+    phases.ChangePhase(CommonDefine::Phase::Title, clip);
+    EXPECT_TRUE(title.IsEnter());
+    AudioManager& audio = AudioManager::Instance();
+    EXPECT_FALSE(audio.IsPlaying(clip, AudioType::BGM));
+    phases.PlayLastBGM();
+    audio.SetVolume(clip, 0.6f);
+    phases.BGMMute(true);
+    EXPECT_FLOAT_EQ(audio.GetVolume(clip), 0);
+    phases.BGMMute(false);
+    EXPECT_FLOAT_EQ(audio.GetVolume(clip), 0.6f);
+    phases.StopLastBGM();
+    EXPECT_FALSE(audio.IsPlaying(clip, AudioType::BGM));
+}

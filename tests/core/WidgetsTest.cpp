@@ -8,10 +8,12 @@
 #include "core/localisation/UILabelScale.h"
 #include "core/localisation/UIObjectLanguage.h"
 #include "core/platform/AppUtility.h"
+#include "core/popups/PanelFloatingNetworkPlayer.h"
 #include "core/popups/PanelRegistry.h"
 #include "core/popups/UIPopupPanelManager.h"
 #include "core/util/ComponentExtensions.h"
 #include "core/util/SceneObjectExtensions.h"
+#include "core/util/TimeHelper.h"
 #include "core/util/UtilityExtras.h"
 #include "core/util/WidgetExtensions.h"
 #include "core/widgets/AnimationEvents.h"
@@ -348,3 +350,32 @@ TEST_F(Widgets, LabelsOfAReplacedKitFontTakeTheLanguagesFamily) {
 }
 
 }  // namespace
+
+TEST_F(Widgets, TheAnimatedSignCountsRealSecondsAndGoesAwayOnlyAfterItsHideClip) {
+    Show(R"(<Widget name="sign" component="PanelFloatingNetworkPlayer AnimationPlayer" m_Animation="."
+                     m_IntroAniClip="In" m_OutroAniClip="Out">
+              <Clip name="In" loop="false"><Track property="alpha" keys="0: 0; 0.5: 1"/></Clip>
+              <Clip name="Out" loop="false"><Track property="alpha" keys="0: 1; 0.3: 0"/></Clip>
+              <Label id="m_Time"/>
+            </Widget>)");
+    const Ref<PanelFloatingNetworkPlayer> sign = Get<PanelFloatingNetworkPlayer>("sign");
+    const Ref<Label> count = sign->Object().Find("m_Time")->GetComponent<Label>();
+    sign->ShowFloatingNetwork();
+    Step();
+    EXPECT_EQ(count->Text(), "0");
+    TimeHelper::Pause();
+    StepSeconds(1.1f);
+    EXPECT_EQ(count->Text(), "1") << "the count runs on real time";
+    TimeHelper::NormalTime();
+
+    // Hiding during the show clip cuts it short; only the end of the hide clip switches the sign off.
+    sign->ShowFloatingNetwork();
+    Step();
+    sign->HideFloatingNetwork();
+    EXPECT_FALSE(sign->IsIntro());
+    Step();
+    EXPECT_TRUE(sign->ActiveSelf());
+    StepSeconds(0.5f);
+    EXPECT_FALSE(sign->ActiveSelf());
+    EXPECT_EQ(count->Text(), "0") << "hiding stops the count";
+}

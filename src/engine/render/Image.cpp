@@ -1,9 +1,13 @@
 #include "engine/render/Image.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include <SDL_image.h>
 
@@ -15,19 +19,52 @@ constexpr int kOpaque = 255;
 using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
 using Stream = std::unique_ptr<SDL_RWops, decltype([](SDL_RWops* stream) { SDL_RWclose(stream); })>;
 
-Surface LoadSvg(SDL_RWops* stream, float scale) {
-    Surface natural(IMG_LoadSVG_RW(stream));
-    if (!natural || scale == 1) return natural;
-    SDL_RWseek(stream, 0, RW_SEEK_SET);
+/// A whole number of pixels that the root element gives as `name`, such as width="56"; none for anything else.
+std::optional<int> DeclaredSide(std::string_view root, std::string_view name) {
+    const std::string pattern = " " + std::string(name) + "=\"";
+    const size_t at = root.find(pattern);
+    if (at == std::string_view::npos) return std::nullopt;
+    const char* start = root.data() + at + pattern.size();
+    const char* end = root.data() + root.size();
+    int side = 0;
+    const auto [next, error] = std::from_chars(start, end, side);
+    if (error != std::errc() || next == end || *next != '"' || side <= 0) return std::nullopt;
+    return side;
+}
+
+/// The size that an SVG's root element declares, read without drawing the picture.
+std::optional<glm::ivec2> DeclaredSize(ByteView bytes) {
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    const size_t start = text.find("<svg");
+    const size_t end = text.find('>', start);
+    if (start == std::string_view::npos || end == std::string_view::npos) return std::nullopt;
+    const std::string_view root = text.substr(start, end - start);
+    const std::optional<int> width = DeclaredSide(root, "width");
+    const std::optional<int> height = DeclaredSide(root, "height");
+    if (!width || !height) return std::nullopt;
+    return glm::ivec2(*width, *height);
+}
+
+// Drawing a picture of thousands of paths is the dearest part of opening a screen, so a scaled one is drawn once, at
+// the size its root element declares, rather than first at its own size to learn that size.
+Surface LoadSvg(SDL_RWops* stream, ByteView bytes, float scale) {
+    if (scale == 1) return Surface(IMG_LoadSVG_RW(stream));
+    std::optional<glm::ivec2> natural = DeclaredSize(bytes);
+    if (!natural) {
+        const Surface drawn(IMG_LoadSVG_RW(stream));
+        if (!drawn) return nullptr;
+        natural = glm::ivec2(drawn->w, drawn->h);
+        SDL_RWseek(stream, 0, RW_SEEK_SET);
+    }
     const auto scaled = [scale](int side) { return std::clamp<int>(std::lround(side * scale), 1, kMaxSide); };
-    return Surface(IMG_LoadSizedSVG_RW(stream, scaled(natural->w), scaled(natural->h)));
+    return Surface(IMG_LoadSizedSVG_RW(stream, scaled(natural->x), scaled(natural->y)));
 }
 
 // The library knows a dozen other formats, which downloaded bytes have no business to be in.
-Surface Load(SDL_RWops* stream, float scale) {
+Surface Load(SDL_RWops* stream, ByteView bytes, float scale) {
     if (IMG_isPNG(stream)) return Surface(IMG_LoadPNG_RW(stream));
     if (IMG_isJPG(stream)) return Surface(IMG_LoadJPG_RW(stream));
-    if (IMG_isSVG(stream)) return LoadSvg(stream, scale);
+    if (IMG_isSVG(stream)) return LoadSvg(stream, bytes, scale);
     return nullptr;
 }
 
@@ -66,7 +103,7 @@ Image::Image(glm::ivec2 size, Pixel fill)
 std::optional<Image> Image::Decode(ByteView bytes, float scale) {
     const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
     if (!stream) return std::nullopt;
-    const Surface loaded = Load(stream.get(), scale);
+    const Surface loaded = Load(stream.get(), bytes, scale);
     if (!loaded || loaded->w > kMaxSide || loaded->h > kMaxSide) return std::nullopt;
     const Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba || rgba->w == 0 || rgba->h == 0) return std::nullopt;

@@ -77,10 +77,11 @@ void PanelPopupLure::Bind(Binder& bind) {
 }
 
 void PanelPopupLure::OnWake() {
-    BtnAddOnHp->OnClick(this, [this] { OnAddOnTooltip(true, UILureAddOnTooltip::eLureAddOn::HP); });
-    BtnAddOnLenth->OnClick(this, [this] { OnAddOnTooltip(true, UILureAddOnTooltip::eLureAddOn::LENTH); });
-    BtnAddOnFishingProb->OnClick(this, [this] { OnAddOnTooltip(true, UILureAddOnTooltip::eLureAddOn::FISHING_PROB); });
-    BtnOffAddOn->OnClick(this, [this] { OnAddOnTooltip(false, UILureAddOnTooltip::eLureAddOn::None); });
+    m_LockMaterial = LockMaterial();
+    BtnAddOnHp->OnClick(this, &PanelPopupLure::OnClickAddOnHp);
+    BtnAddOnLenth->OnClick(this, &PanelPopupLure::OnClickAddOnLenth);
+    BtnAddOnFishingProb->OnClick(this, &PanelPopupLure::OnClickAddOnFishingProb);
+    BtnOffAddOn->OnClick(this, &PanelPopupLure::OnClickOffAddOn);
     for (const Ref<SceneObject>& button :
          {m_CloseBtn, m_SingleEquipBtn, m_EquipBtn, m_UpgradeBtn, m_UpgradeResultBtn, m_GoShopBtn}) {
         button->OnClick(this, &PanelPopupLure::OnClickFunction);
@@ -375,6 +376,14 @@ void PanelPopupLure::OnLureEquipEvent() {
 
 void PanelPopupLure::OnLureLevelUpEvent() { StartRoutine(OnLevelUpAni()); }
 
+void PanelPopupLure::OnClickAddOnHp() { OnAddOnTooltip(true, UILureAddOnTooltip::eLureAddOn::HP); }
+
+void PanelPopupLure::OnClickAddOnLenth() { OnAddOnTooltip(true, UILureAddOnTooltip::eLureAddOn::LENTH); }
+
+void PanelPopupLure::OnClickAddOnFishingProb() { OnAddOnTooltip(true, UILureAddOnTooltip::eLureAddOn::FISHING_PROB); }
+
+void PanelPopupLure::OnClickOffAddOn() { OnAddOnTooltip(false, UILureAddOnTooltip::eLureAddOn::None); }
+
 void PanelPopupLure::OnAddOnTooltip(bool on, UILureAddOnTooltip::eLureAddOn kind) {
     CancelInvoke(strInvokeAddOnTooltip);
     m_UILureAddOnTooltip->OnLureAddOnTooltip(on, kind);
@@ -408,10 +417,12 @@ void PanelPopupLure::OnLoadAssetBundle(const LoadedAsset& loaded) {
                                DataManager::Instance().GetFishSize(m_SelectFishInfo->SizeCategory));
     const Layer layer = m_FishParent->GetLayer();
     m_FishModel->ForEachInTree([layer](SceneObject& part) { part.SetLayer(layer); });
-    if (const auto animation = m_FishModel->GetComponentInChildren<AnimationPlayer>()) animation->Play("Idle");
+    m_FishBase = m_FishModel->GetComponentInChildren<FishBase>();
+    m_FishBase->SetRefFish(m_SelectFishInfo);
+    m_FishBase->OnPlayFishAni(FishBase::eFishAniType::Idle, false);
     if (!EquipManager::Instance().GetLureInfo(m_SelectFishInfo->FishID)) {
         for (const Ref<Renderer>& renderer : m_FishModel->GetComponentsInChildren<Renderer>()) {
-            renderer->SetMaterial(LockMaterial());
+            renderer->SetMaterial(m_LockMaterial);
         }
     }
     if (!CameraFish) return;

@@ -2,12 +2,14 @@
 
 #include "core/popups/UIPopupPanel.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/ui/CenterOnChild.h"
 #include "engine/ui/DrawPanel.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextureWidget.h"
+#include "fishing/FishBase.h"
 #include "messages/TackleMessages.h"
 #include "refdata/tables/RowList.h"
 #include "tackle/screens/UILureAddOnTooltip.h"
@@ -84,6 +86,10 @@ private:
     void OnLureEquipEvent();
     void OnLureLevelUpEvent();
     void RunEquipEvent();
+    void OnClickAddOnHp();
+    void OnClickAddOnLenth();
+    void OnClickAddOnFishingProb();
+    void OnClickOffAddOn();
     void OnAddOnTooltip(bool on, UILureAddOnTooltip::eLureAddOn kind);
     void InvokeAddOnTooltip();
     void OnLoadAssetBundle(const LoadedAsset& loaded);
@@ -128,6 +134,9 @@ private:
     RoutineHandle m_coTargetPos;
     RoutineHandle m_coOnCenter;
     Ref<SceneObject> m_FishModel;
+    Ref<FishBase> m_FishBase;
+    /// Darkens a fish that the player does not own.
+    std::shared_ptr<Material> m_LockMaterial;
 
     // Placed in the layout
     Ref<DrawPanel> m_MainPanel;

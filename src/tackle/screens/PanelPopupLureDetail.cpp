@@ -106,7 +106,9 @@ void PanelPopupLure::LoadModel(const CRefFish& fish, const CRefMap* map, bool is
                                              {this, &PanelPopupLure::OnLoadAssetBundle});
         return;
     }
-    ResourceManager::FishAssetBudnleLoad(fish.AssetID, {this, &PanelPopupLure::OnLoadAssetBundle});
+    // With its scripts, so that the model comes with the fish component that plays its clips.
+    ResourceManager::FishAssetBudnleLoad(fish.AssetID, {this, &PanelPopupLure::OnLoadAssetBundle},
+                                         {.parse_attached_script = true});
 }
 
 void PanelPopupLure::ShowLocked(const CRefFish& fish, const CRefMap* map, bool isMapLure) {

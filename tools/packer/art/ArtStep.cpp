@@ -19,6 +19,9 @@ namespace {
 using Path = std::filesystem::path;
 
 constexpr const char* kCommonIcons = "icons_common";
+/// A map's picture is shown at most 110 units wide. At this side it stays sharp on a screen twice the layout's size,
+/// and the thousands of triangles of its place cost a quarter of what they would at twice the side to rasterise.
+constexpr float kMapIconSide = 256;
 
 // The positions in the script data follow the order of nodes that `ToGlb` promises.
 constexpr const char* kFishLayout = R"(<Object id="objLists" component="AssetBundleEtcData"
@@ -92,7 +95,8 @@ public:
               fmt::format(kPlaceLayout, toLight.x, toLight.y, toLight.z, ToHex(place.Colour("light") * 0.5f),
                           ambient(place.Colour("sky", 1)), ambient(place.Colour("water")), ToHex(place.Colour("sky"))));
         if (place.Has("mapIcon"))
-            Write(Bundle(kCommonIcons) / (place.Text("mapIcon") + ".svg"), DrawPlace(model, {512, 512}, 0.6f));
+            Write(Bundle(kCommonIcons) / (place.Text("mapIcon") + ".svg"),
+                  DrawPlace(model, {kMapIconSide, kMapIconSide}, 0.6f));
         if (place.Has("poster")) {
             Write(m_output / "resources/UI/Textures" / (place.Text("poster") + ".svg"),
                   DrawPlace(model, {720, 1280}, 0.52f));

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// The stretches of play that the measurements are taken on, as play scripts.
+namespace Plays {
+
+/// From the start, through the title, into the lobby.
+inline constexpr std::string_view kToLobby = "wait PanelMain 60\nsleep 1\n";
+
+/// Each of the lobby's open pages in turn, ending on the home page. The club's is not open yet.
+inline constexpr std::string_view kLobbyPages =
+    "tap PanelBottom.m_ToggleArray[4]\nsleep 1.5\n"
+    "tap PanelBottom.m_ToggleArray[1]\nsleep 1.5\n"
+    "tap PanelBottom.m_ToggleArray[3]\nsleep 1.5\n"
+    "tap PanelBottom.m_ToggleArray[2]\nsleep 1.5\n";
+
+inline constexpr std::string_view kFishingPage = "tap PanelBottom.m_ToggleArray[3]\nsleep 1.5\n";
+
+/// From the fishing page, a cast on the needle until the fishing screen is up and the fish is on.
+inline constexpr std::string_view kCast =
+    "press PanelMain.m_MainTouchBtn\nmove 0 -420\nsleep 0.4\nrelease\n"
+    "wait PanelSingleFishing 20\nsleep 0.5\n";
+
+/// Reeling in, held until the fish is landed and its result is up.
+inline constexpr std::string_view kFight =
+    "press PanelSingleFishing.m_MainTouchBtn\nmove 0 -300\nwait PanelResult 120\nrelease\n";
+
+/// The result, until it can be left.
+inline constexpr std::string_view kResult = "wait PanelResult.m_Continue 20\n";
+
+/// From the result back to the fishing page.
+inline constexpr std::string_view kBackToLobby = "tap PanelResult.m_Continue\nwait PanelMain 20\nsleep 1\n";
+
+/// The lure collection, from the fishing page, open until it has settled.
+inline constexpr std::string_view kOpenLures = "tap PanelMain.m_BaitBtn\nwait PanelPopupLure 5\nsleep 1\n";
+/// The settings, from the top bar.
+inline constexpr std::string_view kOpenSettings = "tap PanelTop.m_BtnSetting\nwait PanelPopupSetting 5\nsleep 1\n";
+/// Closes the popup on top.
+inline constexpr std::string_view kClose = "back\nsleep 1\n";
+
+/// A whole catch, from the lobby back to its fishing page.
+inline std::string Catch() {
+    return std::string(kFishingPage) + std::string(kCast) + std::string(kFight) + std::string(kResult) +
+           std::string(kBackToLobby);
+}
+
+}  // namespace Plays

@@ -1,0 +1,37 @@
+#include "bench/References.h"
+
+#include <stdexcept>
+
+#include "bench/Bench.h"
+#include "bench/ChildProcess.h"
+
+namespace {
+
+constexpr const char* kProgram = "fishing-bench-reference";
+constexpr int kWindowStarts = 5;
+constexpr std::chrono::seconds kTimeout{30};
+/// Followed by the most memory the window's process has held.
+constexpr std::string_view kReady = "ready ";
+
+}  // namespace
+
+References References::Measure() {
+    References measured;
+    std::vector<double> starts;
+    std::vector<double> memory;
+    for (int start = 0; start < kWindowStarts; ++start) {
+        ChildProcess window({ChildProcess::Beside(kProgram), "window"});
+        const std::string ready = window.WaitFor(kReady, kTimeout);
+        starts.push_back(std::chrono::duration<double>(ChildProcess::Clock::now() - window.Started()).count());
+        if (window.Wait() != 0) throw std::runtime_error("The empty window failed");
+        memory.push_back(std::stod(ready.substr(ready.find(kReady) + kReady.size())));
+    }
+    measured.windowSeconds = Percentile(starts, 0.5);
+    measured.windowMebibytes = Percentile(memory, 0.5);
+
+    ChildProcess layer({ChildProcess::Beside(kProgram), "layer"});
+    const std::optional<std::string> milliseconds = layer.ReadLine(kTimeout);
+    if (layer.Wait() != 0 || !milliseconds) throw std::runtime_error("The layer could not be drawn");
+    measured.layerMilliseconds = std::stod(*milliseconds);
+    return measured;
+}

@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Image.h"
+
+namespace {
+
+Bytes Svg(std::string_view root) {
+    const std::string text = std::string(root) + R"(<rect width="40" height="20" fill="#FF0000"/></svg>)";
+    return Bytes(text.begin(), text.end());
+}
+
+}  // namespace
+
+// A scaled picture is drawn at the size its root element declares; one whose size is not a plain whole number of
+// pixels is first drawn at its own size to learn it. Both must come out alike.
+TEST(ImageTest, ScaledSvgTakesItsSizeFromItsRootElement) {
+    struct Case {
+        const char* root;
+        float scale;
+        glm::ivec2 size;
+    };
+    const Case cases[] = {
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">)", 1, {40, 20}},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">)", 0.5f, {20, 10}},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20" viewBox="0 0 40 20">)", 2.5f, {100, 50}},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="40px" height="20px">)", 2, {80, 40}},
+        {R"(<?xml version="1.0"?><svg height="20" xmlns="http://www.w3.org/2000/svg" width="40">)", 0.25f, {10, 5}},
+    };
+    for (const Case& each : cases) {
+        const std::optional<Image> image = Image::Decode(Svg(each.root), each.scale);
+        ASSERT_TRUE(image) << each.root;
+        EXPECT_EQ(image->Size(), each.size) << each.root << " at " << each.scale;
+        EXPECT_EQ(image->At(image->Size().x / 2, image->Size().y / 2), Pixel(255, 0, 0, 255)) << each.root;
+    }
+}
