@@ -25,8 +25,6 @@ private:
     void OnWake() override;
     void OnIn(bool isFirstCall) override;
     void OnClickFunction(SceneObject& go);
-    /// The back key declines the retry, as the close button does, so that the fishing screen never waits on it.
-    void OnBackButton() override { Out(); }
     bool CanPay() const;
 
     Ref<SceneObject> btnClose, btnReplay;

@@ -11,8 +11,6 @@ public:
 
 private:
     void OnWake() override;
-    /// The back key closes it as its only button does, so that it is never in the way.
-    void OnBackButton() override { Out(); }
     void ClickFuntion() { Out(); }
 
     Ref<Button> btnOk;
