@@ -42,6 +42,16 @@ int RankOf(const auto& record) { return record ? record->Rank : 0; }
 
 }  // namespace
 
+void PanelTop::BindEventButton(Binder& bind, const EventButtonNames& names, EventButton& event) {
+    bind.Field(names.button, event.button);
+    bind.Field(names.rank, event.rank);
+    bind.Field(names.time, event.time);
+    bind.Field(names.lastCall, event.lastCall);
+    bind.Field(names.back, event.back);
+    bind.Field(names.upAni, event.upAni);
+    bind.Field(names.downAni, event.downAni);
+}
+
 void PanelTop::Bind(Binder& bind) {
     UIPopupPanel::Bind(bind);
     bind(FIELD(m_MainPanel), FIELD(goRushBtnGroup), FIELD(goMasterBtnGroup), FIELD(txtProfileImage), FIELD(m_LabelCoin),
@@ -52,20 +62,8 @@ void PanelTop::Bind(Binder& bind) {
          FIELD(AniUpCoin), FIELD(tfUpCoinStart), FIELD(ptUpCoinStart), FIELD(ptUpCoinEnd), FIELD(AniUpGoldBar),
          FIELD(tfUpGoldBarStart), FIELD(ptUpGoldBarStart), FIELD(ptUpGoldBarEnd));
     bind.Field("m_EquipPlaceholder", m_EquipPlaceholder);
-    bind.Field("m_BtnFishRush", m_rush.button);
-    bind.Field("m_LabelFishRushRank", m_rush.rank);
-    bind.Field("m_LabelFishRushTime", m_rush.time);
-    bind.Field("m_LabelFishRushLastCall", m_rush.lastCall);
-    bind.Field("m_FishRushBack", m_rush.back);
-    bind.Field("m_FishRushUpAni", m_rush.upAni);
-    bind.Field("m_FishRushDownAni", m_rush.downAni);
-    bind.Field("m_BtnMasters", m_masters.button);
-    bind.Field("m_LabelMastersRank", m_masters.rank);
-    bind.Field("m_LabelMastersTime", m_masters.time);
-    bind.Field("m_LabelMastersLastCall", m_masters.lastCall);
-    bind.Field("m_MastersBack", m_masters.back);
-    bind.Field("m_MastersUpAni", m_masters.upAni);
-    bind.Field("m_MastersDownAni", m_masters.downAni);
+    BindEventButton(bind, kRushNames, m_rush);
+    BindEventButton(bind, kMastersNames, m_masters);
 }
 
 void PanelTop::OnWake() {
@@ -247,26 +245,34 @@ void PanelTop::SetRankBreak(EventButton& event, DateTime start, DateTime end) {
     event.rank->SetText(STR_BREAK_RANK);
     event.target = std::max(start, end);
     event.isTime = true;
+    // The countdown to the next season is never a last call.
+    event.isLastCall = false;
     event.prevRank = std::numeric_limits<int32_t>::max();
+}
+
+template <class EventManager>
+bool PanelTop::ShowRewardOrBreak(EventButton& event, EventManager& manager) {
+    event.lastCall->SetActive(false);
+    event.time->SetActive(true);
+    if (manager.CanReceiveReward()) {
+        event.back->SetActive(true);
+        if (const auto reward = manager.EventRankingRewardInfoQueue().Peek()) {
+            event.rank->SetText(std::to_string(reward->Rank));
+            event.time->SetText(Localize("Rush_Icon_Reward"));
+            event.isTime = false;
+        }
+        return true;
+    }
+    const bool isBreak = manager.SeasonState() == ESeasonState::BREAK;
+    event.back->SetActive(isBreak);
+    if (isBreak) SetRankBreak(event, manager.StartTime(), manager.EndTime());
+    return isBreak;
 }
 
 void PanelTop::RefreshUIFishRush() {
     FishRushManager& rush = FishRushManager::Instance();
-    m_rush.lastCall->SetActive(false);
-    m_rush.time->SetActive(true);
-    if (rush.CanReceiveReward()) {
-        m_rush.back->SetActive(true);
-        if (const auto reward = rush.EventRankingRewardInfoQueue().Peek()) {
-            m_rush.rank->SetText(std::to_string(reward->Rank));
-            m_rush.time->SetText(Localize("Rush_Icon_Reward"));
-            m_rush.isTime = false;
-        }
-        return;
-    }
-    m_rush.back->SetActive(rush.SeasonState() == ESeasonState::BREAK);
-    if (rush.SeasonState() == ESeasonState::BREAK) {
-        SetRankBreak(m_rush, rush.StartTime(), rush.EndTime());
-    } else if (rush.SeasonState() == ESeasonState::RUNNING) {
+    if (ShowRewardOrBreak(m_rush, rush)) return;
+    if (rush.SeasonState() == ESeasonState::RUNNING) {
         m_rush.rank->SetText(STR_NONE_RANK);
         if (rush.IsPlayingRound()) {
             if (const auto mine = rush.myRecordInfo(); mine && mine->Rank > 0)
@@ -284,22 +290,9 @@ void PanelTop::RefreshUIFishRush() {
 
 void PanelTop::RefreshUIMasters() {
     MastersManager& masters = MastersManager::Instance();
-    m_masters.lastCall->SetActive(false);
-    m_masters.time->SetActive(true);
-    if (masters.CanReceiveReward()) {
-        m_masters.back->SetActive(true);
-        if (const auto reward = masters.EventRankingRewardInfoQueue().Peek()) {
-            m_masters.rank->SetText(std::to_string(reward->Rank));
-            m_masters.time->SetText(Localize("Rush_Icon_Reward"));
-            m_masters.isTime = false;
-        }
-        return;
-    }
-    m_masters.back->SetActive(masters.SeasonState() == ESeasonState::BREAK);
+    if (ShowRewardOrBreak(m_masters, masters)) return;
     m_masters.isLastCall = masters.IsRunning();
-    if (masters.SeasonState() == ESeasonState::BREAK) {
-        SetRankBreak(m_masters, masters.StartTime(), masters.EndTime());
-    } else if (masters.IsRunning() && !masters.IsSettlemneting()) {
+    if (masters.IsRunning() && !masters.IsSettlemneting()) {
         if (const auto mine = masters.myRecordInfo())
             m_masters.rank->SetText(mine->Rank > 0 ? std::to_string(mine->Rank) : std::string(STR_NONE_RANK));
         m_masters.target = masters.EndTime();
@@ -307,15 +300,14 @@ void PanelTop::RefreshUIMasters() {
     }
 }
 
-void PanelTop::SetRushInSettlement(std::optional<DateTime> targetTime) {
-    m_rush.isTime = targetTime.has_value();
-    if (targetTime) m_rush.target = *targetTime;
+void PanelTop::SetInSettlement(EventButton& event, std::optional<DateTime> targetTime) {
+    event.isTime = targetTime.has_value();
+    if (targetTime) event.target = *targetTime;
 }
 
-void PanelTop::SetMastersInSettlement(std::optional<DateTime> targetTime) {
-    m_masters.isTime = targetTime.has_value();
-    if (targetTime) m_masters.target = *targetTime;
-}
+void PanelTop::SetRushInSettlement(std::optional<DateTime> targetTime) { SetInSettlement(m_rush, targetTime); }
+
+void PanelTop::SetMastersInSettlement(std::optional<DateTime> targetTime) { SetInSettlement(m_masters, targetTime); }
 
 void PanelTop::UpdateCountdown(EventButton& event) {
     if (!event.isTime) return;

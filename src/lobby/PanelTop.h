@@ -88,6 +88,23 @@ private:
     void UpdateCountdown(EventButton& event);
     void ShowRankChange(EventButton& event, int rank);
     void SetRankBreak(EventButton& event, DateTime start, DateTime end);
+    /// What the rush and masters buttons show alike: a reward to claim or the break between seasons. False when
+    /// neither holds, and the running season is for the caller to show.
+    template <class EventManager>
+    bool ShowRewardOrBreak(EventButton& event, EventManager& manager);
+    static void SetInSettlement(EventButton& event, std::optional<DateTime> targetTime);
+
+    /// The layout's names of the parts of an event button.
+    struct EventButtonNames {
+        std::string_view button, rank, time, lastCall, back, upAni, downAni;
+    };
+    static constexpr EventButtonNames kRushNames{
+        "m_BtnFishRush",  "m_LabelFishRushRank", "m_LabelFishRushTime", "m_LabelFishRushLastCall",
+        "m_FishRushBack", "m_FishRushUpAni",     "m_FishRushDownAni"};
+    static constexpr EventButtonNames kMastersNames{
+        "m_BtnMasters",  "m_LabelMastersRank", "m_LabelMastersTime", "m_LabelMastersLastCall",
+        "m_MastersBack", "m_MastersUpAni",     "m_MastersDownAni"};
+    static void BindEventButton(Binder& bind, const EventButtonNames& names, EventButton& event);
     Routine PlayRise(Ref<AnimationPlayer> rise, Ref<ParticleSystem> start, Ref<ParticleSystem> end, bool endLater);
 
     Ref<DrawPanel> m_MainPanel;
