@@ -3,12 +3,12 @@
 #include "assets/ResourceManager.h"
 #include "core/localisation/Localization.h"
 #include "core/popups/UIPopupPanelManager.h"
+#include "core/util/UIUtility.h"
 #include "core/util/Utility.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextureWidget.h"
 #include "fishing/GameController.h"
-#include "fishing/screens/FishGrades.h"
 #include "messages/FishingMessages.h"
 #include "protocol/AccountManager.h"
 #include "protocol/FishingNetwork.h"
@@ -29,8 +29,8 @@ void PanelPopupBroken::OnIn(bool /*isFirstCall*/) {
     const auto& info = GameController::Instance().ResultInfo();
     if (info) {
         if (const CRefFish* fish = DataManager::Instance().GetFishInfo(info->FishID)) {
-            labelGrade->SetText(Localize(FishGrades::NameTerm(fish->Grade)));
-            spriteGrade->SetSpriteName(FishGrades::BackSprite(fish->Grade));
+            labelGrade->SetText(UIUtility::GetFishGradeName(static_cast<EGrade>(fish->Grade)));
+            spriteGrade->SetSpriteName(UIUtility::GetLevelBackGradeName(static_cast<EGrade>(fish->Grade)));
             ResourceManager::AssetBundleLoad(fish->AssetID, AssetEnum::FishIcon,
                                              {this, &PanelPopupBroken::OnLoadAssetBundle});
         }

@@ -6,6 +6,7 @@
 #include "core/UIManager.h"
 #include "core/audio/AudioManager.h"
 #include "core/localisation/Localization.h"
+#include "core/util/UIUtility.h"
 #include "core/util/Utility.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/content/AssetLibrary.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "fishing/GameController.h"
-#include "fishing/screens/FishGrades.h"
 #include "messages/FishingMessages.h"
 #include "quests/QuestManager.h"
 #include "refdata/DataManager.h"
@@ -84,9 +84,9 @@ void PanelResult::OnIn(bool /*isFirstCall*/) {
     if (const auto& info = controller.ResultInfo()) {
         if (const CRefFish* fish = DataManager::Instance().GetFishInfo(info->FishID)) {
             m_FishName->SetText(Localize(fish->Name));
-            m_FishGrade->SetText(Localize(FishGrades::NameTerm(fish->Grade)));
+            m_FishGrade->SetText(UIUtility::GetFishGradeName(static_cast<EGrade>(fish->Grade)));
             m_FishSize->SetText(SizeText(0));
-            m_GradeBack->SetSpriteName(FishGrades::BackSprite(fish->Grade));
+            m_GradeBack->SetSpriteName(UIUtility::GetLevelBackGradeName(static_cast<EGrade>(fish->Grade)));
         }
         m_FishStarArray.SetActive(false);
         m_PlayerPoint->SetText("0");
