@@ -8,18 +8,12 @@
 #include "protocol/AccountManager.h"
 #include "refdata/DataManager.h"
 #include "tackle/EquipManager.h"
+#include "views/StatGauge.h"
 
 namespace {
 
-/// Every gauge starts a third of the way in, so that the weakest value still shows.
-constexpr float kGaugeFloor = 0.3f;
-constexpr float kGaugeSpan = 0.7f;
-
 /// Where `value` stands between `first` and `first + span`; a zero span is full, as for a single level.
-float GaugeOf(float value, float first, float span) {
-    const float fraction = span == 0 ? 1 : (value - first) / span;
-    return Clamp01(kGaugeFloor + kGaugeSpan * fraction);
-}
+float GaugeOf(float value, float first, float span) { return Clamp01(StatGauge::Fill(value, first, first + span)); }
 
 float MeanSize(const CRefLureLevel& level) { return static_cast<float>(level.MaxSize + level.MinSize) * 0.5f; }
 
@@ -66,8 +60,9 @@ void SetLureUpgradeInfo(int FishID, const LureUpgradeWidgets& widgets) {
             stat->gauge->SetSpriteName(gauge);
     }
     const float maxHP = CommonDefine::Values().FishMaxHP;
-    const float hpFraction = maxHP > 0 ? static_cast<float>(fish->Stamina) / maxHP : 0;
-    Show(widgets.hp, std::to_string(fish->Stamina), Clamp01(kGaugeFloor + kGaugeSpan * hpFraction));
+    // Without a largest stamina the bar shows its floor, not a full bar.
+    const float hp = maxHP > 0 ? GaugeOf(static_cast<float>(fish->Stamina), 0, maxHP) : StatGauge::kFloor;
+    Show(widgets.hp, std::to_string(fish->Stamina), hp);
 
     const auto lure = EquipManager::Instance().GetLureInfo(FishID);
     const auto* levels = DataManager::Instance().GetLureLevelListInfo(fish->LevelUpGroupID);
