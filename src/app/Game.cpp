@@ -18,6 +18,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "fishing/FishingComponents.h"
 #include "fishing/GameController.h"
+#include "fishing/screens/FishingScreens.h"
 #include "lobby/LobbyComponents.h"
 #include "lobby/command/CommandScreens.h"
 #include "lobby/settings/AccountLink.h"
@@ -43,6 +44,7 @@ void RegisterComponents() {
     RegisterViews();
     RegisterTitleScreens();
     RegisterFishing();
+    RegisterFishingScreens();
     RegisterLobby();
     RegisterLobbySettingScreens();
     RegisterCommandScreens();

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "app/wiring/FeatureWiring.h"
+#include "app/wiring/FishingWiring.h"
+#include "fishing/FishingComponents.h"
 #include "messages/Catalogue.h"
 #include "tackle/BoosterPreview.h"
 #include "tests/support/ConnectedFixture.h"
@@ -109,6 +111,8 @@ struct RoutingTest : ConnectedFixture {
     RoutingTest() {
         WireFeatures();
         FishingNetwork::Instance();
+        RegisterFishing();
+        WireFishing();
     }
 
     /// Raises a blocking request's answer with `code` and tells whether input came through again.

@@ -7,6 +7,7 @@
 #include "core/CoreComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "fishing/FishingComponents.h"
+#include "fishing/screens/FishingScreens.h"
 #include "messages/Catalogue.h"
 #include "protocol/AccountManager.h"
 #include "quests/TutorialManager.h"
@@ -25,6 +26,7 @@ protected:
         RegisterCore();
         RegisterAssetComponents(ComponentRegistry::Instance());
         RegisterFishing();
+        RegisterFishingScreens();
         for (const auto& entry : std::filesystem::directory_iterator(ContentFolder() / "streaming")) {
             if (entry.path().extension() == ".refs") CReferenceManager::Instance().Load(ReadFile(entry.path()).value());
         }

@@ -1,5 +1,6 @@
 #include "app/wiring/EventWiring.h"
 
+#include "app/wiring/Answers.h"
 #include "events/EventRewardManager.h"
 #include "events/FishRushManager.h"
 #include "events/MastersManager.h"
@@ -18,12 +19,6 @@ namespace {
 using enum EEventType;
 
 enum class OnError { Notice, HandOn };
-
-/// Shows the notice for an error code.
-bool Succeeded(EErrorCode code) {
-    if (code != EErrorCode::SUCCESS) Service<PlayerPrompts>().ShowError(code, nullptr);
-    return code == EErrorCode::SUCCESS;
-}
 
 template <class Manager, class Record>
 Callback<const Record&> To(void (Manager::*method)(const Record&)) {

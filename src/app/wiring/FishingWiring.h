@@ -1,5 +1,5 @@
 #pragma once
 
-/// Hands the server's fish and the retry's answer to the fishing controller and its screens, opens the result after a
-/// landing, and lets layouts name the fishing components. Call it after `WireFeatures`; later calls do nothing.
+/// Routes the casts' answers and the fish news, hands the server's fish to the fishing controller, and opens the
+/// retry's answer and the result on their screens. Call it once the main scene is built.
 void WireFishing();

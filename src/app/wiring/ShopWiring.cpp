@@ -1,5 +1,6 @@
 #include "app/wiring/ShopWiring.h"
 
+#include "app/wiring/Answers.h"
 #include "core/UIManager.h"
 #include "messages/AccountMessages.h"
 #include "messages/PackMessages.h"
@@ -21,11 +22,6 @@ namespace {
 
 FishingNetwork& Network() { return FishingNetwork::Instance(); }
 void Unblock() { Service<PlayerPrompts>().Unblock(); }
-
-bool Succeeded(EErrorCode code) {
-    if (code != EErrorCode::SUCCESS) Service<PlayerPrompts>().ShowError(code, nullptr);
-    return code == EErrorCode::SUCCESS;
-}
 
 /// Curation and daily-offer purchases: the notice on a refusal, and the shop refreshed either way.
 template <class Ack>

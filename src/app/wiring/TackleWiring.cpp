@@ -1,5 +1,6 @@
 #include "app/wiring/TackleWiring.h"
 
+#include "app/wiring/Answers.h"
 #include "core/UIManager.h"
 #include "messages/AccountMessages.h"
 #include "messages/FishingMessages.h"
@@ -16,12 +17,6 @@ namespace {
 
 FishingNetwork& Network() { return FishingNetwork::Instance(); }
 
-/// Shows the notice for an error code.
-bool Succeeded(EErrorCode code) {
-    if (code != EErrorCode::SUCCESS) Service<PlayerPrompts>().ShowError(code, nullptr);
-    return code == EErrorCode::SUCCESS;
-}
-
 /// For an answer whose request blocked input: news on success, the notice otherwise, and input back either way.
 template <class Ack>
 Callback<const Ack&> Unblocking(void (*onSuccess)(const Ack&)) {
@@ -31,32 +26,10 @@ Callback<const Ack&> Unblocking(void (*onSuccess)(const Ack&)) {
     };
 }
 
-void OnStartGameAck(const GS2CProtocol_StartGameAck& ack) {
-    if (!Succeeded(ack.ErrorCode) && BoosterPreview::Instance().IsPending()) {
-        // The preview popup blocked input for an answer that will show no fish.
-        BoosterPreview::Instance().Clear();
-        Service<PlayerPrompts>().Unblock();
-    }
-    Network().SingGameStartDelegateEvent(ack.ErrorCode);
-}
-
 void OnNotifyLureInfo(const GS2CProtocol_NotifyLureInfo& notice) {
     EquipManager::Instance().SetLureInfo(notice.LureInfos);
     AccountManager::Instance().OnLoginLure();
     Network().OnLureNotifyDelegateEvent();
-}
-
-void RouteFishing(CNetworkManager& net) {
-    net.StartGameAckEvent = &OnStartGameAck;
-    net.ReTryHookAck = [](const GS2CProtocol_ReTryHookAck& ack) { Succeeded(ack.ErrorCode); };
-    net.NotifyFishInfoEvent = [](const GS2CProtocol_NotifyFishInfo& notice) {
-        EquipManager::Instance().SetFishDataInfo(notice.FishInfos);
-        Network().OnNotifyFishInfoDelegateEvent(notice.FishInfos);
-    };
-    Network().StartGameSent.Add([](EGameMode mode, EResultCasting casting, int lureID) {
-        if (EquipManager::Instance().IsUsingBooster(static_cast<int>(EBoosterID::PREVIEW)))
-            BoosterPreview::Instance().SetStartGameDate(mode, casting, lureID);
-    });
 }
 
 void RouteTackle(CNetworkManager& net) {
@@ -116,7 +89,6 @@ void RoutePlayer(CNetworkManager& net) {
 
 void WireTackle() {
     CNetworkManager& net = CNetworkManager::Instance();
-    RouteFishing(net);
     RouteTackle(net);
     RouteLicences(net);
     RoutePlayer(net);
