@@ -223,6 +223,9 @@ Routine GameController::FightRoutine() {
                  .FeverHP = Service<Random>().Range(config.FeverStaminaMin, config.FeverStaminaMax)};
     m_isOutnow = false;
     SceneObject& anchor = *m_Fishrigidbody;
+    // The camera follows the fish during the fight and turns back to face the landing.
+    SceneObject& camera = m_MainCamera->Object();
+    const Quat cameraRest = camera.LocalRotation();
     while (true) {
         // A cancel may come between two steps; a hit after it would start a landing that nobody sees.
         if (IsCancelled()) co_return;
@@ -247,7 +250,9 @@ Routine GameController::FightRoutine() {
 
         if (FishPresentHp < 1) {
             const Vec3 position = anchor.LocalPosition();
-            anchor.SetLocalPosition(position + (kLandingTarget - position) * (Time().Delta() * kLandingPullRate));
+            const float pull = std::min(1.0f, Time().Delta() * kLandingPullRate);
+            anchor.SetLocalPosition(position + (kLandingTarget - position) * pull);
+            camera.SetLocalRotation(glm::slerp(camera.LocalRotation(), cameraRest, pull));
             s.endtime -= dt;
             if (!m_isOutnow) {
                 co_await Seconds{kLandingCloseDelay};
