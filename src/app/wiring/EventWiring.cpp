@@ -18,18 +18,11 @@ namespace {
 
 using enum EEventType;
 
-enum class OnError { Notice, HandOn };
-
-template <class Manager, class Record>
-Callback<const Record&> To(void (Manager::*method)(const Record&)) {
-    return {&Manager::Instance(), method};
-}
-
 /// For an answer that lowers the blocker whatever its code.
 template <class Manager, class Ack>
-Callback<const Ack&> Unblocking(void (Manager::*method)(const Ack&), OnError onError = OnError::Notice) {
-    return [method, onError](const Ack& ack) {
-        if (onError == OnError::HandOn || Succeeded(ack.ErrorCode)) (Manager::Instance().*method)(ack);
+Callback<const Ack&> Unblocking(void (Manager::*method)(const Ack&)) {
+    return [method](const Ack& ack) {
+        if (Succeeded(ack.ErrorCode)) (Manager::Instance().*method)(ack);
         Service<PlayerPrompts>().Unblock();
     };
 }
@@ -95,6 +88,94 @@ void OnEndGameAckEvent(const GS2CProtocol_EndGameAck& ack) {
     }
 }
 
+// Handlers whose manager takes the message under another name
+void OnNotifyQuestInfoEvent(const GS2CProtocol_NotifyQuestInfo& notice) {
+    QuestManager::Instance().OnQuestEventInfoAck(notice);
+}
+
+void OnNotifyWeeklyQuestInfoEvent(const GS2CProtocol_NotifyWeeklyQuestInfo& notice) {
+    QuestManager::Instance().OnWeeklyQuestEventInfoAck(notice);
+}
+
+void OnNotifyUnlockQuestInfoEvent(const GS2CProtocol_NotifyUnlockQuestInfo& notice) {
+    QuestManager::Instance().OnNotifyUnlockQuestEventInfo(notice);
+}
+
+void OnNotifyQuestMileStoneInfoEvent(const GS2CProtocol_NotifyQuestMileStoneInfo& notice) {
+    QuestManager::Instance().OnNotifyQuestMileStoneInfo(notice);
+}
+
+void OnNotifyWeeklyQuestMileStoneInfoEvent(const GS2CProtocol_NotifyWeeklyQuestMileStoneInfo& notice) {
+    QuestManager::Instance().OnNotifyWeeklyQuestMileStoneInfo(notice);
+}
+
+void OnNotifyUnlockQuestMileStoneInfoEvent(const GS2CProtocol_NotifyUnlockQuestMileStoneInfo& notice) {
+    QuestManager::Instance().OnNotifyUnLockQuestMileStoneInfo(notice);
+}
+
+void OnNotifyUnlockEventMilestoneRewardInfoEvent(const GS2CProtocol_NotifyUnlockEventMilestoneRewardInfo& notice) {
+    QuestManager::Instance().OnNotifyUnlockEventMilestoneRewardInfo(notice);
+}
+
+void OnNotifyQuestProgress(const GS2CProtocol_NotifyQuestProgress& notice) {
+    QuestManager::Instance().OnNotifyQuestProgress(notice);
+    FishingNetwork::Instance().OnQuestProgressDelegateEvent();
+}
+
+/// A refused reset says nothing: the quest page keeps what it shows.
+void OnResetDailyQuestAck(const GS2CProtocol_ResetDailyQuestAck& ack) {
+    if (ack.ErrorCode == EErrorCode::SUCCESS) FishingNetwork::Instance().ResetDailyEventDelegateEvent(ack.EventType);
+}
+
+void OnSearchWeeklyQuestRankingAckEvent(const GS2CProtocol_SearchWeeklyQuestRankingAck& ack) {
+    if (Succeeded(ack.ErrorCode)) QuestManager::Instance().OnSearchWeeklyQuestRankingAck(ack);
+    Service<PlayerPrompts>().Unblock();
+}
+
+// The manager reads the code of its own rank's answers.
+void OnSearchQuestMyRankAckEvent(const GS2CProtocol_SearchQuestMyRankAck& ack) {
+    QuestManager::Instance().OnSearchQuestMyRankAck(ack);
+    Service<PlayerPrompts>().Unblock();
+}
+
+void OnSearchWeeklyQuestMyRankAckEvent(const GS2CProtocol_SearchWeeklyQuestMyRankAck& ack) {
+    QuestManager::Instance().OnSearchWeeklyQuestMyRankAck(ack);
+    Service<PlayerPrompts>().Unblock();
+}
+
+void OnNotifyMastersEventInfo(const GS2CProtocol_NotifyMastersEventInfo& notice) {
+    MastersManager::Instance().OnNotifyMastersEventInfoEvent(notice);
+}
+
+void OnSearchMastersRankingAck(const GS2CProtocol_SearchMastersRankingAck& ack) {
+    if (Succeeded(ack.ErrorCode)) MastersManager::Instance().OnSearchMastersRankingAckEvent(ack);
+    Service<PlayerPrompts>().Unblock();
+}
+
+void OnSearchBeginnerMastersRankingAckEvent(const GS2CProtocol_SearchBeginnerMastersRankingAck& ack) {
+    if (Succeeded(ack.ErrorCode)) MastersManager::Instance().OnSearchBeginnerMastersRankingAckEvent(ack);
+    Service<PlayerPrompts>().Unblock();
+}
+
+void OnSearchMastersMyRankAck(const GS2CProtocol_SearchMastersMyRankAck& ack) {
+    MastersManager::Instance().OnSearchMastersMyRankAckEvent(ack);
+}
+
+void OnNotifyRefreshMastersRankingInfoEvent(const GS2CProtocol_NotifyRefreshMastersRankingInfo& notice) {
+    MastersManager::Instance().OnNotifyRefreshMastersRankingInfoEvent(notice.MyRecordInfo, notice.RecordInfos);
+}
+
+/// The masters manager keeps one ranking for both kinds of season.
+void OnNotifyRefreshBeginnerMastersRankingInfoEvent(
+    const GS2CProtocol_NotifyRefreshBeginnerMastersRankingInfo& notice) {
+    MastersManager::Instance().OnNotifyRefreshMastersRankingInfoEvent(notice.MyRecordInfo, notice.RecordInfos);
+}
+
+/// Its request raised no blocker.
+void OnSearchRushRankingAck(const GS2CProtocol_SearchRushRankingAck& ack) {
+    if (Succeeded(ack.ErrorCode)) FishRushManager::Instance().OnSearchRushRankingAck(ack);
+}
+
 void RouteQuests(CNetworkManager& net) {
     using Quests = QuestManager;
     net.NotifyBeginnerQuestEventInfoEvent = To(&Quests::OnNotifyBeginnerQuestEventInfo);
@@ -103,50 +184,39 @@ void RouteQuests(CNetworkManager& net) {
     net.NotifyQuestEventInfoEvent = To(&Quests::OnNotifyQuestEventInfoAck);
     net.NotifyWeeklyQuestEventInfoEvent = To(&Quests::OnNotifyWeeklyQuestEventInfoAck);
     net.NotifyUnlockQuestEventInfoEvent = To(&Quests::OnNotifyUnlockQuestEventInfoAck);
-    net.NotifyQuestInfoEvent = To(&Quests::OnQuestEventInfoAck);
-    net.NotifyWeeklyQuestInfoEvent = To(&Quests::OnWeeklyQuestEventInfoAck);
-    net.NotifyUnlockQuestInfoEvent = To(&Quests::OnNotifyUnlockQuestEventInfo);
-    net.NotifyQuestMileStoneInfoEvent = To(&Quests::OnNotifyQuestMileStoneInfo);
-    net.NotifyWeeklyQuestMileStoneInfoEvent = To(&Quests::OnNotifyWeeklyQuestMileStoneInfo);
-    net.NotifyUnlockQuestMileStoneInfoEvent = To(&Quests::OnNotifyUnLockQuestMileStoneInfo);
+    net.NotifyQuestInfoEvent = &OnNotifyQuestInfoEvent;
+    net.NotifyWeeklyQuestInfoEvent = &OnNotifyWeeklyQuestInfoEvent;
+    net.NotifyUnlockQuestInfoEvent = &OnNotifyUnlockQuestInfoEvent;
+    net.NotifyQuestMileStoneInfoEvent = &OnNotifyQuestMileStoneInfoEvent;
+    net.NotifyWeeklyQuestMileStoneInfoEvent = &OnNotifyWeeklyQuestMileStoneInfoEvent;
+    net.NotifyUnlockQuestMileStoneInfoEvent = &OnNotifyUnlockQuestMileStoneInfoEvent;
     net.NotifyEventMilestoneRewardInfoEvent = To(&Quests::OnNotifyEventMilestoneRewardInfo);
-    net.NotifyUnlockEventMilestoneRewardInfoEvent = To(&Quests::OnNotifyUnlockEventMilestoneRewardInfo);
+    net.NotifyUnlockEventMilestoneRewardInfoEvent = &OnNotifyUnlockEventMilestoneRewardInfoEvent;
     net.QuestMilestoneRewardAckEvent = Unblocking(&Quests::OnQuestMilestoneRewardAck);
     net.SearchQuestRankingAckEvent = Unblocking(&Quests::OnSearchQuestRankingAck);
-    net.SearchWeeklyQuestRankingAckEvent = Unblocking(&Quests::OnSearchWeeklyQuestRankingAck);
-    net.SearchQuestMyRankAckEvent = Unblocking(&Quests::OnSearchQuestMyRankAck, OnError::HandOn);
-    net.SearchWeeklyQuestMyRankAckEvent = Unblocking(&Quests::OnSearchWeeklyQuestMyRankAck, OnError::HandOn);
+    net.SearchWeeklyQuestRankingAckEvent = &OnSearchWeeklyQuestRankingAckEvent;
+    net.SearchQuestMyRankAckEvent = &OnSearchQuestMyRankAckEvent;
+    net.SearchWeeklyQuestMyRankAckEvent = &OnSearchWeeklyQuestMyRankAckEvent;
     net.ReceiveUnlockEventRewardAckEvent = &OnReceiveUnlockEventRewardAckEvent;
-    net.NotifyQuestProgressEvent = [](const GS2CProtocol_NotifyQuestProgress& notice) {
-        Quests::Instance().OnNotifyQuestProgress(notice);
-        FishingNetwork::Instance().OnQuestProgressDelegateEvent();
-    };
-    net.ResetDailyQuestAckEvent = [](const GS2CProtocol_ResetDailyQuestAck& ack) {
-        if (ack.ErrorCode == EErrorCode::SUCCESS)
-            FishingNetwork::Instance().ResetDailyEventDelegateEvent(ack.EventType);
-    };
+    net.NotifyQuestProgressEvent = &OnNotifyQuestProgress;
+    net.ResetDailyQuestAckEvent = &OnResetDailyQuestAck;
 }
 
 void RouteRankedEvents(CNetworkManager& net) {
     using Masters = MastersManager;
-    net.NotifyMastersEventInfoEvent = To(&Masters::OnNotifyMastersEventInfoEvent);
+    net.NotifyMastersEventInfoEvent = &OnNotifyMastersEventInfo;
     net.NotifyBeginnerMastersEventInfoEvent = To(&Masters::OnNotifyBeginnerMastersEventInfoEvent);
-    net.SearchMastersRankingAckEvent = Unblocking(&Masters::OnSearchMastersRankingAckEvent);
-    net.SearchBeginnerMastersRankingAckEvent = Unblocking(&Masters::OnSearchBeginnerMastersRankingAckEvent);
-    net.SearchMastersMyRankAckEvent = To(&Masters::OnSearchMastersMyRankAckEvent);
+    net.SearchMastersRankingAckEvent = &OnSearchMastersRankingAck;
+    net.SearchBeginnerMastersRankingAckEvent = &OnSearchBeginnerMastersRankingAckEvent;
+    net.SearchMastersMyRankAckEvent = &OnSearchMastersMyRankAck;
     net.SearchBeginnerMastersMyRankAckEvent = To(&Masters::OnSearchBeginnerMastersMyRankAckEvent);
-    const auto refresh = [](const auto& notice) {
-        Masters::Instance().OnNotifyRefreshMastersRankingInfoEvent(notice.MyRecordInfo, notice.RecordInfos);
-    };
-    net.NotifyRefreshMastersRankingInfoEvent = refresh;
-    net.NotifyRefreshBeginnerMastersRankingInfoEvent = refresh;
+    net.NotifyRefreshMastersRankingInfoEvent = &OnNotifyRefreshMastersRankingInfoEvent;
+    net.NotifyRefreshBeginnerMastersRankingInfoEvent = &OnNotifyRefreshBeginnerMastersRankingInfoEvent;
 
     net.NotifyRushEventInfoEvent = To(&FishRushManager::OnNotifyRushEventInfo);
+    net.SearchRushRankingAckEvent = &OnSearchRushRankingAck;
     net.SearchRushMyRankAckEvent = To(&FishRushManager::OnSearchRushMyRankAck);
     net.NotifyRefreshRushRankingInfoEvent = To(&FishRushManager::OnNotifyRefreshRushRankingInfoEvent);
-    net.SearchRushRankingAckEvent = [](const GS2CProtocol_SearchRushRankingAck& ack) {
-        if (Succeeded(ack.ErrorCode)) FishRushManager::Instance().OnSearchRushRankingAck(ack);
-    };
 
     net.JoinEventAckEvent = &OnJoinEventAck;
     net.ReceiveEventRewardAckEvent = &OnReceiveEventRewardAck;

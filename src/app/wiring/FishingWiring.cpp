@@ -16,7 +16,7 @@ namespace {
 
 FishingNetwork& Network() { return FishingNetwork::Instance(); }
 
-void OnStartGameAck(const GS2CProtocol_StartGameAck& ack) {
+void OnStartGameAckEvent(const GS2CProtocol_StartGameAck& ack) {
     if (Succeeded(ack.ErrorCode)) {
         // The fish first, so that the lobby finds it loading when it hears of the answer.
         GameController::Instance().SetResultInfo(ack.HookFishInfo);
@@ -33,16 +33,18 @@ void OnReTryHookAck(const GS2CProtocol_ReTryHookAck& ack) {
     if (Succeeded(ack.ErrorCode)) PanelRegistry::Instance().Get<PanelPopupBroken>()->OnReTryHookAck();
 }
 
+void OnNotifyFishInfoEvent(const GS2CProtocol_NotifyFishInfo& notice) {
+    EquipManager::Instance().SetFishDataInfo(notice.FishInfos);
+    Network().OnNotifyFishInfoDelegateEvent(notice.FishInfos);
+}
+
 }  // namespace
 
 void WireFishing() {
     CNetworkManager& net = CNetworkManager::Instance();
-    net.StartGameAckEvent = &OnStartGameAck;
+    net.StartGameAckEvent = &OnStartGameAckEvent;
     net.ReTryHookAck = &OnReTryHookAck;
-    net.NotifyFishInfoEvent = [](const GS2CProtocol_NotifyFishInfo& notice) {
-        EquipManager::Instance().SetFishDataInfo(notice.FishInfos);
-        Network().OnNotifyFishInfoDelegateEvent(notice.FishInfos);
-    };
+    net.NotifyFishInfoEvent = &OnNotifyFishInfoEvent;
     Network().StartGameSent.Add([](EGameMode mode, EResultCasting casting, int lureID) {
         if (EquipManager::Instance().IsUsingBooster(static_cast<int>(EBoosterID::PREVIEW)))
             BoosterPreview::Instance().SetStartGameDate(mode, casting, lureID);

@@ -25,39 +25,57 @@ void OnChangePlayerPrivacyPolicyAck(const GS2CProtocol_ChangePlayerPrivacyPolicy
     FishingNetwork::Instance().OnChangeGDPRDelegateEvent();
 }
 
+void OnNotifyPlayerPrivacyPolicy(const GS2CProtocol_NotifyPlayerPrivacyPolicy& notice) {
+    GDPRManager::Instance().ResetGDPR(notice.IsGDPRCountry, notice.IsAllowTargetedVideoAds, notice.IsUnder16,
+                                      notice.CheckUnder16, notice.IsCheckPrivacyPolicy);
+}
+
+void OnNotifyPushConfigInfo(const GS2CProtocol_NotifyPushConfigInfo& notice) {
+    PushManager::Instance().SetLocalConfigLevel(static_cast<int>(notice.PushConfigLevel));
+}
+
+void OnChangePushConfigLevel(const GS2CProtocol_ChangePushConfigLevelAck& ack) {
+    PushManager::Instance().ReceiveChangePushConfigLevel(ack.ErrorCode);
+    if (IsError(ack.ErrorCode)) Service<PlayerPrompts>().ShowError(ack.ErrorCode, nullptr);
+}
+
+void OnNotifyABTestConfigInfoEvent(const GS2CProtocol_NotifyABTestConfigInfo& notice) {
+    FirebaseManager::Instance().OnNotifyABTestConfigInfo(notice.ABTestConfigInfos);
+}
+
+void OnChangeABTestConfigAck(const GS2CProtocol_ChangeABTestConfigAck& ack) {
+    if (IsError(ack.ErrorCode)) Service<PlayerPrompts>().ShowError(ack.ErrorCode, nullptr);
+}
+
+// The server's word on a refusal is the only one: it does nothing more.
+void OnNotifyRejectInfoEvent(const GS2CProtocol_NotifyRejectInfo&) {}
+
+void OnInterlockPlatformAckEvent(const GS2CProtocol_InterlockPlatformAck& ack) {
+    PlatformManager::Instance().OnInterlockPlatformAckEvent(ack);
+}
+
+void OnCheckInterlockedPlatformAckEvent(const GS2CProtocol_CheckInterlockedPlatformAck& ack) {
+    PlatformManager::Instance().OnCheckInterlockedPlatformAck(ack);
+}
+
+void OnNotifyPlatformInfoEvent(const GS2CProtocol_NotifyPlatformInfo& notice) {
+    PlatformManager::Instance().SetPlatformInfos(notice.PlatformInfos);
+}
+
 void RouteSettings(CNetworkManager& net) {
-    net.NotifyPlayerPrivacyPolicyEvent = [](const GS2CProtocol_NotifyPlayerPrivacyPolicy& notice) {
-        GDPRManager::Instance().ResetGDPR(notice.IsGDPRCountry, notice.IsAllowTargetedVideoAds, notice.IsUnder16,
-                                          notice.CheckUnder16, notice.IsCheckPrivacyPolicy);
-    };
+    net.NotifyPlayerPrivacyPolicyEvent = &OnNotifyPlayerPrivacyPolicy;
     net.ChangePlayerPrivacyPolicyAckEvent = &OnChangePlayerPrivacyPolicyAck;
-    net.NotifyPushConfigInfoEvent = [](const GS2CProtocol_NotifyPushConfigInfo& notice) {
-        PushManager::Instance().SetLocalConfigLevel(static_cast<int>(notice.PushConfigLevel));
-    };
-    net.ChangePushConfigLevelAckEvent = [](const GS2CProtocol_ChangePushConfigLevelAck& ack) {
-        PushManager::Instance().ReceiveChangePushConfigLevel(ack.ErrorCode);
-        if (IsError(ack.ErrorCode)) Service<PlayerPrompts>().ShowError(ack.ErrorCode, nullptr);
-    };
-    net.NotifyABTestConfigInfoEvent = [](const GS2CProtocol_NotifyABTestConfigInfo& notice) {
-        FirebaseManager::Instance().OnNotifyABTestConfigInfo(notice.ABTestConfigInfos);
-    };
-    net.ChangeABTestConfigAckEvent = [](const GS2CProtocol_ChangeABTestConfigAck& ack) {
-        if (IsError(ack.ErrorCode)) Service<PlayerPrompts>().ShowError(ack.ErrorCode, nullptr);
-    };
-    // The server's word on a refusal is the only one: it does nothing more.
-    net.NotifyRejectInfoEvent = [](const GS2CProtocol_NotifyRejectInfo&) {};
+    net.NotifyPushConfigInfoEvent = &OnNotifyPushConfigInfo;
+    net.ChangePushConfigLevelAckEvent = &OnChangePushConfigLevel;
+    net.NotifyABTestConfigInfoEvent = &OnNotifyABTestConfigInfoEvent;
+    net.ChangeABTestConfigAckEvent = &OnChangeABTestConfigAck;
+    net.NotifyRejectInfoEvent = &OnNotifyRejectInfoEvent;
 }
 
 void RouteLinking(CNetworkManager& net) {
-    net.InterlockPlatformAckEvent = [](const GS2CProtocol_InterlockPlatformAck& ack) {
-        PlatformManager::Instance().OnInterlockPlatformAckEvent(ack);
-    };
-    net.CheckInterlockedPlatformAckEvent = [](const GS2CProtocol_CheckInterlockedPlatformAck& ack) {
-        PlatformManager::Instance().OnCheckInterlockedPlatformAck(ack);
-    };
-    net.NotifyPlatformInfoEvent = [](const GS2CProtocol_NotifyPlatformInfo& notice) {
-        PlatformManager::Instance().SetPlatformInfos(notice.PlatformInfos);
-    };
+    net.InterlockPlatformAckEvent = &OnInterlockPlatformAckEvent;
+    net.CheckInterlockedPlatformAckEvent = &OnCheckInterlockedPlatformAckEvent;
+    net.NotifyPlatformInfoEvent = &OnNotifyPlatformInfoEvent;
 }
 
 void FollowAccount(AccountManager& account) {

@@ -23,18 +23,27 @@ namespace {
 FishingNetwork& Network() { return FishingNetwork::Instance(); }
 void Unblock() { Service<PlayerPrompts>().Unblock(); }
 
-/// Curation and daily-offer purchases: the notice on a refusal, and the shop refreshed either way.
-template <class Ack>
-void OnShopPurchaseAck(const Ack& ack) {
-    Succeeded(ack.ErrorCode);
-    Network().OnShopRefreshDelegateEvent();
-    Unblock();
-}
-
-void OnReceivePopUpGiftAck(const GS2CProtocol_ReceivePopUpGiftAck& ack) {
+void OnReceivePopUpGiftAckEvent(const GS2CProtocol_ReceivePopUpGiftAck& ack) {
     Unblock();
     Network().GiftPopupDelegateEvent(ack.ErrorCode, ack.GiftID);
     if (Succeeded(ack.ErrorCode)) Network().OnGiftReciveDelegateEvent();
+}
+
+void OnNotifyPopUpGiftInfoEvent(const GS2CProtocol_NotifyPopUpGiftInfo& notice) {
+    GiftManager::Instance().SetPopupGiftList(notice.PopUpGiftInfos);
+}
+
+void OnNotifyRewardInfoEvent(const GS2CProtocol_NotifyRewardInfo& notice) {
+    RewardManager::Instance().SetRewardInfos(notice.RewardInfos);
+}
+
+void OnRequestRewardAckEvent(const GS2CProtocol_RequestRewardAck& ack) {
+    RewardManager::Instance().RequestRewardAck(ack.ErrorCode);
+}
+
+void OnCheckIAPAck(const GS2CProtocol_CheckIAPAck& ack) {
+    ShopManager::Instance().OnProductCheck(ack.ErrorCode);
+    Unblock();
 }
 
 void OnBuyProductAck(const GS2CProtocol_BuyProductAck& ack) {
@@ -44,62 +53,71 @@ void OnBuyProductAck(const GS2CProtocol_BuyProductAck& ack) {
     Unblock();
 }
 
+/// Curation and daily-offer purchases: the notice on a refusal, and the shop refreshed either way.
+template <class Ack>
+void OnShopPurchaseAck(const Ack& ack) {
+    Succeeded(ack.ErrorCode);
+    Network().OnShopRefreshDelegateEvent();
+    Unblock();
+}
+
+void OnBuyCurationAck(const GS2CProtocol_BuyCurationAck& ack) { OnShopPurchaseAck(ack); }
+void OnBuyDailyOfferAck(const GS2CProtocol_BuyDailyOfferAck& ack) { OnShopPurchaseAck(ack); }
+
+void OnNotifyCurationInfo(const GS2CProtocol_NotifyCurationInfo& notice) {
+    ShopManager::Instance().SetCurationinfo(notice.CurationInfo);
+}
+
+void OnNotifyDailyOfferInfo(const GS2CProtocol_NotifyDailyOfferInfo& notice) {
+    ShopManager::Instance().SetDailyOfferInfo(notice.DailyOfferInfo);
+}
+
+void OnNotifyPlayerPurchaseHistoryEvent(const GS2CProtocol_NotifyPlayerPurchaseHistory& notice) {
+    ShopManager::Instance().SetPurchaseHistories(notice.PurchaseHistories);
+}
+
+void OnNotifyStarterOfferInfoEvent(const GS2CProtocol_NotifyStarterOfferInfo& notice) {
+    ShopManager::Instance().SetStarterOfferInfo(notice.StarterOfferInfo);
+}
+
 void RouteShop(CNetworkManager& net) {
-    net.CheckIAPAckEvent = [](const GS2CProtocol_CheckIAPAck& ack) {
-        ShopManager::Instance().OnProductCheck(ack.ErrorCode);
-        Unblock();
-    };
+    net.CheckIAPAckEvent = &OnCheckIAPAck;
     net.BuyProductAckEvent = &OnBuyProductAck;
-    net.BuyCurationAckEvent = &OnShopPurchaseAck<GS2CProtocol_BuyCurationAck>;
-    net.BuyDailyOfferAckEvent = &OnShopPurchaseAck<GS2CProtocol_BuyDailyOfferAck>;
-    net.NotifyCurationInfoEvent = [](const GS2CProtocol_NotifyCurationInfo& notice) {
-        ShopManager::Instance().SetCurationinfo(notice.CurationInfo);
-    };
-    net.NotifyDailyOfferInfoEvent = [](const GS2CProtocol_NotifyDailyOfferInfo& notice) {
-        ShopManager::Instance().SetDailyOfferInfo(notice.DailyOfferInfo);
-    };
-    net.NotifyPlayerPurchaseHistoryEvent = [](const GS2CProtocol_NotifyPlayerPurchaseHistory& notice) {
-        ShopManager::Instance().SetPurchaseHistories(notice.PurchaseHistories);
-    };
-    net.NotifyStarterOfferInfoEvent = [](const GS2CProtocol_NotifyStarterOfferInfo& notice) {
-        ShopManager::Instance().SetStarterOfferInfo(notice.StarterOfferInfo);
+    net.BuyCurationAckEvent = &OnBuyCurationAck;
+    net.BuyDailyOfferAckEvent = &OnBuyDailyOfferAck;
+    net.NotifyCurationInfoEvent = &OnNotifyCurationInfo;
+    net.NotifyDailyOfferInfoEvent = &OnNotifyDailyOfferInfo;
+    net.NotifyPlayerPurchaseHistoryEvent = &OnNotifyPlayerPurchaseHistoryEvent;
+    net.NotifyStarterOfferInfoEvent = &OnNotifyStarterOfferInfoEvent;
+}
+
+/// The pack manager reads each answer's code itself; the request's blocker comes down first.
+template <class Ack>
+Callback<const Ack&> UnblockingPacks(void (PackManager::*method)(const Ack&)) {
+    return [method](const Ack& ack) {
+        Unblock();
+        (PackManager::Instance().*method)(ack);
     };
 }
 
 void RoutePacks(CNetworkManager& net) {
-    using Packs = PackManager;
-    net.NotifyWinningPackInfoEvent = [](const auto& notice) { Packs::Instance().OnNotifyWinningPackInfoEvent(notice); };
-    net.NotifyOpenPackInfoEvent = [](const auto& notice) { Packs::Instance().OnNotifyOpenPackInfoEvent(notice); };
-    net.NotifyFlagPackInfoEvent = [](const auto& notice) { Packs::Instance().OnNotifyFlagPackInfoEvent(notice); };
-    net.NotifyFreePackInfoEvent = [](const auto& notice) { Packs::Instance().OnNotifyFreePackInfoEvent(notice); };
-    net.NotifyOpenPackageInfoEvent = [](const auto& notice) { Packs::Instance().OnNotifyOpenPackageInfoEvent(notice); };
-    net.UnlockWinningPackAckEvent = [](const auto& ack) {
-        Unblock();
-        Packs::Instance().OnUnlockWinningPackAckEvent(ack);
-    };
-    net.OpenPackAckEvent = [](const auto& ack) {
-        Unblock();
-        Packs::Instance().OnOpenPackAckEvent(ack);
-    };
-    net.ImmediateOpenWinningPackAckEvent = [](const auto& ack) {
-        Unblock();
-        Packs::Instance().OnImmediateOpenWinningPackAckEvent(ack);
-    };
+    net.NotifyWinningPackInfoEvent = To(&PackManager::OnNotifyWinningPackInfoEvent);
+    net.NotifyOpenPackInfoEvent = To(&PackManager::OnNotifyOpenPackInfoEvent);
+    net.NotifyFlagPackInfoEvent = To(&PackManager::OnNotifyFlagPackInfoEvent);
+    net.NotifyFreePackInfoEvent = To(&PackManager::OnNotifyFreePackInfoEvent);
+    net.NotifyOpenPackageInfoEvent = To(&PackManager::OnNotifyOpenPackageInfoEvent);
+    net.UnlockWinningPackAckEvent = UnblockingPacks(&PackManager::OnUnlockWinningPackAckEvent);
+    net.OpenPackAckEvent = UnblockingPacks(&PackManager::OnOpenPackAckEvent);
+    net.ImmediateOpenWinningPackAckEvent = UnblockingPacks(&PackManager::OnImmediateOpenWinningPackAckEvent);
 }
 
 void RouteGifts(CNetworkManager& net) {
-    net.ReceivePopUpGiftAckEvent = &OnReceivePopUpGiftAck;
-    net.NotifyPopUpGiftInfoEvent = [](const GS2CProtocol_NotifyPopUpGiftInfo& notice) {
-        GiftManager::Instance().SetPopupGiftList(notice.PopUpGiftInfos);
-    };
+    net.ReceivePopUpGiftAckEvent = &OnReceivePopUpGiftAckEvent;
+    net.NotifyPopUpGiftInfoEvent = &OnNotifyPopUpGiftInfoEvent;
     // Nothing asks for every gift at once; its answer is dropped.
     net.ReceiveAllPopUpGiftAckEvent = nullptr;
-    net.NotifyRewardInfoEvent = [](const GS2CProtocol_NotifyRewardInfo& notice) {
-        RewardManager::Instance().SetRewardInfos(notice.RewardInfos);
-    };
-    net.RequestRewardAckEvent = [](const GS2CProtocol_RequestRewardAck& ack) {
-        RewardManager::Instance().RequestRewardAck(ack.ErrorCode);
-    };
+    net.NotifyRewardInfoEvent = &OnNotifyRewardInfoEvent;
+    net.RequestRewardAckEvent = &OnRequestRewardAckEvent;
 }
 
 /// The reminders that the device shows while the game is away.

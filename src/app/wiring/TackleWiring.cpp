@@ -17,72 +17,101 @@ namespace {
 
 FishingNetwork& Network() { return FishingNetwork::Instance(); }
 
-/// For an answer whose request blocked input: news on success, the notice otherwise, and input back either way.
-template <class Ack>
-Callback<const Ack&> Unblocking(void (*onSuccess)(const Ack&)) {
-    return [onSuccess](const Ack& ack) {
-        if (Succeeded(ack.ErrorCode)) onSuccess(ack);
-        Service<PlayerPrompts>().Unblock();
-    };
+void OnLevelUpEquipAckEvent(const GS2CProtocol_LevelUpEquipAck& ack) {
+    if (Succeeded(ack.ErrorCode)) Network().EquipLevelUpDelegateEvent();
+    Service<PlayerPrompts>().Unblock();
 }
 
-void OnNotifyLureInfo(const GS2CProtocol_NotifyLureInfo& notice) {
+void OnRedrawAddOnAckEvent(const GS2CProtocol_DrawEquipAddOnAck& ack) {
+    if (Succeeded(ack.ErrorCode)) {
+        // The answer does not say whether it was a single draw: the request remembers.
+        Network().EquipAddOnRedrawDelegateEvent(ack.DrawValue, Network().IsTryOneDrawEquipAdd());
+        Network().EquipLevelUpDelegateEvent();
+    }
+    Service<PlayerPrompts>().Unblock();
+}
+
+void OnNotifyLureInfoEvent(const GS2CProtocol_NotifyLureInfo& notice) {
     EquipManager::Instance().SetLureInfo(notice.LureInfos);
     AccountManager::Instance().OnLoginLure();
     Network().OnLureNotifyDelegateEvent();
 }
 
-void RouteTackle(CNetworkManager& net) {
-    net.LevelUpEquipAckEvent =
-        Unblocking<GS2CProtocol_LevelUpEquipAck>([](const auto&) { Network().EquipLevelUpDelegateEvent(); });
-    net.RedrawAddOnAckEvent = Unblocking<GS2CProtocol_DrawEquipAddOnAck>([](const auto& ack) {
-        Network().EquipAddOnRedrawDelegateEvent(ack.DrawValue, Network().IsTryOneDrawEquipAdd());
-        Network().EquipLevelUpDelegateEvent();
-    });
-    net.UseLureAckEvent = Unblocking<GS2CProtocol_UseLureAck>([](const auto&) {
+void OnNotifyEquipInfoEvent(const GS2CProtocol_NotifyEquipInfo& notice) {
+    EquipManager::Instance().SetEquipList(notice.EquipInfos);
+}
+
+void OnUseLureAckEvent(const GS2CProtocol_UseLureAck& ack) {
+    if (Succeeded(ack.ErrorCode)) {
         Network().LureUseDelegateEvent();
         Network().OnLureNotifyDelegateEvent();
-    });
-    net.LevelUpLureAckEvent =
-        Unblocking<GS2CProtocol_LevelUpLureAck>([](const auto&) { Network().LureLevelUpDelegateEvent(); });
-    net.NotifyLureInfoEvent = &OnNotifyLureInfo;
+    }
+    Service<PlayerPrompts>().Unblock();
+}
+
+void OnLevelUpLureAckEvent(const GS2CProtocol_LevelUpLureAck& ack) {
+    if (Succeeded(ack.ErrorCode)) Network().LureLevelUpDelegateEvent();
+    Service<PlayerPrompts>().Unblock();
+}
+
+void OnNotifyBoosterInfoEvent(const GS2CProtocol_NotifyBoosterInfo& notice) {
+    EquipManager::Instance().SetMyBooster(notice.BoosterInfos);
+    Network().OnNotifyBoosterInfoDelegateEvent();
+}
+
+// The licence manager's waiting callbacks take the code, so these answers show no notice of their own.
+void OnUpgradePreminumLicenseAckEvent(const GS2CProtocol_UpgradePreminumLicenseAck& ack) {
+    Service<PlayerPrompts>().Unblock();
+    Network().OnShopRefreshDelegateEvent();
+    LicenseManager::Instance().OnUpgradePreminumLicenseAckEvent(ack);
+}
+
+void OnDrawLicenseAddOnAckEvent(const GS2CProtocol_DrawLicenseAddOnAck& ack) {
+    Service<PlayerPrompts>().Unblock();
+    LicenseManager::Instance().OnDrawLicenseAddOnAckEvent(ack);
+}
+
+void OnApplyLicenseAddOnAckEvent(const GS2CProtocol_ApplyLicenseAddOnAck& ack) {
+    Service<PlayerPrompts>().Unblock();
+    LicenseManager::Instance().OnApplyLicenseAddOnAckEvent(ack);
+}
+
+void OnNotifyLicenseInfoEvent(const GS2CProtocol_NotifyLicenseInfo& notice) {
+    LicenseManager::Instance().OnNotifyLicenseInfoEvent(notice);
+}
+
+void OnNotifyPlayerInfoEvent(const GS2CProtocol_NotifyPlayerInfo& notice) {
+    AccountManager::Instance().SetPlayerInfo(notice);
+}
+
+void OnNotifyMapInfoEvent(const GS2CProtocol_NotifyMapInfo& notice) {
+    AccountManager::Instance().SetMapInfo(notice.MapInfos);
+}
+
+void OnCheatAckEvent(const GS2CProtocol_CheatAck& ack) { Network().ReciveCheatDelegateEvent(ack.ErrorCode); }
+
+void RouteTackle(CNetworkManager& net) {
+    net.LevelUpEquipAckEvent = &OnLevelUpEquipAckEvent;
+    net.RedrawAddOnAckEvent = &OnRedrawAddOnAckEvent;
+    net.NotifyLureInfoEvent = &OnNotifyLureInfoEvent;
+    net.NotifyEquipInfoEvent = &OnNotifyEquipInfoEvent;
+    net.UseLureAckEvent = &OnUseLureAckEvent;
+    net.LevelUpLureAckEvent = &OnLevelUpLureAckEvent;
+    net.NotifyBoosterInfoEvent = &OnNotifyBoosterInfoEvent;
     EquipManager::Instance().LuresMerged.Add([] { UIManager::Instance().SetTopEquip(); });
-    net.NotifyEquipInfoEvent = [](const GS2CProtocol_NotifyEquipInfo& notice) {
-        EquipManager::Instance().SetEquipList(notice.EquipInfos);
-    };
-    net.NotifyBoosterInfoEvent = [](const GS2CProtocol_NotifyBoosterInfo& notice) {
-        EquipManager::Instance().SetMyBooster(notice.BoosterInfos);
-        Network().OnNotifyBoosterInfoDelegateEvent();
-    };
 }
 
 void RouteLicences(CNetworkManager& net) {
-    net.UpgradePreminumLicenseAckEvent = [](const GS2CProtocol_UpgradePreminumLicenseAck& ack) {
-        Service<PlayerPrompts>().Unblock();
-        Network().OnShopRefreshDelegateEvent();
-        LicenseManager::Instance().OnUpgradePreminumLicenseAckEvent(ack);
-    };
-    net.DrawLicenseAddOnAckEvent = [](const GS2CProtocol_DrawLicenseAddOnAck& ack) {
-        Service<PlayerPrompts>().Unblock();
-        LicenseManager::Instance().OnDrawLicenseAddOnAckEvent(ack);
-    };
-    net.ApplyLicenseAddOnAckEvent = [](const GS2CProtocol_ApplyLicenseAddOnAck& ack) {
-        Service<PlayerPrompts>().Unblock();
-        LicenseManager::Instance().OnApplyLicenseAddOnAckEvent(ack);
-    };
-    net.NotifyLicenseInfoEvent = [](const GS2CProtocol_NotifyLicenseInfo& notice) {
-        LicenseManager::Instance().OnNotifyLicenseInfoEvent(notice);
-    };
+    net.UpgradePreminumLicenseAckEvent = &OnUpgradePreminumLicenseAckEvent;
+    net.DrawLicenseAddOnAckEvent = &OnDrawLicenseAddOnAckEvent;
+    net.ApplyLicenseAddOnAckEvent = &OnApplyLicenseAddOnAckEvent;
+    net.NotifyLicenseInfoEvent = &OnNotifyLicenseInfoEvent;
 }
 
 void RoutePlayer(CNetworkManager& net) {
-    net.NotifyPlayerInfoEvent = [](const GS2CProtocol_NotifyPlayerInfo& notice) {
-        AccountManager::Instance().SetPlayerInfo(notice);
-    };
-    net.NotifyMapInfoEvent = [](const GS2CProtocol_NotifyMapInfo& notice) {
-        AccountManager::Instance().SetMapInfo(notice.MapInfos);
-    };
-    net.CheatAckEvent = [](const GS2CProtocol_CheatAck& ack) { Network().ReciveCheatDelegateEvent(ack.ErrorCode); };
+    net.NotifyPlayerInfoEvent = &OnNotifyPlayerInfoEvent;
+    net.NotifyMapInfoEvent = &OnNotifyMapInfoEvent;
+    net.CheatAckEvent = &OnCheatAckEvent;
 }
 
 }  // namespace
