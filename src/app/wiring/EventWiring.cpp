@@ -9,7 +9,6 @@
 #include "protocol/AccountManager.h"
 #include "protocol/CNetworkManager.h"
 #include "protocol/FishingNetwork.h"
-#include "protocol/PlayerPrompts.h"
 #include "quests/QuestManager.h"
 #include "quests/TutorialManager.h"
 #include "refdata/DataManager.h"
@@ -23,7 +22,7 @@ template <class Manager, class Ack>
 Callback<const Ack&> Unblocking(void (Manager::*method)(const Ack&)) {
     return [method](const Ack& ack) {
         if (Succeeded(ack.ErrorCode)) (Manager::Instance().*method)(ack);
-        Service<PlayerPrompts>().Unblock();
+        Unblock();
     };
 }
 
@@ -37,7 +36,7 @@ void OnJoinEventAck(const GS2CProtocol_JoinEventAck& ack) {
     }
     if (IsMasters(type)) MastersManager::Instance().OnJoinEventAck(ack);
     if (type == RUSH) FishRushManager::Instance().OnJoinEventAck(ack);
-    Service<PlayerPrompts>().Unblock();
+    Unblock();
 }
 
 void SettleClaim(EEventType type, EEventRewardType rewardType) {
@@ -61,13 +60,13 @@ void OnReceiveEventRewardAck(const GS2CProtocol_ReceiveEventRewardAck& ack) {
     FishingNetwork::Instance().OnEventRewardReceiveEvent(ack.ErrorCode);
     claims.CurrentProcessingEventType = NONE;
     claims.CurrentProcessingEventRewardType = EEventRewardType::NONE;
-    Service<PlayerPrompts>().Unblock();
+    Unblock();
 }
 
 void OnReceiveUnlockEventRewardAckEvent(const GS2CProtocol_ReceiveUnlockEventRewardAck& ack) {
     Succeeded(ack.ErrorCode);
     QuestManager::Instance().ClearPrevSeasonReward(UNLOCKQUEST, ack.MapID);
-    Service<PlayerPrompts>().Unblock();
+    Unblock();
 }
 
 void OnNotifyEventRankingRewardInfo(const GS2CProtocol_NotifyEventRankingRewardInfo& notice) {
@@ -129,18 +128,18 @@ void OnResetDailyQuestAck(const GS2CProtocol_ResetDailyQuestAck& ack) {
 
 void OnSearchWeeklyQuestRankingAckEvent(const GS2CProtocol_SearchWeeklyQuestRankingAck& ack) {
     if (Succeeded(ack.ErrorCode)) QuestManager::Instance().OnSearchWeeklyQuestRankingAck(ack);
-    Service<PlayerPrompts>().Unblock();
+    Unblock();
 }
 
 // The manager reads the code of its own rank's answers.
 void OnSearchQuestMyRankAckEvent(const GS2CProtocol_SearchQuestMyRankAck& ack) {
     QuestManager::Instance().OnSearchQuestMyRankAck(ack);
-    Service<PlayerPrompts>().Unblock();
+    Unblock();
 }
 
 void OnSearchWeeklyQuestMyRankAckEvent(const GS2CProtocol_SearchWeeklyQuestMyRankAck& ack) {
     QuestManager::Instance().OnSearchWeeklyQuestMyRankAck(ack);
-    Service<PlayerPrompts>().Unblock();
+    Unblock();
 }
 
 void OnNotifyMastersEventInfo(const GS2CProtocol_NotifyMastersEventInfo& notice) {
@@ -149,12 +148,12 @@ void OnNotifyMastersEventInfo(const GS2CProtocol_NotifyMastersEventInfo& notice)
 
 void OnSearchMastersRankingAck(const GS2CProtocol_SearchMastersRankingAck& ack) {
     if (Succeeded(ack.ErrorCode)) MastersManager::Instance().OnSearchMastersRankingAckEvent(ack);
-    Service<PlayerPrompts>().Unblock();
+    Unblock();
 }
 
 void OnSearchBeginnerMastersRankingAckEvent(const GS2CProtocol_SearchBeginnerMastersRankingAck& ack) {
     if (Succeeded(ack.ErrorCode)) MastersManager::Instance().OnSearchBeginnerMastersRankingAckEvent(ack);
-    Service<PlayerPrompts>().Unblock();
+    Unblock();
 }
 
 void OnSearchMastersMyRankAck(const GS2CProtocol_SearchMastersMyRankAck& ack) {

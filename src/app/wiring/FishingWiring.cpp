@@ -23,7 +23,7 @@ void OnStartGameAckEvent(const GS2CProtocol_StartGameAck& ack) {
     } else if (BoosterPreview::Instance().IsPending()) {
         // The preview popup blocked input for an answer that will show no fish.
         BoosterPreview::Instance().Clear();
-        Service<PlayerPrompts>().Unblock();
+        Unblock();
     }
     Network().SingGameStartDelegateEvent(ack.ErrorCode);
 }

@@ -1,10 +1,10 @@
 #include "app/wiring/PlatformWiring.h"
 
+#include "app/wiring/Answers.h"
 #include "messages/AccountMessages.h"
 #include "protocol/AccountManager.h"
 #include "protocol/CNetworkManager.h"
 #include "protocol/FishingNetwork.h"
-#include "protocol/PlayerPrompts.h"
 #include "protocol/platform/AdJustManager.h"
 #include "protocol/platform/FirebaseManager.h"
 #include "protocol/platform/GDPRManager.h"
@@ -14,15 +14,10 @@
 
 namespace {
 
-bool IsError(EErrorCode code) { return code != EErrorCode::SUCCESS; }
-
 void OnChangePlayerPrivacyPolicyAck(const GS2CProtocol_ChangePlayerPrivacyPolicyAck& ack) {
     // The consent popup blocked input with no time limit: a refusal must let the player try again.
-    if (IsError(ack.ErrorCode)) {
-        Service<PlayerPrompts>().Unblock();
-        return Service<PlayerPrompts>().ShowError(ack.ErrorCode, nullptr);
-    }
-    FishingNetwork::Instance().OnChangeGDPRDelegateEvent();
+    if (ack.ErrorCode != EErrorCode::SUCCESS) Unblock();
+    if (Succeeded(ack.ErrorCode)) FishingNetwork::Instance().OnChangeGDPRDelegateEvent();
 }
 
 void OnNotifyPlayerPrivacyPolicy(const GS2CProtocol_NotifyPlayerPrivacyPolicy& notice) {
@@ -36,16 +31,14 @@ void OnNotifyPushConfigInfo(const GS2CProtocol_NotifyPushConfigInfo& notice) {
 
 void OnChangePushConfigLevel(const GS2CProtocol_ChangePushConfigLevelAck& ack) {
     PushManager::Instance().ReceiveChangePushConfigLevel(ack.ErrorCode);
-    if (IsError(ack.ErrorCode)) Service<PlayerPrompts>().ShowError(ack.ErrorCode, nullptr);
+    Succeeded(ack.ErrorCode);
 }
 
 void OnNotifyABTestConfigInfoEvent(const GS2CProtocol_NotifyABTestConfigInfo& notice) {
     FirebaseManager::Instance().OnNotifyABTestConfigInfo(notice.ABTestConfigInfos);
 }
 
-void OnChangeABTestConfigAck(const GS2CProtocol_ChangeABTestConfigAck& ack) {
-    if (IsError(ack.ErrorCode)) Service<PlayerPrompts>().ShowError(ack.ErrorCode, nullptr);
-}
+void OnChangeABTestConfigAck(const GS2CProtocol_ChangeABTestConfigAck& ack) { Succeeded(ack.ErrorCode); }
 
 // The server's word on a refusal is the only one: it does nothing more.
 void OnNotifyRejectInfoEvent(const GS2CProtocol_NotifyRejectInfo&) {}

@@ -9,7 +9,6 @@
 #include "protocol/AccountManager.h"
 #include "protocol/CNetworkManager.h"
 #include "protocol/FishingNetwork.h"
-#include "protocol/PlayerPrompts.h"
 #include "protocol/platform/PushManager.h"
 #include "quests/QuestManager.h"
 #include "refdata/DataManager.h"
@@ -21,7 +20,6 @@
 namespace {
 
 FishingNetwork& Network() { return FishingNetwork::Instance(); }
-void Unblock() { Service<PlayerPrompts>().Unblock(); }
 
 void OnReceivePopUpGiftAckEvent(const GS2CProtocol_ReceivePopUpGiftAck& ack) {
     Unblock();

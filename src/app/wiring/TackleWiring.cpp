@@ -8,7 +8,6 @@
 #include "protocol/AccountManager.h"
 #include "protocol/CNetworkManager.h"
 #include "protocol/FishingNetwork.h"
-#include "protocol/PlayerPrompts.h"
 #include "tackle/BoosterPreview.h"
 #include "tackle/EquipManager.h"
 #include "tackle/LicenseManager.h"
@@ -19,7 +18,7 @@ FishingNetwork& Network() { return FishingNetwork::Instance(); }
 
 void OnLevelUpEquipAckEvent(const GS2CProtocol_LevelUpEquipAck& ack) {
     if (Succeeded(ack.ErrorCode)) Network().EquipLevelUpDelegateEvent();
-    Service<PlayerPrompts>().Unblock();
+    Unblock();
 }
 
 void OnRedrawAddOnAckEvent(const GS2CProtocol_DrawEquipAddOnAck& ack) {
@@ -28,7 +27,7 @@ void OnRedrawAddOnAckEvent(const GS2CProtocol_DrawEquipAddOnAck& ack) {
         Network().EquipAddOnRedrawDelegateEvent(ack.DrawValue, Network().IsTryOneDrawEquipAdd());
         Network().EquipLevelUpDelegateEvent();
     }
-    Service<PlayerPrompts>().Unblock();
+    Unblock();
 }
 
 void OnNotifyLureInfoEvent(const GS2CProtocol_NotifyLureInfo& notice) {
@@ -46,12 +45,12 @@ void OnUseLureAckEvent(const GS2CProtocol_UseLureAck& ack) {
         Network().LureUseDelegateEvent();
         Network().OnLureNotifyDelegateEvent();
     }
-    Service<PlayerPrompts>().Unblock();
+    Unblock();
 }
 
 void OnLevelUpLureAckEvent(const GS2CProtocol_LevelUpLureAck& ack) {
     if (Succeeded(ack.ErrorCode)) Network().LureLevelUpDelegateEvent();
-    Service<PlayerPrompts>().Unblock();
+    Unblock();
 }
 
 void OnNotifyBoosterInfoEvent(const GS2CProtocol_NotifyBoosterInfo& notice) {
@@ -61,18 +60,18 @@ void OnNotifyBoosterInfoEvent(const GS2CProtocol_NotifyBoosterInfo& notice) {
 
 // The licence manager's waiting callbacks take the code, so these answers show no notice of their own.
 void OnUpgradePreminumLicenseAckEvent(const GS2CProtocol_UpgradePreminumLicenseAck& ack) {
-    Service<PlayerPrompts>().Unblock();
+    Unblock();
     Network().OnShopRefreshDelegateEvent();
     LicenseManager::Instance().OnUpgradePreminumLicenseAckEvent(ack);
 }
 
 void OnDrawLicenseAddOnAckEvent(const GS2CProtocol_DrawLicenseAddOnAck& ack) {
-    Service<PlayerPrompts>().Unblock();
+    Unblock();
     LicenseManager::Instance().OnDrawLicenseAddOnAckEvent(ack);
 }
 
 void OnApplyLicenseAddOnAckEvent(const GS2CProtocol_ApplyLicenseAddOnAck& ack) {
-    Service<PlayerPrompts>().Unblock();
+    Unblock();
     LicenseManager::Instance().OnApplyLicenseAddOnAckEvent(ack);
 }
 
