@@ -1,3 +1,6 @@
+#include <functional>
+#include <string>
+
 #include <gmock/gmock.h>
 
 #include "app/wiring/FeatureWiring.h"
@@ -115,6 +118,29 @@ struct RoutingTest : ConnectedFixture {
         WireFishing();
     }
 
+    /// Notes, by name, which of the network's news an answer raises.
+    void Listen() {
+        FishingNetwork& network = FishingNetwork::Instance();
+        const auto note = [this](const char* name) { return [this, name] { news.push_back(name); }; };
+        network.EquipLevelUpDelegateEvent.Add(note("EquipLevelUp"));
+        network.EquipAddOnRedrawDelegateEvent.Add([this](int value, bool isTryOne) {
+            news.push_back(isTryOne ? "AddOnRedraw(one)" : "AddOnRedraw(all)");
+            drawValue = value;
+        });
+        network.LureUseDelegateEvent.Add(note("LureUse"));
+        network.OnLureNotifyDelegateEvent.Add(note("LureNotify"));
+        network.LureLevelUpDelegateEvent.Add(note("LureLevelUp"));
+        network.OnShopRefreshDelegateEvent.Add(note("ShopRefresh"));
+        network.GiftPopupDelegateEvent.Add(note("GiftPopup"));
+        network.OnGiftReciveDelegateEvent.Add(note("GiftRecive"));
+        network.OnEventRewardReceiveEvent.Add(note("EventRewardReceive"));
+        network.ReciveCheatDelegateEvent.Add(note("Cheat"));
+        network.ResetDailyEventDelegateEvent.Add(note("ResetDaily"));
+    }
+
+    std::vector<std::string> news;
+    int drawValue = 0;
+
     /// Raises a blocking request's answer with `code` and tells whether input came through again.
     template <class Ack>
     bool Unblocks(const Callback<const Ack&>& handler, EErrorCode code) {
@@ -166,6 +192,83 @@ TEST_F(RoutingTest, EveryBlockingAnswerLetsInputThroughOnSuccessAndOnARefusal) {
         EXPECT_UNBLOCKS(SearchMastersRankingAckEvent)
 #undef EXPECT_UNBLOCKS
     }
+}
+
+TEST_F(RoutingTest, AnAnswerRaisesItsNewsOnSuccessButOnARefusalOnlyWhereTheCodeIsTheNews) {
+    using testing::ElementsAreArray;
+    using Names = std::vector<std::string>;
+    struct Case {
+        const char* answer;
+        std::function<void(EErrorCode)> raise;
+        Names onSuccess;
+        Names onRefusal;
+        bool noticeOnRefusal;
+    };
+    CNetworkManager& net = Net();
+    const Names refresh{"ShopRefresh"};
+    const std::vector<Case> cases{
+        {"LevelUpEquipAck",
+         [&](EErrorCode code) { net.LevelUpEquipAckEvent({.ErrorCode = code}); },
+         {"EquipLevelUp"},
+         {},
+         true},
+        {"UseLureAck",
+         [&](EErrorCode code) { net.UseLureAckEvent({.ErrorCode = code}); },
+         {"LureUse", "LureNotify"},
+         {},
+         true},
+        {"LevelUpLureAck",
+         [&](EErrorCode code) { net.LevelUpLureAckEvent({.ErrorCode = code}); },
+         {"LureLevelUp"},
+         {},
+         true},
+        {"UpgradePreminumLicenseAck", [&](EErrorCode code) { net.UpgradePreminumLicenseAckEvent({.ErrorCode = code}); },
+         refresh, refresh, false},
+        {"BuyCurationAck", [&](EErrorCode code) { net.BuyCurationAckEvent({.ErrorCode = code}); }, refresh, refresh,
+         true},
+        {"BuyDailyOfferAck", [&](EErrorCode code) { net.BuyDailyOfferAckEvent({.ErrorCode = code}); }, refresh, refresh,
+         true},
+        {"ReceivePopUpGiftAck",
+         [&](EErrorCode code) { net.ReceivePopUpGiftAckEvent({.ErrorCode = code}); },
+         {"GiftPopup", "GiftRecive"},
+         {"GiftPopup"},
+         true},
+        {"ReceiveEventRewardAck",
+         [&](EErrorCode code) { net.ReceiveEventRewardAckEvent({.ErrorCode = code}); },
+         {"EventRewardReceive"},
+         {"EventRewardReceive"},
+         true},
+        {"CheatAck", [&](EErrorCode code) { net.CheatAckEvent({.ErrorCode = code}); }, {"Cheat"}, {"Cheat"}, false},
+        {"ResetDailyQuestAck",
+         [&](EErrorCode code) { net.ResetDailyQuestAckEvent({.ErrorCode = code}); },
+         {"ResetDaily"},
+         {},
+         false},
+    };
+    Listen();
+    for (const Case& each : cases) {
+        for (const EErrorCode code : {EErrorCode::SUCCESS, EErrorCode::INVALID}) {
+            news.clear();
+            prompts.errors.clear();
+            each.raise(code);
+            const bool refused = code != EErrorCode::SUCCESS;
+            EXPECT_THAT(news, ElementsAreArray(refused ? each.onRefusal : each.onSuccess))
+                << each.answer << (refused ? " refused" : " granted");
+            EXPECT_EQ(prompts.errors.size(), refused && each.noticeOnRefusal ? 1u : 0u) << each.answer;
+        }
+    }
+}
+
+TEST_F(RoutingTest, ADrawnAddOnIsToldWithWhatItsRequestAskedForAndARefusedOneNotAtAll) {
+    Listen();
+    Net().RedrawAddOnAckEvent({.ErrorCode = EErrorCode::INVALID, .DrawValue = 7});
+    EXPECT_TRUE(news.empty());
+    for (const bool isTryOne : {true, false}) {
+        FishingNetwork::Instance().SendDrawEquipAddOnReq(1, 2, isTryOne);
+        Net().RedrawAddOnAckEvent({.ErrorCode = EErrorCode::SUCCESS, .DrawValue = 7});
+    }
+    EXPECT_THAT(news, testing::ElementsAre("AddOnRedraw(one)", "EquipLevelUp", "AddOnRedraw(all)", "EquipLevelUp"));
+    EXPECT_EQ(drawValue, 7);
 }
 
 TEST_F(RoutingTest, ARefusedCastWithAPreviewPendingEndsThePreview) {

@@ -3,7 +3,6 @@
 #include "app/wiring/Answers.h"
 #include "core/UIManager.h"
 #include "messages/AccountMessages.h"
-#include "messages/PackMessages.h"
 #include "messages/RewardMessages.h"
 #include "messages/ShopMessages.h"
 #include "protocol/AccountManager.h"

@@ -3,7 +3,6 @@
 #include "app/wiring/Answers.h"
 #include "core/UIManager.h"
 #include "messages/AccountMessages.h"
-#include "messages/FishingMessages.h"
 #include "messages/TackleMessages.h"
 #include "protocol/AccountManager.h"
 #include "protocol/CNetworkManager.h"
