@@ -1,5 +1,6 @@
 #include "quests/QuestManager.h"
 
+#include "core/UIManager.h"
 #include "protocol/FishingNetwork.h"
 #include "quests/TutorialManager.h"
 #include "refdata/DataManager.h"
@@ -109,7 +110,7 @@ void QuestManager::OnNotifyUnlockQuestEventInfoAck(const GS2CProtocol_NotifyUnlo
         event.EndTime = header->EndTime;
         event.SeasonState = header->State;
         if (header->State == ESeasonState::END) FishingNetwork::Instance().SendNotifyUnlcokEventCheckReward();
-        BannerChanged();
+        UIManager::Instance().MainBannerRefresh();
         RaiseRefresh(UNLOCKQUEST, header->MapID);
     }
 }

@@ -200,7 +200,6 @@ public:
     Event<> onUnlockRewardEvent;
 
     // Wishes for screens
-    Event<> BannerChanged;
     Event<> QuestPopupWanted;
     Event<const std::vector<ProgressInfo>&> ProgressPopupWanted;
     /// The season-reward popup is to show the next reward, or to close when there is none.

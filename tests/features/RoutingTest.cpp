@@ -5,8 +5,10 @@
 
 #include "app/wiring/FeatureWiring.h"
 #include "app/wiring/FishingWiring.h"
+#include "core/UIManager.h"
 #include "fishing/FishingComponents.h"
 #include "messages/Catalogue.h"
+#include "messages/QuestMessages.h"
 #include "tackle/BoosterPreview.h"
 #include "tests/support/ConnectedFixture.h"
 
@@ -269,6 +271,30 @@ TEST_F(RoutingTest, ADrawnAddOnIsToldWithWhatItsRequestAskedForAndARefusedOneNot
     }
     EXPECT_THAT(news, testing::ElementsAre("AddOnRedraw(one)", "EquipLevelUp", "AddOnRedraw(all)", "EquipLevelUp"));
     EXPECT_EQ(drawValue, 7);
+}
+
+TEST_F(RoutingTest, AQuestJoinOrAnUnlockHeaderRefreshesTheLobbyBannerAndNoOtherJoinDoes) {
+    int refreshes = 0;
+    UIManager::Instance().MainBannerRefresh.Add([&] { ++refreshes; });
+    const auto joined = [&](EEventType type) {
+        refreshes = 0;
+        prompts.blocked = true;
+        Net().JoinEventAckEvent({.ErrorCode = EErrorCode::SUCCESS, .EventType = type});
+        EXPECT_FALSE(prompts.blocked);
+        return refreshes;
+    };
+    EXPECT_EQ(joined(EEventType::BEGINNER_QUEST), 1);
+    EXPECT_EQ(joined(EEventType::UNLOCKQUEST), 1);
+    EXPECT_EQ(joined(EEventType::NONE), 0);
+    EXPECT_EQ(joined(EEventType::RUSH), 0);
+    EXPECT_EQ(joined(static_cast<EEventType>(8)), 0);
+
+    refreshes = 0;
+    GS2CProtocol_NotifyUnlockQuestEventInfo headers;
+    headers.UnlockQuestEventInfos.push_back(
+        std::make_shared<CUnlockQuestEventInfo>(CUnlockQuestEventInfo{.State = ESeasonState::RUNNING, .MapID = 2}));
+    Net().NotifyUnlockQuestEventInfoEvent(headers);
+    EXPECT_EQ(refreshes, 1);
 }
 
 TEST_F(RoutingTest, ARefusedCastWithAPreviewPendingEndsThePreview) {

@@ -1,6 +1,7 @@
 #include "app/wiring/EventWiring.h"
 
 #include "app/wiring/Answers.h"
+#include "core/UIManager.h"
 #include "events/EventRewardManager.h"
 #include "events/FishRushManager.h"
 #include "events/MastersManager.h"
@@ -32,7 +33,7 @@ void OnJoinEventAck(const GS2CProtocol_JoinEventAck& ack) {
     const EEventType type = Succeeded(ack.ErrorCode) ? ack.EventType : NONE;
     if (type == NORMALQUEST || type == UNLOCKQUEST || type == WEEKLYQUEST || type == BEGINNER_QUEST) {
         QuestManager::Instance().OnJoinEventAck(ack);
-        QuestManager::Instance().BannerChanged();
+        UIManager::Instance().MainBannerRefresh();
     }
     if (IsMasters(type)) MastersManager::Instance().OnJoinEventAck(ack);
     if (type == RUSH) FishRushManager::Instance().OnJoinEventAck(ack);
