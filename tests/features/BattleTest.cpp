@@ -1,9 +1,19 @@
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
 #include "app/wiring/FeatureWiring.h"
+#include "assets/AssetComponents.h"
+#include "base/Files.h"
+#include "core/CoreComponents.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "fishing/BattleManager.h"
+#include "fishing/FishingComponents.h"
+#include "fishing/GameController.h"
 #include "messages/Catalogue.h"
 #include "protocol/AccountManager.h"
+#include "refdata/DataManager.h"
+#include "refdata/tables/CReferenceManager.h"
 #include "tests/support/ConnectedFixture.h"
 
 using testing::ElementsAre;
@@ -12,6 +22,10 @@ namespace {
 
 struct BattleTest : ConnectedFixture {
     BattleTest() {
+        // A battle's map is loaded into the fishing scene.
+        RegisterCore();
+        RegisterAssetComponents(ComponentRegistry::Instance());
+        RegisterFishing();
         servers.server.On<C2GSProtocol_JoinBattleRoomReq>(
             [this](auto&, auto& request) { joined.push_back(request.RoomID); });
         WireFeatures();
@@ -37,6 +51,29 @@ struct BattleTest : ConnectedFixture {
 
     std::vector<int64_t> joined;
 };
+
+TEST_F(BattleTest, AMatchedBattleLoadsTheFirstPlaceOfItsMapBeforeTheOpponentIsShown) {
+    for (const auto& entry : std::filesystem::directory_iterator(ContentFolder() / "streaming")) {
+        if (entry.path().extension() == ".refs") CReferenceManager::Instance().Load(ReadFile(entry.path()).value());
+    }
+    DataManager::Instance().Load();
+    constexpr uint8_t kBattleMap = 2;
+    const auto* places = CReferenceManager::Instance().FindRefMapPlaceGroup(kBattleMap);
+    ASSERT_TRUE(places && !places->empty());
+    int introduced = 0;
+    BattleManager::Instance().SetCallbackMatching([&] { ++introduced; }, nullptr);
+
+    Net().NotifyReadyToStartEvent(
+        {.MapID = kBattleMap, .OpponentProfileInfo = std::make_shared<CBattleProfileInfo>(CBattleProfileInfo{})});
+    const CRefPlace* place = GameController::Instance().PlaceInfo();
+    ASSERT_TRUE(place);
+    EXPECT_EQ(introduced, 0);
+    std::vector<int32_t> ofMap;
+    for (const CRefMapPlaceGroup* row : *places) ofMap.push_back(row->PlaceID);
+    EXPECT_THAT(ofMap, testing::Contains(place->PlaceID));
+    Step();
+    EXPECT_EQ(introduced, 1);
+}
 
 TEST_F(BattleTest, ARoomFoundWhileAwayIsJoinedOnceFromTheLobby) {
     BattleManager& battle = BattleManager::Instance();

@@ -1,6 +1,7 @@
 #include "app/wiring/BattleWiring.h"
 
 #include "fishing/BattleManager.h"
+#include "fishing/GameController.h"
 #include "protocol/AccountManager.h"
 #include "protocol/CNetworkManager.h"
 
@@ -26,5 +27,7 @@ void WireBattle() {
         Battle::Instance().OnNotifyResultBattleInfoEvent(notice);
     };
     net.NotifyGameActionInfoEvent = [](const auto& notice) { Battle::Instance().OnNotifyGameActionInfoEvent(notice); };
+    // The battle's map loads while the players are still being introduced.
+    Battle::Instance().MapLoadWanted.Add([](uint8_t mapID) { GameController::Instance().LoadMapByID(mapID); });
     AccountManager::Instance().Cleared.Add([] { Battle::Instance().Init(); });
 }
