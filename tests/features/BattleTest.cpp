@@ -108,6 +108,14 @@ TEST_F(BattleTest, MatchingErrorsGoToTheScreenOrTheNoticeButACancelOrAMissingRoo
     EXPECT_EQ(prompts.errors.size(), 1u);
 }
 
+TEST_F(BattleTest, TheServerEndsACancelledSearchWithTheCancelsOwnCode) {
+    int cancelled = 0;
+    BattleManager::Instance().SendNotifyCancelBattleReq([&] { ++cancelled; });
+    Wait(0.5f);
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_TRUE(prompts.errors.empty());
+}
+
 TEST_F(BattleTest, ScoresKeepEachFishsBestAndSkipWhatCameWithoutItsRecord) {
     BattleManager& battle = BattleManager::Instance();
     const int64_t me = AccountManager::Instance().PID();
