@@ -146,6 +146,10 @@ public:
     void OnSearchWeeklyQuestMyRankAck(const GS2CProtocol_SearchWeeklyQuestMyRankAck& ack);
     std::shared_ptr<CQuestRankingRecordInfo> GetMyRankInfo(EEventType eEventType);
     const RecordList<CQuestRankingRecordInfo>* GetRankInfo(EEventType eEventType);
+    std::shared_ptr<CQuestRankingRecordInfo> MyRecordInfo() const { return m_NormalQuestInfo.ranking.mine; }
+    std::shared_ptr<CQuestRankingRecordInfo> MyWeeklyRecordInfo() const { return m_WeeklyQuestInfo.ranking.mine; }
+    /// The normal event's ranking.
+    const RecordList<CQuestRankingRecordInfo>& RankingRecordInfo() const { return m_NormalQuestInfo.ranking.list; }
 
     // Ranking rewards
     RankingRewardQueue& EventRankingRewardInfoQueue() { return m_eventRankingRewardInfoQueue; }
