@@ -87,6 +87,31 @@ TEST_F(EventsTest, ARushRoundIsSettledThenCheckedThenJoinedAgain) {
     EXPECT_THAT(joins, ElementsAre(RUSH));
 }
 
+TEST_F(EventsTest, ALandedFishAsksForTheRunningRankingsOnceACoolDownWhateverTheAnswersCode) {
+    constexpr int kCoolDown = 10;
+    CReferenceManager::Instance().LoadTable("RefCommonConfig", fmt::format("InOutRankCooltime;{}", kCoolDown));
+    std::vector<EEventType> asked;
+    servers.server.On<C2GSProtocol_SearchRushRankingReq>([&](auto&, auto& request) {
+        EXPECT_TRUE(request.IsInOutRank);
+        asked.push_back(RUSH);
+    });
+    servers.server.On<C2GSProtocol_SearchMastersRankingReq>([&](auto&, auto&) { asked.push_back(MASTERS); });
+    const DateTime end = ServerNow().AddHours(1);
+    Net().NotifyRushEventInfoEvent({.State = ESeasonState::RUNNING, .EndTime = end, .RoundEndTime = end});
+    Net().NotifyMastersEventInfoEvent({.State = ESeasonState::RUNNING, .EndTime = end});
+    const auto landed = [&](bool isHook, EErrorCode code = EErrorCode::SUCCESS) {
+        asked.clear();
+        Net().EndGameAckEvent({.ErrorCode = code, .IsHook = isHook});
+        Wait(0.5f);
+        return asked;
+    };
+    EXPECT_THAT(landed(false), testing::IsEmpty()) << "a lost fish changes no ranking";
+    EXPECT_THAT(landed(true, EErrorCode::INVALID), ElementsAre(RUSH, MASTERS));
+    EXPECT_THAT(landed(true), testing::IsEmpty()) << "cooling down";
+    Wait(kCoolDown + 1);
+    EXPECT_THAT(landed(true), ElementsAre(RUSH, MASTERS));
+}
+
 TEST_F(EventsTest, TheBeginnerMastersRoundChecksOnceForEachNoticeAndAgainAtTheBreak) {
     const GS2CProtocol_NotifyBeginnerMastersEventInfo round{.EndTime = ServerNow().AddSeconds(1)};
     Net().NotifyBeginnerMastersEventInfoEvent(round);
