@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "app/wiring/FeatureWiring.h"
+#include "core/ClientVersion.h"
+#include "events/Cooldown.h"
 #include "lobby/title/TitleScreens.h"
 #include "messages/Catalogue.h"
 #include "protocol/AccountManager.h"
@@ -162,6 +164,55 @@ TEST_F(ShopTest, ACoinPurchaseIsCheckedAgainstTheBalanceFirst) {
     EXPECT_THAT(shortages, ElementsAre("TempShop_Title_Coin"));
     EXPECT_EQ(ShopManager::Instance().GetPriceString(ECostType::IAP, 499, "gold.small"), "US$ 4.99");
     EXPECT_EQ(ShopManager::Instance().GetPriceString(ECostType::IAP, 100, "gold.small"), "US$ 1");
+}
+
+TEST_F(ShopTest, AWeeklyWindowComesBackOnItsWeekdayAndEndsThatDay) {
+    using Sales = ShopManager::eShopSalesType;
+    const ShopManager& shop = ShopManager::Instance();
+    const DateTime now = ServerNow();
+    struct Case {
+        const char* what;
+        Sales type;
+        DateTime start;
+        DateTime end;
+        bool open;
+    };
+    const DateTime twoWeeksAgo = now.AddDays(-14);
+    const std::vector<Case> cases{
+        {"the window's weekday, inside it", Sales::RepeatWeekly, twoWeeksAgo.AddHours(-1), twoWeeksAgo.AddHours(11),
+         true},
+        {"the window's weekday, before it", Sales::RepeatWeekly, twoWeeksAgo.AddHours(1), twoWeeksAgo.AddHours(13),
+         false},
+        {"the day after the window's weekday", Sales::RepeatWeekly, twoWeeksAgo.AddDays(-1).AddHours(-1),
+         twoWeeksAgo.AddDays(-1).AddHours(11), false},
+        {"before the first week", Sales::RepeatWeekly, now.AddHours(1), now.AddHours(2), false},
+        {"once, inside", Sales::Once, now.AddHours(-1), now.AddHours(1), true},
+        {"once, after", Sales::Once, now.AddHours(-2), now.AddHours(-1), false},
+        {"always, started", Sales::Always, now.AddHours(-1), {}, true},
+        {"always, not yet", Sales::Always, now.AddHours(1), {}, false},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(shop.ShopTimeCheck(static_cast<uint8_t>(each.type), each.start, each.end), each.open) << each.what;
+    }
+    const Case& inside = cases.front();
+    EXPECT_EQ(shop.GetEndTime(inside.start, inside.end), inside.end.AddDays(14)) << "this week's end";
+    EXPECT_EQ(shop.GetEndTime(cases[1].start, cases[1].end), DateTime()) << "no countdown outside the window";
+}
+
+TEST_F(ShopTest, AProductIsOfferedOnThisStoreWithinItsCountAndSectionsCompareVersionsAsText) {
+    ShopManager& shop = ShopManager::Instance();
+    for (const uint8_t os : {0, 2, 3}) EXPECT_TRUE(shop.IsProductItemOn({.OSType = os}, false)) << int{os};
+    for (const uint8_t os : {1, 4}) EXPECT_FALSE(shop.IsProductItemOn({.OSType = os}, true)) << int{os};
+    shop.SetPurchaseHistories({{7, 3}});
+    const CRefShopProduct limited{.ID = 7, .PurchaseableCount = 3};
+    EXPECT_FALSE(shop.IsProductItemOn(limited, false));
+    EXPECT_TRUE(shop.IsProductItemOn(limited, true)) << "the caller may skip the count";
+    EXPECT_TRUE(shop.IsPurchaseCountRestriction({.ID = 7, .PurchaseableCount = 4}));
+
+    ClientVersion::Instance().SetBuildVersionDetailString("1.2.10");
+    EXPECT_TRUE(shop.IsSectionClientVersen({.BundleVersionMinGoogle = "0", .BundleVersionMaxGoogle = "0"}));
+    EXPECT_FALSE(shop.IsSectionClientVersen({.BundleVersionMinGoogle = "1.2.9", .BundleVersionMaxGoogle = "0"}));
+    EXPECT_TRUE(shop.IsSectionClientVersen({.BundleVersionMinGoogle = "0", .BundleVersionMaxGoogle = "1.2.9"}));
 }
 
 TEST_F(ShopTest, GiftsOfAnotherAccountAreGoneAfterALogoutAndAGoneGiftIsDropped) {
