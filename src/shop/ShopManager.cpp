@@ -91,16 +91,16 @@ DateTime ShopManager::GetEndTime(DateTime start, DateTime end) const {
 
 bool ShopManager::isPremiumLicense(const CRefShopProduct* product) const {
     if (!product) return true;
-    const auto ownsPremium = [](int mapID) {
+    const auto notYetPremium = [](int mapID) {
         return !LicenseManager::Instance().IsPremiumLicense(static_cast<uint8_t>(mapID));
     };
     switch (static_cast<EItemType>(product->ItemType)) {
-        case EItemType::PREMIUM_LICENSE: return ownsPremium(product->ItemKey);
+        case EItemType::PREMIUM_LICENSE: return notYetPremium(product->ItemKey);
         case EItemType::PACKAGE:
             if (const auto* rows = DataManager::Instance().GetPackage(product->ItemKey)) {
                 for (const CRefPackage* row : *rows) {
                     if (static_cast<EItemType>(row->ItemType) == EItemType::PREMIUM_LICENSE)
-                        return ownsPremium(row->ItemKey);
+                        return notYetPremium(row->ItemKey);
                 }
             }
             return true;
