@@ -141,6 +141,9 @@ TEST_F(Core, ImportedTermsFollowTheLanguageAndAWrongFileChangesNothing) {
 TEST_F(Core, VersionsDependOnTheServerGroupAndCompareAsTexts) {
     EXPECT_EQ(ClientVersion::GetServerVersion(EServerGroupType::Release), "1.01.01.000005");
     EXPECT_EQ(ClientVersion::GetServerVersion(EServerGroupType::Release, "1.2.3"), "1.2.3");
+    EXPECT_EQ(ClientVersion::GetServerVersion(EServerGroupType::QA, "1.2.3.b4"), "1.2.3.b4");
+    EXPECT_EQ(ClientVersion::GetServerVersion(EServerGroupType::Review, "1..2.3.000001"), "1.2.3.-000001");
+    EXPECT_EQ(ClientVersion::GetServerVersion(EServerGroupType::Dev, "1..2.3.000001"), "1..2.3.000001");
     ClientVersion::Instance().SetBuildVersionDetailString("1.10.0");
     EXPECT_TRUE(Utility::IsClientVersion("-1", "-1"));
     EXPECT_FALSE(Utility::IsClientVersion("1.9.0", "-1"));
