@@ -4,12 +4,13 @@
 #include <string_view>
 
 #include "base/World.h"
+#include "core/BuildVersion.h"
 #include "net/NetworkCodes.h"
 
 /// The build's version, the server group in use, and which data files are cached on the device.
 class ClientVersion : public Singleton<ClientVersion> {
 public:
-    static constexpr std::string_view BuildVersionString = "1.01.01.000008";
+    static constexpr std::string_view BuildVersionString = Version::CAOS::Version;
     static constexpr int BuiltInResVersion = 0;
     static constexpr int AttachABVersion = 0;
 

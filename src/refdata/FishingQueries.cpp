@@ -1,5 +1,6 @@
 // The queries of DataManager over maps, fish, gear and tips.
 
+#include "base/Format.h"
 #include "base/Random.h"
 #include "messages/Enums.h"
 #include "refdata/DataManager.h"
@@ -51,7 +52,7 @@ const CRefFish* DataManager::GetMapDefaultFish(uint8_t MapID) const {
 }
 
 float DataManager::GetFishSize(int sizeCategory) const {
-    const int percent = GetCommonConfig<int>("FishSelectSizeRate" + std::to_string(sizeCategory));
+    const int percent = GetCommonConfig<int>(Format("FishSelectSizeRate{0}", sizeCategory));
     return static_cast<float>(percent == 0 ? 1 : percent) * 0.01f;
 }
 

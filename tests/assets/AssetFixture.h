@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "assets/AssetComponents.h"
@@ -18,12 +20,13 @@
 /// A server of fixed files whose answers take a few frames.
 struct FakeHttp final : HttpClient {
     struct Transfer final : HttpTransfer {
-        bool IsDone() override { return ++polls > 2; }
+        bool IsDone() override { return !stalled && ++polls > 2; }
         float Progress() const override { return 0.5f; }
         HttpResponse& Response() override { return response; }
 
         HttpResponse response;
         int polls = 0;
+        bool stalled = false;
     };
 
     HttpResponse Fetch(const HttpRequest& request) override {
@@ -35,6 +38,8 @@ struct FakeHttp final : HttpClient {
     std::unique_ptr<HttpTransfer> Start(const HttpRequest& request) override {
         auto transfer = std::make_unique<Transfer>();
         transfer->response = Fetch(request);
+        transfer->stalled = stalls.contains(request.url);
+        started.push_back(request);
         return transfer;
     }
 
@@ -43,6 +48,10 @@ struct FakeHttp final : HttpClient {
     std::map<std::string, int> outages;
     /// The file names asked for in this run.
     std::vector<std::string> requests;
+    /// Addresses whose transfers never end.
+    std::set<std::string> stalls;
+    /// The requests started in this run, whole.
+    std::vector<HttpRequest> started;
 };
 
 /// Runs of the game that share one device and one server.
@@ -56,6 +65,7 @@ protected:
         world.reset();
         world.emplace();
         http->requests.clear();
+        http->started.clear();
         world->Provide<HttpClient>(http);
         world->Emplace<UserFolders>(UserFolders::Locate("fishing", folder.Path())).Prepare();
         world->Emplace<BuiltInContent>(Streaming());

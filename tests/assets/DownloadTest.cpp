@@ -114,4 +114,71 @@ TEST_F(Pictures, ComeByPriorityThenInOrderUntilStopped) {
     EXPECT_THAT(heard, IsEmpty());
 }
 
+TEST_F(Pictures, AKeptDownloadComesFromMemoryOrTheCacheWithoutAskingAgain) {
+    http->files["http://s/a.svg"] = ToBytes(kPicture);
+    std::vector<std::string> heard;
+    const auto note = [&](const WWWManager::WWWObject& done) { heard.push_back(done.Texture() ? "picture" : "none"); };
+    const auto load = [&](bool isMemory, bool isSaveFile) {
+        WWWManager::Instance().LoadWWWAsync(
+            {.wwwPath = "http://s/a.svg", .onCallback = note, .isSaveFile = isSaveFile, .isMemory = isMemory});
+        Step();
+    };
+    load(true, false);
+    load(true, false);
+    EXPECT_THAT(http->requests, ElementsAre("a.svg")) << "the second comes from memory";
+    EXPECT_TRUE(WWWManager::Instance().IsExistMemory("A.SVG"));
+    EXPECT_TRUE(WWWManager::Instance().DeleteWWW("a.svg"));
+    EXPECT_FALSE(WWWManager::Instance().IsExistMemory("a.svg"));
+
+    load(false, true);
+    Restart();
+    http->files.clear();
+    load(false, false);
+    EXPECT_THAT(http->requests, IsEmpty()) << "the cache file serves the next run";
+    EXPECT_THAT(heard, ElementsAre("picture", "picture", "picture", "picture"));
+
+    // Keys come from addresses that the server picks, so one that is no plain file name is never a cache file.
+    WWWCache& cache = WWWManager::Instance().Cache();
+    EXPECT_FALSE(cache.SaveCache("../escape", AsBytes("x"), true));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "escape"));
+    EXPECT_TRUE(cache.SaveCache("a.svg", AsBytes("x"), false)) << "kept, not replaced";
+    EXPECT_EQ(AsText(*cache.LoadCache("a.svg")), kPicture);
+}
+
+TEST_F(Pictures, ThePostedFormArrivesWholeAndOnlyOnce) {
+    WWWRequest& form = WWWManager::Instance().GetWWWRequest();
+    form.AddPostData("note", "a&b=c d");
+    form.AddPostData("level", 3);
+    form.AddHeaderData("X-Key", "1");
+    form.AddHeaderData("X-Key", "2");
+    WWWManager::Instance().LoadWWWAsync({.wwwPath = "http://s/post", .isRequest = true});
+    WWWManager::Instance().LoadWWWAsync({.wwwPath = "http://s/post", .isRequest = true});
+    Step();
+    ASSERT_EQ(http->started.size(), 2u);
+    EXPECT_EQ(AsText(*http->started[0].body), "note=a%26b%3Dc%20d&level=3");
+    EXPECT_THAT(http->started[0].headers, ElementsAre(std::pair<std::string, std::string>("X-Key", "2")));
+    EXPECT_THAT(*http->started[1].body, IsEmpty()) << "still a post, with the form taken by the first";
+    EXPECT_THAT(http->started[1].headers, IsEmpty());
+}
+
+TEST_F(Pictures, TheTitleQueueGoesFirstAndGivesUpOnAStalledDownload) {
+    http->files["http://s/a.svg"] = ToBytes(kPicture);
+    http->stalls = {"http://s/stalled", "http://s/slow"};
+    std::vector<std::string> heard;
+    const auto note = [&](const WWWManager::WWWObject& done) {
+        heard.push_back(done.privateKey + (done.isTimeOut ? " timed out" : done.Texture() ? "" : " failed"));
+    };
+    WWWManager& manager = WWWManager::Instance();
+    manager.LoadWWWAsync("http://s/slow", note);
+    manager.LoadTitleWWWAsync("http://s/stalled", false, note, true);
+    manager.LoadTitleWWWAsync("http://s/a.svg", false, note, false);
+    constexpr int kFramesASecond = 60;
+    Step(static_cast<int>(WWWManager::timeout_time) * kFramesASecond + 2);
+    EXPECT_TRUE(manager.IsTimeOut()) << "the normal queue only reports a long download";
+    EXPECT_THAT(heard, IsEmpty());
+    Step(static_cast<int>(WWWManager::_cfTimeOutMaxTime) * kFramesASecond);
+    EXPECT_THAT(heard, ElementsAre("stalled timed out", "a.svg"));
+    EXPECT_TRUE(manager.IsWWWLoading());
+}
+
 }  // namespace

@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "core/ClientVersion.h"
 #include "core/PhaseManager.h"
 #include "core/audio/BGMManager.h"
@@ -53,6 +55,23 @@ TEST_F(Core, PopupsStackBehindTopPanelsAndTheBackKeySkipsTheNetworkIndicator) {
         EXPECT_FALSE(front->ActiveSelf());
     }
     EXPECT_FALSE(UIPopupPanelManager::CurrentMainPopupPanel());
+}
+
+TEST_F(Core, ADepthRaisesEverySubPanelOverItsOwnAndBringsThePopupNearer) {
+    TestPopup& popup = MakePopup();
+    popup.Object().SetLocalPosition({4, 5, 0});
+    std::vector<Ref<DrawPanel>> panels{popup.GetComponent<DrawPanel>()};
+    for (const int authored : {5, 2}) {
+        panels.push_back(popup.Object().CreateChild("Sub", false).AddComponent<DrawPanel>());
+        panels.back()->SetDepth(authored);
+    }
+    popup.SetPanelDepth(2000);
+    const auto depths = panels | std::views::transform(&DrawPanel::Depth);
+    EXPECT_EQ(std::vector(depths.begin(), depths.end()), std::vector({2000, 2005, 2002}));
+    EXPECT_EQ(popup.Object().LocalPosition(), Vec3(4, 5, -700));
+    popup.SetPanelDepth(popup.PanelDepth());
+    EXPECT_EQ(panels[1]->Depth(), 2005) << "the authored depth changes nothing";
+    EXPECT_EQ(popup.Object().LocalPosition().z, -700);
 }
 
 TEST_F(Core, AQueuedPopupReopensTheSameScreenAndStaysRegisteredThroughCloseAll) {
@@ -122,6 +141,9 @@ TEST_F(Core, ImportedTermsFollowTheLanguageAndAWrongFileChangesNothing) {
 TEST_F(Core, VersionsDependOnTheServerGroupAndCompareAsTexts) {
     EXPECT_EQ(ClientVersion::GetServerVersion(EServerGroupType::Release), "1.01.01.000005");
     EXPECT_EQ(ClientVersion::GetServerVersion(EServerGroupType::Release, "1.2.3"), "1.2.3");
+    EXPECT_EQ(ClientVersion::GetServerVersion(EServerGroupType::QA, "1.2.3.b4"), "1.2.3.b4");
+    EXPECT_EQ(ClientVersion::GetServerVersion(EServerGroupType::Review, "1..2.3.000001"), "1.2.3.-000001");
+    EXPECT_EQ(ClientVersion::GetServerVersion(EServerGroupType::Dev, "1..2.3.000001"), "1..2.3.000001");
     ClientVersion::Instance().SetBuildVersionDetailString("1.10.0");
     EXPECT_TRUE(Utility::IsClientVersion("-1", "-1"));
     EXPECT_FALSE(Utility::IsClientVersion("1.9.0", "-1"));
@@ -140,7 +162,7 @@ TEST_F(Core, AShownPanelMovesUnderTheInterfaceRootKeepingItsPlaceAndTheNextDepth
     UIPopupPanelManager::PlayPopup(nested);
     UIPopupPanelManager::PlayPopup(world);
     EXPECT_EQ(object.Parent(), &UIRoot::Instance().Object());
-    EXPECT_EQ(object.LocalPosition(), Vec3(0, 40, 0));
+    EXPECT_EQ(object.LocalPosition(), Vec3(0, 40, -350)) << "in front of the popups below it";
     EXPECT_EQ(world.Object().Parent(), &scene.Root()) << "no interface camera draws it";
 
     TestPopup& later = MakePopup();

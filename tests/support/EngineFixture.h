@@ -7,12 +7,12 @@
 #include "base/Clock.h"
 #include "base/Random.h"
 #include "base/Settings.h"
+#include "base/TemporaryFolder.h"
 #include "base/UserFolders.h"
 #include "engine/Engine.h"
 #include "engine/device/Input.h"
 #include "engine/device/SimulatedDevice.h"
 #include "engine/scene/Scene.h"
-#include "tests/support/TemporaryFolder.h"
 
 /// A world with an off-screen engine on the stepped clock, the shipped settings and a data folder of its own.
 /// A fault that the scene reports fails the test, unless the test clears `scene.Faulted`.

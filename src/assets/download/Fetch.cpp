@@ -35,6 +35,10 @@ std::string FileUrl(const std::filesystem::path& path) { return std::string(kFil
 bool IsFileUrl(std::string_view url) { return url.starts_with(kFileScheme); }
 
 std::unique_ptr<HttpTransfer> StartFetch(const std::string& url) {
-    if (IsFileUrl(url)) return std::make_unique<FileTransfer>(url.substr(kFileScheme.size()));
+    if (IsFileUrl(url)) return ReadLocalFile(url.substr(kFileScheme.size()));
     return Service<HttpClient>().Start({.url = url});
+}
+
+std::unique_ptr<HttpTransfer> ReadLocalFile(const std::filesystem::path& path) {
+    return std::make_unique<FileTransfer>(path);
 }

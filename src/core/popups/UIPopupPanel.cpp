@@ -1,5 +1,7 @@
 #include "core/popups/UIPopupPanel.h"
 
+#include <algorithm>
+
 #include "base/World.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
@@ -8,6 +10,10 @@
 using enum AnimationPlayer::Direction;
 
 namespace {
+
+/// Every ten depths a popup stands 3.5 units nearer the camera.
+constexpr int kDepthPerStep = -10;
+constexpr float kZPerStep = 3.5f;
 
 /// The panel whose `OnOut` is running.
 struct ClosingPanel {
@@ -147,6 +153,12 @@ void UIPopupPanel::SetPanelDepth(int depth) {
     if (m_children.empty()) {
         for (const auto& panel : Object().GetComponentsInChildren<DrawPanel>())
             m_children.push_back({panel, panel->Depth()});
+        std::ranges::stable_sort(m_children, {}, &UIPanelChild::oridepth);
     }
     for (const UIPanelChild& child : m_children) child.panel->SetDepth(depth + child.oridepth);
+    // A stacked popup also stands nearer the camera, so that what goes by distance (particles, a model inside the
+    // popup) lies in front of the popups below it. The division truncates, as the depth steps are whole.
+    Vec3 position = LocalPosition();
+    position.z = static_cast<float>(depth / kDepthPerStep) * kZPerStep;
+    SetLocalPosition(position);
 }
