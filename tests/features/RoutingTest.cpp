@@ -140,6 +140,12 @@ struct RoutingTest : ConnectedFixture {
         network.ResetDailyEventDelegateEvent.Add(note("ResetDaily"));
     }
 
+    /// Raises an answer with nothing but its code.
+    template <class Ack>
+    static std::function<void(EErrorCode)> Answer(Callback<const Ack&> MessageEvents::*handler) {
+        return [handler](EErrorCode code) { (Net().*handler)(Ack{.ErrorCode = code}); };
+    }
+
     std::vector<std::string> news;
     int drawValue = 0;
 
@@ -206,46 +212,27 @@ TEST_F(RoutingTest, AnAnswerRaisesItsNewsOnSuccessButOnARefusalOnlyWhereTheCodeI
         Names onRefusal;
         bool noticeOnRefusal;
     };
-    CNetworkManager& net = Net();
     const Names refresh{"ShopRefresh"};
     const std::vector<Case> cases{
-        {"LevelUpEquipAck",
-         [&](EErrorCode code) { net.LevelUpEquipAckEvent({.ErrorCode = code}); },
-         {"EquipLevelUp"},
-         {},
-         true},
-        {"UseLureAck",
-         [&](EErrorCode code) { net.UseLureAckEvent({.ErrorCode = code}); },
-         {"LureUse", "LureNotify"},
-         {},
-         true},
-        {"LevelUpLureAck",
-         [&](EErrorCode code) { net.LevelUpLureAckEvent({.ErrorCode = code}); },
-         {"LureLevelUp"},
-         {},
-         true},
-        {"UpgradePreminumLicenseAck", [&](EErrorCode code) { net.UpgradePreminumLicenseAckEvent({.ErrorCode = code}); },
-         refresh, refresh, false},
-        {"BuyCurationAck", [&](EErrorCode code) { net.BuyCurationAckEvent({.ErrorCode = code}); }, refresh, refresh,
-         true},
-        {"BuyDailyOfferAck", [&](EErrorCode code) { net.BuyDailyOfferAckEvent({.ErrorCode = code}); }, refresh, refresh,
-         true},
+        {"LevelUpEquipAck", Answer(&CNetworkManager::LevelUpEquipAckEvent), {"EquipLevelUp"}, {}, true},
+        {"UseLureAck", Answer(&CNetworkManager::UseLureAckEvent), {"LureUse", "LureNotify"}, {}, true},
+        {"LevelUpLureAck", Answer(&CNetworkManager::LevelUpLureAckEvent), {"LureLevelUp"}, {}, true},
+        {"UpgradePreminumLicenseAck", Answer(&CNetworkManager::UpgradePreminumLicenseAckEvent), refresh, refresh,
+         false},
+        {"BuyCurationAck", Answer(&CNetworkManager::BuyCurationAckEvent), refresh, refresh, true},
+        {"BuyDailyOfferAck", Answer(&CNetworkManager::BuyDailyOfferAckEvent), refresh, refresh, true},
         {"ReceivePopUpGiftAck",
-         [&](EErrorCode code) { net.ReceivePopUpGiftAckEvent({.ErrorCode = code}); },
+         Answer(&CNetworkManager::ReceivePopUpGiftAckEvent),
          {"GiftPopup", "GiftRecive"},
          {"GiftPopup"},
          true},
         {"ReceiveEventRewardAck",
-         [&](EErrorCode code) { net.ReceiveEventRewardAckEvent({.ErrorCode = code}); },
+         Answer(&CNetworkManager::ReceiveEventRewardAckEvent),
          {"EventRewardReceive"},
          {"EventRewardReceive"},
          true},
-        {"CheatAck", [&](EErrorCode code) { net.CheatAckEvent({.ErrorCode = code}); }, {"Cheat"}, {"Cheat"}, false},
-        {"ResetDailyQuestAck",
-         [&](EErrorCode code) { net.ResetDailyQuestAckEvent({.ErrorCode = code}); },
-         {"ResetDaily"},
-         {},
-         false},
+        {"CheatAck", Answer(&CNetworkManager::CheatAckEvent), {"Cheat"}, {"Cheat"}, false},
+        {"ResetDailyQuestAck", Answer(&CNetworkManager::ResetDailyQuestAckEvent), {"ResetDaily"}, {}, false},
     };
     Listen();
     for (const Case& each : cases) {
