@@ -71,6 +71,10 @@ void AddQuietAnswers(GameServer& server) {
     Reply<C2GSProtocol_ReceiveUnlockEventRewardReq, GS2CProtocol_ReceiveUnlockEventRewardAck>(server,
                                                                                               EVENT_NOT_FOUND_REWARD);
 
+    // The sandbox keeps no event rewards, so a check for them finds nothing to send.
+    server.On<C2GSProtocol_NotifyEventCheckReward>([](Session&, const C2GSProtocol_NotifyEventCheckReward&) {});
+    server.On(C2GSProtocol::NotifyUnlockEventCheckReward, [](Session&) {});
+
     Reply<C2GSProtocol_NotifySearchBattle, GS2CProtocol_NotifyResultSearchBattleInfo>(server,
                                                                                       MATCH_FAILED_SEACHING_BATTLE);
     Reply<C2GSProtocol_JoinBattleRoomReq, GS2CProtocol_JoinBattleRoomAck>(server, MATCH_NOT_EXISTS_ROOM);
