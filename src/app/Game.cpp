@@ -25,8 +25,8 @@
 #include "lobby/settings/LobbySettingScreens.h"
 #include "lobby/title/TitleScreens.h"
 #include "protocol/FishingNetwork.h"
-#include "protocol/platform/AdJustManager.h"
-#include "protocol/platform/GCMManager.h"
+#include "protocol/platform/push/GCMManager.h"
+#include "protocol/platform/tracking/AdJustManager.h"
 #include "tackle/screens/TackleScreens.h"
 #include "views/ViewComponents.h"
 

@@ -7,7 +7,7 @@
 #include "protocol/AccountManager.h"
 #include "protocol/CNetworkManager.h"
 #include "protocol/PlayerPrompts.h"
-#include "protocol/platform/GCMManager.h"
+#include "protocol/platform/push/GCMManager.h"
 
 void FishingNetwork::OnAwake() {
     CNetworkManager& net = CNetworkManager::Instance();

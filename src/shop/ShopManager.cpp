@@ -10,7 +10,7 @@
 #include "protocol/AccountManager.h"
 #include "protocol/FishingNetwork.h"
 #include "protocol/PlayerPrompts.h"
-#include "protocol/platform/AdJustManager.h"
+#include "protocol/platform/tracking/AdJustManager.h"
 #include "quests/QuestManager.h"
 #include "refdata/DataManager.h"
 #include "tackle/LicenseManager.h"

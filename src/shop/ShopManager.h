@@ -13,7 +13,7 @@
 #include "messages/Enums.h"
 #include "messages/ErrorCode.h"
 #include "messages/ShopMessages.h"
-#include "protocol/platform/InAppManager.h"
+#include "protocol/platform/store/InAppManager.h"
 
 struct CRefShopProduct;
 struct CRefShopSection;

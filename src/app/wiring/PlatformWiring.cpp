@@ -5,11 +5,11 @@
 #include "protocol/AccountManager.h"
 #include "protocol/CNetworkManager.h"
 #include "protocol/FishingNetwork.h"
-#include "protocol/platform/AdJustManager.h"
-#include "protocol/platform/FirebaseManager.h"
 #include "protocol/platform/GDPRManager.h"
 #include "protocol/platform/PlatformManager.h"
-#include "protocol/platform/PushManager.h"
+#include "protocol/platform/push/PushManager.h"
+#include "protocol/platform/tracking/AdJustManager.h"
+#include "protocol/platform/tracking/FirebaseManager.h"
 #include "quests/TutorialManager.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "protocol/AccountManager.h"
 #include "protocol/CNetworkManager.h"
 #include "protocol/FishingNetwork.h"
-#include "protocol/platform/PushManager.h"
+#include "protocol/platform/push/PushManager.h"
 #include "quests/QuestManager.h"
 #include "refdata/DataManager.h"
 #include "shop/GiftManager.h"

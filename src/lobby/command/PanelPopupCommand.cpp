@@ -15,7 +15,7 @@
 #include "protocol/CNetworkManager.h"
 #include "protocol/FishingNetwork.h"
 #include "protocol/PlayerPrompts.h"
-#include "protocol/platform/FirebaseManager.h"
+#include "protocol/platform/tracking/FirebaseManager.h"
 #include "refdata/tables/EventRows.h"
 
 namespace {

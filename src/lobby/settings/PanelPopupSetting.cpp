@@ -17,7 +17,7 @@
 #include "lobby/settings/SupportAddress.h"
 #include "lobby/title/PanelPopupAgreementBetterAds.h"
 #include "protocol/platform/GDPRManager.h"
-#include "protocol/platform/PushManager.h"
+#include "protocol/platform/push/PushManager.h"
 #include "refdata/DataManager.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include "protocol/AccountManager.h"
 #include "protocol/FishingNetwork.h"
 #include "protocol/PlayerPrompts.h"
-#include "protocol/platform/AdJustManager.h"
-#include "protocol/platform/FacebookPlatform.h"
-#include "protocol/platform/GPGPlatform.h"
+#include "protocol/platform/login/FacebookPlatform.h"
+#include "protocol/platform/login/GPGPlatform.h"
+#include "protocol/platform/tracking/AdJustManager.h"
 
 namespace {
 

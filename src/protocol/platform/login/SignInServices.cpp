@@ -1,10 +1,10 @@
-#include "protocol/platform/SignInServices.h"
+#include "protocol/platform/login/SignInServices.h"
 
 #include <fmt/format.h>
 
 #include "base/Clock.h"
 #include "base/UserFolders.h"
-#include "protocol/platform/LocalSignInService.h"
+#include "protocol/platform/login/LocalSignInService.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "protocol/platform/PushManager.h"
+#include "protocol/platform/push/PushManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +10,7 @@
 #include "core/platform/AlarmControl.h"
 #include "engine/device/Preferences.h"
 #include "protocol/FishingNetwork.h"
-#include "protocol/platform/GCMManager.h"
+#include "protocol/platform/push/GCMManager.h"
 #include "refdata/DataManager.h"
 
 namespace {

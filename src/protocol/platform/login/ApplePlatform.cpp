@@ -1,7 +1,7 @@
-#include "protocol/platform/ApplePlatform.h"
+#include "protocol/platform/login/ApplePlatform.h"
 
 #include "engine/device/CredentialStore.h"
-#include "protocol/platform/SignInServices.h"
+#include "protocol/platform/login/SignInServices.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "protocol/platform/LocalInAppStore.h"
+#include "protocol/platform/store/LocalInAppStore.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,6 +1,6 @@
-#include "protocol/platform/TempInAppRestore.h"
+#include "protocol/platform/store/TempInAppRestore.h"
 
-#include "protocol/platform/InAppManager.h"
+#include "protocol/platform/store/InAppManager.h"
 
 void TempInAppRestore::OnWake() {
     InAppManager& store = InAppManager::Instance();

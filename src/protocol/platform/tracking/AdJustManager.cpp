@@ -1,10 +1,10 @@
-#include "protocol/platform/AdJustManager.h"
+#include "protocol/platform/tracking/AdJustManager.h"
 
 #include "base/Settings.h"
 #include "base/Text.h"
 #include "engine/device/Preferences.h"
 #include "protocol/FishingNetwork.h"
-#include "protocol/platform/Attribution.h"
+#include "protocol/platform/tracking/Attribution.h"
 
 namespace {
 

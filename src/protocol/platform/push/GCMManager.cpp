@@ -1,8 +1,8 @@
-#include "protocol/platform/GCMManager.h"
+#include "protocol/platform/push/GCMManager.h"
 
 #include "base/Log.h"
 #include "engine/device/Preferences.h"
-#include "protocol/platform/PushMessaging.h"
+#include "protocol/platform/push/PushMessaging.h"
 
 namespace {
 

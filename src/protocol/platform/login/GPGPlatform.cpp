@@ -1,6 +1,6 @@
-#include "protocol/platform/GPGPlatform.h"
+#include "protocol/platform/login/GPGPlatform.h"
 
-#include "protocol/platform/SignInServices.h"
+#include "protocol/platform/login/SignInServices.h"
 
 SignInService& GPGPlatform::Provider() { return SignInServices::Instance().For(EPlatform::GOOGLE); }
 

@@ -8,7 +8,7 @@
 
 #include "base/Event.h"
 #include "core/SingletonComponent.h"
-#include "protocol/platform/InAppStore.h"
+#include "protocol/platform/store/InAppStore.h"
 
 /// The game's side of the platform's in-app store: starts it, learns what is still owned and what things cost, buys
 /// and consumes. The shop drives the exchange with the server and listens to the three events.

@@ -1,4 +1,4 @@
-#include "protocol/platform/RemoteConfig.h"
+#include "protocol/platform/tracking/RemoteConfig.h"
 
 #include "protocol/platform/PlatformCallbacks.h"
 

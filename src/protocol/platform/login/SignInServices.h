@@ -5,7 +5,7 @@
 
 #include "base/World.h"
 #include "messages/Enums.h"
-#include "protocol/platform/SignInService.h"
+#include "protocol/platform/login/SignInService.h"
 
 /// The device's login providers by platform. A platform that none was given for gets a local stand-in.
 class SignInServices : public Singleton<SignInServices> {

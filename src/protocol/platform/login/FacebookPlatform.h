@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "protocol/platform/BasePlatform.h"
+#include "protocol/platform/login/BasePlatform.h"
 
 class SignInService;
 class Texture;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/platform/BasePlatform.h"
+#include "protocol/platform/login/BasePlatform.h"
 
 class SignInService;
 

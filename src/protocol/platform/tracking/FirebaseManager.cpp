@@ -1,11 +1,11 @@
-#include "protocol/platform/FirebaseManager.h"
+#include "protocol/platform/tracking/FirebaseManager.h"
 
 #include "core/CommonDefine.h"
 #include "engine/scene/Binder.h"
 #include "messages/AccountMessages.h"
 #include "protocol/FishingNetwork.h"
-#include "protocol/platform/Analytics.h"
-#include "protocol/platform/RemoteConfig.h"
+#include "protocol/platform/tracking/Analytics.h"
+#include "protocol/platform/tracking/RemoteConfig.h"
 #include "refdata/DataManager.h"
 
 RemoteConfig& FirebaseManager::Config() {

@@ -1,4 +1,4 @@
-#include "protocol/platform/LocalSignInService.h"
+#include "protocol/platform/login/LocalSignInService.h"
 
 #include "base/Files.h"
 #include "protocol/platform/PlatformCallbacks.h"

@@ -1,10 +1,10 @@
-#include "protocol/platform/PushMessaging.h"
+#include "protocol/platform/push/PushMessaging.h"
 
 #include <fmt/format.h>
 
 #include "base/Random.h"
-#include "protocol/platform/GCMManager.h"
 #include "protocol/platform/PlatformCallbacks.h"
+#include "protocol/platform/push/GCMManager.h"
 
 void LocalPushMessaging::Register() {
     std::string token = GCMManager::SaveRegisterId();

@@ -1,11 +1,11 @@
-#include "protocol/platform/InAppManager.h"
+#include "protocol/platform/store/InAppManager.h"
 
 #include <nlohmann/json.hpp>
 
 #include "base/Clock.h"
 #include "base/Settings.h"
 #include "base/UserFolders.h"
-#include "protocol/platform/LocalInAppStore.h"
+#include "protocol/platform/store/LocalInAppStore.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "protocol/platform/FacebookPlatform.h"
+#include "protocol/platform/login/FacebookPlatform.h"
 
 #include <nlohmann/json.hpp>
 
@@ -10,7 +10,7 @@
 #include "core/util/TimeHelper.h"
 #include "engine/render/Texture.h"
 #include "protocol/PlayerPrompts.h"
-#include "protocol/platform/SignInServices.h"
+#include "protocol/platform/login/SignInServices.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <map>
 
-#include "protocol/platform/InAppStore.h"
+#include "protocol/platform/store/InAppStore.h"
 
 /// A store on this machine. It charges nobody, but keeps every purchase in a file until it is consumed, so that a
 /// purchase paid before a crash is still owned after the restart.

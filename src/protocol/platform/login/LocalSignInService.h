@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "protocol/platform/SignInService.h"
+#include "protocol/platform/login/SignInService.h"
 
 /// A provider that lives on this machine: it signs in the one player it was given, or cancels or fails as it is told.
 class LocalSignInService final : public SignInService, public Tracked {
