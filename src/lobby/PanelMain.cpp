@@ -69,7 +69,7 @@ void PanelMain::OnWake() {
     WireLobby();
     for (const Ref<SceneObject>& pressable : {m_MainTouchBtn, m_IngameTouch, m_MainStartBtnTypeB})
         pressable->OnPress(this, &PanelMain::OnPressFunction);
-    for (const Ref<SceneObject>& clickable : {m_TouchBack, m_BaitBtn, m_MainStartBtnTypeB})
+    for (const Ref<SceneObject>& clickable : {m_TouchBack, m_BaitBtn, m_BannerGroup, m_MainStartBtnTypeB})
         clickable->OnClick(this, &PanelMain::OnClickFunction);
     for (const Ref<SceneObject>& button : m_btnRecommandUpdate) {
         button->OnClick(this, [](SceneObject&) {

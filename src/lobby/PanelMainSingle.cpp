@@ -26,6 +26,7 @@
 #include "protocol/FishingNetwork.h"
 #include "quests/TutorialManager.h"
 #include "refdata/DataManager.h"
+#include "shop/ShopManager.h"
 #include "tackle/EquipManager.h"
 
 namespace {
@@ -226,6 +227,8 @@ void PanelMain::OnClickFunction(SceneObject& clicked) {
     } else if (&clicked == &*m_BaitBtn) {
         if (!TutorialManager::IsCompleteTutorial()) TutorialManager::Instance().SelectQuestLure = 0;
         UIPopupPanelManager::PlayPopup(PanelRegistry::Instance().Get<UIPopupPanel>(kLurePopup));
+    } else if (&clicked == m_BannerGroup.Get()) {
+        ShopManager::Instance().OnShopOpen(ESectionType::DAILY_OFFER, 0);
     }
 }
 

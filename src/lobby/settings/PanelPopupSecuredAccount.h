@@ -14,12 +14,19 @@ public:
     void SetFacebook();
     void SetFacebookReward();
 
+    /// Each provider's button links the account to that provider; the close button closes at once.
+    void OnClickFacebookLogin(SceneObject& button);
+    void OnClickGoogle(SceneObject& button);
+    void OnClickApple(SceneObject& button);
+    void OnClickClose(SceneObject& button);
+
 protected:
     void OnWake() override;
     void OnIn(bool isFirstCall) override;
     void OnOut() override;
 
 private:
+    void Link(EPlatform platform);
     void CallbackLogin(EPlatform platform, ePlatformMngError result);
     void RequestFacebookRewardAck(EErrorCode code);
 
