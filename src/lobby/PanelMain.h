@@ -171,7 +171,7 @@ private:
     Ref<Sprite> m_FishGauge;
     Ref<SceneObject> m_FishLevelMax;
     Ref<SceneObject> m_UpgradeArrow;
-    Ref<Widget> m_FishGrade;
+    Ref<Sprite> m_FishGrade;
     Ref<Label> m_PlaceID;
     Ref<Widget> m_EventBack1;
     Ref<Widget> m_EventBack2;

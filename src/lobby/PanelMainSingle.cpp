@@ -87,7 +87,7 @@ void PanelMain::SetLureInfo() {
     m_FishName->SetText(Localize(m_fishLocalKey));
     m_FishLevel->SetText(LocalizeFormat("Profile_Level", static_cast<int>(lure->Level)));
     m_FishGauge->SetSpriteName(UIUtility::GetGaugeBarGradeName(static_cast<EGrade>(fish->Grade)));
-    if (const std::optional<Color> tint = LobbyArt::FishGradeColor(fish->Grade)) m_FishGrade->SetColor(*tint);
+    UIUtility::SetFishGradeColor(fish->Grade, m_FishGrade);
 
     const auto* levels = data.GetLureLevelListInfo(fish->LevelUpGroupID);
     if (!levels || levels->empty()) return;

@@ -355,15 +355,7 @@ void PanelTop::RefreshFishRushActive() {
     if (goRushBtnGroup->ActiveSelf() != show) goRushBtnGroup->SetActive(show);
 }
 
-void PanelTop::OnStartAni(bool isStart) {
-    if (m_PlayUIAniClip.empty()) return;
-    if (isStart) {
-        m_PlayUIAni->Play(m_PlayUIAniClip);
-    } else {
-        m_PlayUIAni->Stop();
-        UIUtility::InitAnimation(m_PlayUIAni, m_PlayUIAniClip, 0);
-    }
-}
+void PanelTop::OnStartAni(bool isStart) { LobbyArt::PlayStartAni(m_PlayUIAni, m_PlayUIAniClip, isStart); }
 
 void PanelTop::SetProfileImage() {
     PlatformManager::Instance().GetMyProfileImage(
