@@ -17,6 +17,7 @@
 #include "fishing/GameController.h"
 #include "fishing/InputManager.h"
 #include "fishing/screens/PanelPopupBroken.h"
+#include "lobby/PanelTop.h"
 #include "protocol/FishingNetwork.h"
 #include "quests/TutorialManager.h"
 #include "refdata/DataManager.h"
@@ -405,6 +406,7 @@ Routine PanelSingleFishing::OnFightEnd() {
     FishingNetwork::Instance().SendEndGameReq(false, EFishingFailureReason::TENSION_FAILURE);
     OnMainInit(false);
     UIManager::Instance().BottomMenuStartAni(false);
+    PanelRegistry::Instance().Get<PanelTop>()->OnStartAni(false);
     Leave();
 }
 
