@@ -230,41 +230,45 @@ void PanelSingleFishing::UpdateArrow() {
         Input().SetDragState(DragStates::Ready);
         RestartHookPhase(false);
     } else {
-        const float fill = m_MainFightGaugeBar->FillAmount();
-        const bool inZone = m_isfevertime && m_FeverMinData <= fill && fill <= m_FeverMaxData;
-        const float reelStep = inZone ? kFeverReelStep : kReelStep;
-        if (m_dragTime <= 0) {
-            if (inZone) {
-                VibrationManager::Instance().VibrateSuccess();
-                Controller().OnShakeAni();
-                m_dragTime = kVibrateInterval;
-            }
-            Controller().OnFeverSound(inZone);
-        }
-        m_dragTime -= Time().UnscaledDelta();
-        if (Controller().IsFeverTime && !m_isfevertime && m_GameStartType == StartType::Start) {
-            CallbackFishingStep(eFishingStep::FeverOn);
-            PlaySound(m_FeverSound);
-            m_MainFightTargetBar->SetActive(true);
-            m_FeverEffect->SetActive(true);
-            const Vec3 angles = m_FeverEffect->LocalEulerAngles();
-            if (fill <= m_FeverMinData) {
-                m_FeverEffect->SetLocalEulerAngles({angles.x, angles.y, (m_FeverMinData - kFeverCentre) / -kFeverData});
-            } else if (fill >= m_FeverMaxData) {
-                m_FeverEffect->SetLocalEulerAngles({angles.x, angles.y, (m_FeverMaxData - kFeverCentre) / -kFeverData});
-            }
-            m_isfevertime = true;
-        }
-        if (!Controller().IsFeverTime && m_isfevertime) {
-            CallbackFishingStep(eFishingStep::FeverOff);
-            m_FeverEffect->SetActive(false);
-            m_MainFightTargetBar->SetActive(false);
-            m_isfevertime = false;
-            Controller().OnFeverSound(false);
-        }
-        m_ReelTr->SetLocalEulerAngles(m_ReelTr->LocalEulerAngles() + Vec3(0, 0, -reelStep));
+        OnFeverDrag();
     }
     m_MainTouchBtn->SetPosition(HandleAt(handleY));
+}
+
+void PanelSingleFishing::OnFeverDrag() {
+    const float fill = m_MainFightGaugeBar->FillAmount();
+    const bool inZone = m_isfevertime && m_FeverMinData <= fill && fill <= m_FeverMaxData;
+    const float reelStep = inZone ? kFeverReelStep : kReelStep;
+    if (m_dragTime <= 0) {
+        if (inZone) {
+            VibrationManager::Instance().VibrateSuccess();
+            Controller().OnShakeAni();
+            m_dragTime = kVibrateInterval;
+        }
+        Controller().OnFeverSound(inZone);
+    }
+    m_dragTime -= Time().UnscaledDelta();
+    if (Controller().IsFeverTime && !m_isfevertime && m_GameStartType == StartType::Start) {
+        CallbackFishingStep(eFishingStep::FeverOn);
+        PlaySound(m_FeverSound);
+        m_MainFightTargetBar->SetActive(true);
+        m_FeverEffect->SetActive(true);
+        const Vec3 angles = m_FeverEffect->LocalEulerAngles();
+        if (fill <= m_FeverMinData) {
+            m_FeverEffect->SetLocalEulerAngles({angles.x, angles.y, (m_FeverMinData - kFeverCentre) / -kFeverData});
+        } else if (fill >= m_FeverMaxData) {
+            m_FeverEffect->SetLocalEulerAngles({angles.x, angles.y, (m_FeverMaxData - kFeverCentre) / -kFeverData});
+        }
+        m_isfevertime = true;
+    }
+    if (!Controller().IsFeverTime && m_isfevertime) {
+        CallbackFishingStep(eFishingStep::FeverOff);
+        m_FeverEffect->SetActive(false);
+        m_MainFightTargetBar->SetActive(false);
+        m_isfevertime = false;
+        Controller().OnFeverSound(false);
+    }
+    m_ReelTr->SetLocalEulerAngles(m_ReelTr->LocalEulerAngles() + Vec3(0, 0, -reelStep));
 }
 
 // The hook
@@ -345,12 +349,7 @@ Routine PanelSingleFishing::OnFightGaugeStart() {
         OnShakeRoutine.Stop();
         OnShakeRoutine = StartRoutine(GaugeShakeAni());
     }
-    const float a = Service<Random>().Range(kTargetMinAngle, kTargetMaxAngle);
-    const Vec3 mark = m_MainFightTargetBar->LocalEulerAngles();
-    m_MainFightTargetBar->SetLocalEulerAngles({mark.x, mark.y, a});
-    const float centre = kFeverCentre - a * kFeverData;
-    m_FeverMinData = centre - kFeverHalfWidth;
-    m_FeverMaxData = centre + kFeverHalfWidth;
+    PlaceTargetMark();
     GameController& controller = Controller();
     controller.OnFightStart();
     m_gauge.Start();
@@ -388,6 +387,15 @@ Routine PanelSingleFishing::OnFightGaugeStart() {
         co_await NextFrame{};
     }
     co_await OnFightEnd();
+}
+
+void PanelSingleFishing::PlaceTargetMark() {
+    const float a = Service<Random>().Range(kTargetMinAngle, kTargetMaxAngle);
+    const Vec3 mark = m_MainFightTargetBar->LocalEulerAngles();
+    m_MainFightTargetBar->SetLocalEulerAngles({mark.x, mark.y, a});
+    const float centre = kFeverCentre - a * kFeverData;
+    m_FeverMinData = centre - kFeverHalfWidth;
+    m_FeverMaxData = centre + kFeverHalfWidth;
 }
 
 Routine PanelSingleFishing::OnFightEnd() {

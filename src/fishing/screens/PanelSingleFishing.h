@@ -63,6 +63,10 @@ private:
     bool IsLayoutA() const { return CommonDefine::Values().IsIngameBtnTypeA; }
     void RestartHookPhase(bool preview);
     void UpdateArrow();
+    /// The reel, the vibration and the fever's start and end while the player holds the pull.
+    void OnFeverDrag();
+    /// Turns the target mark to a random angle and places the fever zone under it.
+    void PlaceTargetMark();
     void OnGaugeAni(bool isPlus);
     void ResetEntryAnimation();
     void Leave();
