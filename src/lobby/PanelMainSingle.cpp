@@ -28,6 +28,7 @@
 #include "refdata/DataManager.h"
 #include "shop/ShopManager.h"
 #include "tackle/EquipManager.h"
+#include "views/LureLook.h"
 
 namespace {
 
@@ -45,10 +46,6 @@ void TintFromPlace(Widget& sprite, const CRefPlace* place, const CellText CRefPl
     std::optional<Color> colour = place ? Color::Parse("#" + place->*column) : std::nullopt;
     if (!colour) colour = Color::Parse(fallback);
     LobbyArt::Tint(sprite, *colour);
-}
-
-bool IsMapLure(const CRefFish& fish) {
-    return fish.Grade == static_cast<int>(EGrade::NORMAL) && fish.LureType == static_cast<int>(ELureType::IN_MAP_FISH);
 }
 
 }  // namespace
@@ -74,7 +71,7 @@ void PanelMain::SetLureInfo() {
         m_mapLocalKey = map->Name;
         m_MapName->SetText(Localize(m_mapLocalKey));
     }
-    const bool isMapLure = IsMapLure(*fish);
+    const bool isMapLure = LureLook::IsMapLure(*fish);
     if (isMapLure) {
         if (map)
             ResourceManager::AssetBundleLoad(map->AssetID, AssetEnum::MapIcon, {this, &PanelMain::OnLoadAssetBundle});

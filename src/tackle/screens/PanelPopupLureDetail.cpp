@@ -8,8 +8,8 @@
 #include "protocol/AccountManager.h"
 #include "refdata/DataManager.h"
 #include "tackle/EquipManager.h"
-#include "tackle/screens/LureLook.h"
 #include "tackle/screens/PanelPopupLure.h"
+#include "views/LureLook.h"
 #include "views/StatGauge.h"
 
 namespace {

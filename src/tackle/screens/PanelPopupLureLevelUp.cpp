@@ -9,8 +9,8 @@
 #include "refdata/DataManager.h"
 #include "shop/GiftManager.h"
 #include "tackle/EquipManager.h"
-#include "tackle/screens/LureLook.h"
 #include "tackle/screens/PanelPopupLure.h"
+#include "views/LureLook.h"
 #include "views/StatGauge.h"
 
 namespace {

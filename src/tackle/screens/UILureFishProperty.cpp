@@ -7,7 +7,7 @@
 #include "engine/ui/TextureWidget.h"
 #include "refdata/DataManager.h"
 #include "tackle/EquipManager.h"
-#include "tackle/screens/LureLook.h"
+#include "views/LureLook.h"
 #include "views/UIUtilityTables.h"
 
 namespace {
