@@ -2,14 +2,8 @@
 
 #include "core/util/UIUtility.h"
 #include "engine/animation/AnimationPlayer.h"
-#include "engine/ui/Widget.h"
 
 namespace LobbyArt {
-
-void Tint(Widget& widget, Color colour) {
-    colour.a = widget.GetColor().a;
-    widget.SetColor(colour);
-}
 
 void PlayStartAni(const Ref<AnimationPlayer>& ani, const std::string& clip, bool isStart) {
     if (clip.empty()) return;

@@ -18,7 +18,6 @@
 #include "engine/ui/UIRoot.h"
 #include "fishing/GameController.h"
 #include "fishing/InputManager.h"
-#include "lobby/LobbyArt.h"
 #include "lobby/PanelMain.h"
 #include "lobby/PanelPopupPreviewBooster.h"
 #include "lobby/PanelTop.h"
@@ -29,6 +28,7 @@
 #include "shop/ShopManager.h"
 #include "tackle/EquipManager.h"
 #include "views/LureLook.h"
+#include "views/PlaceTint.h"
 
 namespace {
 
@@ -42,23 +42,17 @@ constexpr std::string_view kLurePopup = "PanelPopupLure";
 
 InputManager& Input() { return InputManager::Instance(); }
 
-void TintFromPlace(Widget& sprite, const CRefPlace* place, const CellText CRefPlace::*column, const char* fallback) {
-    std::optional<Color> colour = place ? Color::Parse("#" + place->*column) : std::nullopt;
-    if (!colour) colour = Color::Parse(fallback);
-    LobbyArt::Tint(sprite, *colour);
-}
-
 }  // namespace
 
 void PanelMain::SetPlaceID() {
     const CRefPlace* place = GameController::Instance().PlaceInfo();
     if (place) m_PlaceID->SetText(Utility::SafeStringFormat("PlaceID:{0}", place->PlaceID));
-    TintFromPlace(*m_EventBack1, place, &CRefPlace::MainBackColor1, "#878787");
-    TintFromPlace(*m_EventBack2, place, &CRefPlace::MainBackColor2, "#191919");
-    TintFromPlace(*m_SingleBack1, place, &CRefPlace::PlayBackColor1, "#D4D4D4");
-    TintFromPlace(*m_SingleBack2, place, &CRefPlace::PlayBackColor2, "#191919");
-    TintFromPlace(*m_BattleBack1, place, &CRefPlace::PlayBackColor1, "#D4D4D4");
-    TintFromPlace(*m_BattleBack2, place, &CRefPlace::PlayBackColor2, "#191919");
+    PlaceTint::FromPlace(*m_EventBack1, place, &CRefPlace::MainBackColor1, "#878787");
+    PlaceTint::FromPlace(*m_EventBack2, place, &CRefPlace::MainBackColor2, "#191919");
+    PlaceTint::FromPlace(*m_SingleBack1, place, &CRefPlace::PlayBackColor1, "#D4D4D4");
+    PlaceTint::FromPlace(*m_SingleBack2, place, &CRefPlace::PlayBackColor2, "#191919");
+    PlaceTint::FromPlace(*m_BattleBack1, place, &CRefPlace::PlayBackColor1, "#D4D4D4");
+    PlaceTint::FromPlace(*m_BattleBack2, place, &CRefPlace::PlayBackColor2, "#191919");
 }
 
 void PanelMain::SetLureInfo() {

@@ -29,6 +29,7 @@
 #include "refdata/DataManager.h"
 #include "shop/ShopManager.h"
 #include "tackle/EquipManager.h"
+#include "views/PlaceTint.h"
 
 namespace {
 
@@ -227,9 +228,7 @@ void PanelTop::OnLoadRodIcon(const LoadedAsset& loaded) {
 
 void PanelTop::SetPlaceID() {
     const CRefPlace* place = GameController::Instance().PlaceInfo();
-    std::optional<Color> tint = place ? Color::Parse("#" + place->TopColor) : std::nullopt;
-    if (!tint) tint = Color::Parse(kDefaultTopColor);
-    LobbyArt::Tint(*m_TopBack, *tint);
+    PlaceTint::FromPlace(*m_TopBack, place, &CRefPlace::TopColor, kDefaultTopColor);
 }
 
 void PanelTop::SetGoldLable(CommonDefine::eMainTabState mainTabState) {

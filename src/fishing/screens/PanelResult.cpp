@@ -15,6 +15,7 @@
 #include "quests/QuestManager.h"
 #include "refdata/DataManager.h"
 #include "tackle/EquipManager.h"
+#include "views/PlaceTint.h"
 
 namespace {
 
@@ -25,13 +26,7 @@ constexpr int kShortCountBelow = 100;
 constexpr float kCoinStageLead = 0.1f;
 constexpr float kKgRateUnits = 1000;
 constexpr std::string_view kSizeFormat = "{0:F2}";
-
-Color PlaceColour(const std::string& hex, Color keep) {
-    Color parsed;
-    if (!ParseValue("#" + hex, parsed)) parsed = Color(1, 1, 1, 1);
-    parsed.a = keep.a;
-    return parsed;
-}
+constexpr std::string_view kWhite = "#FFFFFF";
 
 }  // namespace
 
@@ -56,8 +51,8 @@ void PanelResult::OnWake() {
 
 void PanelResult::SetPlaceID() {
     const CRefPlace* place = GameController::Instance().PlaceInfo();
-    m_SpriteBack1->SetColor(PlaceColour(place ? place->ResultColor1 : "FFFFFF", m_SpriteBack1->GetColor()));
-    m_SpriteBack2->SetColor(PlaceColour(place ? place->ResultColor2 : "FFFFFF", m_SpriteBack2->GetColor()));
+    PlaceTint::FromPlace(*m_SpriteBack1, place, &CRefPlace::ResultColor1, kWhite);
+    PlaceTint::FromPlace(*m_SpriteBack2, place, &CRefPlace::ResultColor2, kWhite);
 }
 
 void PanelResult::OnIn(bool /*isFirstCall*/) {
