@@ -6,6 +6,7 @@
 #include "core/audio/AudioManager.h"
 #include "core/popups/UIPopupPanel.h"
 #include "fishing/CastingNeedle.h"
+#include "fishing/PullHandle.h"
 #include "messages/Enums.h"
 
 class CenterOnChild;
@@ -104,7 +105,6 @@ private:
     void OnLoadAssetBundle(const LoadedAsset& loaded);
     Routine MeasurePull();
     Routine GaugeRoutine();
-    Vec3 TouchWorldPoint() const;
 
     eMainTabState m_MainTabState = eMainTabState::Main;
     Ref<Camera> m_UICamera;
@@ -122,11 +122,7 @@ private:
     Ref<UIMainBooster> m_UISingMainBooster;
 
     // The fishing page
-    bool m_isInit = false;
-    Vec3 m_StartPos{0};
-    Vec3 m_EndPos{0};
-    Vec3 m_TouchStartPos{0};
-    float m_TouchDistance = 0;
+    PullHandle m_pull;
     StartType m_GameStartType = StartType::none;
     RoutineHandle m_gaugeRoutine;
     CastingNeedle m_needle;

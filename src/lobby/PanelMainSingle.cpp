@@ -15,7 +15,6 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextureWidget.h"
-#include "engine/ui/UIRoot.h"
 #include "fishing/GameController.h"
 #include "fishing/InputManager.h"
 #include "lobby/PanelMain.h"
@@ -120,7 +119,7 @@ void PanelMain::OnChangeLanguage() {
 
 void PanelMain::OnMainInit(bool keepHandle) {
     // Until the handle is first pressed its rest position is the layout's, which it still has.
-    if (!keepHandle && m_isInit) SetHandleHeight(m_StartPos.y);
+    if (!keepHandle && m_pull.IsMeasured()) SetHandleHeight(m_pull.RestY());
     m_TapObj->SetActive(true);
     m_ReelTr->SetLocalEulerAngles(Vec3(0));
     for (const Ref<SceneObject>& hidden :
@@ -134,14 +133,7 @@ void PanelMain::OnMainInit(bool keepHandle) {
 void PanelMain::SetScrollEnabled(bool enabled) { m_MainScroll->SetEnabled(enabled); }
 
 void PanelMain::SetHandleHeight(float y) {
-    if (!m_MainTouchBtn) return;
-    const Vec3 position = m_MainTouchBtn->Position();
-    m_MainTouchBtn->SetPosition(Vec3(position.x, y, 0));
-}
-
-Vec3 PanelMain::TouchWorldPoint() const {
-    const Vec3 pixels = Input().DragLastPos;
-    return UIRoot::ScreenToWorld(Vec2(pixels.x, pixels.y));
+    if (m_MainTouchBtn) PullHandle::PlaceAt(*m_MainTouchBtn, y);
 }
 
 void PanelMain::OnPressFunction(SceneObject& pressed, bool down) {
@@ -156,27 +148,24 @@ void PanelMain::OnPressFunction(SceneObject& pressed, bool down) {
 
 void PanelMain::OnPullPress(bool down) {
     if (!down) return OnPullRelease();
-    if (!m_isInit) StartRoutine(MeasurePull());
+    if (!m_pull.IsMeasured()) StartRoutine(MeasurePull());
     // The handle is pulled down across the page, which must not turn under the finger.
     SetScrollEnabled(false);
     m_ArrowObj->SetActive(false);
     Input().SetCatch();
-    if (m_UICamera) m_TouchStartPos = TouchWorldPoint();
+    if (m_UICamera) m_pull.Press(PullHandle::FingerY());
 }
 
 Routine PanelMain::MeasurePull() {
     co_await NextFrame{};
-    m_StartPos = m_MainTouchBtn->Position();
-    if (m_MainTouchBack) m_EndPos = m_MainTouchBack->Position();
-    m_TouchDistance = m_StartPos.y - m_EndPos.y;
-    m_isInit = true;
+    if (m_MainTouchBtn) m_pull.Measure(*m_MainTouchBtn, m_MainTouchBack);
 }
 
 void PanelMain::OnPullRelease() {
     m_ReelTr->SetLocalEulerAngles(Vec3(0));
     m_ArrowObj->SetActive(true);
     // Before the first measurement the rest position is not known yet, and the handle has not moved.
-    if (m_isInit) SetHandleHeight(m_StartPos.y);
+    if (m_pull.IsMeasured()) SetHandleHeight(m_pull.RestY());
     Input().Reset();
     switch (Input().DragState()) {
         case DragStates::Ready: Input().SetDragState(DragStates::Hook); break;
@@ -189,16 +178,16 @@ void PanelMain::OnPullRelease() {
 
 void PanelMain::UpdateArrow() {
     const DragStates state = Input().DragState();
-    if (!ActiveInHierarchy() || !m_UICamera || !m_isInit) return;
+    if (!ActiveInHierarchy() || !m_UICamera || !m_pull.IsMeasured()) return;
     if (state != DragStates::Catch && state != DragStates::FightReady && state != DragStates::Fight) return;
-    const Vec3 point = TouchWorldPoint();
-    if (m_TouchStartPos.y - point.y >= m_TouchDistance) {
+    const float fingerY = PullHandle::FingerY();
+    if (m_pull.IsPulled(fingerY)) {
         if (state == DragStates::FightReady) Input().SetDragState(DragStates::Fight);
-        SetHandleHeight(m_EndPos.y);
+        SetHandleHeight(m_pull.EndY());
         if (state == DragStates::Catch) StartCast();
         return;
     }
-    SetHandleHeight(std::min(m_StartPos.y, point.y - (m_TouchStartPos.y - m_StartPos.y)));
+    SetHandleHeight(m_pull.Follow(fingerY));
 }
 
 void PanelMain::StartCast() {

@@ -13,7 +13,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/Sprite.h"
-#include "engine/ui/UIRoot.h"
 #include "fishing/GameController.h"
 #include "fishing/InputManager.h"
 #include "fishing/screens/PanelPopupBroken.h"
@@ -147,7 +146,7 @@ void PanelSingleFishing::Init(bool isFirstCall) {
 }
 
 void PanelSingleFishing::OnMainInit(bool check) {
-    if (!check && m_isInit) m_MainTouchBtn->SetPosition(m_StartPos);
+    if (!check && m_pull.IsMeasured()) m_MainTouchBtn->SetPosition(m_pull.Rest());
     m_MainFightGaugeGroup->SetLocalPosition(m_OrigMainGaugePos);
     m_ReelTr->SetLocalEulerAngles(Vec3(0));
     for (const Ref<SceneObject>& hidden :
@@ -165,15 +164,12 @@ void PanelSingleFishing::RestartHookPhase(bool preview) {
 
 Routine PanelSingleFishing::OnReset() {
     co_await NextFrame{};
-    m_StartPos = m_MainTouchBtn->Position();
-    if (m_MainTouchBack) m_EndPos = m_MainTouchBack->Position();
-    m_TouchDistance = m_StartPos.y - m_EndPos.y;
-    m_isInit = true;
+    if (m_MainTouchBtn) m_pull.Measure(*m_MainTouchBtn, m_MainTouchBack);
 }
 
-float PanelSingleFishing::FingerY() const { return UIRoot::ScreenToWorld(Vec2(Input().DragLastPos)).y; }
-
-Vec3 PanelSingleFishing::HandleAt(float y) const { return {m_MainTouchBtn->Position().x, y, 0}; }
+void PanelSingleFishing::SetHandleHeight(float y) {
+    if (m_MainTouchBtn) PullHandle::PlaceAt(*m_MainTouchBtn, y);
+}
 
 // Touches
 
@@ -183,17 +179,17 @@ void PanelSingleFishing::OnPressFunction(SceneObject& go, bool state) {
     const Ref<SceneObject> hint = IsLayoutA() ? m_ArrowObj : m_TapObj;
     if (state) {
         m_FirstTutorialFinish = true;
-        if (!m_isInit) StartRoutine(OnReset());
+        if (!m_pull.IsMeasured()) StartRoutine(OnReset());
         m_gauge.m_PatternIndex = 0;
         hint->SetActive(false);
         Input().SetCatch();
-        m_TouchStartPos = UIRoot::ScreenToWorld(Vec2(Input().DragLastPos));
+        m_pull.Press(PullHandle::FingerY());
         return;
     }
     m_gauge.m_PatternIndex = 0;
     hint->SetActive(true);
     // Until the handle's rest is measured there is nowhere to put it back.
-    if (m_isInit) m_MainTouchBtn->SetPosition(HandleAt(m_StartPos.y));
+    if (m_pull.IsMeasured()) SetHandleHeight(m_pull.RestY());
     Input().Reset();
     if (State() == DragStates::Ready) {
         Input().SetDragState(DragStates::Hook);
@@ -210,12 +206,13 @@ void PanelSingleFishing::OnLateFrame() {
 
 void PanelSingleFishing::UpdateArrow() {
     const DragStates state = State();
-    if (!m_isInit || (state != DragStates::Catch && state != DragStates::FightReady && state != DragStates::Fight)) {
+    if (!m_pull.IsMeasured() ||
+        (state != DragStates::Catch && state != DragStates::FightReady && state != DragStates::Fight)) {
         return;
     }
-    const float y = FingerY();
-    const bool pulled = IsLayoutA() ? m_TouchStartPos.y - y >= m_TouchDistance : m_IsBtnPress;
-    float handleY = m_EndPos.y;
+    const float y = PullHandle::FingerY();
+    const bool pulled = IsLayoutA() ? m_pull.IsPulled(y) : m_IsBtnPress;
+    float handleY = m_pull.EndY();
     if (!pulled) {
         if (state == DragStates::Fight) {
             Input().SetDragState(DragStates::FightReady);
@@ -223,7 +220,7 @@ void PanelSingleFishing::UpdateArrow() {
             m_gauge.m_PatternIndex = 0;
             m_gauge.NextReleaseSet();
         }
-        handleY = std::min(m_StartPos.y, y - (m_TouchStartPos.y - m_StartPos.y));
+        handleY = m_pull.Follow(y);
     } else if (state == DragStates::FightReady) {
         Input().SetDragState(DragStates::Fight);
     } else if (state == DragStates::Catch) {
@@ -232,7 +229,7 @@ void PanelSingleFishing::UpdateArrow() {
     } else {
         OnFeverDrag();
     }
-    m_MainTouchBtn->SetPosition(HandleAt(handleY));
+    SetHandleHeight(handleY);
 }
 
 void PanelSingleFishing::OnFeverDrag() {

@@ -8,6 +8,7 @@
 #include "base/Event.h"
 #include "core/CommonDefine.h"
 #include "core/popups/UIPopupPanel.h"
+#include "fishing/PullHandle.h"
 #include "fishing/TensionGauge.h"
 #include "messages/Enums.h"
 
@@ -72,8 +73,7 @@ private:
     void Leave();
     void EndCast();
     void PlaySound(const std::shared_ptr<AudioClip>& clip) const;
-    float FingerY() const;
-    Vec3 HandleAt(float y) const;
+    void SetHandleHeight(float y);
     Routine OnReset();
     Routine OnGaugeStart(bool bPreviewBooster);
     Routine Hook(bool bPreviewBooster);
@@ -102,12 +102,10 @@ private:
     std::string m_SingPlayUIAniClip = "PlayIn";
     Ref<SceneObject> m_IngameTouch, m_MainStartBtnTypeB, m_TapObj;
 
-    Vec3 m_StartPos{0}, m_EndPos{0}, m_TouchStartPos{0};
-    float m_TouchDistance = 0;
+    PullHandle m_pull;
     bool m_isfevertime = false;
     TensionGauge m_gauge;
     float m_FeverMinData = 0, m_FeverMaxData = 0;
-    bool m_isInit = false;
     StartType m_GameStartType = StartType::none;
     Vec3 m_MainTouchBtnPos{0}, m_OrigMainGaugePos{0};
     bool m_isRehook = false;
