@@ -9,7 +9,6 @@
 #include "core/popups/PanelRegistry.h"
 #include "core/popups/UIPopupPanelManager.h"
 #include "core/util/UIUtility.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/ScrollView.h"

@@ -8,7 +8,6 @@
 #include "engine/ui/TextureWidget.h"
 #include "refdata/DataManager.h"
 #include "tackle/EquipManager.h"
-#include "views/LureLook.h"
 #include "views/UIUtilityTables.h"
 
 namespace {
