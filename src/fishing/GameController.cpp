@@ -16,6 +16,7 @@
 #include "messages/FishingMessages.h"
 #include "refdata/DataManager.h"
 #include "refdata/tables/CReferenceManager.h"
+#include "refdata/tables/RowList.h"
 #include "tackle/EquipManager.h"
 
 namespace {
