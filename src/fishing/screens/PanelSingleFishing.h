@@ -30,9 +30,13 @@ public:
 
     /// Only a battle changes behaviour: its endings close this screen instead of going back to the lobby.
     void SetGameInfo(EGameMode eGameMode, int UsingLureID);
+    /// The first hold set, the controls at rest and the rod idle.
     void Init(bool isFirstCall);
+    /// Puts the controls to rest; with `check` the handle stays where it is.
     void OnMainInit(bool check);
+    /// A press or release on the handle, the touch area or the hold button.
     void OnPressFunction(SceneObject& go, bool state);
+    /// Turns the first fight's tutorial page.
     void OnClickTutorialTouch(SceneObject& go);
     /// Shows a hit's damage and slides the stamina bar.
     void OnDamageText(int damage);
@@ -41,8 +45,11 @@ public:
     void CallbackSingleGameStart();
     void CallbackSingleGameStop();
 
+    /// `Start` while a fight runs.
     StartType GameStartType() const { return m_GameStartType; }
+    /// The tension gauge; the screen owns it.
     const TensionGauge& Gauge() const { return m_gauge; }
+    /// The player bought a retry in the last offer.
     bool IsRehook() const { return m_isRehook; }
 
     Event<eFishingStep> CallbackFishingStep;
