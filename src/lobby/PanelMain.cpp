@@ -143,7 +143,8 @@ void PanelMain::OnIn(bool isFirstCall) {
 
     UIManager& hub = UIManager::Instance();
     hub.MainContentsOnOff.Assign(this, &PanelMain::ActiveMainContents);
-    hub.MainBannerRefresh.Clear();
+    hub.EventListFold.Add(this, &PanelMain::OnEventListFold);
+    hub.MainBannerRefresh.Assign(this, &PanelMain::SetBanner);
     m_MainContents->SetActive(true);
     OnOffRecommandUpdate(AccountManager::Instance().IsRecommandUpdate);
     CheckGiftPopup();
@@ -188,6 +189,7 @@ void PanelMain::OnOut() {
     UIManager& hub = UIManager::Instance();
     hub.MainContentsOnOff.Clear();
     hub.MainBannerRefresh.Clear();
+    hub.EventListFold.Remove(this, &PanelMain::OnEventListFold);
     hub.TopMenuOnOff(true);
     UIPopupPanel::OnOut();
 }

@@ -54,6 +54,10 @@ public:
     float ScrollX() const;
     /// The page width.
     float PageWidth() const;
+    /// The daily-offer banner stays hidden: nothing in the game fills it, so a refresh has nothing to do.
+    void SetBanner() {}
+    /// Folding the event list changes nothing on the panel itself.
+    void OnEventListFold(bool) {}
     /// The booster bar of the fishing page; the panel owns it.
     Ref<UIMainBooster> SingleBooster() const { return m_UISingMainBooster; }
 
