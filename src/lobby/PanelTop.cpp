@@ -15,6 +15,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextureWidget.h"
 #include "engine/ui/UIRoot.h"
+#include "events/Cooldown.h"
 #include "events/FishRushManager.h"
 #include "events/MastersManager.h"
 #include "fishing/GameController.h"
