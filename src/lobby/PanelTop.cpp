@@ -244,8 +244,7 @@ void PanelTop::SetRankBreak(EventButton& event, DateTime start, DateTime end) {
     event.rank->SetText(STR_BREAK_RANK);
     event.target = std::max(start, end);
     event.isTime = true;
-    // The countdown to the next season is never a last call.
-    event.isLastCall = false;
+    // The last-call flag stays as it was: the rush keeps that of its last round, the masters has set its own.
     event.prevRank = std::numeric_limits<int32_t>::max();
 }
 
@@ -289,8 +288,8 @@ void PanelTop::RefreshUIFishRush() {
 
 void PanelTop::RefreshUIMasters() {
     MastersManager& masters = MastersManager::Instance();
+    if (!masters.CanReceiveReward()) m_masters.isLastCall = masters.IsRunning();
     if (ShowRewardOrBreak(m_masters, masters)) return;
-    m_masters.isLastCall = masters.IsRunning();
     if (masters.IsRunning() && !masters.IsSettlemneting()) {
         if (const auto mine = masters.myRecordInfo())
             m_masters.rank->SetText(mine->Rank > 0 ? std::to_string(mine->Rank) : std::string(STR_NONE_RANK));

@@ -339,6 +339,14 @@ TEST_F(Lobby, ARoundsLastCallHasItsOwnLabelAndTheEndOfTheRoundShowsTheBreak) {
     EXPECT_FALSE(lastCallLabel->ActiveSelf());
     EXPECT_EQ(countdown->Text(), LocalizeFormat("PublicTimeMS", 0, 0));
     EXPECT_EQ(Part<PanelTop>("m_LabelFishRushRank")->GetComponent<Label>()->Text(), PanelTop::STR_BREAK_RANK);
+
+    // The break counts down to the next season and keeps the last call of the round before it.
+    const DateTime later = ServerNow();
+    FishRushManager::Instance().OnNotifyRushEventInfo(
+        {.State = ESeasonState::BREAK, .StartTime = later.AddSeconds(lastCall - 2), .EndTime = later.AddHours(-1)});
+    Play(0.5f);
+    EXPECT_TRUE(lastCallLabel->ActiveSelf());
+    EXPECT_EQ(lastCallLabel->Text(), PanelTop::RemainingTimeText(TimeSpan::FromSeconds(lastCall - 3)));
 }
 
 }  // namespace
