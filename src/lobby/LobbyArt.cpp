@@ -1,30 +1,18 @@
 #include "lobby/LobbyArt.h"
 
-#include <array>
-
-#include "engine/ui/Widget.h"
+#include "core/util/UIUtility.h"
+#include "engine/animation/AnimationPlayer.h"
 
 namespace LobbyArt {
-namespace {
 
-constexpr int kLowestGrade = 1;
-constexpr int kHighestGrade = 5;
-
-bool IsFishGrade(int grade) { return grade >= kLowestGrade && grade <= kHighestGrade; }
-
-}  // namespace
-
-std::optional<Color> FishGradeColor(int grade) {
-    static constexpr std::array<Color, 5> kColours = {Color::FromBytes(133, 131, 131), Color::FromBytes(21, 172, 64),
-                                                      Color::FromBytes(2, 165, 241), Color::FromBytes(178, 27, 255),
-                                                      Color::FromBytes(228, 24, 24)};
-    if (!IsFishGrade(grade)) return std::nullopt;
-    return kColours[grade - kLowestGrade];
-}
-
-void Tint(Widget& widget, Color colour) {
-    colour.a = widget.GetColor().a;
-    widget.SetColor(colour);
+void PlayStartAni(const Ref<AnimationPlayer>& ani, const std::string& clip, bool isStart) {
+    if (clip.empty()) return;
+    if (isStart) {
+        ani->Play(clip);
+    } else {
+        ani->Stop();
+        UIUtility::InitAnimation(ani, clip, 0);
+    }
 }
 
 }  // namespace LobbyArt

@@ -1,18 +1,15 @@
 #pragma once
 
-#include <optional>
+#include <string>
 
-#include "engine/scene/Math.h"
-#include "messages/Enums.h"
+#include "engine/scene/Ref.h"
 
-class Widget;
+class AnimationPlayer;
 
-/// The fishing page's grade marks and the place tints that the lobby's widgets share.
+/// What the lobby's bars share.
 namespace LobbyArt {
 
-/// The tint of a fish grade's mark, or nothing for a grade outside 1 to 5.
-std::optional<Color> FishGradeColor(int grade);
-/// Gives the widget the colour's red, green and blue and keeps its own opacity.
-void Tint(Widget& widget, Color colour);
+/// Plays the bar's cast animation, or poses it at its start; nothing without a clip.
+void PlayStartAni(const Ref<AnimationPlayer>& ani, const std::string& clip, bool isStart);
 
 }  // namespace LobbyArt

@@ -3,11 +3,11 @@
 #include "core/UIManager.h"
 #include "core/popups/PanelRegistry.h"
 #include "core/popups/UIPopupPanelManager.h"
-#include "core/util/UIUtility.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Widget.h"
 #include "events/FishRushManager.h"
 #include "events/MastersManager.h"
+#include "lobby/LobbyArt.h"
 #include "lobby/PanelMain.h"
 #include "lobby/UIMainBooster.h"
 #include "protocol/FishingNetwork.h"
@@ -148,15 +148,7 @@ void PanelBottom::OnClickSingle() {
     if (m_ToggleArray.size() > 3) OnClickFunction(m_ToggleArray[IndexOf(eMainTabState::Fishing)]->Object());
 }
 
-void PanelBottom::OnStartAni(bool isStart) {
-    if (m_PlayUIAniClip.empty()) return;
-    if (isStart) {
-        m_PlayUIAni->Play(m_PlayUIAniClip);
-    } else {
-        m_PlayUIAni->Stop();
-        UIUtility::InitAnimation(m_PlayUIAni, m_PlayUIAniClip, 0);
-    }
-}
+void PanelBottom::OnStartAni(bool isStart) { LobbyArt::PlayStartAni(m_PlayUIAni, m_PlayUIAniClip, isStart); }
 
 void PanelBottom::UpdateAllAlert() {
     UpdateBattleAlert();

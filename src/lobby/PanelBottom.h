@@ -23,18 +23,26 @@ public:
     void OnClickFunction(SceneObject& clicked);
     /// A page change asked for by another screen; it acts even for the current tab.
     void OnTabChangesCenter(eMainTabState tabstate);
+    /// Acts as a press on the fishing tab, for a control of the layout.
     void OnClickSingle();
     /// Plays the bar's cast animation, or stops it and poses its start.
     void OnStartAni(bool isStart);
 
+    /// The battle, home and shop badges from their managers; the fishing badge hides.
     void UpdateAllAlert();
+    /// A winning pack waits.
     void UpdateBattleAlert();
+    /// A free pack, a new event season or a quest milestone waits.
     void UpdateHomeAlert();
     void UpdateUnlockHomeAlert(int) { UpdateHomeAlert(); }
+    /// The day's free offer is open.
     void UpdateShopAlert();
+    /// Shows or hides one tab's badge with its group.
     void SetAlertActive(eMainTabState eTabState, bool bActive);
+    /// Hides every badge; the groups stay.
     void SetAllAlertOff();
 
+    /// The tab the bar shows.
     eMainTabState TabState() const { return m_TabState; }
     /// The shop is a screen of its own over the lobby; nothing shows it in this build, so the page stays plain.
     void OnShopActive(bool) {}

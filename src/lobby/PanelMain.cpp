@@ -11,7 +11,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/ScrollView.h"
-#include "engine/ui/Sprite.h"
 #include "engine/ui/TextureWidget.h"
 #include "engine/ui/UIRoot.h"
 #include "events/FishRushManager.h"
@@ -69,7 +68,7 @@ void PanelMain::OnWake() {
     WireLobby();
     for (const Ref<SceneObject>& pressable : {m_MainTouchBtn, m_IngameTouch, m_MainStartBtnTypeB})
         pressable->OnPress(this, &PanelMain::OnPressFunction);
-    for (const Ref<SceneObject>& clickable : {m_TouchBack, m_BaitBtn, m_MainStartBtnTypeB})
+    for (const Ref<SceneObject>& clickable : {m_TouchBack, m_BaitBtn, m_BannerGroup, m_MainStartBtnTypeB})
         clickable->OnClick(this, &PanelMain::OnClickFunction);
     for (const Ref<SceneObject>& button : m_btnRecommandUpdate) {
         button->OnClick(this, [](SceneObject&) {
@@ -144,7 +143,8 @@ void PanelMain::OnIn(bool isFirstCall) {
 
     UIManager& hub = UIManager::Instance();
     hub.MainContentsOnOff.Assign(this, &PanelMain::ActiveMainContents);
-    hub.MainBannerRefresh.Clear();
+    hub.EventListFold.Add(this, &PanelMain::OnEventListFold);
+    hub.MainBannerRefresh.Assign(this, &PanelMain::SetBanner);
     m_MainContents->SetActive(true);
     OnOffRecommandUpdate(AccountManager::Instance().IsRecommandUpdate);
     CheckGiftPopup();
@@ -189,6 +189,7 @@ void PanelMain::OnOut() {
     UIManager& hub = UIManager::Instance();
     hub.MainContentsOnOff.Clear();
     hub.MainBannerRefresh.Clear();
+    hub.EventListFold.Remove(this, &PanelMain::OnEventListFold);
     hub.TopMenuOnOff(true);
     UIPopupPanel::OnOut();
 }

@@ -6,6 +6,7 @@
 #include "core/audio/AudioManager.h"
 #include "core/popups/UIPopupPanel.h"
 #include "fishing/CastingNeedle.h"
+#include "fishing/PullHandle.h"
 #include "messages/Enums.h"
 
 class CenterOnChild;
@@ -41,29 +42,46 @@ public:
 
     /// Turns to a page on request; nothing when it is already the current one.
     void OnCenterChange(eMainTabState state);
+    /// The page shown.
     eMainTabState MainTabState() const { return m_MainTabState; }
+    /// The next entry is the first of a login, which sends the once-a-login requests.
     bool IsInit = true;
+    /// Shows or hides the pages' contents, for a popup that covers them.
     void ActiveMainContents(bool isActive);
+    /// The update badges show while an update is recommended and the tables switch the banner on.
     void OnOffRecommandUpdate(bool isActive);
     /// How far the view stands right of the home page, in layout units: 0 on `Main`, minus a page on `Fishing`.
     float ScrollX() const;
     /// The page width.
     float PageWidth() const;
+    /// The daily-offer banner stays hidden: nothing in the game fills it, so a refresh has nothing to do.
+    void SetBanner() {}
+    /// Folding the event list changes nothing on the panel itself.
+    void OnEventListFold(bool) {}
+    /// The booster bar of the fishing page; the panel owns it.
     Ref<UIMainBooster> SingleBooster() const { return m_UISingMainBooster; }
 
     // The fishing page
+    /// The place's name and the pages' tints.
     void SetPlaceID();
+    /// The lure in use: its picture, level and cards towards the next level.
     void SetLureInfo();
+    /// Writes the shown map and fish names again in the new language.
     void OnChangeLanguage();
     /// Puts the casting controls to rest; with `keepHandle` the pull handle stays where it is.
     void OnMainInit(bool keepHandle);
+    /// A press or release on the pull handle, the touch area or the start button.
     void OnPressFunction(SceneObject& pressed, bool down);
+    /// A click on the start button, the lure button or the banner.
     void OnClickFunction(SceneObject& clicked);
+    /// Starts the swinging needle of a cast, in place of one that runs.
     void OnGaugeStart();
+    /// The server's answer to the cast: the game starts, or the cast ends at rest.
     void OnSingleGameStart(EErrorCode error);
     void OnLureLevelUpEvent() { SetLureInfo(); }
     /// The application came back from the background: a swinging cast is abandoned.
     void OnResume();
+    /// The answer to the cast so far.
     StartType GameStartType() const { return m_GameStartType; }
 
     Event<eFishingStep> CallbackFishingStep;
@@ -104,7 +122,6 @@ private:
     void OnLoadAssetBundle(const LoadedAsset& loaded);
     Routine MeasurePull();
     Routine GaugeRoutine();
-    Vec3 TouchWorldPoint() const;
 
     eMainTabState m_MainTabState = eMainTabState::Main;
     Ref<Camera> m_UICamera;
@@ -122,11 +139,7 @@ private:
     Ref<UIMainBooster> m_UISingMainBooster;
 
     // The fishing page
-    bool m_isInit = false;
-    Vec3 m_StartPos{0};
-    Vec3 m_EndPos{0};
-    Vec3 m_TouchStartPos{0};
-    float m_TouchDistance = 0;
+    PullHandle m_pull;
     StartType m_GameStartType = StartType::none;
     RoutineHandle m_gaugeRoutine;
     CastingNeedle m_needle;
@@ -171,7 +184,7 @@ private:
     Ref<Sprite> m_FishGauge;
     Ref<SceneObject> m_FishLevelMax;
     Ref<SceneObject> m_UpgradeArrow;
-    Ref<Widget> m_FishGrade;
+    Ref<Sprite> m_FishGrade;
     Ref<Label> m_PlaceID;
     Ref<Widget> m_EventBack1;
     Ref<Widget> m_EventBack2;

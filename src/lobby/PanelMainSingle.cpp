@@ -9,16 +9,13 @@
 #include "core/popups/PanelRegistry.h"
 #include "core/popups/UIPopupPanelManager.h"
 #include "core/util/UIUtility.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextureWidget.h"
-#include "engine/ui/UIRoot.h"
 #include "fishing/GameController.h"
 #include "fishing/InputManager.h"
-#include "lobby/LobbyArt.h"
 #include "lobby/PanelMain.h"
 #include "lobby/PanelPopupPreviewBooster.h"
 #include "lobby/PanelTop.h"
@@ -26,7 +23,10 @@
 #include "protocol/FishingNetwork.h"
 #include "quests/TutorialManager.h"
 #include "refdata/DataManager.h"
+#include "shop/ShopManager.h"
 #include "tackle/EquipManager.h"
+#include "views/LureLook.h"
+#include "views/PlaceTint.h"
 
 namespace {
 
@@ -40,27 +40,17 @@ constexpr std::string_view kLurePopup = "PanelPopupLure";
 
 InputManager& Input() { return InputManager::Instance(); }
 
-void TintFromPlace(Widget& sprite, const CRefPlace* place, const CellText CRefPlace::*column, const char* fallback) {
-    std::optional<Color> colour = place ? Color::Parse("#" + place->*column) : std::nullopt;
-    if (!colour) colour = Color::Parse(fallback);
-    LobbyArt::Tint(sprite, *colour);
-}
-
-bool IsMapLure(const CRefFish& fish) {
-    return fish.Grade == static_cast<int>(EGrade::NORMAL) && fish.LureType == static_cast<int>(ELureType::IN_MAP_FISH);
-}
-
 }  // namespace
 
 void PanelMain::SetPlaceID() {
     const CRefPlace* place = GameController::Instance().PlaceInfo();
     if (place) m_PlaceID->SetText(Utility::SafeStringFormat("PlaceID:{0}", place->PlaceID));
-    TintFromPlace(*m_EventBack1, place, &CRefPlace::MainBackColor1, "#878787");
-    TintFromPlace(*m_EventBack2, place, &CRefPlace::MainBackColor2, "#191919");
-    TintFromPlace(*m_SingleBack1, place, &CRefPlace::PlayBackColor1, "#D4D4D4");
-    TintFromPlace(*m_SingleBack2, place, &CRefPlace::PlayBackColor2, "#191919");
-    TintFromPlace(*m_BattleBack1, place, &CRefPlace::PlayBackColor1, "#D4D4D4");
-    TintFromPlace(*m_BattleBack2, place, &CRefPlace::PlayBackColor2, "#191919");
+    PlaceTint::FromPlace(*m_EventBack1, place, &CRefPlace::MainBackColor1, "#878787");
+    PlaceTint::FromPlace(*m_EventBack2, place, &CRefPlace::MainBackColor2, "#191919");
+    PlaceTint::FromPlace(*m_SingleBack1, place, &CRefPlace::PlayBackColor1, "#D4D4D4");
+    PlaceTint::FromPlace(*m_SingleBack2, place, &CRefPlace::PlayBackColor2, "#191919");
+    PlaceTint::FromPlace(*m_BattleBack1, place, &CRefPlace::PlayBackColor1, "#D4D4D4");
+    PlaceTint::FromPlace(*m_BattleBack2, place, &CRefPlace::PlayBackColor2, "#191919");
 }
 
 void PanelMain::SetLureInfo() {
@@ -73,7 +63,7 @@ void PanelMain::SetLureInfo() {
         m_mapLocalKey = map->Name;
         m_MapName->SetText(Localize(m_mapLocalKey));
     }
-    const bool isMapLure = IsMapLure(*fish);
+    const bool isMapLure = LureLook::IsMapLure(*fish);
     if (isMapLure) {
         if (map)
             ResourceManager::AssetBundleLoad(map->AssetID, AssetEnum::MapIcon, {this, &PanelMain::OnLoadAssetBundle});
@@ -86,7 +76,7 @@ void PanelMain::SetLureInfo() {
     m_FishName->SetText(Localize(m_fishLocalKey));
     m_FishLevel->SetText(LocalizeFormat("Profile_Level", static_cast<int>(lure->Level)));
     m_FishGauge->SetSpriteName(UIUtility::GetGaugeBarGradeName(static_cast<EGrade>(fish->Grade)));
-    if (const std::optional<Color> tint = LobbyArt::FishGradeColor(fish->Grade)) m_FishGrade->SetColor(*tint);
+    UIUtility::SetFishGradeColor(fish->Grade, m_FishGrade);
 
     const auto* levels = data.GetLureLevelListInfo(fish->LevelUpGroupID);
     if (!levels || levels->empty()) return;
@@ -128,7 +118,7 @@ void PanelMain::OnChangeLanguage() {
 
 void PanelMain::OnMainInit(bool keepHandle) {
     // Until the handle is first pressed its rest position is the layout's, which it still has.
-    if (!keepHandle && m_isInit) SetHandleHeight(m_StartPos.y);
+    if (!keepHandle && m_pull.IsMeasured()) SetHandleHeight(m_pull.RestY());
     m_TapObj->SetActive(true);
     m_ReelTr->SetLocalEulerAngles(Vec3(0));
     for (const Ref<SceneObject>& hidden :
@@ -142,14 +132,7 @@ void PanelMain::OnMainInit(bool keepHandle) {
 void PanelMain::SetScrollEnabled(bool enabled) { m_MainScroll->SetEnabled(enabled); }
 
 void PanelMain::SetHandleHeight(float y) {
-    if (!m_MainTouchBtn) return;
-    const Vec3 position = m_MainTouchBtn->Position();
-    m_MainTouchBtn->SetPosition(Vec3(position.x, y, 0));
-}
-
-Vec3 PanelMain::TouchWorldPoint() const {
-    const Vec3 pixels = Input().DragLastPos;
-    return UIRoot::ScreenToWorld(Vec2(pixels.x, pixels.y));
+    if (m_MainTouchBtn) PullHandle::PlaceAt(*m_MainTouchBtn, y);
 }
 
 void PanelMain::OnPressFunction(SceneObject& pressed, bool down) {
@@ -164,27 +147,24 @@ void PanelMain::OnPressFunction(SceneObject& pressed, bool down) {
 
 void PanelMain::OnPullPress(bool down) {
     if (!down) return OnPullRelease();
-    if (!m_isInit) StartRoutine(MeasurePull());
+    if (!m_pull.IsMeasured()) StartRoutine(MeasurePull());
     // The handle is pulled down across the page, which must not turn under the finger.
     SetScrollEnabled(false);
     m_ArrowObj->SetActive(false);
     Input().SetCatch();
-    if (m_UICamera) m_TouchStartPos = TouchWorldPoint();
+    if (m_UICamera) m_pull.Press(PullHandle::FingerY());
 }
 
 Routine PanelMain::MeasurePull() {
     co_await NextFrame{};
-    m_StartPos = m_MainTouchBtn->Position();
-    if (m_MainTouchBack) m_EndPos = m_MainTouchBack->Position();
-    m_TouchDistance = m_StartPos.y - m_EndPos.y;
-    m_isInit = true;
+    if (m_MainTouchBtn) m_pull.Measure(*m_MainTouchBtn, m_MainTouchBack);
 }
 
 void PanelMain::OnPullRelease() {
     m_ReelTr->SetLocalEulerAngles(Vec3(0));
     m_ArrowObj->SetActive(true);
     // Before the first measurement the rest position is not known yet, and the handle has not moved.
-    if (m_isInit) SetHandleHeight(m_StartPos.y);
+    if (m_pull.IsMeasured()) SetHandleHeight(m_pull.RestY());
     Input().Reset();
     switch (Input().DragState()) {
         case DragStates::Ready: Input().SetDragState(DragStates::Hook); break;
@@ -197,16 +177,16 @@ void PanelMain::OnPullRelease() {
 
 void PanelMain::UpdateArrow() {
     const DragStates state = Input().DragState();
-    if (!ActiveInHierarchy() || !m_UICamera || !m_isInit) return;
+    if (!ActiveInHierarchy() || !m_UICamera || !m_pull.IsMeasured()) return;
     if (state != DragStates::Catch && state != DragStates::FightReady && state != DragStates::Fight) return;
-    const Vec3 point = TouchWorldPoint();
-    if (m_TouchStartPos.y - point.y >= m_TouchDistance) {
+    const float fingerY = PullHandle::FingerY();
+    if (m_pull.IsPulled(fingerY)) {
         if (state == DragStates::FightReady) Input().SetDragState(DragStates::Fight);
-        SetHandleHeight(m_EndPos.y);
+        SetHandleHeight(m_pull.EndY());
         if (state == DragStates::Catch) StartCast();
         return;
     }
-    SetHandleHeight(std::min(m_StartPos.y, point.y - (m_TouchStartPos.y - m_StartPos.y)));
+    SetHandleHeight(m_pull.Follow(fingerY));
 }
 
 void PanelMain::StartCast() {
@@ -226,6 +206,8 @@ void PanelMain::OnClickFunction(SceneObject& clicked) {
     } else if (&clicked == &*m_BaitBtn) {
         if (!TutorialManager::IsCompleteTutorial()) TutorialManager::Instance().SelectQuestLure = 0;
         UIPopupPanelManager::PlayPopup(PanelRegistry::Instance().Get<UIPopupPanel>(kLurePopup));
+    } else if (&clicked == m_BannerGroup.Get()) {
+        ShopManager::Instance().OnShopOpen(ESectionType::DAILY_OFFER, 0);
     }
 }
 

@@ -25,12 +25,15 @@ public:
     /// Keeps the start request that was just sent and blocks input until its answer. The pending cast itself is kept
     /// by `BoosterPreview`, so that a refused answer can end it without this screen.
     void SetStartGameDate(EGameMode gameMode, EResultCasting resultCasting, int usingLureID);
+    /// What the fishing screen does when the next fish has come, before it is asked for, and when the player gives up.
     void SetCallbackSingleGameStart(Callback<> start, Callback<> stop, Callback<> giveUp);
     /// Fills the popup from the hooked fish of the answer; nothing unless a preview is pending.
     void SetResultInfo(const std::shared_ptr<CHookFishInfo>& info);
+    /// A preview is pending or shown.
     bool IsPreviewBooster() const;
     /// A cast that ends without a fish leaves no preview pending.
     void CancelPreview();
+    /// The start answer lifts the input block and hands on to the fishing screen, whatever its code.
     void OnSingleGameStart(EErrorCode error);
 
     /// The size window of a fish, narrowed by the rod's add-on: the lowest and the highest size.

@@ -29,6 +29,7 @@
 #include "refdata/DataManager.h"
 #include "shop/ShopManager.h"
 #include "tackle/EquipManager.h"
+#include "views/PlaceTint.h"
 
 namespace {
 
@@ -227,9 +228,7 @@ void PanelTop::OnLoadRodIcon(const LoadedAsset& loaded) {
 
 void PanelTop::SetPlaceID() {
     const CRefPlace* place = GameController::Instance().PlaceInfo();
-    std::optional<Color> tint = place ? Color::Parse("#" + place->TopColor) : std::nullopt;
-    if (!tint) tint = Color::Parse(kDefaultTopColor);
-    LobbyArt::Tint(*m_TopBack, *tint);
+    PlaceTint::FromPlace(*m_TopBack, place, &CRefPlace::TopColor, kDefaultTopColor);
 }
 
 void PanelTop::SetGoldLable(CommonDefine::eMainTabState mainTabState) {
@@ -245,8 +244,7 @@ void PanelTop::SetRankBreak(EventButton& event, DateTime start, DateTime end) {
     event.rank->SetText(STR_BREAK_RANK);
     event.target = std::max(start, end);
     event.isTime = true;
-    // The countdown to the next season is never a last call.
-    event.isLastCall = false;
+    // The last-call flag stays as it was: the rush keeps that of its last round, the masters has set its own.
     event.prevRank = std::numeric_limits<int32_t>::max();
 }
 
@@ -290,8 +288,8 @@ void PanelTop::RefreshUIFishRush() {
 
 void PanelTop::RefreshUIMasters() {
     MastersManager& masters = MastersManager::Instance();
+    if (!masters.CanReceiveReward()) m_masters.isLastCall = masters.IsRunning();
     if (ShowRewardOrBreak(m_masters, masters)) return;
-    m_masters.isLastCall = masters.IsRunning();
     if (masters.IsRunning() && !masters.IsSettlemneting()) {
         if (const auto mine = masters.myRecordInfo())
             m_masters.rank->SetText(mine->Rank > 0 ? std::to_string(mine->Rank) : std::string(STR_NONE_RANK));
@@ -355,15 +353,7 @@ void PanelTop::RefreshFishRushActive() {
     if (goRushBtnGroup->ActiveSelf() != show) goRushBtnGroup->SetActive(show);
 }
 
-void PanelTop::OnStartAni(bool isStart) {
-    if (m_PlayUIAniClip.empty()) return;
-    if (isStart) {
-        m_PlayUIAni->Play(m_PlayUIAniClip);
-    } else {
-        m_PlayUIAni->Stop();
-        UIUtility::InitAnimation(m_PlayUIAni, m_PlayUIAniClip, 0);
-    }
-}
+void PanelTop::OnStartAni(bool isStart) { LobbyArt::PlayStartAni(m_PlayUIAni, m_PlayUIAniClip, isStart); }
 
 void PanelTop::SetProfileImage() {
     PlatformManager::Instance().GetMyProfileImage(

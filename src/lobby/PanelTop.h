@@ -35,14 +35,19 @@ public:
     void SetPlaceID();
     /// The shop page shows its own pair of balance labels.
     void SetGoldLable(CommonDefine::eMainTabState mainTabState);
+    /// The rush button from the rush manager: a reward to claim, the break between seasons, or the running round.
     void RefreshUIFishRush();
+    /// The masters button from the masters manager, alike.
     void RefreshUIMasters();
     /// With a time the countdown runs to it; without one it stops.
     void SetRushInSettlement(std::optional<DateTime> targetTime);
+    /// The same for the masters countdown.
     void SetMastersInSettlement(std::optional<DateTime> targetTime);
+    /// The rush button shows from the level that opens the rush.
     void RefreshFishRushActive();
     /// Plays the cast animation, or poses it at its start.
     void OnStartAni(bool isStart);
+    /// Shows or hides the settings button, for a popup that opens under the bar.
     void OnOffMenu(bool isActive);
     /// The bar's own panel takes exactly this depth, so that a popup under the bar can lift it and put it back.
     void SetDepth(int depth);
@@ -53,6 +58,7 @@ public:
     /// The remaining time in the largest units that it reaches: days and hours, hours and minutes, or minutes and
     /// seconds.
     static std::string RemainingTimeText(TimeSpan span);
+    /// Writes the remaining time into the label.
     static void SetTimer(Label& labelTime, TimeSpan span);
 
     Ref<SceneObject> goRushBtnGroup;

@@ -16,13 +16,18 @@ public:
 
     /// Binds the slots to the booster rows, then applies the lure rule.
     void SetInfo();
+    /// Follows the booster news and the lure in use while the owning panel is open.
     void OnIn(bool isFirstCall);
     void OnOut();
+    /// Every slot reads its booster again.
     void UpdateBooster();
     /// A map lure does not take the lure booster: it is switched off whenever such a lure comes into use.
     void ProcessLureBooster();
+    /// Shows the bubble of one booster unlocked since the last time.
     void UpdateUnlockBoosterInfo() { OpenUnlockBoosterInfo(); }
+    /// Points the tutorial's booster out with its bubble until the player switches it on.
     void OpenTutorialBoosterInfo();
+    /// Ends the tutorial's bubble.
     void InvokeOffTutorialBoosterInfo();
     /// Closes every bubble but that of the slot given.
     void CallbackPopupInfo(int slotNum);
@@ -31,6 +36,7 @@ public:
     static bool GetUnLock(int id);
     static void SetUnLock(int id);
 
+    /// The six slots; the bar owns them.
     const Refs<UIBoosterSlot>& Slots() const { return m_BoosterSlot; }
 
 private:

@@ -8,6 +8,7 @@
 #include "protocol/AccountManager.h"
 #include "refdata/DataManager.h"
 #include "tackle/EquipManager.h"
+#include "views/LureLook.h"
 #include "views/StatGauge.h"
 
 namespace {
@@ -98,9 +99,7 @@ void SetLureUpgradeInfo(int FishID, const LureUpgradeWidgets& widgets) {
 
 bool GetFishIconAsset(const CRefFish* fish, AssetEnum& type, std::string& assetID, bool& bLevel) {
     if (!fish) return false;
-    const bool showsMap = fish->Grade == static_cast<uint8_t>(EGrade::NORMAL) &&
-                          fish->LureType == static_cast<uint8_t>(ELureType::IN_MAP_FISH);
-    if (showsMap) {
+    if (LureLook::IsMapLure(*fish)) {
         type = AssetEnum::MapIcon;
         if (const CRefMap* map = DataManager::Instance().GetMapInfo(fish->MapID)) assetID = map->AssetID;
         bLevel = false;

@@ -8,6 +8,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "fishing/FishingComponents.h"
 #include "fishing/screens/FishingScreens.h"
+#include "lobby/LobbyComponents.h"
 #include "messages/Catalogue.h"
 #include "protocol/AccountManager.h"
 #include "quests/TutorialManager.h"
@@ -27,6 +28,7 @@ protected:
         RegisterAssetComponents(ComponentRegistry::Instance());
         RegisterFishing();
         RegisterFishingScreens();
+        RegisterLobby();
         for (const auto& entry : std::filesystem::directory_iterator(ContentFolder() / "streaming")) {
             if (entry.path().extension() == ".refs") CReferenceManager::Instance().Load(ReadFile(entry.path()).value());
         }

@@ -5,11 +5,13 @@
 #include "core/popups/PanelRegistry.h"
 #include "core/popups/UIPopupPanelManager.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/ui/Widget.h"
 #include "fishing/GameController.h"
 #include "fishing/InputManager.h"
 #include "fishing/screens/PanelPopupBroken.h"
 #include "fishing/screens/PanelResult.h"
 #include "fishing/screens/PanelSingleFishing.h"
+#include "lobby/PanelTop.h"
 #include "tests/fishing/BuiltInModels.h"
 #include "tests/fishing/FishingFixture.h"
 
@@ -139,6 +141,11 @@ TEST_P(JourneyTest, AMissedHookWithAPaidRetryCanStillBeLanded) {
 }
 
 TEST_P(JourneyTest, AFishLeftAtZeroRunsAndTheLossIsReported) {
+    // The cast slid the top bar away; the loss brings it back.
+    const Ref<PanelTop> top = PanelRegistry::Instance().Get<PanelTop>();
+    top->Object().SetActive(true);
+    top->OnStartAni(true);
+    const Ref<Widget> topRow = top->Object().Find("m_PlayUIAni")->GetComponent<Widget>();
     CastAndOpen();
     Pull();
     LetGo();
@@ -146,6 +153,7 @@ TEST_P(JourneyTest, AFishLeftAtZeroRunsAndTheLossIsReported) {
     EXPECT_THAT(ends, testing::ElementsAre(false));
     EXPECT_EQ(PhaseManager::Instance().CurrentPhase(), CommonDefine::Phase::MainMenu);
     EXPECT_EQ(results, 0);
+    EXPECT_EQ(topRow->Alpha(), 1);
 }
 
 TEST_P(JourneyTest, ALineHeldAtTheTopBreaksAndARetryHooksTheSameFish) {

@@ -7,15 +7,19 @@
 #include "engine/device/Screen.h"
 #include "engine/ui/DrawPanel.h"
 #include "engine/ui/Label.h"
+#include "events/Cooldown.h"
+#include "events/FishRushManager.h"
 #include "fishing/GameController.h"
 #include "fishing/InputManager.h"
 #include "lobby/PanelBottom.h"
 #include "lobby/PanelPopupPreviewBooster.h"
 #include "lobby/PanelTop.h"
 #include "lobby/title/PanelPopupCommon.h"
+#include "messages/EventMessages.h"
 #include "messages/TackleMessages.h"
 #include "protocol/AccountManager.h"
 #include "protocol/FishingNetwork.h"
+#include "refdata/DataManager.h"
 #include "tackle/BoosterPreview.h"
 #include "tackle/EquipManager.h"
 #include "tests/lobby/LobbyFixture.h"
@@ -309,6 +313,40 @@ TEST_F(Lobby, TheTimeLeftShowsItsTwoLargestUnits) {
     EXPECT_EQ(PanelTop::RemainingTimeText(TimeSpan::FromHours(1)), LocalizeFormat("PublicTimeHM", 1, 0));
     EXPECT_EQ(PanelTop::RemainingTimeText(TimeSpan()), LocalizeFormat("PublicTimeMS", 0, 0));
     EXPECT_FALSE(PanelTop::RemainingTimeText(TimeSpan::FromHours(27)).empty());
+}
+
+TEST_F(Lobby, ARoundsLastCallHasItsOwnLabelAndTheEndOfTheRoundShowsTheBreak) {
+    PlayToLobby();
+    const int lastCall = DataManager::Instance().GetRushConfig<int>("RushLastCall");
+    ASSERT_GT(lastCall, 2);
+    const DateTime now = ServerNow();
+    FishRushManager::Instance().OnNotifyRushEventInfo({.State = ESeasonState::RUNNING,
+                                                       .StartTime = now.AddHours(-1),
+                                                       .EndTime = now.AddDays(1),
+                                                       .RoundStartTime = now.AddHours(-1),
+                                                       .RoundEndTime = now.AddSeconds(lastCall + 1)});
+    const Ref<Label> countdown = Part<PanelTop>("m_LabelFishRushTime")->GetComponent<Label>();
+    const Ref<Label> lastCallLabel = Part<PanelTop>("m_LabelFishRushLastCall")->GetComponent<Label>();
+    Play(0.5f);
+    EXPECT_TRUE(countdown->ActiveSelf());
+    EXPECT_FALSE(lastCallLabel->ActiveSelf()) << "at the threshold the countdown keeps its own label";
+    Play(1);
+    EXPECT_FALSE(countdown->ActiveSelf());
+    EXPECT_TRUE(lastCallLabel->ActiveSelf());
+    EXPECT_EQ(lastCallLabel->Text(), PanelTop::RemainingTimeText(TimeSpan::FromSeconds(lastCall - 1)));
+    Play(static_cast<float>(lastCall));
+    EXPECT_TRUE(countdown->ActiveSelf());
+    EXPECT_FALSE(lastCallLabel->ActiveSelf());
+    EXPECT_EQ(countdown->Text(), LocalizeFormat("PublicTimeMS", 0, 0));
+    EXPECT_EQ(Part<PanelTop>("m_LabelFishRushRank")->GetComponent<Label>()->Text(), PanelTop::STR_BREAK_RANK);
+
+    // The break counts down to the next season and keeps the last call of the round before it.
+    const DateTime later = ServerNow();
+    FishRushManager::Instance().OnNotifyRushEventInfo(
+        {.State = ESeasonState::BREAK, .StartTime = later.AddSeconds(lastCall - 2), .EndTime = later.AddHours(-1)});
+    Play(0.5f);
+    EXPECT_TRUE(lastCallLabel->ActiveSelf());
+    EXPECT_EQ(lastCallLabel->Text(), PanelTop::RemainingTimeText(TimeSpan::FromSeconds(lastCall - 3)));
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 #include "core/popups/NoticePanel.h"
 #include "engine/device/Preferences.h"
 #include "quests/QuestManager.h"
-#include "tackle/screens/LureLook.h"
 #include "tackle/screens/PanelPopupLure.h"
 #include "tests/tackle/ScreenFixture.h"
+#include "views/LureLook.h"
 
 namespace {
 

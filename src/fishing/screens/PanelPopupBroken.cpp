@@ -1,7 +1,6 @@
 #include "fishing/screens/PanelPopupBroken.h"
 
 #include "assets/ResourceManager.h"
-#include "core/localisation/Localization.h"
 #include "core/popups/UIPopupPanelManager.h"
 #include "core/util/UIUtility.h"
 #include "core/util/Utility.h"
@@ -10,9 +9,9 @@
 #include "engine/ui/TextureWidget.h"
 #include "fishing/GameController.h"
 #include "messages/FishingMessages.h"
-#include "protocol/AccountManager.h"
 #include "protocol/FishingNetwork.h"
 #include "refdata/DataManager.h"
+#include "views/UIUtilityTables.h"
 
 void PanelPopupBroken::Bind(Binder& bind) {
     UIPopupPanel::Bind(bind);
@@ -48,16 +47,10 @@ void PanelPopupBroken::OnLoadAssetBundle(const LoadedAsset& loaded) {
     if (auto texture = loaded.AsTexture()) textureFish->SetTexture(std::move(texture));
 }
 
-bool PanelPopupBroken::CanPay() const {
-    const AccountManager& account = AccountManager::Instance();
-    if (m_costType == ECostType::COIN) return account.Coin() >= m_costAmount;
-    return m_costType == ECostType::GOLDBAR && account.GoldBar() >= m_costAmount;
-}
-
 void PanelPopupBroken::OnClickFunction(SceneObject& go) {
     if (&go == btnClose.Get()) return Out();
     if (&go != btnReplay.Get()) return;
-    if (CanPay()) return FishingNetwork::Instance().SendReTryHookReq();
+    if (UIUtility::CheckNeedCost(m_costType, m_costAmount)) return FishingNetwork::Instance().SendReTryHookReq();
     if (m_costType != ECostType::COIN && m_costType != ECostType::GOLDBAR) return Out();
     const EErrorCode code =
         m_costType == ECostType::GOLDBAR ? EErrorCode::NOT_ENOUGH_GOLDBAR : EErrorCode::NOT_ENOUGH_COIN;

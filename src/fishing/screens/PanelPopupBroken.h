@@ -25,7 +25,6 @@ private:
     void OnWake() override;
     void OnIn(bool isFirstCall) override;
     void OnClickFunction(SceneObject& go);
-    bool CanPay() const;
 
     Ref<SceneObject> btnClose, btnReplay;
     Ref<TextureWidget> textureFish;

@@ -1,9 +1,6 @@
 #include "fishing/screens/PanelResult.h"
 
-#include <cmath>
-
 #include "core/PhaseManager.h"
-#include "core/UIManager.h"
 #include "core/audio/AudioManager.h"
 #include "core/localisation/Localization.h"
 #include "core/util/UIUtility.h"
@@ -18,6 +15,7 @@
 #include "quests/QuestManager.h"
 #include "refdata/DataManager.h"
 #include "tackle/EquipManager.h"
+#include "views/PlaceTint.h"
 
 namespace {
 
@@ -26,15 +24,9 @@ constexpr float kCountUpSeconds = 1;
 /// Below this many points a count-up is shorter: a hundredth of a second a point.
 constexpr int kShortCountBelow = 100;
 constexpr float kCoinStageLead = 0.1f;
-constexpr float kInchesPerCentimetre = 0.393701f;
 constexpr float kKgRateUnits = 1000;
-
-Color PlaceColour(const std::string& hex, Color keep) {
-    Color parsed;
-    if (!ParseValue("#" + hex, parsed)) parsed = Color(1, 1, 1, 1);
-    parsed.a = keep.a;
-    return parsed;
-}
+constexpr std::string_view kSizeFormat = "{0:F2}";
+constexpr std::string_view kWhite = "#FFFFFF";
 
 }  // namespace
 
@@ -59,13 +51,8 @@ void PanelResult::OnWake() {
 
 void PanelResult::SetPlaceID() {
     const CRefPlace* place = GameController::Instance().PlaceInfo();
-    m_SpriteBack1->SetColor(PlaceColour(place ? place->ResultColor1 : "FFFFFF", m_SpriteBack1->GetColor()));
-    m_SpriteBack2->SetColor(PlaceColour(place ? place->ResultColor2 : "FFFFFF", m_SpriteBack2->GetColor()));
-}
-
-std::string PanelResult::SizeText(float centimetres) const {
-    const float shown = UIManager::Instance().IsSizeMeasureInch() ? centimetres * kInchesPerCentimetre : centimetres;
-    return Utility::SafeStringFormat("{0:F2}", shown);
+    PlaceTint::FromPlace(*m_SpriteBack1, place, &CRefPlace::ResultColor1, kWhite);
+    PlaceTint::FromPlace(*m_SpriteBack2, place, &CRefPlace::ResultColor2, kWhite);
 }
 
 void PanelResult::OnIn(bool /*isFirstCall*/) {
@@ -75,7 +62,7 @@ void PanelResult::OnIn(bool /*isFirstCall*/) {
         QuestManager::Instance().OnStartProgress();
     }
     const GameController& controller = GameController::Instance();
-    m_FishSizeMeasure->SetText(Localize(UIManager::Instance().IsSizeMeasureInch() ? "Result_Inch" : "Result_Cm"));
+    m_FishSizeMeasure->SetText(UIUtility::GetFishSizeMeasure());
     m_NewBadge->SetActive(controller.IsNewFish);
     m_NewRecordBadge->SetActive(controller.IsNewRecordFish);
     m_BadgeGrid->Reposition();
@@ -85,7 +72,7 @@ void PanelResult::OnIn(bool /*isFirstCall*/) {
         if (const CRefFish* fish = DataManager::Instance().GetFishInfo(info->FishID)) {
             m_FishName->SetText(Localize(fish->Name));
             m_FishGrade->SetText(UIUtility::GetFishGradeName(static_cast<EGrade>(fish->Grade)));
-            m_FishSize->SetText(SizeText(0));
+            m_FishSize->SetText(UIUtility::GetFishSize(0, kSizeFormat));
             m_GradeBack->SetSpriteName(UIUtility::GetLevelBackGradeName(static_cast<EGrade>(fish->Grade)));
         }
         m_FishStarArray.SetActive(false);
@@ -165,11 +152,11 @@ Routine PanelResult::OnResultLengthAni() {
     AudioManager& audio = AudioManager::Instance();
     audio.PlayAudioClip(m_PointAudioClip, true, AudioType::Effect);
     for (float elapsed = 0; elapsed < duration; elapsed += Time().Delta()) {
-        m_FishSize->SetText(SizeText(size * elapsed / duration));
+        m_FishSize->SetText(UIUtility::GetFishSize(size * elapsed / duration, kSizeFormat));
         co_await NextFrame{};
     }
     audio.StopAudioClip(m_PointAudioClip, AudioType::Effect);
-    m_FishSize->SetText(SizeText(size));
+    m_FishSize->SetText(UIUtility::GetFishSize(size, kSizeFormat));
 }
 
 Routine PanelResult::OnResultCoinAni(float time) {

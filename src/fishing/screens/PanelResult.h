@@ -27,7 +27,6 @@ private:
     void OnClickFunction(SceneObject& go);
     void ShowContinue();
     float Duration(int value) const;
-    std::string SizeText(float centimetres) const;
     Routine OnResultStartAni();
     Routine OnResultPointAni();
     Routine OnResultLengthAni();

@@ -13,10 +13,10 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/Sprite.h"
-#include "engine/ui/UIRoot.h"
 #include "fishing/GameController.h"
 #include "fishing/InputManager.h"
 #include "fishing/screens/PanelPopupBroken.h"
+#include "lobby/PanelTop.h"
 #include "protocol/FishingNetwork.h"
 #include "quests/TutorialManager.h"
 #include "refdata/DataManager.h"
@@ -146,7 +146,7 @@ void PanelSingleFishing::Init(bool isFirstCall) {
 }
 
 void PanelSingleFishing::OnMainInit(bool check) {
-    if (!check && m_isInit) m_MainTouchBtn->SetPosition(m_StartPos);
+    if (!check && m_pull.IsMeasured()) m_MainTouchBtn->SetPosition(m_pull.Rest());
     m_MainFightGaugeGroup->SetLocalPosition(m_OrigMainGaugePos);
     m_ReelTr->SetLocalEulerAngles(Vec3(0));
     for (const Ref<SceneObject>& hidden :
@@ -164,15 +164,12 @@ void PanelSingleFishing::RestartHookPhase(bool preview) {
 
 Routine PanelSingleFishing::OnReset() {
     co_await NextFrame{};
-    m_StartPos = m_MainTouchBtn->Position();
-    if (m_MainTouchBack) m_EndPos = m_MainTouchBack->Position();
-    m_TouchDistance = m_StartPos.y - m_EndPos.y;
-    m_isInit = true;
+    if (m_MainTouchBtn) m_pull.Measure(*m_MainTouchBtn, m_MainTouchBack);
 }
 
-float PanelSingleFishing::FingerY() const { return UIRoot::ScreenToWorld(Vec2(Input().DragLastPos)).y; }
-
-Vec3 PanelSingleFishing::HandleAt(float y) const { return {m_MainTouchBtn->Position().x, y, 0}; }
+void PanelSingleFishing::SetHandleHeight(float y) {
+    if (m_MainTouchBtn) PullHandle::PlaceAt(*m_MainTouchBtn, y);
+}
 
 // Touches
 
@@ -182,17 +179,17 @@ void PanelSingleFishing::OnPressFunction(SceneObject& go, bool state) {
     const Ref<SceneObject> hint = IsLayoutA() ? m_ArrowObj : m_TapObj;
     if (state) {
         m_FirstTutorialFinish = true;
-        if (!m_isInit) StartRoutine(OnReset());
+        if (!m_pull.IsMeasured()) StartRoutine(OnReset());
         m_gauge.m_PatternIndex = 0;
         hint->SetActive(false);
         Input().SetCatch();
-        m_TouchStartPos = UIRoot::ScreenToWorld(Vec2(Input().DragLastPos));
+        m_pull.Press(PullHandle::FingerY());
         return;
     }
     m_gauge.m_PatternIndex = 0;
     hint->SetActive(true);
     // Until the handle's rest is measured there is nowhere to put it back.
-    if (m_isInit) m_MainTouchBtn->SetPosition(HandleAt(m_StartPos.y));
+    if (m_pull.IsMeasured()) SetHandleHeight(m_pull.RestY());
     Input().Reset();
     if (State() == DragStates::Ready) {
         Input().SetDragState(DragStates::Hook);
@@ -209,12 +206,13 @@ void PanelSingleFishing::OnLateFrame() {
 
 void PanelSingleFishing::UpdateArrow() {
     const DragStates state = State();
-    if (!m_isInit || (state != DragStates::Catch && state != DragStates::FightReady && state != DragStates::Fight)) {
+    if (!m_pull.IsMeasured() ||
+        (state != DragStates::Catch && state != DragStates::FightReady && state != DragStates::Fight)) {
         return;
     }
-    const float y = FingerY();
-    const bool pulled = IsLayoutA() ? m_TouchStartPos.y - y >= m_TouchDistance : m_IsBtnPress;
-    float handleY = m_EndPos.y;
+    const float y = PullHandle::FingerY();
+    const bool pulled = IsLayoutA() ? m_pull.IsPulled(y) : m_IsBtnPress;
+    float handleY = m_pull.EndY();
     if (!pulled) {
         if (state == DragStates::Fight) {
             Input().SetDragState(DragStates::FightReady);
@@ -222,48 +220,52 @@ void PanelSingleFishing::UpdateArrow() {
             m_gauge.m_PatternIndex = 0;
             m_gauge.NextReleaseSet();
         }
-        handleY = std::min(m_StartPos.y, y - (m_TouchStartPos.y - m_StartPos.y));
+        handleY = m_pull.Follow(y);
     } else if (state == DragStates::FightReady) {
         Input().SetDragState(DragStates::Fight);
     } else if (state == DragStates::Catch) {
         Input().SetDragState(DragStates::Ready);
         RestartHookPhase(false);
     } else {
-        const float fill = m_MainFightGaugeBar->FillAmount();
-        const bool inZone = m_isfevertime && m_FeverMinData <= fill && fill <= m_FeverMaxData;
-        const float reelStep = inZone ? kFeverReelStep : kReelStep;
-        if (m_dragTime <= 0) {
-            if (inZone) {
-                VibrationManager::Instance().VibrateSuccess();
-                Controller().OnShakeAni();
-                m_dragTime = kVibrateInterval;
-            }
-            Controller().OnFeverSound(inZone);
-        }
-        m_dragTime -= Time().UnscaledDelta();
-        if (Controller().IsFeverTime && !m_isfevertime && m_GameStartType == StartType::Start) {
-            CallbackFishingStep(eFishingStep::FeverOn);
-            PlaySound(m_FeverSound);
-            m_MainFightTargetBar->SetActive(true);
-            m_FeverEffect->SetActive(true);
-            const Vec3 angles = m_FeverEffect->LocalEulerAngles();
-            if (fill <= m_FeverMinData) {
-                m_FeverEffect->SetLocalEulerAngles({angles.x, angles.y, (m_FeverMinData - kFeverCentre) / -kFeverData});
-            } else if (fill >= m_FeverMaxData) {
-                m_FeverEffect->SetLocalEulerAngles({angles.x, angles.y, (m_FeverMaxData - kFeverCentre) / -kFeverData});
-            }
-            m_isfevertime = true;
-        }
-        if (!Controller().IsFeverTime && m_isfevertime) {
-            CallbackFishingStep(eFishingStep::FeverOff);
-            m_FeverEffect->SetActive(false);
-            m_MainFightTargetBar->SetActive(false);
-            m_isfevertime = false;
-            Controller().OnFeverSound(false);
-        }
-        m_ReelTr->SetLocalEulerAngles(m_ReelTr->LocalEulerAngles() + Vec3(0, 0, -reelStep));
+        OnFeverDrag();
     }
-    m_MainTouchBtn->SetPosition(HandleAt(handleY));
+    SetHandleHeight(handleY);
+}
+
+void PanelSingleFishing::OnFeverDrag() {
+    const float fill = m_MainFightGaugeBar->FillAmount();
+    const bool inZone = m_isfevertime && m_FeverMinData <= fill && fill <= m_FeverMaxData;
+    const float reelStep = inZone ? kFeverReelStep : kReelStep;
+    if (m_dragTime <= 0) {
+        if (inZone) {
+            VibrationManager::Instance().VibrateSuccess();
+            Controller().OnShakeAni();
+            m_dragTime = kVibrateInterval;
+        }
+        Controller().OnFeverSound(inZone);
+    }
+    m_dragTime -= Time().UnscaledDelta();
+    if (Controller().IsFeverTime && !m_isfevertime && m_GameStartType == StartType::Start) {
+        CallbackFishingStep(eFishingStep::FeverOn);
+        PlaySound(m_FeverSound);
+        m_MainFightTargetBar->SetActive(true);
+        m_FeverEffect->SetActive(true);
+        const Vec3 angles = m_FeverEffect->LocalEulerAngles();
+        if (fill <= m_FeverMinData) {
+            m_FeverEffect->SetLocalEulerAngles({angles.x, angles.y, (m_FeverMinData - kFeverCentre) / -kFeverData});
+        } else if (fill >= m_FeverMaxData) {
+            m_FeverEffect->SetLocalEulerAngles({angles.x, angles.y, (m_FeverMaxData - kFeverCentre) / -kFeverData});
+        }
+        m_isfevertime = true;
+    }
+    if (!Controller().IsFeverTime && m_isfevertime) {
+        CallbackFishingStep(eFishingStep::FeverOff);
+        m_FeverEffect->SetActive(false);
+        m_MainFightTargetBar->SetActive(false);
+        m_isfevertime = false;
+        Controller().OnFeverSound(false);
+    }
+    m_ReelTr->SetLocalEulerAngles(m_ReelTr->LocalEulerAngles() + Vec3(0, 0, -reelStep));
 }
 
 // The hook
@@ -344,12 +346,7 @@ Routine PanelSingleFishing::OnFightGaugeStart() {
         OnShakeRoutine.Stop();
         OnShakeRoutine = StartRoutine(GaugeShakeAni());
     }
-    const float a = Service<Random>().Range(kTargetMinAngle, kTargetMaxAngle);
-    const Vec3 mark = m_MainFightTargetBar->LocalEulerAngles();
-    m_MainFightTargetBar->SetLocalEulerAngles({mark.x, mark.y, a});
-    const float centre = kFeverCentre - a * kFeverData;
-    m_FeverMinData = centre - kFeverHalfWidth;
-    m_FeverMaxData = centre + kFeverHalfWidth;
+    PlaceTargetMark();
     GameController& controller = Controller();
     controller.OnFightStart();
     m_gauge.Start();
@@ -389,6 +386,15 @@ Routine PanelSingleFishing::OnFightGaugeStart() {
     co_await OnFightEnd();
 }
 
+void PanelSingleFishing::PlaceTargetMark() {
+    const float a = Service<Random>().Range(kTargetMinAngle, kTargetMaxAngle);
+    const Vec3 mark = m_MainFightTargetBar->LocalEulerAngles();
+    m_MainFightTargetBar->SetLocalEulerAngles({mark.x, mark.y, a});
+    const float centre = kFeverCentre - a * kFeverData;
+    m_FeverMinData = centre - kFeverHalfWidth;
+    m_FeverMaxData = centre + kFeverHalfWidth;
+}
+
 Routine PanelSingleFishing::OnFightEnd() {
     if (Controller().FishPresentHp < 1) co_return;
     m_isRehook = false;
@@ -405,6 +411,7 @@ Routine PanelSingleFishing::OnFightEnd() {
     FishingNetwork::Instance().SendEndGameReq(false, EFishingFailureReason::TENSION_FAILURE);
     OnMainInit(false);
     UIManager::Instance().BottomMenuStartAni(false);
+    PanelRegistry::Instance().Get<PanelTop>()->OnStartAni(false);
     Leave();
 }
 

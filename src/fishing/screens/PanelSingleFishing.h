@@ -8,6 +8,7 @@
 #include "base/Event.h"
 #include "core/CommonDefine.h"
 #include "core/popups/UIPopupPanel.h"
+#include "fishing/PullHandle.h"
 #include "fishing/TensionGauge.h"
 #include "messages/Enums.h"
 
@@ -29,9 +30,13 @@ public:
 
     /// Only a battle changes behaviour: its endings close this screen instead of going back to the lobby.
     void SetGameInfo(EGameMode eGameMode, int UsingLureID);
+    /// The first hold set, the controls at rest and the rod idle.
     void Init(bool isFirstCall);
+    /// Puts the controls to rest; with `check` the handle stays where it is.
     void OnMainInit(bool check);
+    /// A press or release on the handle, the touch area or the hold button.
     void OnPressFunction(SceneObject& go, bool state);
+    /// Turns the first fight's tutorial page.
     void OnClickTutorialTouch(SceneObject& go);
     /// Shows a hit's damage and slides the stamina bar.
     void OnDamageText(int damage);
@@ -40,8 +45,11 @@ public:
     void CallbackSingleGameStart();
     void CallbackSingleGameStop();
 
+    /// `Start` while a fight runs.
     StartType GameStartType() const { return m_GameStartType; }
+    /// The tension gauge; the screen owns it.
     const TensionGauge& Gauge() const { return m_gauge; }
+    /// The player bought a retry in the last offer.
     bool IsRehook() const { return m_isRehook; }
 
     Event<eFishingStep> CallbackFishingStep;
@@ -63,13 +71,16 @@ private:
     bool IsLayoutA() const { return CommonDefine::Values().IsIngameBtnTypeA; }
     void RestartHookPhase(bool preview);
     void UpdateArrow();
+    /// The reel, the vibration and the fever's start and end while the player holds the pull.
+    void OnFeverDrag();
+    /// Turns the target mark to a random angle and places the fever zone under it.
+    void PlaceTargetMark();
     void OnGaugeAni(bool isPlus);
     void ResetEntryAnimation();
     void Leave();
     void EndCast();
     void PlaySound(const std::shared_ptr<AudioClip>& clip) const;
-    float FingerY() const;
-    Vec3 HandleAt(float y) const;
+    void SetHandleHeight(float y);
     Routine OnReset();
     Routine OnGaugeStart(bool bPreviewBooster);
     Routine Hook(bool bPreviewBooster);
@@ -98,12 +109,10 @@ private:
     std::string m_SingPlayUIAniClip = "PlayIn";
     Ref<SceneObject> m_IngameTouch, m_MainStartBtnTypeB, m_TapObj;
 
-    Vec3 m_StartPos{0}, m_EndPos{0}, m_TouchStartPos{0};
-    float m_TouchDistance = 0;
+    PullHandle m_pull;
     bool m_isfevertime = false;
     TensionGauge m_gauge;
     float m_FeverMinData = 0, m_FeverMaxData = 0;
-    bool m_isInit = false;
     StartType m_GameStartType = StartType::none;
     Vec3 m_MainTouchBtnPos{0}, m_OrigMainGaugePos{0};
     bool m_isRehook = false;

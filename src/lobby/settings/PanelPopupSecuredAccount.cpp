@@ -11,15 +11,22 @@ void PanelPopupSecuredAccount::Bind(Binder& bind) {
 }
 
 void PanelPopupSecuredAccount::OnWake() {
-    const auto link = [this](EPlatform platform) {
-        return [this, platform] {
-            AccountLink::Instance().Login(platform, {this, &PanelPopupSecuredAccount::CallbackLogin});
-        };
-    };
-    BtnFacebookLogin->OnClick(this, link(EPlatform::FACEBOOK));
-    BtnGoogleLogin->OnClick(this, link(EPlatform::GOOGLE));
-    BtnAppleLogin->OnClick(this, link(EPlatform::APPLE));
-    BtnClose->OnClick(this, [this] { OutNow(); });
+    BtnFacebookLogin->OnClick(this, &PanelPopupSecuredAccount::OnClickFacebookLogin);
+    BtnGoogleLogin->OnClick(this, &PanelPopupSecuredAccount::OnClickGoogle);
+    BtnAppleLogin->OnClick(this, &PanelPopupSecuredAccount::OnClickApple);
+    BtnClose->OnClick(this, &PanelPopupSecuredAccount::OnClickClose);
+}
+
+void PanelPopupSecuredAccount::OnClickFacebookLogin(SceneObject&) { Link(EPlatform::FACEBOOK); }
+
+void PanelPopupSecuredAccount::OnClickGoogle(SceneObject&) { Link(EPlatform::GOOGLE); }
+
+void PanelPopupSecuredAccount::OnClickApple(SceneObject&) { Link(EPlatform::APPLE); }
+
+void PanelPopupSecuredAccount::OnClickClose(SceneObject&) { OutNow(); }
+
+void PanelPopupSecuredAccount::Link(EPlatform platform) {
+    AccountLink::Instance().Login(platform, {this, &PanelPopupSecuredAccount::CallbackLogin});
 }
 
 void PanelPopupSecuredAccount::OnIn(bool) {

@@ -20,14 +20,18 @@ public:
 
     void Bind(Binder& bind) override;
 
+    /// Every row, read again from its owner.
     void Refesh();
+    /// The account row: the Facebook looks, its reward and whether the account is protected.
     void RefreshLogin();
+    /// Each of these rows is read again from its owner.
     void RefreshSound();
     void RefreshPush();
     void RefreshNightPush();
     void RefreshVibration();
     void RefreshSizeMeasure();
     void RefreshTargetAds();
+    /// The reward mark while Facebook is not linked and the reward not paid.
     void SetFacebookReward();
 
 protected:

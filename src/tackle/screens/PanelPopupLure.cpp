@@ -27,7 +27,7 @@
 #include "refdata/DataManager.h"
 #include "shop/ShopManager.h"
 #include "tackle/EquipManager.h"
-#include "tackle/screens/LureLook.h"
+#include "views/LureLook.h"
 
 namespace {
 

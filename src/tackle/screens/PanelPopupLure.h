@@ -104,6 +104,8 @@ private:
     void ShowStats(const CRefFish& fish, const CRefLureLevel& row, const Stats& stats);
     void ShowNextLevel(const CRefFish& fish, const CPlayerLureInfo& lure, const CRefLureLevel& next, const Stats& stats,
                        bool isMapLure);
+    /// The next level's gains are not shown.
+    void ClearGains();
     void ShowUseButton(Ref<Sprite> back, Ref<Label> label, bool isUsing, std::string_view idleTerm);
     void Retranslate();
 
@@ -112,6 +114,9 @@ private:
     void OnUpgradeReset();
     void OnRefreshFIsh();
     void ShowExperienceGained();
+    /// The length, hit rate and level of the lure's new level, against the first and last rows of its group.
+    void ShowNewLevelStats(const CRefFish& fish, const CRefLureLevel& current, const RowList<CRefLureLevel>& rows,
+                           int level);
     Routine DrainCards();
     Routine FillCards(CPlayerLureInfo lure, const CRefFish* fish, const CRefLureLevel* next, size_t levels);
     Routine FillPlayerBar(float requireExp);

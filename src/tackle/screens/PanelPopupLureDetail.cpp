@@ -8,8 +8,8 @@
 #include "protocol/AccountManager.h"
 #include "refdata/DataManager.h"
 #include "tackle/EquipManager.h"
-#include "tackle/screens/LureLook.h"
 #include "tackle/screens/PanelPopupLure.h"
+#include "views/LureLook.h"
 #include "views/StatGauge.h"
 
 namespace {
@@ -149,6 +149,10 @@ void PanelPopupLure::ShowOwned(const CRefFish&, const CRefMap* map, int level, b
     m_MaxLevel->SetActive(!isBelowTop);
     m_StatGroup->SetActive(true);
     m_CardLevel->SetText(LocalizeFormat("Profile_Level", level));
+    ClearGains();
+}
+
+void PanelPopupLure::ClearGains() {
     m_LabelLengthPlus->SetText("");
     m_LabelTargetPlus->SetText("");
     m_LengthGaugePlusBar->SetValue(0);
@@ -160,6 +164,13 @@ void PanelPopupLure::ShowStats(const CRefFish&, const CRefLureLevel& row, const 
     m_LengthGaugeBar->SetValue(stats.LengthFill(row));
     m_LabelTarget->SetText(Utility::SafeStringFormat("{0}%", row.RightFishPercent));
     m_TargetGaugeBar->SetValue(stats.RateFill(row));
+}
+
+void PanelPopupLure::ShowNewLevelStats(const CRefFish& fish, const CRefLureLevel& current,
+                                       const RowList<CRefLureLevel>& rows, int level) {
+    ClearGains();
+    ShowStats(fish, current, Stats(rows, fish));
+    m_CardLevel->SetText(LocalizeFormat("Profile_Level", level));
 }
 
 void PanelPopupLure::ShowUseButton(Ref<Sprite> back, Ref<Label> label, bool isUsing, std::string_view idleTerm) {

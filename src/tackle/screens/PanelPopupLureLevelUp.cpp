@@ -9,8 +9,8 @@
 #include "refdata/DataManager.h"
 #include "shop/GiftManager.h"
 #include "tackle/EquipManager.h"
-#include "tackle/screens/LureLook.h"
 #include "tackle/screens/PanelPopupLure.h"
+#include "views/LureLook.h"
 #include "views/StatGauge.h"
 
 namespace {
@@ -18,8 +18,6 @@ namespace {
 /// The card bar empties in half a second and fills in one.
 constexpr float kDrainPerSecond = 2;
 constexpr float kAfterStatsSeconds = 0.5f;
-
-float MidSize(const CRefLureLevel& row) { return (row.MaxSize + row.MinSize) * 0.5f; }
 
 const CRefPlayerLevel* PlayerLevel(int level) { return CReferenceManager::Instance().FindRefPlayerLevel(level); }
 
@@ -65,17 +63,7 @@ Routine PanelPopupLure::OnLevelUpAni() {
     co_await DrainCards();
     if (!m_LevelUpAniClip.empty()) m_LevelUpAni->Play(m_LevelUpAniClip);
     m_LevelUpEffect->SetActive(true);
-    m_LabelLengthPlus->SetText("");
-    m_LabelTargetPlus->SetText("");
-    m_LengthGaugePlusBar->SetValue(0);
-    m_TargetGaugePlusBar->SetValue(0);
-    const CRefLureLevel &first = *rows->front(), &last = *rows->back();
-    m_LabelLength->SetText(UIUtility::GetFishSizeAddMeasure(MidSize(*current) * (fish->KgRate / 1000.0f), "{0:F1}"));
-    m_LengthGaugeBar->SetValue(StatGauge::Fill(MidSize(*current), MidSize(first), MidSize(last)));
-    m_LabelTarget->SetText(Utility::SafeStringFormat("{0}%", current->RightFishPercent));
-    m_TargetGaugeBar->SetValue(
-        StatGauge::Fill(current->RightFishPercent, first.RightFishPercent, last.RightFishPercent));
-    m_CardLevel->SetText(LocalizeFormat("Profile_Level", lure->Level));
+    ShowNewLevelStats(*fish, *current, *rows, lure->Level);
     co_await FillCards(*lure, fish, next, rows->size());
 
     co_await WhilePlaying();

@@ -1,13 +1,13 @@
 #include "tackle/screens/UILureFishProperty.h"
 
 #include "assets/ResourceManager.h"
+#include "core/effects/ScaleObjectFromDistance.h"
 #include "core/localisation/Localization.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextureWidget.h"
 #include "refdata/DataManager.h"
 #include "tackle/EquipManager.h"
-#include "tackle/screens/LureLook.h"
 #include "views/UIUtilityTables.h"
 
 namespace {
@@ -19,6 +19,7 @@ void UILureFishProperty::Bind(Binder& bind) {
     bind(FIELD(m_FishName), FIELD(m_LabelLevel), FIELD(m_Grade), FIELD(m_FishIcon), FIELD(m_IconGroup),
          FIELD(m_LockIcon), FIELD(m_UpgradeIcon), FIELD(m_SelectObj), FIELD(m_UseSelectObj), FIELD(m_UseBadgeObj),
          FIELD(m_BackBtn));
+    bind.Field("m_ScaleObj", m_ScaleObj);
 }
 
 void UILureFishProperty::OnWake() { m_BackBtn->OnClick(this, &UILureFishProperty::OnClickFunction); }
@@ -27,6 +28,7 @@ int UILureFishProperty::FishID() const { return m_info ? m_info->FishID : -1; }
 
 void UILureFishProperty::SetFishInfo(const CRefFish* info, ClickAction action) {
     m_Grade->SetAlpha(1);
+    m_ScaleObj->SetEnabled(true);
     m_OnCliCkAction = std::move(action);
     m_info = info;
     if (!info) return;
@@ -87,7 +89,10 @@ void UILureFishProperty::SetSelect(bool isActive) {
     m_FishName->Outline = isActive ? kSelectedOutline : 0;
 }
 
-void UILureFishProperty::OnLevelUpAni() { m_Grade->SetAlpha(kFadedAlpha); }
+void UILureFishProperty::OnLevelUpAni() {
+    m_Grade->SetAlpha(kFadedAlpha);
+    m_ScaleObj->SetEnabled(false);
+}
 
 void UILureFishProperty::OnClickFunction(SceneObject& go) {
     if (&go == m_BackBtn.Get()) m_OnCliCkAction(Object(), m_info);

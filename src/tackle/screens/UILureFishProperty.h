@@ -3,6 +3,7 @@
 #include "core/SceneComponent.h"
 
 class Label;
+class ScaleObjectFromDistance;
 class Sprite;
 class TextureWidget;
 struct LoadedAsset;
@@ -50,5 +51,7 @@ private:
     Ref<SceneObject> m_SelectObj;
     Ref<SceneObject> m_UseSelectObj;
     Ref<SceneObject> m_UseBadgeObj;
+    /// Sizes and fades the cell by its distance from the list's centre, where the layout gives it.
+    Ref<ScaleObjectFromDistance> m_ScaleObj;
     Ref<SceneObject> m_BackBtn;
 };

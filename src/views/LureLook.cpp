@@ -1,4 +1,4 @@
-#include "tackle/screens/LureLook.h"
+#include "views/LureLook.h"
 
 #include "messages/Enums.h"
 #include "refdata/tables/FishRows.h"
