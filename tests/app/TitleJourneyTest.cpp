@@ -17,8 +17,8 @@
 #include "lobby/title/PanelPopupUpdate.h"
 #include "protocol/AccountManager.h"
 #include "protocol/platform/GDPRManager.h"
-#include "protocol/platform/LocalSignInService.h"
-#include "protocol/platform/SignInServices.h"
+#include "protocol/platform/login/LocalSignInService.h"
+#include "protocol/platform/login/SignInServices.h"
 #include "refdata/tables/CReferenceManager.h"
 #include "tests/support/ConnectedFixture.h"
 

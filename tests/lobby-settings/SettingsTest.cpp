@@ -11,9 +11,9 @@
 #include "lobby/settings/PanelPopupLogin.h"
 #include "lobby/settings/PanelPopupSecuredAccount.h"
 #include "lobby/settings/PanelPopupSetting.h"
-#include "protocol/platform/LocalSignInService.h"
-#include "protocol/platform/PushManager.h"
-#include "protocol/platform/SignInServices.h"
+#include "protocol/platform/login/LocalSignInService.h"
+#include "protocol/platform/login/SignInServices.h"
+#include "protocol/platform/push/PushManager.h"
 #include "tackle/screens/PanelPopupLure.h"
 #include "tests/tackle/ScreenFixture.h"
 
