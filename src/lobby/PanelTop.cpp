@@ -69,7 +69,7 @@ void PanelTop::Bind(Binder& bind) {
 
 void PanelTop::OnWake() {
     for (Ref<Button> button :
-         {m_MenuBtn, m_EquipBtn, m_GiftBtn, m_GoldBarBtn, m_CoinBtn, m_BtnSetting, m_rush.button, m_masters.button}) {
+         {m_MenuBtn, m_EquipBtn, m_GoldBarBtn, m_CoinBtn, m_BtnSetting, m_rush.button, m_masters.button}) {
         button->OnClick(this, &PanelTop::OnClickFunction);
     }
     m_BtnLicense->OnClick(this, &PanelTop::OnClickLicense);

@@ -68,7 +68,6 @@ void PanelPopupCommand::OnWake() {
          {m_CloseBtn, m_SendBtn, m_MapSelectBtn, m_LanguageChangeBtn, m_VerifyPackVariationBtn}) {
         button->OnClick(this, &PanelPopupCommand::OnClickFunction);
     }
-    m_BtnLicenseTest->OnClick(this, &PanelPopupCommand::OnClickLicenseTest);
     for (const Ref<SceneObject>& check : m_CheckBtnArray)
         check->OnClick(this, &PanelPopupCommand::OnClickCheckFunction);
 }
@@ -162,8 +161,4 @@ void PanelPopupCommand::OnClickFunction(SceneObject& go) {
         return UIPopupPanelManager::PlayPopup(PanelRegistry::Instance().Get<PanelPopupLanguage>());
     }
     if (&go == m_VerifyPackVariationBtn.Get()) CNetworkManager::Instance().VerifyPackVariation();
-}
-
-void PanelPopupCommand::OnClickLicenseTest() {
-    // The profile popup that this opens is not part of the game yet.
 }

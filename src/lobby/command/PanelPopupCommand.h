@@ -29,7 +29,6 @@ protected:
 private:
     void OnClickFunction(SceneObject& go);
     void OnClickCheckFunction(SceneObject& go);
-    void OnClickLicenseTest();
     void Send(eCheatType type, const std::vector<int32_t>& numbers);
 
     eCheatType m_CheatSendType = eCheatType::None;

@@ -57,7 +57,7 @@ void PanelPopupSetting::Bind(Binder& bind) {
 void PanelPopupSetting::OnWake() {
     for (const Ref<SceneObject>& button :
          {BtnClose, BtnFacebookLogin, BtnGoogleLogin, BtnAppleLogin, BtnLanguage, BtnCommunity, BtnSupport,
-          BtnTermsOfUse, BtnPrivacyPolicy, BtnGDPRPrivacyNotice, BtnNone, BtnGift, GoOther}) {
+          BtnTermsOfUse, BtnPrivacyPolicy, BtnGDPRPrivacyNotice, BtnNone, GoOther}) {
         button->OnClick(this, &PanelPopupSetting::OnClickFunction);
     }
     SliderSound->onChange.Add(this, &PanelPopupSetting::OnChangeSoundSlider);
