@@ -136,3 +136,21 @@ void Image::Paste(const Image& source, glm::ivec2 corner) {
         std::copy_n(&source.At(from.x - corner.x, y - corner.y), to.x - from.x, &At(from.x, y));
     }
 }
+
+Image Image::Halved() const {
+    Image half(glm::max(m_size / 2, 1));
+    // A side of one pixel is read twice; an odd last row or column is left out, as the graphics device does.
+    const glm::ivec2 last = glm::max(m_size - 1, 0);
+    for (int y = 0; y < half.Height(); ++y) {
+        const int top = std::min(2 * y, last.y);
+        const int bottom = std::min(2 * y + 1, last.y);
+        for (int x = 0; x < half.Width(); ++x) {
+            const int left = std::min(2 * x, last.x);
+            const int right = std::min(2 * x + 1, last.x);
+            const glm::ivec4 sum = glm::ivec4(At(left, top)) + glm::ivec4(At(right, top)) +
+                                   glm::ivec4(At(left, bottom)) + glm::ivec4(At(right, bottom));
+            half.At(x, y) = Pixel((sum + 2) / 4);
+        }
+    }
+    return half;
+}

@@ -20,6 +20,9 @@ public:
     GLuint Name() const { return m_name; }
 
 private:
+    /// Makes every pixel clear.
+    void Clear();
+
     GlTextureName m_name;
     glm::ivec2 m_size{0};
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/device/Screen.h"
+#include "engine/render/PictureCache.h"
 #include "engine/ui/paint/SpriteLibrary.h"
 #include "engine/ui/text/FontFace.h"
 
@@ -49,7 +50,7 @@ const UIAtlas::Region& UIAtlas::Picture(const SpriteArt& art, float scale) {
     const float width = std::max(1.0f, std::round(art.size.x * std::min(scale, largest)));
     const auto [entry, isNew] = m_regions.try_emplace({&art, static_cast<uint64_t>(width)});
     if (!isNew) return entry->second;
-    if (const auto image = Image::Decode(art.source, width / art.size.x)) {
+    if (const auto image = DecodePicture(art.source, width / art.size.x)) {
         entry->second = {.uv = Add(*image), .bounds = {.max = image->Size()}};
     }
     return entry->second;
@@ -75,7 +76,7 @@ const UIAtlas::Region& UIAtlas::Glyph(const FontFace& face, uint32_t index, floa
 void UIAtlas::MakeRoom() { Reset(std::min(2 * m_texture.Width(), LargestSide())); }
 
 void UIAtlas::Reset(int side) {
-    m_texture.Replace(Image({side, side}));
+    m_texture.Clear({side, side});
     m_regions.clear();
     m_shelves.clear();
     m_isFull = false;
@@ -84,13 +85,13 @@ void UIAtlas::Reset(int side) {
 }
 
 UIRect UIAtlas::Add(const Image& image) {
-    const Image rimmed = WithRim(image);
+    Image rimmed = WithRim(image);
     const auto corner = Reserve(rimmed.Size());
     if (!corner) {
         m_isFull = true;
         return {};
     }
-    m_texture.Update(*corner, rimmed);
+    m_texture.Update(*corner, std::move(rimmed));
     const glm::vec2 side = m_texture.Size();
     const glm::vec2 topLeft = *corner + 1;
     return {(topLeft + glm::vec2(0, image.Height())) / side, (topLeft + glm::vec2(image.Width(), 0)) / side};
