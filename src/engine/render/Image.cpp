@@ -103,9 +103,12 @@ Image::Image(glm::ivec2 size, Pixel fill)
 std::optional<Image> Image::Decode(ByteView bytes, float scale) {
     const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
     if (!stream) return std::nullopt;
-    const Surface loaded = Load(stream.get(), bytes, scale);
-    if (!loaded || loaded->w > kMaxSide || loaded->h > kMaxSide) return std::nullopt;
-    const Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    Surface rgba = Load(stream.get(), bytes, scale);
+    if (!rgba || rgba->w > kMaxSide || rgba->h > kMaxSide) return std::nullopt;
+    // A drawing comes in the right order already, and a large one is not worth a second copy.
+    if (rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba = Surface(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
     if (!rgba || rgba->w == 0 || rgba->h == 0) return std::nullopt;
 
     Image image({rgba->w, rgba->h});

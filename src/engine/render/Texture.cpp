@@ -11,6 +11,8 @@ std::shared_ptr<Texture> Texture::Decode(ByteView bytes, float scale) {
     if (!image) return nullptr;
     auto texture = std::make_shared<Texture>(std::move(*image));
     texture->HasMipmaps = true;
+    texture->m_source.assign(bytes.begin(), bytes.end());
+    texture->m_sourceScale = scale;
     return texture;
 }
 
@@ -22,6 +24,8 @@ std::shared_ptr<Texture> Texture::RenderTarget(glm::ivec2 size) {
 }
 
 void Texture::Update(glm::ivec2 corner, Image part) {
+    Reload();
+    m_source.clear();
     const glm::ivec2 from = glm::max(corner, 0);
     const glm::ivec2 to = glm::min(corner + part.Size(), m_size);
     if (from.x >= to.x || from.y >= to.y) return;
@@ -44,10 +48,21 @@ void Texture::Replace(Image image) {
 }
 
 void Texture::Clear(glm::ivec2 size) {
+    m_source.clear();
+    m_isReloading = false;
     m_size = glm::max(size, 0);
     m_isRenderTarget = false;
     m_isCleared = true;
     m_uploads.clear();
 }
 
-std::vector<Texture::Upload> Texture::TakeUploads() const { return std::exchange(m_uploads, {}); }
+std::vector<Texture::Upload> Texture::TakeUploads() const {
+    Reload();
+    return std::exchange(m_uploads, {});
+}
+
+void Texture::Reload() const {
+    if (!std::exchange(m_isReloading, false)) return;
+    // The same bytes decode as they did before; the picture cache makes a drawing's second decoding cheap.
+    if (std::optional<Image> image = DecodePicture(m_source, m_sourceScale)) m_uploads = {{{0, 0}, std::move(*image)}};
+}

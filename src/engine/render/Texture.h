@@ -47,14 +47,26 @@ public:
     /// For the renderer: whether the whole is to be cleared before the uploads, once.
     bool TakeClear() const { return std::exchange(m_isCleared, false); }
     /// Whether anything waits for the renderer.
-    bool HasChanges() const { return m_isCleared || !m_uploads.empty(); }
+    bool HasChanges() const { return m_isCleared || m_isReloading || !m_uploads.empty(); }
+
+    /// Whether its pixels can be had again from what it was decoded from, so that the device may let go of them.
+    bool CanReload() const { return !m_source.empty(); }
+    /// For a renderer that let go of the pixels: the next uploads decode them anew.
+    void ReloadOnNextDraw() const { m_isReloading = CanReload(); }
 
     /// Keeps it smooth when it is shown much smaller than it is. Decoded pictures have them.
     bool HasMipmaps = false;
 
 private:
+    /// Decodes the pixels again, when the renderer let go of them.
+    void Reload() const;
+
     glm::ivec2 m_size{0};
     bool m_isRenderTarget = false;
     mutable std::vector<Upload> m_uploads;
     mutable bool m_isCleared = false;
+    /// The bytes and scale that it was decoded from, while the pixels are still theirs.
+    Bytes m_source;
+    float m_sourceScale = 1;
+    mutable bool m_isReloading = false;
 };

@@ -116,6 +116,31 @@ TEST_F(Drawing, ATextureKeepsDrawingOnceTheDeviceHasItsPixels) {
     EXPECT_EQ(PixelAt(kBelow), kBlue);
 }
 
+// A decoded picture that has not been drawn for a while leaves the device, and is decoded again when it is drawn.
+TEST_F(Drawing, APictureLeftUndrawnLeavesTheDeviceAndComesBack) {
+    AddCamera();
+    const std::shared_ptr<Texture> picture = Texture::Decode(Image({4, 4}, kGreen).EncodePng());
+    Texture other(Image({4, 4}, kRed));
+    Cover(*picture);
+    EXPECT_EQ(PixelAt(kAbove), kGreen);
+    EXPECT_FALSE(picture->HasChanges());
+
+    Cover(other);
+    EXPECT_EQ(PixelAt(kAbove), kRed);
+    StepSeconds(2);
+    EXPECT_EQ(PixelAt(kAbove), kRed);
+    EXPECT_FALSE(picture->HasChanges());
+    StepSeconds(2);
+    EXPECT_EQ(PixelAt(kAbove), kRed);
+    EXPECT_TRUE(picture->HasChanges());
+    EXPECT_FALSE(other.HasChanges());
+    EXPECT_EQ(PixelAt(kAbove), kRed);
+
+    Cover(*picture);
+    EXPECT_EQ(PixelAt(kAbove), kGreen);
+    EXPECT_FALSE(picture->HasChanges());
+}
+
 // Shown smaller than it is, a texture with levels mixes its stripes; a level left out would draw it black.
 TEST_F(Drawing, ATextureShownSmallerMixesItsLevels) {
     AddCamera();

@@ -1,12 +1,16 @@
 #include "engine/render/gl/GlTexture.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/render/Texture.h"
 
 namespace {
 
 constexpr int kClearRows = 64;
+/// Long enough for a screen that comes and goes, such as a popup, to keep its pictures; a screen left behind, such
+/// as the title, gives its pictures back soon after, and a decoded drawing comes back from the picture cache.
+constexpr double kIdleSeconds = 3;
 
 void SubImage(int level, glm::ivec2 corner, const Image& pixels) {
     glTexSubImage2D(GL_TEXTURE_2D, level, corner.x, corner.y, pixels.Width(), pixels.Height(), GL_RGBA,
@@ -25,7 +29,11 @@ void UploadLevels(Image level) {
 
 }  // namespace
 
-GlTexture::GlTexture() {
+GlTexture::GlTexture() { Create(); }
+
+void GlTexture::Create() {
+    m_name.emplace();
+    m_size = {0, 0};
     Bind();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -33,6 +41,10 @@ GlTexture::GlTexture() {
 }
 
 void GlTexture::Bind(const Texture& source) {
+    m_isDrawn = true;
+    // The filter first: the device sizes a texture's memory by it, and would otherwise move the levels later.
+    Bind();
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, source.HasMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     Resize(source.Size());
     if (source.IsRenderTarget() || !source.HasChanges()) return;
 
@@ -50,7 +62,15 @@ void GlTexture::Bind(const Texture& source) {
     }
     // The texture no longer holds the rest of the picture, so only the device can make the levels anew.
     if (isPartial) glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, source.HasMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+}
+
+void GlTexture::LetGoIfIdle(const Texture& source, double now) {
+    if (std::exchange(m_isDrawn, false) || !m_idleSince) m_idleSince = now;
+    if (now - *m_idleSince < kIdleSeconds || m_size == glm::ivec2(0) || !source.CanReload()) return;
+    // A new name, for a device keeps the levels of a texture until the texture itself is gone.
+    m_name.reset();
+    Create();
+    source.ReloadOnNextDraw();
 }
 
 void GlTexture::Clear() {
