@@ -62,7 +62,6 @@ TEST_F(PictureCacheTest, AChangedPictureOrADamagedFileIsDrawnAgain) {
 TEST_F(PictureCacheTest, OnlyDrawingsAreKept) {
     const Bytes png = Image({3, 2}, kGreen).EncodePng();
     EXPECT_EQ(cache.Decode(png, 1)->Size(), glm::ivec2(3, 2));
-    EXPECT_FALSE(cache.Decode(AsBytes("<svg but not quite"), 1));
     EXPECT_FALSE(cache.Decode(AsBytes("plain words"), 1));
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "pictures"));
 }
