@@ -106,9 +106,8 @@ Routine VersionManager::SendWWW(DownloadData download) {
     for (int try_count = 0; try_count < TRY_MAX_COUNT; ++try_count) {
         const std::string url = Exists(cached) ? FileUrl(cached) : download.target_url;
         const std::unique_ptr<HttpTransfer> transfer = StartFetch(url);
-        do {
-            co_await NextFrame{};
-        } while (!transfer->IsDone());
+        // A kept file is read at once, and waits for no frame.
+        while (!transfer->IsDone()) co_await NextFrame{};
 
         const HttpResponse& response = transfer->Response();
         if (response.IsSuccess()) {

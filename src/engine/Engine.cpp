@@ -15,6 +15,7 @@
 #include "engine/device/SystemDevice.h"
 #include "engine/device/Window.h"
 #include "engine/render/FrameRecorder.h"
+#include "engine/render/PictureCache.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UISystem.h"
@@ -41,11 +42,18 @@ void ProvideDevices(World& world) {
     if (!world.Find<CredentialStore>()) world.Emplace<CredentialStore, StoreKind>(world.Require<UserFolders>().data);
 }
 
+/// Drawn pictures are kept with what can be downloaded again, when the program has such a folder.
+void ProvidePictureCache(World& world) {
+    const auto* folders = world.Find<UserFolders>();
+    if (folders && !world.Find<PictureCache>()) world.Emplace<PictureCache>(folders->cache / "pictures");
+}
+
 }  // namespace
 
 Engine::Engine(Mode mode)
     : m_recorder(std::make_unique<FrameRecorder>()), m_mode(mode), m_drawsEveryFrame(mode == Mode::Window) {
     RegisterEngineContent();
+    ProvidePictureCache(World::Current());
     UISystem* widgets = &UISystem::Instance();
     HandlingInput.Add(widgets, &UISystem::HandleInput);
     LayingOut.Add(widgets, &UISystem::LayOut);

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr float kImportPollSeconds = 0.1f;
-
 /// Nothing when the server's name for the file is not safe to use as one.
 std::optional<std::filesystem::path> CachePath(std::string_view url) {
     const std::string_view name = url.substr(url.rfind('/') + 1);
@@ -75,9 +73,8 @@ Routine LocalVersionChecker::Import(Bytes archive) {
     // A stepped clock outruns any thread, and a play-through on it must not depend on who is faster.
     const bool stepped = dynamic_cast<SteppedClock*>(&Service<Clock>()) != nullptr;
     auto table = std::async(stepped ? std::launch::deferred : std::launch::async, Unpack, std::move(archive));
-    while (table.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) {
-        co_await RealSeconds{kImportPollSeconds};
-    }
+    // Asked each frame: the title waits for the terms, and a tenth of a second between asks was most of its wait.
+    while (table.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) co_await NextFrame{};
     Localization::Instance().Import(table.get());
 }
 

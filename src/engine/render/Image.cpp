@@ -103,9 +103,12 @@ Image::Image(glm::ivec2 size, Pixel fill)
 std::optional<Image> Image::Decode(ByteView bytes, float scale) {
     const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
     if (!stream) return std::nullopt;
-    const Surface loaded = Load(stream.get(), bytes, scale);
-    if (!loaded || loaded->w > kMaxSide || loaded->h > kMaxSide) return std::nullopt;
-    const Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    Surface rgba = Load(stream.get(), bytes, scale);
+    if (!rgba || rgba->w > kMaxSide || rgba->h > kMaxSide) return std::nullopt;
+    // A drawing comes in the right order already, and a large one is not worth a second copy.
+    if (rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba = Surface(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
     if (!rgba || rgba->w == 0 || rgba->h == 0) return std::nullopt;
 
     Image image({rgba->w, rgba->h});
@@ -135,4 +138,22 @@ void Image::Paste(const Image& source, glm::ivec2 corner) {
     for (int y = from.y; y < to.y; ++y) {
         std::copy_n(&source.At(from.x - corner.x, y - corner.y), to.x - from.x, &At(from.x, y));
     }
+}
+
+Image Image::Halved() const {
+    Image half(glm::max(m_size / 2, 1));
+    // A side of one pixel is read twice; an odd last row or column is left out, as the graphics device does.
+    const glm::ivec2 last = glm::max(m_size - 1, 0);
+    for (int y = 0; y < half.Height(); ++y) {
+        const int top = std::min(2 * y, last.y);
+        const int bottom = std::min(2 * y + 1, last.y);
+        for (int x = 0; x < half.Width(); ++x) {
+            const int left = std::min(2 * x, last.x);
+            const int right = std::min(2 * x + 1, last.x);
+            const glm::ivec4 sum = glm::ivec4(At(left, top)) + glm::ivec4(At(right, top)) +
+                                   glm::ivec4(At(left, bottom)) + glm::ivec4(At(right, bottom));
+            half.At(x, y) = Pixel((sum + 2) / 4);
+        }
+    }
+    return half;
 }

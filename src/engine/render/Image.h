@@ -32,6 +32,8 @@ public:
 
     /// Copies `source` so that its top left lands on `corner`. What falls outside is dropped.
     void Paste(const Image& source, glm::ivec2 corner);
+    /// Half as wide and as high, rounded down but never below one; each pixel is the mean of those it covers.
+    Image Halved() const;
 
 private:
     glm::ivec2 m_size{0};

@@ -2,13 +2,17 @@
 
 #include <utility>
 
+#include "engine/render/PictureCache.h"
+
 Texture::Texture(Image image) { Replace(std::move(image)); }
 
 std::shared_ptr<Texture> Texture::Decode(ByteView bytes, float scale) {
-    std::optional<Image> image = Image::Decode(bytes, scale);
+    std::optional<Image> image = DecodePicture(bytes, scale);
     if (!image) return nullptr;
     auto texture = std::make_shared<Texture>(std::move(*image));
     texture->HasMipmaps = true;
+    texture->m_source.assign(bytes.begin(), bytes.end());
+    texture->m_sourceScale = scale;
     return texture;
 }
 
@@ -19,16 +23,46 @@ std::shared_ptr<Texture> Texture::RenderTarget(glm::ivec2 size) {
     return texture;
 }
 
-void Texture::Update(glm::ivec2 corner, const Image& part) {
-    m_image.Paste(part, corner);
-    m_changes = m_changes.Union(PixelRect{corner, corner + part.Size()}.Intersection({.max = m_image.Size()}));
+void Texture::Update(glm::ivec2 corner, Image part) {
+    Reload();
+    m_source.clear();
+    const glm::ivec2 from = glm::max(corner, 0);
+    const glm::ivec2 to = glm::min(corner + part.Size(), m_size);
+    if (from.x >= to.x || from.y >= to.y) return;
+    // While the whole picture still waits, the part joins it rather than travelling on its own.
+    if (!m_uploads.empty() && m_uploads.front().pixels.Size() == m_size) {
+        return m_uploads.front().pixels.Paste(part, corner);
+    }
+    if (from != corner || to != corner + part.Size()) {
+        Image inside(to - from);
+        inside.Paste(part, corner - from);
+        part = std::move(inside);
+    }
+    m_uploads.push_back({from, std::move(part)});
 }
 
 void Texture::Replace(Image image) {
-    m_image = std::move(image);
-    m_size = m_image.Size();
-    m_isRenderTarget = false;
-    m_changes = {.max = m_size};
+    Clear(image.Size());
+    m_isCleared = false;
+    if (m_size.x > 0 && m_size.y > 0) m_uploads.push_back({{0, 0}, std::move(image)});
 }
 
-PixelRect Texture::TakeChanges() const { return std::exchange(m_changes, {}); }
+void Texture::Clear(glm::ivec2 size) {
+    m_source.clear();
+    m_isReloading = false;
+    m_size = glm::max(size, 0);
+    m_isRenderTarget = false;
+    m_isCleared = true;
+    m_uploads.clear();
+}
+
+std::vector<Texture::Upload> Texture::TakeUploads() const {
+    Reload();
+    return std::exchange(m_uploads, {});
+}
+
+void Texture::Reload() const {
+    if (!std::exchange(m_isReloading, false)) return;
+    // The same bytes decode as they did before; the picture cache makes a drawing's second decoding cheap.
+    if (std::optional<Image> image = DecodePicture(m_source, m_sourceScale)) m_uploads = {{{0, 0}, std::move(*image)}};
+}

@@ -2,16 +2,26 @@
 
 #include <memory>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "base/Tracked.h"
 #include "engine/render/Image.h"
-#include "engine/render/PixelRect.h"
 #include "engine/scene/Asset.h"
 
 /// A picture to draw with; (0, 0) is its top left. It needs no graphics until it is first drawn.
+///
+/// It keeps its pixels only until the graphics device has them: a picture lives once, on the device, and a later
+/// change travels as a part of its own.
 class Texture final : public Asset, public Tracked {
 public:
     static constexpr std::string_view kKind = "texture";
+
+    /// Pixels that the graphics device has yet to receive, with their top left at `corner`.
+    struct Upload {
+        glm::ivec2 corner{0};
+        Image pixels;
+    };
 
     explicit Texture(Image image);
 
@@ -25,21 +35,38 @@ public:
     int Height() const { return m_size.y; }
     bool IsRenderTarget() const { return m_isRenderTarget; }
     void ResizeTarget(glm::ivec2 size) { m_size = size; }
-    const Image& Pixels() const { return m_image; }
 
-    /// Replaces a part, as an atlas does; only that part is uploaded again.
-    void Update(glm::ivec2 corner, const Image& part);
+    /// Replaces a part, as an atlas does; only that part is uploaded again. What falls outside is dropped.
+    void Update(glm::ivec2 corner, Image part);
     /// Replaces the whole picture, which may have another size.
     void Replace(Image image);
-    /// For the renderer: what has changed since it last asked.
-    PixelRect TakeChanges() const;
+    /// Makes it all clear at `size`, which needs no pixels in memory: an atlas starts so.
+    void Clear(glm::ivec2 size);
+    /// For the renderer, which takes them over: the pixels that changed since it last asked, oldest first.
+    std::vector<Upload> TakeUploads() const;
+    /// For the renderer: whether the whole is to be cleared before the uploads, once.
+    bool TakeClear() const { return std::exchange(m_isCleared, false); }
+    /// Whether anything waits for the renderer.
+    bool HasChanges() const { return m_isCleared || m_isReloading || !m_uploads.empty(); }
+
+    /// Whether its pixels can be had again from what it was decoded from, so that the device may let go of them.
+    bool CanReload() const { return !m_source.empty(); }
+    /// For a renderer that let go of the pixels: the next uploads decode them anew.
+    void ReloadOnNextDraw() const { m_isReloading = CanReload(); }
 
     /// Keeps it smooth when it is shown much smaller than it is. Decoded pictures have them.
     bool HasMipmaps = false;
 
 private:
-    Image m_image;
-    glm::ivec2 m_size;
+    /// Decodes the pixels again, when the renderer let go of them.
+    void Reload() const;
+
+    glm::ivec2 m_size{0};
     bool m_isRenderTarget = false;
-    mutable PixelRect m_changes;
+    mutable std::vector<Upload> m_uploads;
+    mutable bool m_isCleared = false;
+    /// The bytes and scale that it was decoded from, while the pixels are still theirs.
+    Bytes m_source;
+    float m_sourceScale = 1;
+    mutable bool m_isReloading = false;
 };

@@ -93,6 +93,70 @@ TEST_F(Drawing, CanvasShowsTexturesUprightClippedAndUpdated) {
     EXPECT_EQ(Image::Decode(shot.EncodePng())->At(270, 100), kBlue);
 }
 
+// The device holds a texture's pixels once it has them; later changes travel on their own and still show.
+TEST_F(Drawing, ATextureKeepsDrawingOnceTheDeviceHasItsPixels) {
+    AddCamera();
+    Texture texture(Image({8, 8}, kRed));
+    Cover(texture);
+    EXPECT_EQ(PixelAt(kAbove), kRed);
+    EXPECT_FALSE(texture.HasChanges());
+    EXPECT_EQ(PixelAt(kAbove), kRed);
+
+    texture.Update({-4, 4}, Image({12, 8}, kGreen));
+    EXPECT_EQ(PixelAt(kBelow), kGreen);
+    EXPECT_EQ(PixelAt(kAbove), kRed);
+
+    texture.Replace(Image({2, 3}, kGreen));
+    EXPECT_EQ(PixelAt(kAbove), kGreen);
+
+    // A cleared texture shows what is behind it, but for the parts given to it since.
+    texture.Clear({16, 16});
+    texture.Update({0, 0}, Image({16, 8}, kRed));
+    EXPECT_EQ(PixelAt(kAbove), kRed);
+    EXPECT_EQ(PixelAt(kBelow), kBlue);
+}
+
+// A decoded picture that has not been drawn for a while leaves the device, and is decoded again when it is drawn.
+TEST_F(Drawing, APictureLeftUndrawnLeavesTheDeviceAndComesBack) {
+    AddCamera();
+    const std::shared_ptr<Texture> picture = Texture::Decode(Image({4, 4}, kGreen).EncodePng());
+    Texture other(Image({4, 4}, kRed));
+    Cover(*picture);
+    EXPECT_EQ(PixelAt(kAbove), kGreen);
+    EXPECT_FALSE(picture->HasChanges());
+
+    Cover(other);
+    EXPECT_EQ(PixelAt(kAbove), kRed);
+    StepSeconds(2);
+    EXPECT_EQ(PixelAt(kAbove), kRed);
+    EXPECT_FALSE(picture->HasChanges());
+    StepSeconds(2);
+    EXPECT_EQ(PixelAt(kAbove), kRed);
+    EXPECT_TRUE(picture->HasChanges());
+    EXPECT_FALSE(other.HasChanges());
+    EXPECT_EQ(PixelAt(kAbove), kRed);
+
+    Cover(*picture);
+    EXPECT_EQ(PixelAt(kAbove), kGreen);
+    EXPECT_FALSE(picture->HasChanges());
+}
+
+// Shown smaller than it is, a texture with levels mixes its stripes; a level left out would draw it black.
+TEST_F(Drawing, ATextureShownSmallerMixesItsLevels) {
+    AddCamera();
+    Image stripes({1080, 1920});
+    for (int y = 0; y < stripes.Height(); ++y) {
+        for (int x = 0; x < stripes.Width(); ++x) stripes.At(x, y) = x % 2 ? kRed : kGreen;
+    }
+    Texture texture(std::move(stripes));
+    texture.HasMipmaps = true;
+    Cover(texture);
+    const Pixel mixed = PixelAt(kAbove);
+    EXPECT_NEAR(mixed.r, 128, 8);
+    EXPECT_NEAR(mixed.g, 128, 8);
+    EXPECT_EQ(mixed.b, 0);
+}
+
 TEST_F(Drawing, AModelBendsWithItsClipOnScreenAndInATexture) {
     Camera& camera = AddCamera();
     const auto model = Load("Fish.glb", TriangleModel());

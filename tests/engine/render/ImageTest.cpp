@@ -33,3 +33,19 @@ TEST(ImageTest, ScaledSvgTakesItsSizeFromItsRootElement) {
         EXPECT_EQ(image->At(image->Size().x / 2, image->Size().y / 2), Pixel(255, 0, 0, 255)) << each.root;
     }
 }
+
+// Each level of a texture is the one before at half the size: a pixel is the mean of those it covers, a side of one
+// stays one, and an odd last row or column is left out.
+TEST(ImageTest, HalvedTakesTheMeanOfWhatEachPixelCovers) {
+    Image image({5, 1});
+    for (int x = 0; x < 5; ++x) image.At(x, 0) = Pixel(40 * x, 255 - 40 * x, 0, 255);
+    const Image half = image.Halved();
+    ASSERT_EQ(half.Size(), glm::ivec2(2, 1));
+    EXPECT_EQ(half.At(0, 0), Pixel(20, 235, 0, 255));
+    EXPECT_EQ(half.At(1, 0), Pixel(100, 155, 0, 255));
+
+    Image square({2, 2}, Pixel(0));
+    square.At(1, 1) = Pixel(255);
+    EXPECT_EQ(square.Halved().At(0, 0), Pixel(64));
+    EXPECT_EQ(Image({1, 1}, Pixel(9)).Halved().Size(), glm::ivec2(1, 1));
+}

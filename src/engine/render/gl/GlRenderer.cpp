@@ -84,6 +84,7 @@ void GlRenderer::Draw(const DrawList& list, glm::ivec2 size) {
     m_meshes.DropOrphans();
     m_targets.DropOrphans();
     m_textures.DropOrphans();
+    m_textures.ForEach([this](const Texture& texture, GlTexture& mirror) { mirror.LetGoIfIdle(texture, m_time); });
 
     for (const DrawList::TextureJob& job : list.textures) DrawTexture(job);
     DrawCameras(list);

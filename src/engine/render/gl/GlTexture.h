@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <glm/glm.hpp>
 
 #include "engine/render/gl/GlObject.h"
@@ -11,15 +13,25 @@ class GlTexture {
 public:
     GlTexture();
 
-    void Bind() const { glBindTexture(GL_TEXTURE_2D, m_name); }
+    void Bind() const { glBindTexture(GL_TEXTURE_2D, *m_name); }
     /// Binds it, after bringing it up to date with `source`.
     void Bind(const Texture& source);
     /// Binds it. A new size loses the pixels.
     void Resize(glm::ivec2 size);
+    /// Called once a frame, at the game time `now`: hands the memory of a picture that has not been drawn for a
+    /// while back to the device, when `source` can decode it again.
+    void LetGoIfIdle(const Texture& source, double now);
 
-    GLuint Name() const { return m_name; }
+    GLuint Name() const { return *m_name; }
 
 private:
-    GlTextureName m_name;
+    void Create();
+    /// Makes every pixel clear.
+    void Clear();
+
+    std::optional<GlTextureName> m_name;
     glm::ivec2 m_size{0};
+    bool m_isDrawn = false;
+    /// The time of the first frame after it was last drawn.
+    std::optional<double> m_idleSince;
 };

@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "engine/device/Screen.h"
+#include "engine/render/PictureCache.h"
 #include "engine/ui/paint/SpriteLibrary.h"
 #include "engine/ui/text/FontFace.h"
 
 namespace {
 
 constexpr int kFirstSide = 1024;
-constexpr int kShelfStep = 4;
 /// Font sizes and outlines are told apart to a quarter of a pixel.
 constexpr float kSizeSteps = 4;
 
@@ -42,14 +42,14 @@ size_t UIAtlas::KeyHash::operator()(const Key& key) const {
     return std::hash<const void*>()(key.source) * 31 + std::hash<uint64_t>()(key.variant);
 }
 
-UIAtlas::UIAtlas() { Reset(kFirstSide); }
+UIAtlas::UIAtlas() { Reset(glm::ivec2(kFirstSide)); }
 
 const UIAtlas::Region& UIAtlas::Picture(const SpriteArt& art, float scale) {
     const float largest = LargestSide() / 3.0f / std::max(art.size.x, art.size.y);
     const float width = std::max(1.0f, std::round(art.size.x * std::min(scale, largest)));
     const auto [entry, isNew] = m_regions.try_emplace({&art, static_cast<uint64_t>(width)});
     if (!isNew) return entry->second;
-    if (const auto image = Image::Decode(art.source, width / art.size.x)) {
+    if (const auto image = DecodePicture(art.source, width / art.size.x)) {
         entry->second = {.uv = Add(*image), .bounds = {.max = image->Size()}};
     }
     return entry->second;
@@ -72,42 +72,70 @@ const UIAtlas::Region& UIAtlas::Glyph(const FontFace& face, uint32_t index, floa
     return entry->second;
 }
 
-void UIAtlas::MakeRoom() { Reset(std::min(2 * m_texture.Width(), LargestSide())); }
+void UIAtlas::MakeRoom() {
+    // Doubling one side at a time keeps the texture within twice what the screens ask of it.
+    const glm::ivec2 size = m_texture.Size();
+    const glm::ivec2 grown = size.y < size.x ? glm::ivec2(size.x, 2 * size.y) : glm::ivec2(2 * size.x, size.y);
+    Reset(glm::min(grown, LargestSide()));
+}
 
-void UIAtlas::Reset(int side) {
-    m_texture.Replace(Image({side, side}));
+void UIAtlas::Reset(glm::ivec2 size) {
+    m_texture.Clear(size);
     m_regions.clear();
-    m_shelves.clear();
+    m_skyline = {{.x = 0, .top = 0, .width = size.x}};
     m_isFull = false;
     ++m_generation;
     m_white = Add(Image({2, 2}, Pixel(255)));
 }
 
 UIRect UIAtlas::Add(const Image& image) {
-    const Image rimmed = WithRim(image);
+    Image rimmed = WithRim(image);
     const auto corner = Reserve(rimmed.Size());
     if (!corner) {
         m_isFull = true;
         return {};
     }
-    m_texture.Update(*corner, rimmed);
+    m_texture.Update(*corner, std::move(rimmed));
     const glm::vec2 side = m_texture.Size();
     const glm::vec2 topLeft = *corner + 1;
     return {(topLeft + glm::vec2(0, image.Height())) / side, (topLeft + glm::vec2(image.Width(), 0)) / side};
 }
 
+// Each picture goes where it stands lowest on what is placed, so that pictures of any height pack closely.
 std::optional<glm::ivec2> UIAtlas::Reserve(glm::ivec2 size) {
-    const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
-    auto shelf = std::find_if(m_shelves.begin(), m_shelves.end(), [&](const Shelf& each) {
-        const bool isSnug = each.height >= height && each.height <= height + height / 3;
-        return isSnug && each.next.x + size.x <= m_texture.Width();
-    });
-    if (shelf == m_shelves.end()) {
-        const int top = m_shelves.empty() ? 0 : m_shelves.back().next.y + m_shelves.back().height;
-        if (top + height > m_texture.Height() || size.x > m_texture.Width()) return std::nullopt;
-        shelf = m_shelves.insert(shelf, {{0, top}, height});
+    std::optional<size_t> best;
+    int bestTop = 0;
+    for (size_t first = 0; first < m_skyline.size(); ++first) {
+        const int left = m_skyline[first].x;
+        if (left + size.x > m_texture.Width()) break;
+        int top = 0;
+        for (size_t under = first; under < m_skyline.size() && m_skyline[under].x < left + size.x; ++under)
+            top = std::max(top, m_skyline[under].top);
+        if (top + size.y <= m_texture.Height() && (!best || top < bestTop)) {
+            best = first;
+            bestTop = top;
+        }
     }
-    const glm::ivec2 corner = shelf->next;
-    shelf->next.x += size.x;
+    if (!best) return std::nullopt;
+    const glm::ivec2 corner(m_skyline[*best].x, bestTop);
+    Raise(*best, size.x, bestTop + size.y);
     return corner;
+}
+
+void UIAtlas::Raise(size_t first, int width, int top) {
+    const int left = m_skyline[first].x;
+    const int right = left + width;
+    size_t last = first;
+    while (last < m_skyline.size() && m_skyline[last].x + m_skyline[last].width <= right) ++last;
+    // What remains of the span that reaches past the new picture keeps its height.
+    if (last < m_skyline.size() && m_skyline[last].x < right) {
+        m_skyline[last].width -= right - m_skyline[last].x;
+        m_skyline[last].x = right;
+    }
+    m_skyline.erase(m_skyline.begin() + first, m_skyline.begin() + last);
+    m_skyline.insert(m_skyline.begin() + first, {.x = left, .top = top, .width = width});
+    if (first > 0 && m_skyline[first - 1].top == top) {
+        m_skyline[first - 1].width += width;
+        m_skyline.erase(m_skyline.begin() + first);
+    }
 }

@@ -36,7 +36,7 @@ public:
 
     const Texture& GetTexture() const { return m_texture; }
     bool IsFull() const { return m_isFull; }
-    /// Forgets every region, and grows the texture while it is small.
+    /// Forgets every region, and grows the texture by one side at a time while it is small.
     void MakeRoom();
     /// Changes whenever the regions are forgotten.
     int Generation() const { return m_generation; }
@@ -51,18 +51,23 @@ private:
     struct KeyHash {
         size_t operator()(const Key& key) const;
     };
-    struct Shelf {
-        glm::ivec2 next;
-        int height;
+    /// A stretch of the top edge of what is placed, from the left: `width` pixels at `x` are taken up to `top`.
+    struct Span {
+        int x;
+        int top;
+        int width;
     };
 
-    void Reset(int side);
+    void Reset(glm::ivec2 size);
     UIRect Add(const Image& image);
     std::optional<glm::ivec2> Reserve(glm::ivec2 size);
+    /// Lifts the skyline to `top` over `width` pixels from where the span `first` begins.
+    void Raise(size_t first, int width, int top);
 
     Texture m_texture{Image()};
     std::unordered_map<Key, Region, KeyHash> m_regions;
-    std::vector<Shelf> m_shelves;
+    /// Covers the width, left to right.
+    std::vector<Span> m_skyline;
     UIRect m_white;
     bool m_isFull = false;
     int m_generation = 0;
