@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "base/Files.h"
+#include "base/TemporaryFolder.h"
 #include "engine/render/PictureCache.h"
-#include "tests/support/TemporaryFolder.h"
 
 namespace {
 
