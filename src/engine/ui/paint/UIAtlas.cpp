@@ -72,7 +72,24 @@ const UIAtlas::Region& UIAtlas::Glyph(const FontFace& face, uint32_t index, floa
     return entry->second;
 }
 
-void UIAtlas::MakeRoom() { Reset(std::min(2 * m_texture.Width(), LargestSide())); }
+void UIAtlas::MakeRoom() {
+    const int side = std::min(2 * m_texture.Width(), LargestSide());
+    side > m_texture.Width() ? Grow(side) : Reset(side);
+}
+
+// What is drawn stays where it is, in the top left corner, so that growing draws no picture or glyph again.
+void UIAtlas::Grow(int side) {
+    Image larger({side, side});
+    larger.Paste(m_texture.Pixels(), {0, 0});
+    const float shrink = static_cast<float>(m_texture.Width()) / static_cast<float>(side);
+    m_texture.Replace(std::move(larger));
+    // Those that found no room are asked for again.
+    std::erase_if(m_regions, [](const auto& entry) { return entry.second.uv.min == entry.second.uv.max; });
+    for (auto& [key, region] : m_regions) region.uv = {region.uv.min * shrink, region.uv.max * shrink};
+    m_white = {m_white.min * shrink, m_white.max * shrink};
+    m_isFull = false;
+    ++m_generation;
+}
 
 void UIAtlas::Reset(int side) {
     m_texture.Replace(Image({side, side}));

@@ -36,9 +36,9 @@ public:
 
     const Texture& GetTexture() const { return m_texture; }
     bool IsFull() const { return m_isFull; }
-    /// Forgets every region, and grows the texture while it is small.
+    /// Grows the texture while it is small, keeping every region; once it is at its largest, forgets them all.
     void MakeRoom();
-    /// Changes whenever the regions are forgotten.
+    /// Changes whenever the regions are forgotten or moved.
     int Generation() const { return m_generation; }
 
 private:
@@ -57,6 +57,7 @@ private:
     };
 
     void Reset(int side);
+    void Grow(int side);
     UIRect Add(const Image& image);
     std::optional<glm::ivec2> Reserve(glm::ivec2 size);
 
