@@ -52,12 +52,13 @@ Image HalfSize(const Image& level) {
 /// for that on every new kind of picture, which costs more than the filtering.
 void UploadMipmaps(const Image& picture) {
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    Image level = HalfSize(picture);
-    for (GLint index = 1;; ++index) {
+    Image level;
+    const Image* larger = &picture;
+    for (GLint index = 1; larger->Size() != glm::ivec2(1); ++index) {
+        level = HalfSize(*larger);
         glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.Width(), level.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      level.Pixels().data());
-        if (level.Size() == glm::ivec2(1)) return;
-        level = HalfSize(level);
+        larger = &level;
     }
 }
 
