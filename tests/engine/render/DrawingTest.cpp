@@ -57,8 +57,11 @@ protected:
         return image.At(point.x, image.Height() - 1 - static_cast<int>(point.y));
     }
     void Cover(const Texture& texture, std::optional<PixelRect> clip = {}, bool isGreyscale = false) {
-        engine.Drawing.Assign([&texture, clip, isGreyscale](Canvas& canvas) {
-            const Vec2 size = Screen::Instance().Size();
+        Show(texture, Screen::Instance().Size(), clip, isGreyscale);
+    }
+    /// Draws the texture from the bottom left of the screen, `size` pixels large.
+    void Show(const Texture& texture, Vec2 size, std::optional<PixelRect> clip = {}, bool isGreyscale = false) {
+        engine.Drawing.Assign([&texture, size, clip, isGreyscale](Canvas& canvas) {
             const Pixel white(255);
             const CanvasVertex quad[] = {{{0, 0}, {0, 1}, white},
                                          {{size.x, 0}, {1, 1}, white},
@@ -155,6 +158,30 @@ TEST_F(Drawing, ATextureShownSmallerMixesItsLevels) {
     EXPECT_NEAR(mixed.r, 128, 8);
     EXPECT_NEAR(mixed.g, 128, 8);
     EXPECT_EQ(mixed.b, 0);
+}
+
+// A picture drawn much smaller than it is reads its smallest levels: the average of the whole, again after the
+// picture changes. An odd size must still give every level, or nothing would show.
+TEST_F(Drawing, AShrunkPictureShowsItsAverage) {
+    AddCamera();
+    // Red but for the right quarter: its middle alone would read red.
+    Image picture({64, 64}, kRed);
+    picture.Paste(Image({16, 64}, kBlue), {48, 0});
+    Texture texture(std::move(picture));
+    texture.HasMipmaps = true;
+    Show(texture, Vec2(1));
+    const Pixel shown = PixelAt({0, 0});
+    EXPECT_NEAR(shown.r, 191, 2);
+    EXPECT_EQ(shown.g, 0);
+    EXPECT_NEAR(shown.b, 64, 2);
+
+    texture.Update({0, 0}, Image({64, 64}, kGreen));
+    EXPECT_EQ(PixelAt({0, 0}), kGreen);
+
+    Texture odd(Image({63, 45}, kGreen));
+    odd.HasMipmaps = true;
+    Show(odd, Vec2(1));
+    EXPECT_EQ(PixelAt({0, 0}), kGreen);
 }
 
 TEST_F(Drawing, AModelBendsWithItsClipOnScreenAndInATexture) {
