@@ -1,6 +1,6 @@
 #include "fishing/FishBase.h"
 
-#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/mesh/SkinnedMeshRenderer.h"
 #include "fishing/GameController.h"
 #include "refdata/tables/FishRows.h"
 

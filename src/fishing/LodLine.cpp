@@ -2,7 +2,7 @@
 
 #include "core/audio/AudioManager.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/LineRenderer.h"
+#include "engine/render/mesh/LineRenderer.h"
 #include "engine/scene/LayerNames.h"
 
 namespace {

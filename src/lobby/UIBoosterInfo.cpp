@@ -2,7 +2,7 @@
 
 #include "core/localisation/Localization.h"
 #include "engine/scene/Binder.h"
-#include "engine/ui/Label.h"
+#include "engine/ui/widgets/Label.h"
 #include "refdata/DataManager.h"
 
 void UIBoosterInfo::Bind(Binder& bind) { bind(FIELD(lbTitle), FIELD(lbDesc)); }

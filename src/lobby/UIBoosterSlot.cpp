@@ -2,8 +2,8 @@
 
 #include "assets/ResourceManager.h"
 #include "engine/scene/Binder.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/TextureWidget.h"
+#include "engine/ui/widgets/Label.h"
+#include "engine/ui/widgets/TextureWidget.h"
 #include "lobby/UIBoosterInfo.h"
 #include "quests/TutorialManager.h"
 #include "refdata/DataManager.h"

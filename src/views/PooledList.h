@@ -6,8 +6,8 @@
 #include <fmt/format.h>
 
 #include "engine/scene/Scene.h"
-#include "engine/ui/Grid.h"
-#include "engine/ui/ScrollView.h"
+#include "engine/ui/containers/Grid.h"
+#include "engine/ui/containers/ScrollView.h"
 
 /// The cells of a list that is filled again and again: the first cells are reused by index, missing ones are copied
 /// from the template under the grid and named by their number, and cells beyond the count are hidden, never destroyed.

@@ -3,9 +3,9 @@
 #include "assets/AssetManager.h"
 #include "assets/ResourceManager.h"
 #include "core/localisation/Localization.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/Sprite.h"
-#include "engine/ui/TextureWidget.h"
+#include "engine/ui/widgets/Label.h"
+#include "engine/ui/widgets/Sprite.h"
+#include "engine/ui/widgets/TextureWidget.h"
 #include "protocol/AccountManager.h"
 #include "refdata/tables/CReferenceManager.h"
 

@@ -9,7 +9,7 @@
 #include "core/popups/PanelRegistry.h"
 #include "core/popups/UIPopupPanelManager.h"
 #include "engine/content/AssetLibrary.h"
-#include "engine/ui/Label.h"
+#include "engine/ui/widgets/Label.h"
 #include "lobby/title/PanelPopupAgreementGDPR.h"
 #include "lobby/title/PanelPopupAgreementTerms.h"
 #include "lobby/title/PanelPopupCommon.h"

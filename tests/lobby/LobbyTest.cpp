@@ -6,7 +6,7 @@
 #include "engine/device/Input.h"
 #include "engine/device/Screen.h"
 #include "engine/ui/DrawPanel.h"
-#include "engine/ui/Label.h"
+#include "engine/ui/widgets/Label.h"
 #include "events/Cooldown.h"
 #include "events/FishRushManager.h"
 #include "fishing/GameController.h"

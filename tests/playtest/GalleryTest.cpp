@@ -7,8 +7,8 @@
 #include "base/Files.h"
 #include "engine/content/AssetLibrary.h"
 #include "engine/content/FolderSource.h"
-#include "engine/ui/Label.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/ui/widgets/Label.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/content/ContentError.h"
 #include "engine/content/LayoutLoader.h"
 #include "engine/scene/Prefab.h"
-#include "engine/ui/Label.h"
+#include "engine/ui/widgets/Label.h"
 #include "tests/support/ConnectedFixture.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/device/Input.h"
 #include "engine/device/Screen.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Label.h"
+#include "engine/ui/widgets/Label.h"
 #include "tools/playtest/SceneReport.h"
 #include "tools/playtest/Storm.h"
 #include "tools/playtest/Target.h"

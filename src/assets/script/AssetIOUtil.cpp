@@ -6,7 +6,7 @@
 
 #include "assets/script/AssetBundleEtcData.h"
 #include "base/Text.h"
-#include "engine/render/Material.h"
+#include "engine/render/mesh/Material.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace AssetIOUtil {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/Binder.h"
-#include "engine/ui/Label.h"
+#include "engine/ui/widgets/Label.h"
 
 void ScaleObjectFromDistance::Bind(Binder& bind) {
     bind(FIELD(targetTransform), FIELD(m_widget), FIELD(isParentTarget), FIELD(m_name), FIELD(minDistance),

@@ -1,7 +1,7 @@
 #include "core/effects/UIPlayUpdateMoney.h"
 
 #include "engine/device/Screen.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "engine/ui/UIRoot.h"
 
 namespace {

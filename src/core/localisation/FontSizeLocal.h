@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Binder.h"
-#include "engine/ui/Label.h"
+#include "engine/ui/widgets/Label.h"
 
 /// A label's own size factors for the languages whose texts run long. Once linked, the label takes its factor again at
 /// each change of language.

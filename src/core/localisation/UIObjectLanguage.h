@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/SceneComponent.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/Sprite.h"
+#include "engine/ui/widgets/Label.h"
+#include "engine/ui/widgets/Sprite.h"
 
 /// One row of the language list: the language's name, and whether it is the one chosen. A tap reports the row.
 class UIObjectLanguage final : public SceneComponent {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/SceneComponent.h"
-#include "engine/ui/Label.h"
+#include "engine/ui/widgets/Label.h"
 
 /// An animated variant of the reconnecting sign, with the seconds spent waiting. The layout that holds it starts it.
 class PanelFloatingNetworkPlayer final : public SceneComponent {

@@ -3,7 +3,7 @@
 #include "core/CommonDefine.h"
 #include "core/localisation/Localization.h"
 #include "engine/scene/Binder.h"
-#include "engine/ui/Label.h"
+#include "engine/ui/widgets/Label.h"
 
 void UserTouchDefence::Bind(Binder& bind) {
     bind(FIELD(m_goCollider), FIELD(m_goBlackBack), FIELD(Back), FIELD(m_label));

@@ -8,8 +8,8 @@
 #include "core/UIManager.h"
 #include "core/localisation/Localization.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/ScrollView.h"
-#include "engine/ui/TextureWidget.h"
+#include "engine/ui/containers/ScrollView.h"
+#include "engine/ui/widgets/TextureWidget.h"
 
 namespace {
 

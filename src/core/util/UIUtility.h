@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "core/widgets/UILureProperty.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/Sprite.h"
+#include "engine/ui/widgets/Label.h"
+#include "engine/ui/widgets/Sprite.h"
 #include "messages/Enums.h"
 
 class AnimationPlayer;

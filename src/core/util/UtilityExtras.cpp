@@ -13,7 +13,7 @@
 #include "core/localisation/SceneLocalizationManager.h"
 #include "core/util/Utility.h"
 #include "engine/device/Device.h"
-#include "engine/ui/Label.h"
+#include "engine/ui/widgets/Label.h"
 #include "net/wire/TripleDes.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/ui/Label.h"
-#include "engine/ui/ProgressBar.h"
-#include "engine/ui/Sprite.h"
-#include "engine/ui/TextureWidget.h"
+#include "engine/ui/widgets/Label.h"
+#include "engine/ui/widgets/ProgressBar.h"
+#include "engine/ui/widgets/Sprite.h"
+#include "engine/ui/widgets/TextureWidget.h"
 
 /// Setters for widgets that a layout may lack. A handle is already safe when unset; these keep the calls that screens
 /// make on several widgets at once short, and say at the call that the widget is optional.

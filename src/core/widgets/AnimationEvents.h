@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/audio/AudioManager.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/Binder.h"
 
 // Components whose methods a clip's events call by name.

@@ -3,8 +3,8 @@
 #include <boost/describe/enum.hpp>
 
 #include "engine/scene/Binder.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/Sprite.h"
+#include "engine/ui/widgets/Label.h"
+#include "engine/ui/widgets/Sprite.h"
 
 /// One effect row of the licence screens: the effect's icon, set in the layout, and its value with sign and unit.
 class UILureProperty final : public Component {

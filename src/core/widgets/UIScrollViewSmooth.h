@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/ui/CenterOnChild.h"
-#include "engine/ui/ScrollView.h"
+#include "engine/ui/containers/CenterOnChild.h"
+#include "engine/ui/containers/ScrollView.h"
 
 /// A scroll view that turns one page at a time, by a swipe or by arrow buttons; the content never follows the finger.
 ///

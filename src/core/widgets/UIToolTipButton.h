@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Binder.h"
-#include "engine/ui/Label.h"
+#include "engine/ui/widgets/Label.h"
 
 /// A tap shows the tooltip, which stays for `m_ActiveTime` and then fades out over a second.
 class UIToolTipButton final : public Component {

@@ -6,7 +6,7 @@
 
 #include "engine/render/Canvas.h"
 #include "engine/render/Environment.h"
-#include "engine/render/Mesh.h"
+#include "engine/render/mesh/Mesh.h"
 
 class Material;
 

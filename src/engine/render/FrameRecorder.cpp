@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/render/Camera.h"
-#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/mesh/Material.h"
 #include "engine/scene/RunningList.h"
 
 namespace {

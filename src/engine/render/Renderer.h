@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/render/Material.h"
+#include "engine/render/mesh/Material.h"
 #include "engine/scene/Animatable.h"
 
 class Camera;

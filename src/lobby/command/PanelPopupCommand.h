@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/popups/UIPopupPanel.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/TextInput.h"
+#include "engine/ui/widgets/Label.h"
+#include "engine/ui/widgets/TextInput.h"
 #include "messages/ErrorCode.h"
 
 /// The developers' console: the player's id, test group and event seasons, and commands that make the server grant

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/popups/UIPopupPanel.h"
-#include "engine/ui/Grid.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/ScrollView.h"
+#include "engine/ui/containers/Grid.h"
+#include "engine/ui/containers/ScrollView.h"
+#include "engine/ui/widgets/Label.h"
 
 /// One row of the developers' place list.
 class UIMapSelectProperty : public SceneComponent {

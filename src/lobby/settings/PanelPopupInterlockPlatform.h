@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/popups/UIPopupPanel.h"
-#include "engine/ui/Label.h"
+#include "engine/ui/widgets/Label.h"
 #include "messages/Enums.h"
 
 /// The link conflict: the provider's account belongs to another game account. Shows both accounts side by side and

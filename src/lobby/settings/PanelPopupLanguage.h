@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/popups/UIPopupPanel.h"
-#include "engine/ui/Grid.h"
-#include "engine/ui/ScrollView.h"
+#include "engine/ui/containers/Grid.h"
+#include "engine/ui/containers/ScrollView.h"
 #include "lobby/settings/UIObjectLanguage.h"
 
 /// The choice of the game's language. A tap switches at once, so the player sees the result while choosing; the

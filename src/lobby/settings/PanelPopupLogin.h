@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/popups/UIPopupPanel.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/TextureWidget.h"
+#include "engine/ui/widgets/Label.h"
+#include "engine/ui/widgets/TextureWidget.h"
 #include "protocol/platform/PlatformManager.h"
 
 struct LoadedAsset;

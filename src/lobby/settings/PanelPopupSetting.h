@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/popups/UIPopupPanel.h"
-#include "engine/ui/Grid.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/TextureWidget.h"
+#include "engine/ui/containers/Grid.h"
+#include "engine/ui/widgets/Label.h"
+#include "engine/ui/widgets/Slider.h"
+#include "engine/ui/widgets/TextureWidget.h"
 #include "lobby/settings/PanelPopupSettingOnOffButton.h"
 #include "protocol/platform/PlatformManager.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/SceneComponent.h"
-#include "engine/ui/Label.h"
+#include "engine/ui/widgets/Label.h"
 
 /// One entry of the language list: the language's name in the current language, and whether it is the chosen one.
 class UIObjectLanguage : public SceneComponent {

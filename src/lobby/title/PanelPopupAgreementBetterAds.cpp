@@ -1,8 +1,8 @@
 #include "lobby/title/PanelPopupAgreementBetterAds.h"
 
 #include "engine/scene/Binder.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Label.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Label.h"
 #include "protocol/platform/GDPRManager.h"
 
 void PanelPopupAgreementBetterAds::Bind(Binder& bind) {

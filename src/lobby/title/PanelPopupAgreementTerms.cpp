@@ -2,8 +2,8 @@
 
 #include "engine/device/Device.h"
 #include "engine/scene/Binder.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Label.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Label.h"
 #include "refdata/DataManager.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "lobby/title/PanelPopupComingSoon.h"
 
 #include "engine/scene/Binder.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/widgets/Button.h"
 
 void PanelPopupComingSoon::Bind(Binder& bind) {
     UIPopupPanel::Bind(bind);

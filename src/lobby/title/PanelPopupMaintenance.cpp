@@ -6,8 +6,8 @@
 #include "core/localisation/Localization.h"
 #include "engine/device/Device.h"
 #include "engine/scene/Binder.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Label.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Label.h"
 #include "protocol/FishingNetwork.h"
 
 namespace {

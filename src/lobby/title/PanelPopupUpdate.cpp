@@ -1,7 +1,7 @@
 #include "lobby/title/PanelPopupUpdate.h"
 
 #include "engine/scene/Binder.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/widgets/Button.h"
 
 void PanelPopupUpdate::Bind(Binder& bind) {
     UIPopupPanel::Bind(bind);

@@ -3,7 +3,7 @@
 #include "core/localisation/Localization.h"
 #include "core/popups/UIPopupPanelManager.h"
 #include "engine/scene/Binder.h"
-#include "engine/ui/Label.h"
+#include "engine/ui/widgets/Label.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "tackle/screens/UILureAddOnTooltip.h"
 
-#include "engine/ui/Label.h"
+#include "engine/ui/widgets/Label.h"
 
 void UILureAddOnTooltip::Bind(Binder& bind) { bind(FIELD(lbDesc), FIELD(goHP), FIELD(goLenth), FIELD(goFishingProb)); }
 

@@ -4,9 +4,9 @@
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
-#include "engine/render/LineRenderer.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/Texture.h"
+#include "engine/render/mesh/LineRenderer.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/MemorySource.h"
 

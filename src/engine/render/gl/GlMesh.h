@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/Mesh.h"
 #include "engine/render/gl/GlObject.h"
+#include "engine/render/mesh/Mesh.h"
 
 /// A mesh on the graphics device.
 class GlMesh {

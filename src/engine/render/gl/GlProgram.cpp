@@ -5,7 +5,7 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
-#include "engine/render/Material.h"
+#include "engine/render/mesh/Material.h"
 
 namespace {
 

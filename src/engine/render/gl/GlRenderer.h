@@ -6,11 +6,11 @@
 
 #include "engine/device/Mirrors.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/Material.h"
 #include "engine/render/gl/GlMesh.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlSurface.h"
 #include "engine/render/gl/GlTexture.h"
+#include "engine/render/mesh/Material.h"
 
 /// Draws draw lists with OpenGL ES 3 into a frame of its own. The context must be current for all its life.
 class GlRenderer {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/Sprite.h"
+#include "engine/ui/widgets/Sprite.h"
 
 /// Lines its children up along one axis, in front of its sprite if it has one.
 class Stack : public Sprite {
