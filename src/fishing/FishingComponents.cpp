@@ -1,13 +1,13 @@
 #include "fishing/FishingComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
-#include "fishing/CameraView.h"
-#include "fishing/FishBase.h"
 #include "fishing/GameController.h"
-#include "fishing/InputManager.h"
-#include "fishing/LodLine.h"
 #include "fishing/LureEvents.h"
-#include "fishing/MapBase.h"
+#include "fishing/controls/InputManager.h"
+#include "fishing/scene/CameraView.h"
+#include "fishing/scene/FishBase.h"
+#include "fishing/scene/LodLine.h"
+#include "fishing/scene/MapBase.h"
 
 void RegisterFishing() {
     ComponentRegistry::Instance()

@@ -17,7 +17,7 @@
 #include "events/MastersManager.h"
 #include "fishing/BattleManager.h"
 #include "fishing/GameController.h"
-#include "fishing/InputManager.h"
+#include "fishing/controls/InputManager.h"
 #include "lobby/LobbyComponents.h"
 #include "lobby/PanelTop.h"
 #include "lobby/UIMainBooster.h"

@@ -5,8 +5,8 @@
 #include "core/CommonDefine.h"
 #include "core/audio/AudioManager.h"
 #include "core/popups/UIPopupPanel.h"
-#include "fishing/CastingNeedle.h"
-#include "fishing/PullHandle.h"
+#include "fishing/controls/CastingNeedle.h"
+#include "fishing/controls/PullHandle.h"
 #include "messages/Enums.h"
 
 class CenterOnChild;

@@ -15,7 +15,7 @@
 #include "engine/ui/widgets/Sprite.h"
 #include "engine/ui/widgets/TextureWidget.h"
 #include "fishing/GameController.h"
-#include "fishing/InputManager.h"
+#include "fishing/controls/InputManager.h"
 #include "lobby/PanelMain.h"
 #include "lobby/PanelPopupPreviewBooster.h"
 #include "lobby/PanelTop.h"
@@ -25,8 +25,8 @@
 #include "refdata/DataManager.h"
 #include "shop/ShopManager.h"
 #include "tackle/EquipManager.h"
-#include "views/LureLook.h"
 #include "views/PlaceTint.h"
+#include "views/lures/LureLook.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "protocol/AccountManager.h"
 #include "refdata/DataManager.h"
 #include "tackle/EquipManager.h"
-#include "views/LureLook.h"
-#include "views/StatGauge.h"
+#include "views/lures/LureLook.h"
+#include "views/lures/StatGauge.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "views/ViewComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
-#include "views/UIRewardItem.h"
+#include "views/items/UIRewardItem.h"
 
 void RegisterViews() { ComponentRegistry::Instance().Add<UIRewardItem>(); }

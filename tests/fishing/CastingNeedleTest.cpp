@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "fishing/CastingNeedle.h"
+#include "fishing/controls/CastingNeedle.h"
 
 namespace {
 

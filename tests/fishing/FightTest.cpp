@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "fishing/GameController.h"
-#include "fishing/InputManager.h"
+#include "fishing/controls/InputManager.h"
 #include "messages/Catalogue.h"
 #include "protocol/AccountManager.h"
 #include "tests/fishing/FishingFixture.h"

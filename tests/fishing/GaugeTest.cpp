@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/Random.h"
-#include "fishing/TensionGauge.h"
+#include "fishing/controls/TensionGauge.h"
 
 namespace {
 

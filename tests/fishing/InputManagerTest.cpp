@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "fishing/InputManager.h"
+#include "fishing/controls/InputManager.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

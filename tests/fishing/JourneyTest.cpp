@@ -7,7 +7,7 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/Widget.h"
 #include "fishing/GameController.h"
-#include "fishing/InputManager.h"
+#include "fishing/controls/InputManager.h"
 #include "fishing/screens/PanelPopupBroken.h"
 #include "fishing/screens/PanelResult.h"
 #include "fishing/screens/PanelSingleFishing.h"

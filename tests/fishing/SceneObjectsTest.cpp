@@ -4,9 +4,9 @@
 #include "core/audio/AudioManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Prefab.h"
-#include "fishing/FishBase.h"
 #include "fishing/GameController.h"
-#include "fishing/MapBase.h"
+#include "fishing/scene/FishBase.h"
+#include "fishing/scene/MapBase.h"
 #include "messages/FishingMessages.h"
 #include "tests/fishing/FishingFixture.h"
 

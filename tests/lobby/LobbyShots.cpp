@@ -6,7 +6,7 @@
 #include "core/popups/UIPopupPanelManager.h"
 #include "engine/device/Input.h"
 #include "fishing/GameController.h"
-#include "fishing/InputManager.h"
+#include "fishing/controls/InputManager.h"
 #include "lobby/PanelPopupPreviewBooster.h"
 #include "lobby/UIBoosterSlot.h"
 #include "lobby/UIMainBooster.h"

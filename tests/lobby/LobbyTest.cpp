@@ -10,7 +10,7 @@
 #include "events/Cooldown.h"
 #include "events/FishRushManager.h"
 #include "fishing/GameController.h"
-#include "fishing/InputManager.h"
+#include "fishing/controls/InputManager.h"
 #include "lobby/PanelBottom.h"
 #include "lobby/PanelPopupPreviewBooster.h"
 #include "lobby/PanelTop.h"

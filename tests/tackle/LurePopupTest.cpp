@@ -5,7 +5,7 @@
 #include "quests/QuestManager.h"
 #include "tackle/screens/PanelPopupLure.h"
 #include "tests/tackle/ScreenFixture.h"
-#include "views/LureLook.h"
+#include "views/lures/LureLook.h"
 
 namespace {
 

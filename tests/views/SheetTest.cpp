@@ -10,8 +10,8 @@
 #include "engine/ui/widgets/Label.h"
 #include "refdata/DataManager.h"
 #include "tests/support/EngineFixture.h"
-#include "views/UIRewardItem.h"
 #include "views/ViewComponents.h"
+#include "views/items/UIRewardItem.h"
 
 namespace {
 

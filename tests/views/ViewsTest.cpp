@@ -15,12 +15,12 @@
 #include "tackle/EquipManager.h"
 #include "tests/assets/AssetFixture.h"
 #include "tools/packer/BundleStep.h"
-#include "views/ItemInfo.h"
-#include "views/ItemInfoPanels.h"
 #include "views/ReviewPrompt.h"
-#include "views/UIRewardItem.h"
 #include "views/UIUtilityTables.h"
 #include "views/ViewComponents.h"
+#include "views/items/ItemInfo.h"
+#include "views/items/ItemInfoPanels.h"
+#include "views/items/UIRewardItem.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "engine/ui/widgets/ProgressBar.h"
 #include "engine/ui/widgets/Sprite.h"
 #include "fishing/GameController.h"
-#include "fishing/InputManager.h"
+#include "fishing/controls/InputManager.h"
 #include "fishing/screens/PanelPopupBroken.h"
 #include "lobby/PanelTop.h"
 #include "protocol/FishingNetwork.h"

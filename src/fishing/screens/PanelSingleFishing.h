@@ -8,8 +8,8 @@
 #include "base/Event.h"
 #include "core/CommonDefine.h"
 #include "core/popups/UIPopupPanel.h"
-#include "fishing/PullHandle.h"
-#include "fishing/TensionGauge.h"
+#include "fishing/controls/PullHandle.h"
+#include "fishing/controls/TensionGauge.h"
 #include "messages/Enums.h"
 
 class AudioClip;

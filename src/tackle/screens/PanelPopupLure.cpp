@@ -27,7 +27,7 @@
 #include "refdata/DataManager.h"
 #include "shop/ShopManager.h"
 #include "tackle/EquipManager.h"
-#include "views/LureLook.h"
+#include "views/lures/LureLook.h"
 
 namespace {
 

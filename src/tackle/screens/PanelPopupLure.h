@@ -9,12 +9,12 @@
 #include "engine/ui/widgets/ProgressBar.h"
 #include "engine/ui/widgets/Sprite.h"
 #include "engine/ui/widgets/TextureWidget.h"
-#include "fishing/FishBase.h"
+#include "fishing/scene/FishBase.h"
 #include "messages/TackleMessages.h"
 #include "refdata/tables/RowList.h"
 #include "tackle/screens/UILureAddOnTooltip.h"
 #include "tackle/screens/UILureFishProperty.h"
-#include "views/MapTabs.h"
+#include "views/lures/MapTabs.h"
 
 class AudioClip;
 class Button;

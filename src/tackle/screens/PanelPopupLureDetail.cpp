@@ -9,8 +9,8 @@
 #include "refdata/DataManager.h"
 #include "tackle/EquipManager.h"
 #include "tackle/screens/PanelPopupLure.h"
-#include "views/LureLook.h"
-#include "views/StatGauge.h"
+#include "views/lures/LureLook.h"
+#include "views/lures/StatGauge.h"
 
 namespace {
 

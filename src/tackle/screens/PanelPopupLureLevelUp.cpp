@@ -10,8 +10,8 @@
 #include "shop/GiftManager.h"
 #include "tackle/EquipManager.h"
 #include "tackle/screens/PanelPopupLure.h"
-#include "views/LureLook.h"
-#include "views/StatGauge.h"
+#include "views/lures/LureLook.h"
+#include "views/lures/StatGauge.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "tackle/screens/PanelPopupLure.h"
 #include "tackle/screens/UILureAddOnTooltip.h"
 #include "tackle/screens/UILureFishProperty.h"
-#include "views/UILureMapPropery.h"
+#include "views/lures/UILureMapPropery.h"
 
 void RegisterTackleScreens() {
     ComponentRegistry::Instance().Add<PanelPopupLure, UILureFishProperty, UILureAddOnTooltip, UILureMapPropery>();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/CommonDefine.h"
-#include "fishing/GaugePatterns.h"
+#include "fishing/controls/GaugePatterns.h"
 
 /// The player's side of a fight: the tension that climbs toward drawn targets while the player holds and sinks while
 /// they let go, and how long it has stayed at the top or at zero. The fishing screen shows it and steps it each frame.

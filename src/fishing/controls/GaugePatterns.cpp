@@ -1,4 +1,4 @@
-#include "fishing/GaugePatterns.h"
+#include "fishing/controls/GaugePatterns.h"
 
 namespace {
 

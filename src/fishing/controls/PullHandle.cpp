@@ -1,10 +1,10 @@
-#include "fishing/PullHandle.h"
+#include "fishing/controls/PullHandle.h"
 
 #include <algorithm>
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UIRoot.h"
-#include "fishing/InputManager.h"
+#include "fishing/controls/InputManager.h"
 
 void PullHandle::Measure(const SceneObject& handle, const Ref<SceneObject>& end) {
     m_StartPos = handle.Position();

@@ -1,4 +1,4 @@
-#include "fishing/CameraView.h"
+#include "fishing/scene/CameraView.h"
 
 #include "core/audio/AudioManager.h"
 #include "engine/audio/AudioClip.h"

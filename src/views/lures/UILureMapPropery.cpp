@@ -1,4 +1,4 @@
-#include "views/UILureMapPropery.h"
+#include "views/lures/UILureMapPropery.h"
 
 #include "assets/AssetManager.h"
 #include "assets/ResourceManager.h"

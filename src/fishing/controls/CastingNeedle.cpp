@@ -1,4 +1,4 @@
-#include "fishing/CastingNeedle.h"
+#include "fishing/controls/CastingNeedle.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "fishing/LodLine.h"
+#include "fishing/scene/LodLine.h"
 
 #include "core/audio/AudioManager.h"
 #include "engine/physics/Collider.h"

@@ -1,10 +1,10 @@
-#include "views/ItemInfo.h"
+#include "views/items/ItemInfo.h"
 
 #include "core/popups/PanelRegistry.h"
 #include "core/popups/UIPopupPanelManager.h"
 #include "protocol/AccountManager.h"
 #include "refdata/DataManager.h"
-#include "views/ItemInfoPanels.h"
+#include "views/items/ItemInfoPanels.h"
 
 namespace {
 

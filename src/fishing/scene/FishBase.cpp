@@ -1,4 +1,4 @@
-#include "fishing/FishBase.h"
+#include "fishing/scene/FishBase.h"
 
 #include "engine/render/mesh/SkinnedMeshRenderer.h"
 #include "fishing/GameController.h"

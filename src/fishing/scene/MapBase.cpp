@@ -1,4 +1,4 @@
-#include "fishing/MapBase.h"
+#include "fishing/scene/MapBase.h"
 
 #include "core/audio/AudioManager.h"
 

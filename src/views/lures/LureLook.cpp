@@ -1,4 +1,4 @@
-#include "views/LureLook.h"
+#include "views/lures/LureLook.h"
 
 #include "messages/Enums.h"
 #include "refdata/tables/FishRows.h"

@@ -1,4 +1,4 @@
-#include "fishing/TensionGauge.h"
+#include "fishing/controls/TensionGauge.h"
 
 #include "base/Random.h"
 #include "base/World.h"

@@ -1,4 +1,4 @@
-#include "fishing/InputManager.h"
+#include "fishing/controls/InputManager.h"
 
 #include "core/util/InputHelper.h"
 #include "engine/scene/Scene.h"

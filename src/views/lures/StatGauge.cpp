@@ -1,4 +1,4 @@
-#include "views/StatGauge.h"
+#include "views/lures/StatGauge.h"
 
 namespace StatGauge {
 

@@ -1,4 +1,4 @@
-#include "views/MapTabs.h"
+#include "views/lures/MapTabs.h"
 
 #include "refdata/DataManager.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "views/PooledList.h"
-#include "views/UILureMapPropery.h"
+#include "views/lures/UILureMapPropery.h"
 
 /// The row of map tabs over a tackle screen: one tab for each map of the player's list, the chosen one marked. The
 /// owner hears of a choice once the tab's places are downloaded, and then calls `Select`.

@@ -1,4 +1,4 @@
-#include "views/UIRewardItem.h"
+#include "views/items/UIRewardItem.h"
 
 #include "assets/ResourceManager.h"
 #include "engine/scene/Binder.h"
@@ -6,7 +6,7 @@
 #include "engine/ui/widgets/TextureWidget.h"
 #include "protocol/AccountManager.h"
 #include "refdata/DataManager.h"
-#include "views/ItemInfo.h"
+#include "views/items/ItemInfo.h"
 
 namespace {
 
