@@ -77,6 +77,16 @@ TEST_F(Wiring, AFailedSaveIsToldOnceAndDisplacesNoOtherNotice) {
     watch.Note(file, std::make_error_code(std::errc::read_only_file_system));
     Wait(1);
     EXPECT_EQ(text(), Localize("Storage_Unwritable"));
+
+    for (const auto& [language, suffix] : {std::pair{"English", "en"}, {"Korean", "ko"}}) {
+        Localization::Instance().SetCurrentLanguage(language);
+        notice->OutNow();
+        watch.Note(file, {});
+        watch.Note(file, std::make_error_code(std::errc::no_space_on_device));
+        Wait(0.5f);
+        Save(std::string("StorageFull-") + suffix);
+    }
+    Localization::Instance().SetCurrentLanguage("English");
 }
 
 }  // namespace
