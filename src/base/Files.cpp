@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "base/StorageWatch.h"
 #include "base/Text.h"
 
 namespace {
@@ -33,13 +34,7 @@ std::optional<Content> ReadAll(const std::filesystem::path& path) {
     return content;
 }
 
-}  // namespace
-
-std::optional<Bytes> ReadFile(const std::filesystem::path& path) { return ReadAll<Bytes>(path); }
-
-std::optional<std::string> ReadTextFile(const std::filesystem::path& path) { return ReadAll<std::string>(path); }
-
-std::error_code WriteFileSafely(const std::filesystem::path& path, ByteView content, FileAccess access) {
+std::error_code WriteAndRename(const std::filesystem::path& path, ByteView content, FileAccess access) {
     std::error_code error;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
     if (error) return error;
@@ -55,6 +50,19 @@ std::error_code WriteFileSafely(const std::filesystem::path& path, ByteView cont
     if (close(file) != 0 && !error) error = LastError();
     if (!error) std::filesystem::rename(temporary, path, error);
     if (error) unlink(temporary.c_str());
+    return error;
+}
+
+}  // namespace
+
+std::optional<Bytes> ReadFile(const std::filesystem::path& path) { return ReadAll<Bytes>(path); }
+
+std::optional<std::string> ReadTextFile(const std::filesystem::path& path) { return ReadAll<std::string>(path); }
+
+std::error_code WriteFileSafely(const std::filesystem::path& path, ByteView content, FileAccess access) {
+    const std::error_code error = WriteAndRename(path, content, access);
+    // A tool writes with no world; a game's world hears of each result, so that a full disk is shown at once.
+    if (World* world = World::CurrentOrNone()) world->Get<StorageWatch>().Note(path, error);
     return error;
 }
 

@@ -27,6 +27,8 @@ World& World::Current() {
     return *currentWorld;
 }
 
+World* World::CurrentOrNone() { return currentWorld; }
+
 size_t World::NewSlot() {
     static std::atomic<size_t> count = 0;
     return count++;

@@ -17,6 +17,8 @@ public:
     World& operator=(const World&) = delete;
 
     static World& Current();
+    /// The current world, or none on a thread that has none, such as a tool's or a worker's.
+    static World* CurrentOrNone();
 
     /// Makes `service` the world's `T`. The pointer may be shared with a test, which then controls the service.
     template <class T>

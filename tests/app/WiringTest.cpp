@@ -1,3 +1,4 @@
+#include "base/StorageWatch.h"
 #include "core/localisation/Localization.h"
 #include "lobby/settings/PanelPopupSetting.h"
 #include "lobby/title/PanelPopupCommon.h"
@@ -49,6 +50,43 @@ TEST_F(Wiring, AConsentChangeReachesTheOpenSettings) {
     GDPRManager::Instance().ResetGDPR(true, false, false, false, true);
     FishingNetwork::Instance().OnChangeGDPRDelegateEvent();
     EXPECT_TRUE(isLit()) << "a closed popup reads the switches when it opens";
+}
+
+TEST_F(Wiring, AFailedSaveIsToldOnceAndDisplacesNoOtherNotice) {
+    const auto notice = PanelRegistry::Instance().Get<PanelPopupCommon>();
+    const auto text = [&] { return Find(*notice, "m_NoticeLabel")->GetComponent<Label>()->Text(); };
+    StorageWatch& watch = StorageWatch::Instance();
+    const std::filesystem::path file = "preferences.json";
+    watch.Note(file, std::make_error_code(std::errc::no_space_on_device));
+    Wait(1);
+    ASSERT_TRUE(notice->ActiveSelf());
+    EXPECT_EQ(text(), Localize("Storage_Full"));
+    EXPECT_NE(text(), "Storage_Full");
+    notice->OutNow();
+    watch.Note(file, std::make_error_code(std::errc::no_space_on_device));
+    Wait(1);
+    EXPECT_FALSE(notice->ActiveSelf()) << "told once";
+
+    // Once the file could be written again, the next failure is told, but not over a notice that is up.
+    watch.Note(file, {});
+    UIPopupPanelManager::Instance().SetNoticeError(1);
+    Wait(1);
+    watch.Note(file, std::make_error_code(std::errc::read_only_file_system));
+    EXPECT_EQ(text(), Localize("Error_1"));
+    notice->OutNow();
+    watch.Note(file, std::make_error_code(std::errc::read_only_file_system));
+    Wait(1);
+    EXPECT_EQ(text(), Localize("Storage_Unwritable"));
+
+    for (const auto& [language, suffix] : {std::pair{"English", "en"}, {"Korean", "ko"}}) {
+        Localization::Instance().SetCurrentLanguage(language);
+        notice->OutNow();
+        watch.Note(file, {});
+        watch.Note(file, std::make_error_code(std::errc::no_space_on_device));
+        Wait(0.5f);
+        Save(std::string("StorageFull-") + suffix);
+    }
+    Localization::Instance().SetCurrentLanguage("English");
 }
 
 }  // namespace

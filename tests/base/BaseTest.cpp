@@ -1,4 +1,7 @@
+#include <csignal>
+
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include "base/DateTime.h"
 #include "base/Event.h"
@@ -9,6 +12,7 @@
 #include "base/Random.h"
 #include "base/Rounding.h"
 #include "base/Settings.h"
+#include "base/StorageWatch.h"
 #include "base/TemporaryFolder.h"
 #include "base/World.h"
 
@@ -120,6 +124,37 @@ TEST(Files, NamesCannotLeaveTheirFolder) {
     for (const char* bad : {"", "/etc", "..", "a/../..", "a\\..\\b"}) EXPECT_FALSE(StaysInsideFolder(bad)) << bad;
     EXPECT_TRUE(StaysInsideFolder("a/b..c"));
     EXPECT_FALSE(IsPlainFileName("a/b"));
+}
+
+// The disk refuses every byte while the file-size limit is 0, as a full one does; in a child, so that nothing else of
+// the tests meets the limit.
+TEST(FilesDeathTest, AFullDiskKeepsTheOldFileAndTellsTheWatchOnceUntilItTakesTheFileAgain) {
+    const TemporaryFolder folder;
+    const auto file = folder.Path() / "preferences.json";
+    ASSERT_FALSE(WriteFileSafely(file, AsBytes("old")));
+    const auto fillAndFree = [&] {
+        World world;
+        std::vector<bool> told;
+        StorageWatch::Instance().Failed.Add([&](const std::error_code& error) {
+            told.push_back(StorageWatch::IsFull(error));
+            StorageWatch::Instance().MarkTold();
+        });
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit full{0, limit.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &full);
+        const bool failed = WriteFileSafely(file, AsBytes("new and longer")) && WriteFileSafely(file, AsBytes("again"));
+        const bool otherDiskQuiet = !WriteFileSafely(folder.Path() / "empty", {}) && told.size() == 1;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const bool kept = ReadTextFile(file) == "old" && !std::filesystem::exists(file.string() + ".partial");
+        // Once the disk takes the file again, the next failure is news again.
+        const bool freed = !WriteFileSafely(file, AsBytes("new"));
+        setrlimit(RLIMIT_FSIZE, &full);
+        (void)WriteFileSafely(file, AsBytes("newer"));
+        std::exit(failed && otherDiskQuiet && kept && freed && told == std::vector{true, true} ? 0 : 1);
+    };
+    EXPECT_EXIT(fillAndFree(), testing::ExitedWithCode(0), "");
 }
 
 TEST(Settings, OverridesAreCheckedAgainstTheDefaults) {

@@ -73,8 +73,8 @@ protected:
 TEST(ScriptTest, ReadsEachStepAndNamesTheLineOfAWrongOne) {
     const Script script = Script::Parse(
         "# a comment\n\nwait Title.m_start 3\r\nexpect Title/Name  \"  Gone, fishing \"\nmove -12 40.5\nmonkey 20\n"
-        "storm 2.5\nhome Lobby.m_tab 60 Result.m_on Popup.m_ok\n");
-    ASSERT_EQ(script.steps.size(), 6);
+        "storm 2.5\nhome Lobby.m_tab 60 Result.m_on Popup.m_ok\ndisk full\n");
+    ASSERT_EQ(script.steps.size(), 7);
     EXPECT_EQ(script.steps[0].line, 3);
     EXPECT_EQ(script.steps[0].number, 3);
     EXPECT_EQ(script.steps[1].text, "  Gone, fishing ");
@@ -82,10 +82,11 @@ TEST(ScriptTest, ReadsEachStepAndNamesTheLineOfAWrongOne) {
     EXPECT_EQ(script.steps[3].count, 20);
     EXPECT_EQ(script.steps[4].number, 2.5f);
     EXPECT_THAT(script.steps[5].exits, testing::ElementsAre("Result.m_on", "Popup.m_ok"));
+    EXPECT_EQ(script.steps[6].text, "full");
 
     for (const char* wrong :
          {"jump A", "wait", "wait A -1", "expect A", "sleep soon", "tap A B", "move 1", "release now",
-          "shot picture.jpg", "monkey 0", "storm -1", "home", "home A soon", "balances now"}) {
+          "shot picture.jpg", "monkey 0", "storm -1", "home", "home A soon", "balances now", "disk", "disk half"}) {
         try {
             Script::Parse(std::string("dump\n") + wrong);
             ADD_FAILURE() << wrong;

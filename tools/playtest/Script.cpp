@@ -36,6 +36,7 @@ constexpr std::array kGrammar{
     Grammar{"storm", Script::Verb::Storm, "storm [MINUTES]"},
     Grammar{"home", Script::Verb::Home, "home TARGET [SECONDS [EXIT...]]"},
     Grammar{"balances", Script::Verb::Balances, "balances"},
+    Grammar{"disk", Script::Verb::Disk, "disk full|free"},
 };
 
 /// The first word and the rest of the line after it.
@@ -103,6 +104,11 @@ public:
             case Storm:
                 Count(0, 1);
                 if (!m_words.empty()) step.number = Seconds(m_words[0]);
+                break;
+            case Disk:
+                Count(1, 1);
+                if (m_words[0] != "full" && m_words[0] != "free") Fail();
+                step.text = m_words[0];
                 break;
             case Release:
             case Back:

@@ -25,7 +25,8 @@ public:
         Monkey,
         Storm,
         Home,
-        Balances
+        Balances,
+        Disk
     };
 
     struct Step {
@@ -35,7 +36,7 @@ public:
         /// As written, for messages.
         std::string source;
         std::string target;
-        /// For `expect`: the rest of the line; for `shot`: the file.
+        /// For `expect`: the rest of the line; for `shot`: the file; for `disk`: "full" or "free".
         std::string text;
         /// Seconds to wait or sleep, the distances of `move`, or the game minutes of `storm` (0 for the default).
         float number = 0;

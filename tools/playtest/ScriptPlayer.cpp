@@ -7,6 +7,8 @@
 
 #include "base/Clock.h"
 #include "base/Random.h"
+#include "base/UserFolders.h"
+#include "base/World.h"
 #include "engine/Engine.h"
 #include "engine/device/Input.h"
 #include "engine/device/Screen.h"
@@ -100,6 +102,7 @@ void ScriptPlayer::Run(const Script::Step& step) {
         case Script::Verb::Storm: RunStorm(step.number > 0 ? step.number : m_sandbox.stormMinutes); break;
         case Script::Verb::Home: GoHome(step); break;
         case Script::Verb::Balances: CompareBalances(); break;
+        case Script::Verb::Disk: ChangeDisk(step.text); break;
     }
 }
 
@@ -261,4 +264,15 @@ void ScriptPlayer::CompareBalances() {
     if (!m_sandbox.balanceDifference) Fail("there is no sandbox to compare with");
     std::string difference;
     if (!Until([&] { return (difference = m_sandbox.balanceDifference()).empty(); }, kBalanceGrace)) Fail(difference);
+}
+
+void ScriptPlayer::ChangeDisk(const std::string& state) {
+    if (state == "free") {
+        if (m_diskFiller) m_diskFiller->Free();
+        return;
+    }
+    const UserFolders* folders = World::Current().Find<UserFolders>();
+    if (!folders) Fail("the game has no data folder to fill");
+    if (!m_diskFiller) m_diskFiller.emplace(folders->data);
+    if (const std::string trouble = m_diskFiller->Fill(); !trouble.empty()) Fail(trouble);
 }

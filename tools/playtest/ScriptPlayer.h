@@ -7,6 +7,7 @@
 
 #include "base/Tracked.h"
 #include "engine/scene/Math.h"
+#include "tools/playtest/DiskFiller.h"
 #include "tools/playtest/Script.h"
 
 class Clock;
@@ -72,6 +73,7 @@ private:
     void RunStorm(float minutes);
     void GoHome(const Script::Step& step);
     void CompareBalances();
+    void ChangeDisk(const std::string& state);
     [[noreturn]] static void Fail(std::string reason) { throw StepFailed{std::move(reason)}; }
 
     Engine& m_engine;
@@ -82,4 +84,6 @@ private:
     std::ostream& m_out;
     std::optional<Vec2> m_finger;
     std::string m_fault;
+    /// Made by the first `disk full`; what it took is freed at the end of the play at the latest.
+    std::optional<DiskFiller> m_diskFiller;
 };

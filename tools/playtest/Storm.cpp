@@ -1,5 +1,7 @@
 #include "tools/playtest/Storm.h"
 
+#include <string_view>
+
 #include <fmt/core.h>
 
 #include "sandbox/Sandbox.h"
@@ -21,6 +23,9 @@ constexpr double kMostLoss = 0.05;
 constexpr double kMostDuplicates = 0.05;
 constexpr double kMostRefusals = 0.15;
 constexpr double kMostNonsense = 0.15;
+/// In a spell of wind, downloads may fail, come damaged or stall: the version check, the files, or the archives.
+constexpr double kDownloadFaultChance = 0.3;
+constexpr std::string_view kDownloadParts[] = {"CheckClient", "/files/", ".zip"};
 
 }  // namespace
 
@@ -57,7 +62,8 @@ void Storm::Frame() {
 }
 
 std::string Storm::Summary() const {
-    return fmt::format("{} cuts, {} restarts, {} outages", m_cuts, m_restarts, m_outages);
+    return fmt::format("{} cuts, {} restarts, {} outages, {} spells of broken downloads", m_cuts, m_restarts, m_outages,
+                       m_brokenDownloads);
 }
 
 void Storm::ChangeWind() {
@@ -67,6 +73,14 @@ void Storm::ChangeWind() {
     wire.reordering = TimeSpan::FromSeconds(m_random.Range(0.0f, kLongestDetour));
     wire.loss = m_random.Range(0.0f, 1.0f) * kMostLoss;
     wire.duplicates = m_random.Range(0.0f, 1.0f) * kMostDuplicates;
+    wire.failDownloads.clear();
+    wire.corruptDownloads.clear();
+    wire.stallDownloads.clear();
+    if (m_random.Chance(kDownloadFaultChance)) {
+        std::string* const kinds[] = {&wire.failDownloads, &wire.corruptDownloads, &wire.stallDownloads};
+        *kinds[m_random.Range(0, 3)] = kDownloadParts[m_random.Range(0, 3)];
+        ++m_brokenDownloads;
+    }
     m_servers.game.Faults() = {.refusal = m_random.Range(0.0f, 1.0f) * kMostRefusals,
                                .nonsense = m_random.Range(0.0f, 1.0f) * kMostNonsense};
 }

@@ -11,7 +11,8 @@ class Sandbox;
 }  // namespace sandbox
 
 /// Bad weather for the game's own sandbox: slow and shuffled frames, refusals, nonsense in the answers, cut
-/// connections and restarts, at random from its seed. It must not outlive the sandbox or the wire.
+/// connections, restarts, and downloads that fail, come damaged or stall, at random from its seed. It must not outlive
+/// the sandbox or the wire.
 class Storm {
 public:
     Storm(sandbox::Sandbox& servers, sandbox::Loopback& wire, const Clock& clock, uint64_t seed);
@@ -38,4 +39,5 @@ private:
     int m_cuts = 0;
     int m_restarts = 0;
     int m_outages = 0;
+    int m_brokenDownloads = 0;
 };

@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
         "Plays the game off screen by a script, one step a line:\n"
         "  wait TARGET [SECONDS]   gone TARGET [SECONDS]   expect TARGET TEXT   sleep SECONDS\n"
         "  tap TARGET   press TARGET   move DX DY   release   back\n"
-        "  shot FILE.png   dump   monkey STEPS   storm [MINUTES]   home TARGET [SECONDS]   balances\n"
+        "  shot FILE.png   dump   monkey STEPS   storm [MINUTES]   home TARGET [SECONDS]   balances   disk full|free\n"
         "A target is Screen, Screen.field, Screen.field[2] or Screen/child/child. Touches go through hit-testing,\n"
         "so a covered or hidden target fails. Without --resource-url the game plays against its own sandbox on a\n"
         "stepped clock, as fast as it can; with one, on real sockets and the real clock.");

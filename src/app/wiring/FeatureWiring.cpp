@@ -5,6 +5,7 @@
 #include "app/wiring/PlatformWiring.h"
 #include "app/wiring/SettingsWiring.h"
 #include "app/wiring/ShopWiring.h"
+#include "app/wiring/StorageWiring.h"
 #include "app/wiring/TackleWiring.h"
 
 void WireFeatures() {
@@ -14,4 +15,5 @@ void WireFeatures() {
     WirePlatform();
     WireShop();
     WireSettings();
+    WireStorage();
 }

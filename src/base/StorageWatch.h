@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <system_error>
+
+#include "base/World.h"
+
+/// Hears how the game's own files fare when they are written, so that the player learns at once of a disk that is
+/// full or cannot be written to, in the middle of play too.
+class StorageWatch : public Singleton<StorageWatch> {
+public:
+    /// Raised by each failed write until the player has been told, and again once a file that could not be written
+    /// has been written since.
+    Event<const std::error_code&> Failed;
+
+    /// What a write of `file` came to; `WriteFileSafely` tells the watch of the thread's world.
+    void Note(const std::filesystem::path& file, const std::error_code& result);
+    /// The player has been told: later failures stay quiet until the disk has taken that file after all.
+    void MarkTold() { m_told = true; }
+
+    /// Whether the error means a disk with no room left for the game, rather than one that refuses it.
+    static bool IsFull(const std::error_code& error);
+
+private:
+    bool m_told = false;
+    /// The last that failed. A write elsewhere, maybe on another disk, says nothing of it.
+    std::filesystem::path m_failedFile;
+};
