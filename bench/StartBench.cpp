@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "base/TemporaryFolder.h"
+#include "base/files/TemporaryFolder.h"
 #include "bench/ChildProcess.h"
 
 namespace {

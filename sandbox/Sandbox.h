@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "base/Settings.h"
+#include "base/files/Settings.h"
 #include "sandbox/Scenarios.h"
 #include "sandbox/game/Game.h"
 #include "sandbox/wire/GameServer.h"

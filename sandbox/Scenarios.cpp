@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "base/Text.h"
+#include "base/text/Text.h"
 
 namespace sandbox {
 

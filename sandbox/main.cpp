@@ -1,9 +1,9 @@
 #include <CLI/CLI.hpp>
 
-#include "base/Files.h"
 #include "base/Log.h"
 #include "base/Random.h"
-#include "base/UserFolders.h"
+#include "base/files/Files.h"
+#include "base/files/UserFolders.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/wire/Listener.h"
 

@@ -1,6 +1,6 @@
 #include "sandbox/game/Game.h"
 
-#include "base/Files.h"
+#include "base/files/Files.h"
 #include "sandbox/game/rules/Rules.h"
 
 namespace sandbox {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/Rounding.h"
+#include "base/text/Rounding.h"
 
 namespace sandbox {
 namespace {

@@ -1,6 +1,6 @@
 #include "sandbox/game/Realm.h"
 
-#include "base/Parse.h"
+#include "base/text/Parse.h"
 
 namespace sandbox {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "base/Clock.h"
 #include "base/Random.h"
+#include "base/time/Clock.h"
 #include "refdata/tables/CReferenceManager.h"
 #include "sandbox/Scenarios.h"
 #include "sandbox/game/store/AccountStore.h"

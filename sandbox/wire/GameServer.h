@@ -4,8 +4,8 @@
 #include <map>
 #include <memory>
 
-#include "base/Clock.h"
 #include "base/Event.h"
+#include "base/time/Clock.h"
 #include "net/NetError.h"
 #include "sandbox/wire/Connection.h"
 #include "sandbox/wire/Session.h"

@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "base/Files.h"
 #include "base/Log.h"
-#include "base/Parse.h"
+#include "base/files/Files.h"
+#include "base/text/Parse.h"
 #include "net/NetError.h"
 #include "net/wire/CEncryptor.h"
 

@@ -11,7 +11,7 @@
 #include "app/wiring/FeatureWiring.h"
 #include "app/wiring/FishingWiring.h"
 #include "assets/AssetComponents.h"
-#include "base/Settings.h"
+#include "base/files/Settings.h"
 #include "core/CoreComponents.h"
 #include "core/PhaseManager.h"
 #include "engine/content/AssetLibrary.h"

@@ -1,11 +1,11 @@
 #include <CLI/CLI.hpp>
 
 #include "app/Game.h"
-#include "base/Clock.h"
 #include "base/Log.h"
 #include "base/Random.h"
-#include "base/Settings.h"
-#include "base/UserFolders.h"
+#include "base/files/Settings.h"
+#include "base/files/UserFolders.h"
+#include "base/time/Clock.h"
 #include "engine/Engine.h"
 #include "net/transport/AsioTransport.h"
 #include "net/transport/CurlHttpClient.h"

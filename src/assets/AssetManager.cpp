@@ -5,7 +5,7 @@
 #include "assets/BuiltInContent.h"
 #include "assets/ResourceManager.h"
 #include "assets/loading/AssetbundleData.h"
-#include "base/Text.h"
+#include "base/text/Text.h"
 
 void AssetManager::OnAwake() {
     m_catalog.SetBuiltInFolder(BuiltInContent::Instance().GetStreamingAssetResourceFolder(false));

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "base/Files.h"
 #include "base/World.h"
+#include "base/files/Files.h"
 
 /// Where the data files and bundles that ship with the game are.
 class BuiltInContent : public Singleton<BuiltInContent> {

@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "base/Log.h"
-#include "base/UserFolders.h"
 #include "base/World.h"
+#include "base/files/UserFolders.h"
 #include "engine/device/Preferences.h"
 
 void Utility::DeleteAll() {

@@ -6,9 +6,9 @@
 #include "assets/lists/AssetNames.h"
 #include "assets/lists/AssetVersions.h"
 #include "base/Log.h"
-#include "base/Parse.h"
-#include "base/Text.h"
-#include "base/UserFolders.h"
+#include "base/files/UserFolders.h"
+#include "base/text/Parse.h"
+#include "base/text/Text.h"
 #include "core/ClientVersion.h"
 #include "engine/scene/Scene.h"
 

@@ -5,7 +5,7 @@
 
 #include "assets/download/Fetch.h"
 #include "assets/lists/AssetNames.h"
-#include "base/UserFolders.h"
+#include "base/files/UserFolders.h"
 #include "engine/render/Texture.h"
 #include "net/HttpClient.h"
 

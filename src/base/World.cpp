@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "base/TypeName.h"
+#include "base/text/TypeName.h"
 
 namespace {
 thread_local World* currentWorld = nullptr;

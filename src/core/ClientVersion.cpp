@@ -1,8 +1,8 @@
 #include "core/ClientVersion.h"
 
-#include "base/Format.h"
-#include "base/Parse.h"
-#include "base/Text.h"
+#include "base/text/Format.h"
+#include "base/text/Parse.h"
+#include "base/text/Text.h"
 #include "engine/device/Preferences.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "base/Format.h"
-#include "base/Text.h"
+#include "base/text/Format.h"
+#include "base/text/Text.h"
 #include "core/localisation/Localization.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/TypeName.h"
+#include "base/text/TypeName.h"
 #include "engine/scene/Scene.h"
 
 /// Base of the components of which a scene has one. The first to wake is kept; a second destroys its object.

@@ -3,9 +3,9 @@
 #include <stdexcept>
 #include <thread>
 
-#include "base/Clock.h"
-#include "base/Files.h"
-#include "base/UserFolders.h"
+#include "base/files/Files.h"
+#include "base/files/UserFolders.h"
+#include "base/time/Clock.h"
 #include "engine/EngineContent.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/device/Input.h"

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "base/DateTime.h"
 #include "base/World.h"
+#include "base/time/DateTime.h"
 #include "engine/render/Image.h"
 
 class AudioOutput;

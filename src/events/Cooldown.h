@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/DateTime.h"
+#include "base/time/DateTime.h"
 
 /// The game server's clock, on which every event runs.
 DateTime ServerNow();

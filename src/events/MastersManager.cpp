@@ -1,7 +1,7 @@
 #include "events/MastersManager.h"
 
-#include "base/Parse.h"
-#include "base/Text.h"
+#include "base/text/Parse.h"
+#include "base/text/Text.h"
 #include "core/CommonDefine.h"
 #include "messages/RankingMessages.h"
 #include "protocol/FishingNetwork.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "base/DateTime.h"
+#include "base/time/DateTime.h"
 #include "core/SingletonComponent.h"
 #include "messages/BattleMessages.h"
 #include "messages/ErrorCode.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "base/DateTime.h"
+#include "base/time/DateTime.h"
 #include "core/CommonDefine.h"
 #include "core/popups/UIPopupPanel.h"
 

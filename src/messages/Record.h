@@ -7,7 +7,7 @@
 
 #include <boost/describe/class.hpp>
 
-#include "base/DateTime.h"
 #include "base/OrderedMap.h"
+#include "base/time/DateTime.h"
 #include "messages/Enums.h"
 #include "messages/Fwd.h"

@@ -1,6 +1,6 @@
 #include "net/HttpClient.h"
 
-#include "base/Text.h"
+#include "base/text/Text.h"
 
 bool IsHttpUrl(std::string_view url) {
     const std::string lowered = ToLower(url);

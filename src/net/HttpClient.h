@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/Bytes.h"
-#include "base/DateTime.h"
+#include "base/time/DateTime.h"
 
 struct HttpRequest {
     /// Only "http://" and "https://" are fetched; any other address fails.

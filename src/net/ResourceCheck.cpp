@@ -4,8 +4,8 @@
 #include <boost/describe/enum_to_string.hpp>
 #include <fmt/format.h>
 
-#include "base/Parse.h"
-#include "base/Text.h"
+#include "base/text/Parse.h"
+#include "base/text/Text.h"
 #include "net/NetError.h"
 
 namespace {

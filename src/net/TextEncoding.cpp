@@ -4,7 +4,7 @@
 #include <openssl/evp.h>
 #include <unicode/unistr.h>
 
-#include "base/Text.h"
+#include "base/text/Text.h"
 #include "net/NetError.h"
 
 using namespace std::string_view_literals;

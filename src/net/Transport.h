@@ -6,7 +6,7 @@
 #include <string>
 
 #include "base/Bytes.h"
-#include "base/DateTime.h"
+#include "base/time/DateTime.h"
 
 /// A connection that carries binary messages. No call blocks on the network or raises an event before it returns.
 /// Destroying the socket closes it and ends its events; that waits only for an event that is already running.

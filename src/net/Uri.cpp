@@ -2,8 +2,8 @@
 
 #include <curl/curl.h>
 
-#include "base/Parse.h"
-#include "base/Text.h"
+#include "base/text/Parse.h"
+#include "base/text/Text.h"
 
 std::optional<Uri> Uri::Parse(const std::string& text) {
     const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), curl_url_cleanup);

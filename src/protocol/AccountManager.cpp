@@ -2,7 +2,7 @@
 
 #include "base/Log.h"
 #include "base/OrderedMap.h"
-#include "base/Parse.h"
+#include "base/text/Parse.h"
 #include "engine/device/CredentialStore.h"
 #include "engine/device/Preferences.h"
 #include "messages/AccountMessages.h"

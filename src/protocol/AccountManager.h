@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "base/DateTime.h"
 #include "base/World.h"
+#include "base/time/DateTime.h"
 #include "messages/Enums.h"
 #include "messages/Fwd.h"
 

@@ -3,8 +3,8 @@
 #include <boost/describe/enum_to_string.hpp>
 #include <fmt/format.h>
 
-#include "base/Settings.h"
-#include "base/Text.h"
+#include "base/files/Settings.h"
+#include "base/text/Text.h"
 #include "messages/AccountMessages.h"
 #include "messages/BattleMessages.h"
 #include "net/HttpClient.h"

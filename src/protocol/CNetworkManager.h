@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "base/DateTime.h"
 #include "base/World.h"
+#include "base/time/DateTime.h"
 #include "net/ResourceCheck.h"
 #include "net/wire/CMessage.h"
 #include "protocol/MessageEvents.h"

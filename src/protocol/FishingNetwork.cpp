@@ -1,7 +1,7 @@
 #include "protocol/FishingNetwork.h"
 
 #include "base/Log.h"
-#include "base/Settings.h"
+#include "base/files/Settings.h"
 #include "core/ClientVersion.h"
 #include "messages/AccountMessages.h"
 #include "protocol/AccountManager.h"

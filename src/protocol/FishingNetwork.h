@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "base/DateTime.h"
 #include "base/Event.h"
 #include "base/OrderedMap.h"
+#include "base/time/DateTime.h"
 #include "core/SingletonComponent.h"
 #include "messages/Enums.h"
 #include "messages/ErrorCode.h"

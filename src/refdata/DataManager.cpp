@@ -1,6 +1,6 @@
 #include "refdata/DataManager.h"
 
-#include "base/Text.h"
+#include "base/text/Text.h"
 #include "core/ClientVersion.h"
 #include "core/CommonDefine.h"
 #include "messages/Enums.h"

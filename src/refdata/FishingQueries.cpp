@@ -1,7 +1,7 @@
 // The queries of DataManager over maps, fish, gear and tips.
 
-#include "base/Format.h"
 #include "base/Random.h"
+#include "base/text/Format.h"
 #include "messages/Enums.h"
 #include "refdata/DataManager.h"
 #include "refdata/PlayerProgress.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/Parse.h"
+#include "base/text/Parse.h"
 #include "protocol/FishingNetwork.h"
 #include "protocol/PlayerPrompts.h"
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "base/DateTime.h"
 #include "base/Event.h"
+#include "base/time/DateTime.h"
 #include "core/SingletonComponent.h"
 #include "messages/ErrorCode.h"
 #include "messages/PackMessages.h"

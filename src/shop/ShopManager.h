@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "base/DateTime.h"
 #include "base/OrderedMap.h"
+#include "base/time/DateTime.h"
 #include "core/CommonDefine.h"
 #include "core/SingletonComponent.h"
 #include "messages/Enums.h"

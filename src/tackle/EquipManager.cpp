@@ -1,9 +1,9 @@
 #include "tackle/EquipManager.h"
 
-#include "base/Format.h"
-#include "base/Parse.h"
 #include "base/Random.h"
-#include "base/Text.h"
+#include "base/text/Format.h"
+#include "base/text/Parse.h"
+#include "base/text/Text.h"
 #include "engine/device/Preferences.h"
 #include "protocol/AccountManager.h"
 #include "refdata/DataManager.h"

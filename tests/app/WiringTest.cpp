@@ -1,4 +1,4 @@
-#include "base/StorageWatch.h"
+#include "base/files/StorageWatch.h"
 #include "core/localisation/Localization.h"
 #include "lobby/settings/PanelPopupSetting.h"
 #include "lobby/title/PanelPopupCommon.h"

@@ -3,18 +3,18 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
-#include "base/DateTime.h"
 #include "base/Event.h"
-#include "base/Files.h"
-#include "base/Format.h"
 #include "base/OrderedMap.h"
-#include "base/Parse.h"
 #include "base/Random.h"
-#include "base/Rounding.h"
-#include "base/Settings.h"
-#include "base/StorageWatch.h"
-#include "base/TemporaryFolder.h"
 #include "base/World.h"
+#include "base/files/Files.h"
+#include "base/files/Settings.h"
+#include "base/files/StorageWatch.h"
+#include "base/files/TemporaryFolder.h"
+#include "base/text/Format.h"
+#include "base/text/Parse.h"
+#include "base/text/Rounding.h"
+#include "base/time/DateTime.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;

@@ -1,6 +1,6 @@
 #include <nlohmann/json.hpp>
 
-#include "base/Files.h"
+#include "base/files/Files.h"
 #include "core/localisation/LocalVersionChecker.h"
 #include "core/localisation/Localization.h"
 #include "net/HttpClient.h"

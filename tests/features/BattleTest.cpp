@@ -4,7 +4,7 @@
 
 #include "app/wiring/FeatureWiring.h"
 #include "assets/AssetComponents.h"
-#include "base/Files.h"
+#include "base/files/Files.h"
 #include "core/CoreComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "fishing/BattleManager.h"

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/wiring/FeatureWiring.h"
-#include "base/Files.h"
+#include "base/files/Files.h"
 #include "core/CommonDefine.h"
 #include "core/platform/AlarmControl.h"
 #include "engine/device/CredentialStore.h"

@@ -10,7 +10,7 @@
 #include "assets/ResourceManager.h"
 #include "assets/bundles/BundleArchive.h"
 #include "assets/script/AssetIOUtil.h"
-#include "base/Files.h"
+#include "base/files/Files.h"
 #include "engine/content/AssetLibrary.h"
 #include "engine/content/FileSource.h"
 #include "engine/scene/Prefab.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "assets/AssetComponents.h"
-#include "base/Files.h"
+#include "base/files/Files.h"
 #include "core/CoreComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "fishing/FishingComponents.h"

@@ -1,8 +1,8 @@
 #include <numeric>
 #include <thread>
 
-#include "base/Files.h"
-#include "base/Settings.h"
+#include "base/files/Files.h"
+#include "base/files/Settings.h"
 #include "messages/Catalogue.h"
 #include "net/transport/AsioTransport.h"
 #include "net/transport/CurlHttpClient.h"

@@ -1,4 +1,4 @@
-#include "base/Files.h"
+#include "base/files/Files.h"
 #include "messages/AccountMessages.h"
 #include "net/ResourceCheck.h"
 #include "net/TextEncoding.h"

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "assets/bundles/BundleArchive.h"
-#include "base/TemporaryFolder.h"
-#include "base/Text.h"
+#include "base/files/TemporaryFolder.h"
+#include "base/text/Text.h"
 #include "refdata/tables/Cells.h"
 #include "tools/packer/PackError.h"
 #include "tools/packer/PackFiles.h"

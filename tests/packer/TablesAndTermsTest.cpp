@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "base/Files.h"
-#include "base/Settings.h"
-#include "base/TemporaryFolder.h"
+#include "base/files/Files.h"
+#include "base/files/Settings.h"
+#include "base/files/TemporaryFolder.h"
 #include "net/files/CFileCompressor.h"
 #include "refdata/tables/CReferenceManager.h"
 #include "tools/packer/PackError.h"

@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "assets/bundles/BundleArchive.h"
-#include "base/Files.h"
+#include "base/files/Files.h"
 #include "engine/content/AssetLibrary.h"
 #include "engine/content/FolderSource.h"
 #include "engine/ui/UIRoot.h"

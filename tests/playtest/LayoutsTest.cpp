@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/Game.h"
-#include "base/Files.h"
+#include "base/files/Files.h"
 #include "core/localisation/TermTable.h"
 #include "engine/content/AssetLibrary.h"
 #include "engine/content/ContentError.h"

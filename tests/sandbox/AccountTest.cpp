@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "base/Files.h"
-#include "base/TemporaryFolder.h"
+#include "base/files/Files.h"
+#include "base/files/TemporaryFolder.h"
 #include "sandbox/game/Player.h"
 
 namespace sandbox {

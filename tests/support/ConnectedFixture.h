@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Files.h"
+#include "base/files/Files.h"
 #include "protocol/CNetworkManager.h"
 #include "protocol/FishingNetwork.h"
 #include "protocol/PlayerPrompts.h"

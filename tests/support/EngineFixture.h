@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "base/Clock.h"
 #include "base/Random.h"
-#include "base/Settings.h"
-#include "base/TemporaryFolder.h"
-#include "base/UserFolders.h"
+#include "base/files/Settings.h"
+#include "base/files/TemporaryFolder.h"
+#include "base/files/UserFolders.h"
+#include "base/time/Clock.h"
 #include "engine/Engine.h"
 #include "engine/device/Input.h"
 #include "engine/device/SimulatedDevice.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "app/Game.h"
-#include "base/Files.h"
+#include "base/files/Files.h"
 #include "core/PhaseManager.h"
 #include "core/localisation/Localization.h"
 #include "core/popups/PanelRegistry.h"

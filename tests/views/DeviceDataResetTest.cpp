@@ -1,6 +1,6 @@
 #include "assets/DeviceDataReset.h"
-#include "base/Files.h"
-#include "base/UserFolders.h"
+#include "base/files/Files.h"
+#include "base/files/UserFolders.h"
 #include "engine/device/Preferences.h"
 #include "tests/support/EngineFixture.h"
 

@@ -8,8 +8,8 @@
 #include "assets/bundles/BundleArchive.h"
 #include "assets/lists/AssetDefines.h"
 #include "assets/lists/AssetVersions.h"
-#include "base/Files.h"
-#include "base/Text.h"
+#include "base/files/Files.h"
+#include "base/text/Text.h"
 #include "tools/packer/PackError.h"
 #include "tools/packer/PackFiles.h"
 

@@ -5,7 +5,7 @@
 #include <csv.h>
 #include <fmt/format.h>
 
-#include "base/Text.h"
+#include "base/text/Text.h"
 #include "tools/packer/PackError.h"
 #include "tools/packer/PackFiles.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/Files.h"
+#include "base/files/Files.h"
 #include "tools/packer/PackError.h"
 
 namespace packer {

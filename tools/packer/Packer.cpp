@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "base/Settings.h"
+#include "base/files/Settings.h"
 #include "net/files/CFileCompressor.h"
 #include "tools/packer/BundleStep.h"
 #include "tools/packer/PackFiles.h"

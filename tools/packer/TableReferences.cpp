@@ -3,7 +3,7 @@
 
 #include <fmt/format.h>
 
-#include "base/Text.h"
+#include "base/text/Text.h"
 #include "refdata/tables/Cells.h"
 #include "refdata/tables/TableSchema.h"
 #include "tools/packer/PackError.h"

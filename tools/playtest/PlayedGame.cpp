@@ -5,12 +5,12 @@
 #include <fmt/core.h>
 
 #include "app/Game.h"
-#include "base/Clock.h"
-#include "base/Files.h"
 #include "base/Random.h"
-#include "base/Settings.h"
-#include "base/TemporaryFolder.h"
-#include "base/UserFolders.h"
+#include "base/files/Files.h"
+#include "base/files/Settings.h"
+#include "base/files/TemporaryFolder.h"
+#include "base/files/UserFolders.h"
+#include "base/time/Clock.h"
 #include "engine/Engine.h"
 #include "engine/device/SimulatedDevice.h"
 #include "net/transport/AsioTransport.h"

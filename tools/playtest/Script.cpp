@@ -5,8 +5,8 @@
 
 #include <fmt/core.h>
 
-#include "base/Parse.h"
-#include "base/Text.h"
+#include "base/text/Parse.h"
+#include "base/text/Text.h"
 
 namespace {
 

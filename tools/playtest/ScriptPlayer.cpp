@@ -5,10 +5,10 @@
 
 #include <fmt/core.h>
 
-#include "base/Clock.h"
 #include "base/Random.h"
-#include "base/UserFolders.h"
 #include "base/World.h"
+#include "base/files/UserFolders.h"
+#include "base/time/Clock.h"
 #include "engine/Engine.h"
 #include "engine/device/Input.h"
 #include "engine/device/Screen.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "base/Clock.h"
 #include "base/Random.h"
+#include "base/time/Clock.h"
 
 namespace sandbox {
 class Loopback;

@@ -5,7 +5,7 @@
 
 #include <fmt/core.h>
 
-#include "base/Parse.h"
+#include "base/text/Parse.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UIRoot.h"

@@ -4,8 +4,8 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
-#include "base/Files.h"
 #include "base/Log.h"
+#include "base/files/Files.h"
 #include "tools/playtest/PlayedGame.h"
 #include "tools/playtest/Script.h"
 #include "tools/playtest/ScriptPlayer.h"

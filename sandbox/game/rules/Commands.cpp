@@ -1,6 +1,6 @@
 #include <boost/describe/enum_from_string.hpp>
 
-#include "base/Parse.h"
+#include "base/text/Parse.h"
 #include "sandbox/game/Desk.h"
 #include "sandbox/game/rules/Rules.h"
 

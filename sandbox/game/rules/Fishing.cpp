@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "base/Rounding.h"
+#include "base/text/Rounding.h"
 #include "messages/FishingMessages.h"
 #include "sandbox/game/Desk.h"
 #include "sandbox/game/rules/Rules.h"

@@ -1,6 +1,6 @@
 #include "app/wiring/StorageWiring.h"
 
-#include "base/StorageWatch.h"
+#include "base/files/StorageWatch.h"
 #include "core/localisation/Localization.h"
 #include "core/popups/PanelRegistry.h"
 #include "core/popups/UIPopupPanelManager.h"

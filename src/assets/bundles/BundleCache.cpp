@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "base/Files.h"
 #include "base/Log.h"
+#include "base/files/Files.h"
 
 namespace fs = std::filesystem;
 

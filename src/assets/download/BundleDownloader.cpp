@@ -4,7 +4,7 @@
 
 #include "assets/download/Fetch.h"
 #include "base/Log.h"
-#include "base/UserFolders.h"
+#include "base/files/UserFolders.h"
 #include "engine/scene/Scene.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "assets/download/Fetch.h"
 
-#include "base/Files.h"
 #include "base/World.h"
+#include "base/files/Files.h"
 
 namespace {
 

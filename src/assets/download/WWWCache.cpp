@@ -1,7 +1,7 @@
 #include "assets/download/WWWCache.h"
 
-#include "base/Files.h"
-#include "base/Text.h"
+#include "base/files/Files.h"
+#include "base/text/Text.h"
 
 std::optional<std::filesystem::path> WWWCache::CachePath(std::string_view fileName) const {
     if (!IsPlainFileName(fileName)) return std::nullopt;

@@ -1,6 +1,6 @@
 #include "assets/download/WWWMemory.h"
 
-#include "base/Text.h"
+#include "base/text/Text.h"
 #include "net/HttpClient.h"
 
 bool WWWMemory::Add(const WWWObject& wwwObject) {

@@ -5,7 +5,7 @@
 #include <fmt/core.h>
 
 #include "assets/lists/AssetDefines.h"
-#include "base/Text.h"
+#include "base/text/Text.h"
 
 void AssetCatalog::LoadSkipList(std::string_view text) {
     m_listSkipAssets.clear();

@@ -1,7 +1,7 @@
 #include "assets/lists/AssetNames.h"
 
 #include "assets/lists/AssetDefines.h"
-#include "base/Text.h"
+#include "base/text/Text.h"
 
 using AssetDefines::SEPERATOR_BASEASSET;
 using AssetDefines::SEPERATOR_ONEPIECE;

@@ -3,9 +3,9 @@
 #include <fmt/core.h>
 
 #include "assets/lists/AssetNames.h"
-#include "base/Files.h"
-#include "base/Parse.h"
-#include "base/Text.h"
+#include "base/files/Files.h"
+#include "base/text/Parse.h"
+#include "base/text/Text.h"
 
 std::optional<AssetVersionData> AssetVersionData::GetData(std::string_view line) {
     const auto fields = Split(line, ",");

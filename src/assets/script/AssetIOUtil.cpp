@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "assets/script/AssetBundleEtcData.h"
-#include "base/Text.h"
+#include "base/text/Text.h"
 #include "engine/render/mesh/Material.h"
 #include "engine/scene/ComponentRegistry.h"
 

@@ -2,10 +2,10 @@
 
 #include <future>
 
-#include "base/Clock.h"
-#include "base/Files.h"
 #include "base/Log.h"
-#include "base/UserFolders.h"
+#include "base/files/Files.h"
+#include "base/files/UserFolders.h"
+#include "base/time/Clock.h"
 #include "core/CommonDefine.h"
 #include "core/localisation/Localization.h"
 #include "engine/device/Preferences.h"

@@ -4,8 +4,8 @@
 
 #include <pugixml.hpp>
 
-#include "base/Parse.h"
-#include "base/Text.h"
+#include "base/text/Parse.h"
+#include "base/text/Text.h"
 #include "core/localisation/Localization.h"
 #include "core/localisation/UILabelScale.h"
 #include "engine/content/AssetLibrary.h"

@@ -1,6 +1,6 @@
 #include "core/popups/PanelFloatingNetworkPlayer.h"
 
-#include "base/Rounding.h"
+#include "base/text/Rounding.h"
 #include "core/util/Utility.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <map>
 #include <string>
 
-#include "base/TypeName.h"
 #include "base/World.h"
+#include "base/text/TypeName.h"
 #include "engine/scene/Component.h"
 
 /// Makes each screen on first use, switched off, from its layout under "UI/", and keeps it.

@@ -4,7 +4,7 @@
 
 #include <boost/describe/enum_to_string.hpp>
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "messages/Enums.h"
 #include "messages/ErrorCode.h"
 

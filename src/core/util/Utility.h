@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "base/Bytes.h"
-#include "base/Format.h"
 #include "base/Random.h"
 #include "base/World.h"
+#include "base/text/Format.h"
 #include "engine/animation/AnimationPlayer.h"
 
 namespace Utility {

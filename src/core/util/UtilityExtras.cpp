@@ -6,10 +6,10 @@
 
 #include <unicode/unistr.h>
 
-#include "base/Clock.h"
 #include "base/Random.h"
-#include "base/Text.h"
 #include "base/World.h"
+#include "base/text/Text.h"
+#include "base/time/Clock.h"
 #include "core/localisation/SceneLocalizationManager.h"
 #include "core/util/Utility.h"
 #include "engine/device/Device.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "base/Bytes.h"
-#include "base/DateTime.h"
-#include "base/Format.h"
+#include "base/text/Format.h"
+#include "base/time/DateTime.h"
 #include "engine/scene/Scene.h"
 
 // Conversions, comparisons and searches that the game keeps at hand beside the common utilities.

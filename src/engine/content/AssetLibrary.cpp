@@ -1,6 +1,6 @@
 #include "engine/content/AssetLibrary.h"
 
-#include "base/Files.h"
+#include "base/files/Files.h"
 #include "engine/content/AssetDecoders.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/FolderSource.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "base/Text.h"
+#include "base/text/Text.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/content/StyleSheet.h"
 #include "engine/scene/FieldType.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/Files.h"
+#include "base/files/Files.h"
 
 std::optional<Bytes> FolderSource::Read(std::string_view name) const {
     return StaysInsideFolder(name) ? ReadFile(m_folder / name) : std::nullopt;

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "base/Text.h"
+#include "base/text/Text.h"
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/content/AssetLibrary.h"
 #include "engine/content/ClipReader.h"

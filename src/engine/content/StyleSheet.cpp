@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "base/Parse.h"
-#include "base/Text.h"
+#include "base/text/Parse.h"
+#include "base/text/Text.h"
 #include "engine/content/AssetLibrary.h"
 
 StyleSheet::StyleSheet() {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/Log.h"
-#include "base/Text.h"
+#include "base/text/Text.h"
 
 bool Device::OpenAddress(std::string_view address) {
     address = Trim(address);

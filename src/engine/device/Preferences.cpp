@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "base/Files.h"
 #include "base/Log.h"
-#include "base/UserFolders.h"
+#include "base/files/Files.h"
+#include "base/files/UserFolders.h"
 
 Preferences::Preferences() : Preferences(Service<UserFolders>().data / "preferences.json") {}
 

@@ -2,7 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "base/Text.h"
+#include "base/text/Text.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Binder.h"

@@ -9,9 +9,9 @@
 #include <fmt/format.h>
 #include <lz4.h>
 
-#include "base/Files.h"
 #include "base/Log.h"
 #include "base/World.h"
+#include "base/files/Files.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "base/TypeName.h"
 #include "base/World.h"
+#include "base/text/TypeName.h"
 #include "engine/scene/Component.h"
 
 /// The component classes that layouts and script data can name.

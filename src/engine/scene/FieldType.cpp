@@ -1,6 +1,6 @@
 #include "engine/scene/FieldType.h"
 
-#include "base/Text.h"
+#include "base/text/Text.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <boost/describe/enumerators.hpp>
 #include <boost/mp11/algorithm.hpp>
 
-#include "base/Parse.h"
+#include "base/text/Parse.h"
 #include "engine/scene/Asset.h"
 #include "engine/scene/Math.h"
 #include "engine/scene/SceneObject.h"

@@ -1,6 +1,6 @@
 #include "engine/scene/SceneObject.h"
 
-#include "base/Text.h"
+#include "base/text/Text.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Scene.h"
 

@@ -1,7 +1,7 @@
 #include "lobby/command/PanelPopupCommand.h"
 
-#include "base/Parse.h"
-#include "base/Text.h"
+#include "base/text/Parse.h"
+#include "base/text/Text.h"
 #include "core/ClientVersion.h"
 #include "core/popups/PanelRegistry.h"
 #include "core/popups/UIPopupPanelManager.h"

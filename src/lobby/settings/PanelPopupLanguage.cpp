@@ -3,7 +3,7 @@
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
-#include "base/Text.h"
+#include "base/text/Text.h"
 #include "core/CommonDefine.h"
 #include "core/localisation/Localization.h"
 #include "engine/device/Preferences.h"

@@ -1,6 +1,6 @@
 #include "lobby/title/PanelPopupAgreementGDPR.h"
 
-#include "base/Text.h"
+#include "base/text/Text.h"
 #include "core/popups/UIPopupPanelManager.h"
 #include "core/util/Utility.h"
 #include "engine/scene/Binder.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "base/Clock.h"
+#include "base/time/Clock.h"
 #include "core/localisation/Localization.h"
 #include "engine/device/Device.h"
 #include "engine/scene/Binder.h"

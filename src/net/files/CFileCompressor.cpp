@@ -1,6 +1,6 @@
 #include "net/files/CFileCompressor.h"
 
-#include "base/Files.h"
+#include "base/files/Files.h"
 #include "net/TextEncoding.h"
 #include "net/files/Zip.h"
 

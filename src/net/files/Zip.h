@@ -5,7 +5,7 @@
 #include <string>
 
 #include "base/Bytes.h"
-#include "base/DateTime.h"
+#include "base/time/DateTime.h"
 
 struct ZipEntry {
     /// Ends in "/" for a folder.

@@ -7,9 +7,9 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "base/DateTime.h"
-#include "base/Parse.h"
-#include "base/Text.h"
+#include "base/text/Parse.h"
+#include "base/text/Text.h"
+#include "base/time/DateTime.h"
 
 namespace JsonConvert {
 

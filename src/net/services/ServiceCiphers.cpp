@@ -2,7 +2,7 @@
 
 #include <pugixml.hpp>
 
-#include "base/Files.h"
+#include "base/files/Files.h"
 #include "net/NetError.h"
 #include "net/TextEncoding.h"
 

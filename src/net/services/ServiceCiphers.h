@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "base/Settings.h"
+#include "base/files/Settings.h"
 #include "net/wire/CEncryptor.h"
 
 namespace pugi {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/Clock.h"
-#include "base/Rounding.h"
+#include "base/text/Rounding.h"
+#include "base/time/Clock.h"
 
 /// Unix time, as the shared web services speak it.
 namespace VornCommon::TimeUtility {

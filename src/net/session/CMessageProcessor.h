@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "base/Clock.h"
+#include "base/time/Clock.h"
 #include "net/wire/CMessage.h"
 
 /// A message that was sent and is not yet acknowledged.

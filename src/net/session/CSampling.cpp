@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-#include "base/Rounding.h"
+#include "base/text/Rounding.h"
 
 void CSampling::Regist(int item) {
     const std::scoped_lock lock(m_mutex);

@@ -1,6 +1,6 @@
 #include "net/session/ServerClock.h"
 
-#include "base/Rounding.h"
+#include "base/text/Rounding.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <atomic>
 #include <mutex>
 
-#include "base/Clock.h"
+#include "base/time/Clock.h"
 #include "net/session/CSampling.h"
 #include "net/session/SystemProtocol.h"
 

@@ -7,7 +7,7 @@
 
 #include <boost/describe/class.hpp>
 
-#include "base/DateTime.h"
+#include "base/time/DateTime.h"
 #include "net/ProtocolData.h"
 #include "net/wire/CDiffieHellman.h"
 #include "net/wire/WireTypes.h"

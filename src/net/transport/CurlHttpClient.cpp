@@ -3,7 +3,7 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
-#include "base/Rounding.h"
+#include "base/text/Rounding.h"
 #include "net/Uri.h"
 
 namespace {

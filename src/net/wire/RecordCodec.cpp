@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 #include <unicode/utf8.h>
 
-#include "base/TypeName.h"
+#include "base/text/TypeName.h"
 #include "net/TextEncoding.h"
 
 namespace CBinaryConverter {

@@ -10,8 +10,8 @@
 #include <boost/describe/members.hpp>
 #include <boost/mp11/algorithm.hpp>
 
-#include "base/DateTime.h"
 #include "base/OrderedMap.h"
+#include "base/time/DateTime.h"
 #include "net/NetError.h"
 #include "net/ProtocolData.h"
 #include "net/wire/ByteStream.h"

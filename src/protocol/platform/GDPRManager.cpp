@@ -1,7 +1,7 @@
 #include "protocol/platform/GDPRManager.h"
 
-#include "base/Settings.h"
-#include "base/Text.h"
+#include "base/files/Settings.h"
+#include "base/text/Text.h"
 #include "protocol/FishingNetwork.h"
 #include "refdata/DataManager.h"
 

@@ -1,6 +1,6 @@
 #include "protocol/platform/PlatformCallbacks.h"
 
-#include "base/Clock.h"
+#include "base/time/Clock.h"
 
 void PlatformCallbacks::Later(Callback<> call, TimeSpan delay) {
     PlatformCallbacks& self = Instance();

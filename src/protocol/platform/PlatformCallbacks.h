@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "base/DateTime.h"
+#include "base/time/DateTime.h"
 #include "core/SingletonComponent.h"
 
 /// Hands the answers of the device's services to the game on a later frame, as the services themselves do.

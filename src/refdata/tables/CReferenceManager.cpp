@@ -1,7 +1,7 @@
 #include "refdata/tables/CReferenceManager.h"
 
-#include "base/Settings.h"
-#include "base/Text.h"
+#include "base/files/Settings.h"
+#include "base/text/Text.h"
 #include "net/files/CFileCompressor.h"
 #include "refdata/tables/Table.h"
 

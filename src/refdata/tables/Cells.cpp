@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "base/DateTime.h"
-#include "base/Parse.h"
-#include "base/Text.h"
+#include "base/text/Parse.h"
+#include "base/text/Text.h"
+#include "base/time/DateTime.h"
 #include "refdata/tables/CellText.h"
 
 template <>

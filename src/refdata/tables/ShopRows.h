@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "base/DateTime.h"
+#include "base/time/DateTime.h"
 #include "refdata/tables/CellText.h"
 
 /// A section of the shop and when it shows. A version bound of "0" is no bound.

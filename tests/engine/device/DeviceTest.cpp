@@ -1,4 +1,4 @@
-#include "base/Files.h"
+#include "base/files/Files.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/device/FileCredentialStore.h"
 #include "engine/device/Preferences.h"

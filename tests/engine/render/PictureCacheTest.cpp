@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "base/Files.h"
-#include "base/TemporaryFolder.h"
+#include "base/files/Files.h"
+#include "base/files/TemporaryFolder.h"
 #include "engine/render/PictureCache.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "base/Files.h"
+#include "base/files/Files.h"
 #include "tools/packer/art/FishArt.h"
 #include "tools/packer/art/GlbWriter.h"
 #include "tools/packer/art/Picture.h"

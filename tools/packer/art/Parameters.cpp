@@ -7,7 +7,7 @@
 
 #include <pugixml.hpp>
 
-#include "base/Files.h"
+#include "base/files/Files.h"
 
 namespace packer {
 

@@ -6,8 +6,8 @@
 #include <boost/describe/enum_to_string.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "base/Format.h"
-#include "base/Text.h"
+#include "base/text/Format.h"
+#include "base/text/Text.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/ShaderSources.h"
 

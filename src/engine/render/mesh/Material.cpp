@@ -1,6 +1,6 @@
 #include "engine/render/mesh/Material.h"
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "engine/content/ContentError.h"
 #include "engine/scene/FieldType.h"
 

@@ -8,7 +8,7 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <tiny_gltf.h>
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/content/ContentError.h"
 #include "engine/render/Texture.h"

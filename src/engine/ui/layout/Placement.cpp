@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "base/Parse.h"
-#include "base/Text.h"
+#include "base/text/Parse.h"
+#include "base/text/Text.h"
 
 bool ParseValue(std::string_view text, Insets& value) {
     std::vector<float> sides;

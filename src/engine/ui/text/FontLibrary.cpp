@@ -4,7 +4,7 @@
 #include <freetype/freetype.h>
 
 #include "base/Log.h"
-#include "base/Text.h"
+#include "base/text/Text.h"
 #include "engine/ui/text/FontFace.h"
 
 FontLibrary::FontLibrary() : m_config(FcInitLoadConfigAndFonts()) {

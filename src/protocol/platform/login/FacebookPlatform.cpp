@@ -3,10 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "assets/ResourceManager.h"
-#include "base/Clock.h"
-#include "base/Files.h"
 #include "base/Random.h"
-#include "base/UserFolders.h"
+#include "base/files/Files.h"
+#include "base/files/UserFolders.h"
+#include "base/time/Clock.h"
 #include "core/util/TimeHelper.h"
 #include "engine/render/Texture.h"
 #include "protocol/PlayerPrompts.h"

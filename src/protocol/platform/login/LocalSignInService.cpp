@@ -1,6 +1,6 @@
 #include "protocol/platform/login/LocalSignInService.h"
 
-#include "base/Files.h"
+#include "base/files/Files.h"
 #include "protocol/platform/PlatformCallbacks.h"
 
 namespace {

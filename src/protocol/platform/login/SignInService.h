@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "base/Callback.h"
-#include "base/DateTime.h"
 #include "base/Event.h"
+#include "base/time/DateTime.h"
 
 class Texture;
 

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "base/Clock.h"
-#include "base/UserFolders.h"
+#include "base/files/UserFolders.h"
+#include "base/time/Clock.h"
 #include "protocol/platform/login/LocalSignInService.h"
 
 namespace {

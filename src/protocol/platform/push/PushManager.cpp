@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/Clock.h"
-#include "base/Parse.h"
-#include "base/Text.h"
+#include "base/text/Parse.h"
+#include "base/text/Text.h"
+#include "base/time/Clock.h"
 #include "core/localisation/Localization.h"
 #include "core/platform/AlarmControl.h"
 #include "engine/device/Preferences.h"

@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "base/Clock.h"
-#include "base/Settings.h"
-#include "base/UserFolders.h"
+#include "base/files/Settings.h"
+#include "base/files/UserFolders.h"
+#include "base/time/Clock.h"
 #include "protocol/platform/store/LocalInAppStore.h"
 
 namespace {

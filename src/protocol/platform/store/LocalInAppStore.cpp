@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "base/Files.h"
 #include "base/Log.h"
+#include "base/files/Files.h"
 #include "protocol/platform/PlatformCallbacks.h"
 
 namespace {

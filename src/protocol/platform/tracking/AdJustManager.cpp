@@ -1,7 +1,7 @@
 #include "protocol/platform/tracking/AdJustManager.h"
 
-#include "base/Settings.h"
-#include "base/Text.h"
+#include "base/files/Settings.h"
+#include "base/text/Text.h"
 #include "engine/device/Preferences.h"
 #include "protocol/FishingNetwork.h"
 #include "protocol/platform/tracking/Attribution.h"

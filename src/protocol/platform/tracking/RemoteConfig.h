@@ -5,7 +5,7 @@
 #include <string>
 
 #include "base/Callback.h"
-#include "base/DateTime.h"
+#include "base/time/DateTime.h"
 
 /// The remote-configuration service. Its answers come on a later frame.
 class RemoteConfig {

@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "base/DateTime.h"
+#include "base/time/DateTime.h"
 
 /// Where all time comes from. Safe to read from any thread.
 class Clock {

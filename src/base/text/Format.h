@@ -9,7 +9,7 @@
 #include <string_view>
 #include <variant>
 
-#include "base/Culture.h"
+#include "base/text/Culture.h"
 
 struct FormatError : std::runtime_error {
     using std::runtime_error::runtime_error;

@@ -1,4 +1,4 @@
-#include "base/Culture.h"
+#include "base/text/Culture.h"
 
 #include <unicode/dcfmtsym.h>
 #include <unicode/locid.h>

@@ -1,4 +1,4 @@
-#include "base/Files.h"
+#include "base/files/Files.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -7,8 +7,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "base/StorageWatch.h"
-#include "base/Text.h"
+#include "base/files/StorageWatch.h"
+#include "base/text/Text.h"
 
 namespace {
 

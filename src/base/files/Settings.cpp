@@ -1,11 +1,11 @@
-#include "base/Settings.h"
+#include "base/files/Settings.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "base/Files.h"
-#include "base/Parse.h"
-#include "base/Rounding.h"
+#include "base/files/Files.h"
+#include "base/text/Parse.h"
+#include "base/text/Rounding.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "base/TypeName.h"
+#include "base/text/TypeName.h"
 
 #include <cstdlib>
 #include <memory>

@@ -1,11 +1,11 @@
-#include "base/UserFolders.h"
+#include "base/files/UserFolders.h"
 
 #include <cstdlib>
 #include <stdexcept>
 
 #include <fmt/format.h>
 
-#include "base/Files.h"
+#include "base/files/Files.h"
 
 namespace fs = std::filesystem;
 

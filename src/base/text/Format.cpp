@@ -1,12 +1,12 @@
-#include "base/Format.h"
+#include "base/text/Format.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
 
-#include "base/Parse.h"
-#include "base/Text.h"
+#include "base/text/Parse.h"
+#include "base/text/Text.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "base/StorageWatch.h"
+#include "base/files/StorageWatch.h"
 
 #include <cerrno>
 

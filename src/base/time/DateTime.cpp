@@ -1,10 +1,10 @@
-#include "base/DateTime.h"
+#include "base/time/DateTime.h"
 
 #include <chrono>
 
 #include <fmt/format.h>
 
-#include "base/Parse.h"
+#include "base/text/Parse.h"
 
 namespace {
 
