@@ -3,6 +3,7 @@
 #include "assets/bundles/BundleArchive.h"
 #include "base/files/TemporaryFolder.h"
 #include "base/text/Text.h"
+#include "engine/render/Image.h"
 #include "refdata/tables/Cells.h"
 #include "tools/packer/PackError.h"
 #include "tools/packer/PackFiles.h"
@@ -120,6 +121,31 @@ TEST_F(PackedSample, PlacesCarryTheirMapAndFishAndRodsTheirScriptData) {
             EXPECT_THAT(object.substr(0, object.find('>')), testing::HasSubstr(carries)) << TextAt(file, row, column);
         }
     }
+}
+
+// Bundled pictures are drawn while packing, so that no screen fills paths as it opens; what ships must be exactly what
+// the drawing gives, and a bundle packed by an earlier version, which held the drawing itself, must not stay behind.
+TEST_F(PackedSample, BundlesCarryPicturesDrawnExactlyAsTheirDrawings) {
+    const std::filesystem::path drawings = output->Path() / "staging/drawings";
+    int pictures = 0;
+    for (const auto& [name, archive] : bundles) {
+        for (const BundleArchive::Entry& entry : archive.Entries()) {
+            if (entry.kind != Texture) continue;
+            ++pictures;
+            EXPECT_TRUE(entry.path.ends_with(".png")) << name << "/" << entry.path;
+            const std::optional<Image> shipped = Image::Decode(archive.Read(entry.path).value());
+            const std::optional<Image> drawn = Image::Decode(ReadSource(drawings / name / (entry.name + ".svg")));
+            ASSERT_TRUE(shipped && drawn) << entry.name;
+            EXPECT_EQ(shipped->Size(), drawn->Size()) << entry.name;
+            EXPECT_TRUE(std::ranges::equal(shipped->Pixels(), drawn->Pixels())) << entry.name;
+        }
+    }
+    EXPECT_GE(pictures, 27) << "every fish, rod, licence and map";
+
+    const std::filesystem::path earlier = output->Path() / "staging/bundles/icons_common/Map_Lake.svg";
+    WriteIfChanged(earlier, ReadSource(drawings / "icons_common/Map_Lake.svg"));
+    EXPECT_NO_THROW(Pack("content", output->Path()));
+    EXPECT_FALSE(std::filesystem::exists(earlier));
 }
 
 }  // namespace

@@ -73,9 +73,11 @@ Pixel Premultiplied(Pixel pixel) {
     return Pixel((glm::ivec3(pixel) * int{pixel.a} + kOpaque / 2) / kOpaque, pixel.a);
 }
 
+// Rounded, so that premultiplying again gives back every pixel exactly: a picture kept as PNG looks as drawn.
 Pixel Straight(Pixel pixel) {
     if (pixel.a == kOpaque || pixel.a == 0) return pixel;
-    return Pixel(glm::min(glm::ivec3(pixel) * kOpaque / int{pixel.a}, kOpaque), pixel.a);
+    const int alpha = pixel.a;
+    return Pixel(glm::min((glm::ivec3(pixel) * kOpaque + alpha / 2) / alpha, kOpaque), pixel.a);
 }
 
 /// A stream that can only be written to, and grows `bytes`.

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "engine/render/Image.h"
@@ -48,4 +50,24 @@ TEST(ImageTest, HalvedTakesTheMeanOfWhatEachPixelCovers) {
     square.At(1, 1) = Pixel(255);
     EXPECT_EQ(square.Halved().At(0, 0), Pixel(64));
     EXPECT_EQ(Image({1, 1}, Pixel(9)).Halved().Size(), glm::ivec2(1, 1));
+}
+
+// The packer keeps drawn pictures as PNG, which holds straight colour, and the game premultiplies them again on
+// decoding: every premultiplied pixel must come back as it was, or the edges of a kept picture would shift.
+TEST(ImageTest, PngKeepsEveryPremultipliedPixelExactly) {
+    constexpr int kAlphas = 256;
+    Image image({kAlphas, kAlphas});
+    for (int alpha = 0; alpha < kAlphas; ++alpha) {
+        for (int colour = 0; colour < kAlphas; ++colour) {
+            const int premultiplied = std::min(colour, alpha);
+            image.At(colour, alpha) = Pixel(premultiplied, premultiplied / 2, alpha - premultiplied, alpha);
+        }
+    }
+    const std::optional<Image> decoded = Image::Decode(image.EncodePng());
+    ASSERT_TRUE(decoded);
+    int changed = 0;
+    for (int y = 0; y < kAlphas; ++y) {
+        for (int x = 0; x < kAlphas; ++x) changed += decoded->At(x, y) != image.At(x, y);
+    }
+    EXPECT_EQ(changed, 0);
 }

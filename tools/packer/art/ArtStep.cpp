@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "base/files/Files.h"
+#include "engine/render/Image.h"
 #include "tools/packer/art/FishArt.h"
 #include "tools/packer/art/GlbWriter.h"
 #include "tools/packer/art/Picture.h"
@@ -20,7 +21,7 @@ using Path = std::filesystem::path;
 
 constexpr const char* kCommonIcons = "icons_common";
 /// A map's picture is shown at most 110 units wide. At this side it stays sharp on a screen twice the layout's size,
-/// and the thousands of triangles of its place cost a quarter of what they would at twice the side to rasterise.
+/// and its pixels weigh a quarter of what they would at twice the side in the download.
 constexpr float kMapIconSide = 256;
 
 // The positions in the script data follow the order of nodes that `ToGlb` promises.
@@ -49,10 +50,16 @@ constexpr const char* kPlaceLayout = R"(<Object component="MapBase">
 </Object>
 )";
 
+/// Where the drawing of each bundled picture is kept, to tell whether its pixels need drawing again.
+constexpr const char* kDrawings = "staging/drawings";
+
+void Write(const Path& file, ByteView bytes) {
+    if (const std::error_code error = WriteFileSafely(file, bytes)) throw std::system_error(error, file.string());
+}
+
 void Write(const Path& file, const std::string& content) {
     if (ReadTextFile(file) == content) return;
-    const Bytes bytes(content.begin(), content.end());
-    if (const std::error_code error = WriteFileSafely(file, bytes)) throw std::system_error(error, file.string());
+    Write(file, AsBytes(content));
 }
 
 class ArtWriter {
@@ -70,7 +77,7 @@ public:
         const Model fish = MakeFish(species);
         Write(Bundle(id) / "fish.glb", ToGlb(fish));
         Write(Bundle(id) / (id + ".xml"), kFishLayout);
-        Write(Bundle("icons_" + species.Text("map")) / (id + "_Icon.svg"), DrawFishIcon(fish));
+        WritePicture("icons_" + species.Text("map"), id + "_Icon", DrawFishIcon(fish));
     }
 
     void AddRod(const Parameters& rod) const {
@@ -80,8 +87,8 @@ public:
         Write(Bundle(id) / "float.glb", ToGlb(MakeFloat(rod)));
         Write(Bundle(id) / "splash.wav", Sound(rod, "splash"));
         Write(Bundle(id) / (id + ".xml"), kRodLayout);
-        Write(Bundle(kCommonIcons) / (id + "_Icon.svg"), DrawRodIcon(model));
-        Write(Bundle(kCommonIcons) / (rod.Text("license") + ".svg"), DrawLicenseIcon(rod));
+        WritePicture(kCommonIcons, id + "_Icon", DrawRodIcon(model));
+        WritePicture(kCommonIcons, rod.Text("license"), DrawLicenseIcon(rod));
     }
 
     void AddPlace(const Parameters& place) const {
@@ -95,8 +102,7 @@ public:
               fmt::format(kPlaceLayout, toLight.x, toLight.y, toLight.z, ToHex(place.Colour("light") * 0.5f),
                           ambient(place.Colour("sky", 1)), ambient(place.Colour("water")), ToHex(place.Colour("sky"))));
         if (place.Has("mapIcon"))
-            Write(Bundle(kCommonIcons) / (place.Text("mapIcon") + ".svg"),
-                  DrawPlace(model, {kMapIconSide, kMapIconSide}, 0.6f));
+            WritePicture(kCommonIcons, place.Text("mapIcon"), DrawPlace(model, {kMapIconSide, kMapIconSide}, 0.6f));
         if (place.Has("poster")) {
             Write(m_output / "resources/UI/Textures" / (place.Text("poster") + ".svg"),
                   DrawPlace(model, {720, 1280}, 0.52f));
@@ -104,6 +110,19 @@ public:
     }
 
 private:
+    // A bundled picture is shown at a fixed size and decoded at its own, so it is drawn here once, as the game would
+    // draw it, and the game only unpacks the pixels where it would fill a thousand paths while a screen opens.
+    void WritePicture(const std::string& bundle, const std::string& name, const std::string& svg) const {
+        const Path png = Bundle(bundle) / (name + ".png");
+        const Path drawing = m_output / kDrawings / Bundle(bundle).filename() / (name + ".svg");
+        std::filesystem::remove(Bundle(bundle) / (name + ".svg"));  // what earlier versions bundled
+        if (std::filesystem::exists(png) && ReadTextFile(drawing) == svg) return;
+        const std::optional<Image> image = Image::Decode(AsBytes(svg));
+        if (!image) throw std::runtime_error("cannot draw the picture " + png.string());
+        Write(png, image->EncodePng());
+        Write(drawing, svg);
+    }
+
     Path Bundle(std::string name) const {
         std::transform(name.begin(), name.end(), name.begin(),
                        [](unsigned char letter) { return std::tolower(letter); });
