@@ -12,7 +12,11 @@ template <class Request, class Ack>
 void Reply(GameServer& server, EErrorCode code = SUCCESS) {
     server.On<Request>([code](Session& session, [[maybe_unused]] const Request& request) {
         Ack ack;
-        if constexpr (requires { ack.ErrorCode; }) ack.ErrorCode = code;
+        if constexpr (requires { ack.ErrorCode; }) {
+            ack.ErrorCode = code;
+        } else {
+            (void)code;
+        }
         if constexpr (requires { ack.EventType = request.EventType; }) ack.EventType = request.EventType;
         if constexpr (requires { ack.RewardType = request.RewardType; }) ack.RewardType = request.RewardType;
         if constexpr (requires { ack.GiftID = request.GiftID; }) ack.GiftID = request.GiftID;
