@@ -30,6 +30,7 @@ public:
 
     /// Starts a new session. An address that cannot be opened ends in `LeaveServerHandler`.
     void Connect(const std::string& uri);
+    /// Once a frame: moves the session on until it has nothing left to do.
     void Update();
     void Close(bool isImmediately);
 

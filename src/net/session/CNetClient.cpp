@@ -16,6 +16,8 @@ constexpr TimeSpan kHandshakeTimeout = TimeSpan::FromSeconds(5);
 constexpr TimeSpan kReConnectDelay = TimeSpan::FromSeconds(2);
 constexpr TimeSpan kAcknowledgeInterval = TimeSpan::FromMilliseconds(200);
 constexpr int kSendsPerUpdate = 20;
+/// Handlers that answer each other at once must not hold the frame for ever.
+constexpr int kMostUpdatesAPump = 16;
 constexpr int kSilentPingIntervals = 2;
 constexpr size_t kLengthUnit = 1024;
 
@@ -96,20 +98,28 @@ void CNetClient::Close(bool isImmediately) {
     m_nextState = EState::Closing;
 }
 
-void CNetClient::Update() {
-    Guard([this] { UpdateState(); });
-    Guard([this] { UpdateSend(); });
-    UpdateRecv();
+bool CNetClient::Update() {
+    bool changed = false;
+    bool sent = false;
+    Guard([&] { changed = UpdateState(); });
+    Guard([&] { sent = UpdateSend(); });
+    const bool received = UpdateRecv();
     // After a handler's Connect, the deadlines of the session that it left no longer count.
     if (!m_isConnectPending) Guard([this] { CheckDeadlines(); });
+    return changed || sent || received;
 }
 
-void CNetClient::UpdateState() {
+void CNetClient::Pump() {
+    for (int updates = 0; updates < kMostUpdatesAPump && Update(); ++updates) {
+    }
+}
+
+bool CNetClient::UpdateState() {
     const EState next = m_nextState;
     // A Connect during FirstConnecting changes no state, yet its socket has to be opened.
     const bool restart = std::exchange(m_isConnectPending, false) && next == EState::FirstConnecting;
     const EState previous = m_state.exchange(next);
-    if (next == previous && !restart) return;
+    if (next == previous && !restart) return false;
 
     switch (next) {
         case EState::None:
@@ -133,6 +143,7 @@ void CNetClient::UpdateState() {
             m_processor.Reset();
             break;
     }
+    return true;
 }
 
 void CNetClient::StartSession() {
@@ -293,18 +304,19 @@ void CNetClient::Submit(CMessage message) {
     m_waitingSend.push_back(std::move(message));
 }
 
-void CNetClient::UpdateSend() {
-    if (m_state != EState::Connected) return;
+bool CNetClient::UpdateSend() {
+    if (m_state != EState::Connected || m_waitingSend.empty()) return false;
     if (m_enableBulkSend) {
         for (CMessage& message : PackIntoBulks(std::exchange(m_waitingSend, {}), m_maxProtocolLength)) {
             SendMessage(std::move(message));
         }
-        return;
+        return true;
     }
     for (int sent = 0; sent < kSendsPerUpdate && !m_waitingSend.empty(); ++sent) {
         SendMessage(std::move(m_waitingSend.front()));
         m_waitingSend.pop_front();
     }
+    return true;
 }
 
 void CNetClient::SendMessage(CMessage message) {
@@ -331,13 +343,14 @@ void CNetClient::NotifyRecvedProtocolInfos() {
 
 // Receiving
 
-void CNetClient::UpdateRecv() {
+bool CNetClient::UpdateRecv() {
     std::vector<CMessage> received;
     {
         const std::scoped_lock lock(m_mutex);
         received.swap(m_waitingRecv);
     }
     for (CMessage& message : received) Guard([&] { HandleReceived(std::move(message)); });
+    return !received.empty();
 }
 
 void CNetClient::HandleReceived(CMessage message) {

@@ -39,8 +39,12 @@ public:
 
     /// Starts a new session, in any state.
     void Connect(const std::string& uri);
-    /// Once a frame: makes at most one change of state, sends, receives, and watches the deadlines.
-    void Update();
+    /// Makes at most one change of state, sends, receives, and watches the deadlines. Tells whether it changed the
+    /// state, sent or handled anything, after which another `Update` may find more to do.
+    bool Update();
+    /// Once a frame: updates until nothing is left to do, so that an answer and what its handlers send in return
+    /// do not each wait for a frame. A handshake and a login then cost a frame a round trip.
+    void Pump();
     void ForcedReConnect();
     void Close(bool isImmediately);
 
@@ -91,7 +95,7 @@ public:
 private:
     using Deadline = std::optional<DateTime>;
 
-    void UpdateState();
+    bool UpdateState();
     void StartSession();
     void StartHandshake(bool resume);
     void StartReConnecting();
@@ -109,9 +113,9 @@ private:
 
     ByteView KeyForSending() const;
     void Submit(CMessage message);
-    void UpdateSend();
+    bool UpdateSend();
     void SendMessage(CMessage message);
-    void UpdateRecv();
+    bool UpdateRecv();
     void HandleReceived(CMessage message);
 
     void OnAuthAck(const S2CSystemProtocolData::CAuthAck& ack);
