@@ -113,9 +113,12 @@ void PhaseTitle::OnFrame() {
     if (m_bStart && panelTitle->IsStart() && !FishingNetwork::Instance().IsLeaveServer()) {
         return PhaseManager::Instance().ChangePhase(CommonDefine::Phase::MainMenu);
     }
-    const int current = m_currentStataData;
-    if (current < 0 || current >= static_cast<int>(m_stateData.size())) return;
-    if (const VoidDelegate update = m_stateData[current].updateDelegate) (this->*update)();
+    // A step that its own per-frame rule has entered looks at once, rather than idling a frame: only a restart, which
+    // goes back to the intro, waits for the next frame, so that the title is drawn before anything blocks.
+    for (int step = -1; m_currentStataData > step && m_currentStataData < static_cast<int>(m_stateData.size());) {
+        step = m_currentStataData;
+        if (const VoidDelegate update = m_stateData[step].updateDelegate) (this->*update)();
+    }
 }
 
 PhaseTitle::State PhaseTitle::CurrentState() const {
