@@ -27,6 +27,7 @@
 #include "refdata/DataManager.h"
 #include "shop/RewardManager.h"
 #include "views/ReviewPrompt.h"
+
 namespace {
 
 using AgreementTypes = PanelPopupAgreementGDPR::AgreementTypes;
