@@ -77,6 +77,8 @@ void CNetworkManager::Connect(const std::string& uri) { m_netClient->Connect(uri
 
 void CNetworkManager::Update() { m_netClient->Pump(); }
 
+void CNetworkManager::WakeOnNews(std::function<void()> wake) { m_netClient->NewsHandler = std::move(wake); }
+
 void CNetworkManager::Close(bool isImmediately) { m_netClient->Close(isImmediately); }
 
 void CNetworkManager::SendProtocol(EncodedRecord record) { m_netClient->SendProtocol(std::move(record)); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -32,6 +33,8 @@ public:
     void Connect(const std::string& uri);
     /// Once a frame: moves the session on until it has nothing left to do.
     void Update();
+    /// Has `wake` called on any thread whenever something waits for `Update`. Comes before `Connect`.
+    void WakeOnNews(std::function<void()> wake);
     void Close(bool isImmediately);
 
     /// Takes any request record.

@@ -86,6 +86,7 @@ void CNetClient::Connect(const std::string& uri) {
     ReplaceSocket();
     m_isConnectPending = true;
     m_nextState = EState::FirstConnecting;
+    TellNews();
 }
 
 void CNetClient::ForcedReConnect() {
@@ -234,7 +235,7 @@ void CNetClient::Information(std::string_view text) const {
 void CNetClient::ReplaceSocket() {
     DisposeSocket();
     WebSocket::Events events{
-        .opened = [this] { m_nextState = EState::FirstConnect; },
+        .opened = [this] { OnSocketOpened(); },
         .closed = [this] { OnSocketClosed(); },
         .received = [this](ByteView frame) { Guard([&] { OnSocketData(frame); }); },
         .failed = [this](const std::exception& error) { ExceptionHandler(error); },
@@ -255,6 +256,11 @@ void CNetClient::DisposeSocket() {
     m_nextReConnectTime.reset();
 }
 
+void CNetClient::OnSocketOpened() {
+    m_nextState = EState::FirstConnect;
+    TellNews();
+}
+
 void CNetClient::OnSocketClosed() {
     switch (m_state.load()) {
         case EState::ReConnecting: ScheduleAttempt(); break;
@@ -266,6 +272,7 @@ void CNetClient::OnSocketClosed() {
         case EState::Closed: break;
         default: m_nextState = EState::Closing;
     }
+    TellNews();
 }
 
 void CNetClient::OnSocketData(ByteView frame) {
@@ -275,8 +282,15 @@ void CNetClient::OnSocketData(ByteView frame) {
     if (message.ProtocolID() == S2CSystemProtocol::NotifyPongInfo) return m_methods.Dispatch(message);
 
     if (!IsUnReSendableProtocol(message.ProtocolID())) m_processor.AddRecvedProtocolSequenceNum(message.SequenceNum());
-    const std::scoped_lock lock(m_mutex);
-    m_waitingRecv.push_back(std::move(message));
+    {
+        const std::scoped_lock lock(m_mutex);
+        m_waitingRecv.push_back(std::move(message));
+    }
+    TellNews();
+}
+
+void CNetClient::TellNews() const {
+    if (NewsHandler) NewsHandler();
 }
 
 // Sending
@@ -302,6 +316,7 @@ ByteView CNetClient::KeyForSending() const {
 void CNetClient::Submit(CMessage message) {
     if (IsSystemProtocol(message.ProtocolID())) return SendMessage(std::move(message));
     m_waitingSend.push_back(std::move(message));
+    TellNews();
 }
 
 bool CNetClient::UpdateSend() {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <deque>
+#include <functional>
 #include <mutex>
 
 #include "base/Callback.h"
@@ -91,6 +92,9 @@ public:
     Callback<const std::string&> InformationHandler;
     /// The client itself has nothing to say at this level.
     Callback<const std::string&> DebugHandler;
+    /// Called whenever something waits for the next `Update`, on a socket's thread or on the main thread. Set before
+    /// `Connect`.
+    std::function<void()> NewsHandler;
 
 private:
     using Deadline = std::optional<DateTime>;
@@ -108,8 +112,10 @@ private:
 
     void ReplaceSocket();
     void DisposeSocket();
+    void OnSocketOpened();
     void OnSocketClosed();
     void OnSocketData(ByteView frame);
+    void TellNews() const;
 
     ByteView KeyForSending() const;
     void Submit(CMessage message);
