@@ -1,7 +1,8 @@
 #include "engine/Engine.h"
 
+#include <condition_variable>
+#include <mutex>
 #include <stdexcept>
-#include <thread>
 
 #include "base/files/Files.h"
 #include "base/files/UserFolders.h"
@@ -50,8 +51,26 @@ void ProvidePictureCache(World& world) {
 
 }  // namespace
 
+/// Rings from any thread; the main thread sleeps on it between frames.
+struct Engine::Alarm {
+    void Ring() {
+        {
+            const std::scoped_lock lock(mutex);
+            isRung = true;
+        }
+        rung.notify_one();
+    }
+
+    std::mutex mutex;
+    std::condition_variable rung;
+    bool isRung = false;
+};
+
 Engine::Engine(Mode mode)
-    : m_recorder(std::make_unique<FrameRecorder>()), m_mode(mode), m_drawsEveryFrame(mode == Mode::Window) {
+    : m_recorder(std::make_unique<FrameRecorder>()),
+      m_alarm(std::make_shared<Alarm>()),
+      m_mode(mode),
+      m_drawsEveryFrame(mode == Mode::Window) {
     RegisterEngineContent();
     ProvidePictureCache(World::Current());
     UISystem* widgets = &UISystem::Instance();
@@ -110,12 +129,35 @@ float Engine::WaitForFrame() {
     }
 
     // Frames keep to a beat. A late one moves the beat, so that no frame is rushed to catch up.
-    std::this_thread::sleep_for(Ticks((m_nextFrame - clock.Elapsed()).Ticks()));
+    SleepUntil(m_nextFrame);
     const TimeSpan now = clock.Elapsed();
     const TimeSpan period = FramePeriod(std::max(Screen::Instance().TargetFrameRate, 1));
     const bool isLate = (now - m_nextFrame).Ticks() > period.Ticks() / 4;
     m_nextFrame = (isLate ? now : m_nextFrame) + period;
     return static_cast<float>((now - std::exchange(m_lastFrame, now)).TotalSeconds());
+}
+
+std::function<void()> Engine::Waker() const {
+    return [alarm = m_alarm] { alarm->Ring(); };
+}
+
+// What comes while the frame waits, such as the server's answers, is taken in at once: a conversation of several round
+// trips then costs no frame for each. What came during the frame is taken in before the next, even a late one.
+void Engine::SleepUntil(TimeSpan time) {
+    const Clock& clock = Service<Clock>();
+    Alarm& alarm = *m_alarm;
+    std::unique_lock lock(alarm.mutex);
+    for (;;) {
+        if (std::exchange(alarm.isRung, false)) {
+            lock.unlock();
+            Scene& scene = Scene::Instance();
+            if (!scene.IsPaused()) scene.Guarded(Woken);
+            lock.lock();
+        }
+        const TimeSpan left = time - clock.Elapsed();
+        if (left.Ticks() <= 0) return;
+        alarm.rung.wait_for(lock, Ticks(left.Ticks()), [&alarm] { return alarm.isRung; });
+    }
 }
 
 void Engine::Draw() {

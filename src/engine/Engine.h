@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "base/World.h"
@@ -57,20 +58,30 @@ public:
     /// Makes every frame off screen draw too, for measuring.
     void SetDrawsEveryFrame(bool draws) { m_drawsEveryFrame = draws; }
     const FrameCost& LastCost() const { return m_cost; }
+    /// A call for any thread, which has `Woken` raised on the main thread before the next frame rather than at it.
+    /// It stays safe to call after the engine has ended.
+    std::function<void()> Waker() const;
 
     // Where the widget kit takes its turns.
     Event<> HandlingInput;
     Event<> LayingOut;
     Event<Canvas&> Drawing;
+    /// Raised before the next frame, as soon as a `Waker` call comes while the engine waits for it, unless the game is
+    /// paused.
+    Event<> Woken;
 
 private:
+    struct Alarm;
+
     float WaitForFrame();
+    void SleepUntil(TimeSpan time);
     void Draw();
 
     std::unique_ptr<FrameRecorder> m_recorder;
     std::unique_ptr<Window> m_window;
     std::unique_ptr<GlRenderer> m_renderer;
     std::unique_ptr<AudioOutput> m_audio;
+    std::shared_ptr<Alarm> m_alarm;
     Mode m_mode;
     bool m_drawsEveryFrame;
     TimeSpan m_lastFrame;

@@ -75,7 +75,9 @@ std::string CNetworkManager::AskResourceServer(const std::string& request) const
 
 void CNetworkManager::Connect(const std::string& uri) { m_netClient->Connect(uri); }
 
-void CNetworkManager::Update() { m_netClient->Update(); }
+void CNetworkManager::Update() { m_netClient->Pump(); }
+
+void CNetworkManager::WakeOnNews(std::function<void()> wake) { m_netClient->NewsHandler = std::move(wake); }
 
 void CNetworkManager::Close(bool isImmediately) { m_netClient->Close(isImmediately); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,7 +31,10 @@ public:
 
     /// Starts a new session. An address that cannot be opened ends in `LeaveServerHandler`.
     void Connect(const std::string& uri);
+    /// Once a frame: moves the session on until it has nothing left to do.
     void Update();
+    /// Has `wake` called on any thread whenever something waits for `Update`. Comes before `Connect`.
+    void WakeOnNews(std::function<void()> wake);
     void Close(bool isImmediately);
 
     /// Takes any request record.

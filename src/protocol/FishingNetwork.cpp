@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "base/files/Settings.h"
 #include "core/ClientVersion.h"
+#include "engine/Engine.h"
 #include "messages/AccountMessages.h"
 #include "protocol/AccountManager.h"
 #include "protocol/CNetworkManager.h"
@@ -19,6 +20,12 @@ void FishingNetwork::OnAwake() {
     net.LeaveServerHandler = {this, &FishingNetwork::OnLeaveServer};
     net.OnlineServerHandler = {this, &FishingNetwork::OnlineServer};
     net.OfflineServerHandler = {this, &FishingNetwork::OfflineServer};
+    // The server's answers are taken in while the frame waits, so that a login of several round trips costs no frame
+    // for each.
+    if (Engine* engine = World::Current().Find<Engine>()) {
+        net.WakeOnNews(engine->Waker());
+        engine->Woken.Add(this, &FishingNetwork::OnFrame);
+    }
 }
 
 void FishingNetwork::OnFrame() { CNetworkManager::Instance().Update(); }

@@ -126,6 +126,28 @@ TEST_F(TitleJourney, AFirstStartAsksForTheTermsAndASecondAsksNothingAndKeepsTheA
     EXPECT_EQ(AccountManager::Instance().PID(), pid);
 }
 
+TEST_F(TitleJourney, OnlyTheIntroAndAStepThatAsksForTheNextFrameHoldAFrameOfTheirOwn) {
+    using State = PhaseTitle::State;
+    Start();
+    PlayToLobby();
+    Net().Close(true);
+
+    // A returning player's start, which no popup holds.
+    Relaunched second(*this);
+    std::vector<State> seen;
+    for (int frame = 0; frame < 600 && !InLobby(); ++frame) {
+        second.engine->Step();
+        wire->Pump();
+        const State state = TitleState();
+        if (!InLobby() && state != State::None && (seen.empty() || seen.back() != state)) seen.push_back(state);
+    }
+    ASSERT_TRUE(InLobby());
+    // The title is drawn before the check blocks; the forced update, with nothing to force, goes on in its frame.
+    EXPECT_EQ(seen.front(), State::TitleIntro);
+    EXPECT_THAT(seen, testing::Contains(State::FacebookLogin));
+    EXPECT_THAT(seen, testing::Not(testing::Contains(State::ForceUpdateApp)));
+}
+
 TEST_F(TitleJourney, ALogoutReturnsToTheTitleAndLogsInAgainWithoutAsking) {
     Start();
     PlayToLobby();

@@ -128,6 +128,32 @@ TEST_P(BadLine, TenThousandMessagesArriveOnceAndInOrder) {
     EXPECT_THAT(errors, ElementsAre());
 }
 
+TEST_F(Simulated, AnAnswerAndTheRequestsOfItsHandlersCostOneFrameARoundTrip) {
+    Connect();
+    int frames = 0;
+    for (; log.size() < 2 && frames < 20; ++frames) Pass(kFrame);
+    // Open, opened, handshake, login: the login request leaves in the frame that brought the handshake's answer.
+    EXPECT_THAT(log, ElementsAre("join", "login"));
+    EXPECT_LE(frames, 4);
+
+    // Answers that arrive together are all handled in the same frame, in order; each one's handler asks again.
+    constexpr int kBurst = 5;
+    constexpr int kChained = 20;
+    Net().RedrawAddOnAckEvent = [this](const auto& ack) {
+        echoed.push_back(ack.DrawValue);
+        if (ack.DrawValue >= kBurst - 1 && ack.DrawValue < kChained - 1) {
+            Net().SendProtocol(C2GSProtocol_UseLureReq{ack.DrawValue + 1});
+        }
+    };
+    for (int lure = 0; lure < kBurst; ++lure) Net().SendProtocol(C2GSProtocol_UseLureReq{lure});
+    Pass(kFrame);
+    Pass(kFrame);
+    EXPECT_EQ(echoed, Numbers(kBurst));
+    for (int frame = 0; frame < kChained - kBurst; ++frame) Pass(kFrame);
+    EXPECT_EQ(echoed, Numbers(kChained));
+    EXPECT_THAT(errors, ElementsAre());
+}
+
 TEST_F(Simulated, ResumesWithTheOldKey) {
     LogIn();
     network->Cut();

@@ -113,9 +113,14 @@ void PhaseTitle::OnFrame() {
     if (m_bStart && panelTitle->IsStart() && !FishingNetwork::Instance().IsLeaveServer()) {
         return PhaseManager::Instance().ChangePhase(CommonDefine::Phase::MainMenu);
     }
-    const int current = m_currentStataData;
-    if (current < 0 || current >= static_cast<int>(m_stateData.size())) return;
-    if (const VoidDelegate update = m_stateData[current].updateDelegate) (this->*update)();
+    // A step that its own per-frame rule has entered looks at once, rather than idling a frame. A restart, which goes
+    // back to the intro, waits for the next frame, so that the title is drawn before anything blocks; so does a step
+    // whose entry asked for the next frame.
+    const auto inList = [this](int index) { return index >= 0 && index < static_cast<int>(m_stateData.size()); };
+    for (int step = m_currentStataData; inList(step); step = m_currentStataData) {
+        if (const VoidDelegate update = m_stateData[step].updateDelegate) (this->*update)();
+        if (m_currentStataData <= step || m_bNextState) break;
+    }
 }
 
 PhaseTitle::State PhaseTitle::CurrentState() const {

@@ -18,9 +18,14 @@ std::shared_ptr<AudioClip> AudioClip::Decode(ByteView bytes) {
 
     const Uint8 channels = std::min<Uint8>(format.channels, 2);
     SDL_AudioCVT conversion;
-    if (size == 0 || SDL_BuildAudioCVT(&conversion, format.format, format.channels, format.freq, AUDIO_S16SYS, channels,
-                                       format.freq) < 0) {
-        return nullptr;
+    const int needsConversion = SDL_BuildAudioCVT(&conversion, format.format, format.channels, format.freq,
+                                                  AUDIO_S16SYS, channels, format.freq);
+    if (size == 0 || needsConversion < 0) return nullptr;
+    if (!needsConversion) {
+        // Samples that are already as wanted, as the packer writes them, are copied once: music is long.
+        const auto* first = reinterpret_cast<const int16_t*>(data);
+        return std::make_shared<AudioClip>(std::vector<int16_t>(first, first + size / sizeof(int16_t)), format.freq,
+                                           channels);
     }
     // The conversion works in place, and says how much room it needs on the way.
     std::vector<int16_t> samples(size_t{size} * conversion.len_mult / sizeof(int16_t) + 1);

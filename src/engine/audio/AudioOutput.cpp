@@ -38,16 +38,24 @@ struct AudioOutput::Voice {
 };
 
 AudioOutput::AudioOutput()
-    : m_context(std::make_unique<Context>()),
+    : m_opening(std::async(std::launch::async, [] { return std::make_unique<Context>(); })),
       m_buffers(std::make_unique<Mirrors<AudioClip, Buffer>>()),
-      m_voices(std::make_unique<Mirrors<AudioSource, Voice>>()) {
-    if (!m_context->context) Log::Info("There is no sound device; the game is silent");
-}
+      m_voices(std::make_unique<Mirrors<AudioSource, Voice>>()) {}
 
 AudioOutput::~AudioOutput() = default;
 
+bool AudioOutput::IsOpen() {
+    if (!m_context) {
+        if (m_opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        m_context = m_opening.get();
+        if (!m_context->context) Log::Info("There is no sound device; the game is silent");
+    }
+    return m_context->context != nullptr;
+}
+
+// A source that started before the device was open starts with it, as the voices follow the sources' start counts.
 void AudioOutput::Update(bool isPaused) {
-    if (!m_context->context) return;
+    if (!IsOpen()) return;
     m_voices->DropOrphans();
     m_buffers->DropOrphans();
     for (const AudioSource* source : RunningList<AudioSource>::All()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 
 #include "engine/device/Mirrors.h"
@@ -10,6 +11,7 @@ class AudioSource;
 /// Makes the sound device do what the scene's audio sources say. Silent when there is no device.
 class AudioOutput {
 public:
+    /// Opens the device on a thread of its own, since looking for one can take long; the sound starts once it is open.
     AudioOutput();
     ~AudioOutput();
 
@@ -24,6 +26,9 @@ private:
     void Follow(const AudioSource& source, Voice& voice, bool isPaused);
     void Start(const AudioSource& source, Voice& voice);
 
+    bool IsOpen();
+
+    std::future<std::unique_ptr<Context>> m_opening;
     // Voices end before their buffers, and both before the context.
     std::unique_ptr<Context> m_context;
     std::unique_ptr<Mirrors<AudioClip, Buffer>> m_buffers;

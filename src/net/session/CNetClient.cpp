@@ -16,6 +16,8 @@ constexpr TimeSpan kHandshakeTimeout = TimeSpan::FromSeconds(5);
 constexpr TimeSpan kReConnectDelay = TimeSpan::FromSeconds(2);
 constexpr TimeSpan kAcknowledgeInterval = TimeSpan::FromMilliseconds(200);
 constexpr int kSendsPerUpdate = 20;
+/// Handlers that answer each other at once must not hold the frame for ever.
+constexpr int kMostUpdatesAPump = 16;
 constexpr int kSilentPingIntervals = 2;
 constexpr size_t kLengthUnit = 1024;
 
@@ -84,6 +86,7 @@ void CNetClient::Connect(const std::string& uri) {
     ReplaceSocket();
     m_isConnectPending = true;
     m_nextState = EState::FirstConnecting;
+    TellNews();
 }
 
 void CNetClient::ForcedReConnect() {
@@ -96,20 +99,28 @@ void CNetClient::Close(bool isImmediately) {
     m_nextState = EState::Closing;
 }
 
-void CNetClient::Update() {
-    Guard([this] { UpdateState(); });
-    Guard([this] { UpdateSend(); });
-    UpdateRecv();
+bool CNetClient::Update() {
+    bool changed = false;
+    bool sent = false;
+    Guard([&] { changed = UpdateState(); });
+    Guard([&] { sent = UpdateSend(); });
+    const bool received = UpdateRecv();
     // After a handler's Connect, the deadlines of the session that it left no longer count.
     if (!m_isConnectPending) Guard([this] { CheckDeadlines(); });
+    return changed || sent || received;
 }
 
-void CNetClient::UpdateState() {
+void CNetClient::Pump() {
+    for (int updates = 0; updates < kMostUpdatesAPump && Update(); ++updates) {
+    }
+}
+
+bool CNetClient::UpdateState() {
     const EState next = m_nextState;
     // A Connect during FirstConnecting changes no state, yet its socket has to be opened.
     const bool restart = std::exchange(m_isConnectPending, false) && next == EState::FirstConnecting;
     const EState previous = m_state.exchange(next);
-    if (next == previous && !restart) return;
+    if (next == previous && !restart) return false;
 
     switch (next) {
         case EState::None:
@@ -133,6 +144,7 @@ void CNetClient::UpdateState() {
             m_processor.Reset();
             break;
     }
+    return true;
 }
 
 void CNetClient::StartSession() {
@@ -223,7 +235,7 @@ void CNetClient::Information(std::string_view text) const {
 void CNetClient::ReplaceSocket() {
     DisposeSocket();
     WebSocket::Events events{
-        .opened = [this] { m_nextState = EState::FirstConnect; },
+        .opened = [this] { OnSocketOpened(); },
         .closed = [this] { OnSocketClosed(); },
         .received = [this](ByteView frame) { Guard([&] { OnSocketData(frame); }); },
         .failed = [this](const std::exception& error) { ExceptionHandler(error); },
@@ -244,6 +256,11 @@ void CNetClient::DisposeSocket() {
     m_nextReConnectTime.reset();
 }
 
+void CNetClient::OnSocketOpened() {
+    m_nextState = EState::FirstConnect;
+    TellNews();
+}
+
 void CNetClient::OnSocketClosed() {
     switch (m_state.load()) {
         case EState::ReConnecting: ScheduleAttempt(); break;
@@ -255,6 +272,7 @@ void CNetClient::OnSocketClosed() {
         case EState::Closed: break;
         default: m_nextState = EState::Closing;
     }
+    TellNews();
 }
 
 void CNetClient::OnSocketData(ByteView frame) {
@@ -264,8 +282,15 @@ void CNetClient::OnSocketData(ByteView frame) {
     if (message.ProtocolID() == S2CSystemProtocol::NotifyPongInfo) return m_methods.Dispatch(message);
 
     if (!IsUnReSendableProtocol(message.ProtocolID())) m_processor.AddRecvedProtocolSequenceNum(message.SequenceNum());
-    const std::scoped_lock lock(m_mutex);
-    m_waitingRecv.push_back(std::move(message));
+    {
+        const std::scoped_lock lock(m_mutex);
+        m_waitingRecv.push_back(std::move(message));
+    }
+    TellNews();
+}
+
+void CNetClient::TellNews() const {
+    if (NewsHandler) NewsHandler();
 }
 
 // Sending
@@ -291,20 +316,22 @@ ByteView CNetClient::KeyForSending() const {
 void CNetClient::Submit(CMessage message) {
     if (IsSystemProtocol(message.ProtocolID())) return SendMessage(std::move(message));
     m_waitingSend.push_back(std::move(message));
+    TellNews();
 }
 
-void CNetClient::UpdateSend() {
-    if (m_state != EState::Connected) return;
+bool CNetClient::UpdateSend() {
+    if (m_state != EState::Connected || m_waitingSend.empty()) return false;
     if (m_enableBulkSend) {
         for (CMessage& message : PackIntoBulks(std::exchange(m_waitingSend, {}), m_maxProtocolLength)) {
             SendMessage(std::move(message));
         }
-        return;
+        return true;
     }
     for (int sent = 0; sent < kSendsPerUpdate && !m_waitingSend.empty(); ++sent) {
         SendMessage(std::move(m_waitingSend.front()));
         m_waitingSend.pop_front();
     }
+    return true;
 }
 
 void CNetClient::SendMessage(CMessage message) {
@@ -331,13 +358,14 @@ void CNetClient::NotifyRecvedProtocolInfos() {
 
 // Receiving
 
-void CNetClient::UpdateRecv() {
+bool CNetClient::UpdateRecv() {
     std::vector<CMessage> received;
     {
         const std::scoped_lock lock(m_mutex);
         received.swap(m_waitingRecv);
     }
     for (CMessage& message : received) Guard([&] { HandleReceived(std::move(message)); });
+    return !received.empty();
 }
 
 void CNetClient::HandleReceived(CMessage message) {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <deque>
+#include <functional>
 #include <mutex>
 
 #include "base/Callback.h"
@@ -39,8 +40,12 @@ public:
 
     /// Starts a new session, in any state.
     void Connect(const std::string& uri);
-    /// Once a frame: makes at most one change of state, sends, receives, and watches the deadlines.
-    void Update();
+    /// Makes at most one change of state, sends, receives, and watches the deadlines. Tells whether it changed the
+    /// state, sent or handled anything, after which another `Update` may find more to do.
+    bool Update();
+    /// Once a frame: updates until nothing is left to do, so that an answer and what its handlers send in return
+    /// do not each wait for a frame. A handshake and a login then cost a frame a round trip.
+    void Pump();
     void ForcedReConnect();
     void Close(bool isImmediately);
 
@@ -87,11 +92,14 @@ public:
     Callback<const std::string&> InformationHandler;
     /// The client itself has nothing to say at this level.
     Callback<const std::string&> DebugHandler;
+    /// Called whenever something waits for the next `Update`, on a socket's thread or on the main thread. Set before
+    /// `Connect`.
+    std::function<void()> NewsHandler;
 
 private:
     using Deadline = std::optional<DateTime>;
 
-    void UpdateState();
+    bool UpdateState();
     void StartSession();
     void StartHandshake(bool resume);
     void StartReConnecting();
@@ -104,14 +112,16 @@ private:
 
     void ReplaceSocket();
     void DisposeSocket();
+    void OnSocketOpened();
     void OnSocketClosed();
     void OnSocketData(ByteView frame);
+    void TellNews() const;
 
     ByteView KeyForSending() const;
     void Submit(CMessage message);
-    void UpdateSend();
+    bool UpdateSend();
     void SendMessage(CMessage message);
-    void UpdateRecv();
+    bool UpdateRecv();
     void HandleReceived(CMessage message);
 
     void OnAuthAck(const S2CSystemProtocolData::CAuthAck& ack);
