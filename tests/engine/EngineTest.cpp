@@ -2,10 +2,10 @@
 
 #include <gmock/gmock.h>
 
-#include "base/Clock.h"
 #include "base/Random.h"
-#include "base/TemporaryFolder.h"
-#include "base/UserFolders.h"
+#include "base/files/TemporaryFolder.h"
+#include "base/files/UserFolders.h"
+#include "base/time/Clock.h"
 #include "engine/Engine.h"
 #include "engine/device/Screen.h"
 #include "engine/device/SimulatedDevice.h"
