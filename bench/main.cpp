@@ -3,12 +3,12 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
-#include "bench/CodecBench.h"
-#include "bench/GameBench.h"
-#include "bench/MemoryBench.h"
 #include "bench/References.h"
-#include "bench/StartBench.h"
-#include "bench/TableBench.h"
+#include "bench/rows/CodecBench.h"
+#include "bench/rows/GameBench.h"
+#include "bench/rows/MemoryBench.h"
+#include "bench/rows/StartBench.h"
+#include "bench/rows/TableBench.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "bench/CodecBench.h"
+#include "bench/rows/CodecBench.h"
 
 #include <benchmark/benchmark.h>
 #include <ranking.pb.h>

@@ -1,4 +1,4 @@
-#include "bench/GameBench.h"
+#include "bench/rows/GameBench.h"
 
 #include <algorithm>
 

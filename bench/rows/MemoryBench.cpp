@@ -1,4 +1,4 @@
-#include "bench/MemoryBench.h"
+#include "bench/rows/MemoryBench.h"
 
 #include <fstream>
 #include <stdexcept>

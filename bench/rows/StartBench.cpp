@@ -1,4 +1,4 @@
-#include "bench/StartBench.h"
+#include "bench/rows/StartBench.h"
 
 #include <stdexcept>
 

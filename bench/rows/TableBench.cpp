@@ -1,4 +1,4 @@
-#include "bench/TableBench.h"
+#include "bench/rows/TableBench.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
