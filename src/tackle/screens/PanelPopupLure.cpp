@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "assets/ResourceManager.h"
+#include "core/LobbyBars.h"
 #include "core/UIManager.h"
 #include "core/audio/AudioManager.h"
 #include "core/localisation/Localization.h"
@@ -15,18 +16,19 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/DrawPanel.h"
-#include "engine/ui/containers/CenterOnChild.h"
 #include "engine/ui/widgets/Label.h"
-#include "engine/ui/widgets/TextureWidget.h"
-#include "lobby/PanelMain.h"
-#include "lobby/PanelTop.h"
+#include "fishing/scene/FishBase.h"
 #include "protocol/AccountManager.h"
 #include "protocol/FishingNetwork.h"
 #include "protocol/platform/PlatformManager.h"
 #include "quests/QuestManager.h"
 #include "refdata/DataManager.h"
+#include "shop/GiftManager.h"
 #include "shop/ShopManager.h"
 #include "tackle/EquipManager.h"
+#include "tackle/screens/UILureDetail.h"
+#include "tackle/screens/UILureLevelUp.h"
+#include "tackle/screens/UILureList.h"
 #include "views/lures/LureLook.h"
 
 namespace {
@@ -37,6 +39,7 @@ constexpr float kBelowTopBar = 100;
 constexpr Vec3 kFishStage{5000, 0, 0};
 constexpr int kLobbyTopDepth = 9;
 constexpr const char* kFishCellName = "{0:03}_ScrollContents";
+constexpr float kAfterStatsSeconds = 0.5f;
 
 /// The look of a fish that the player does not own yet: its outline alone.
 std::shared_ptr<Material> LockMaterial() {
@@ -52,45 +55,26 @@ std::string UseFishKey(int mapID) { return fmt::format(fmt::runtime(PanelPopupLu
 
 void PanelPopupLure::Bind(Binder& bind) {
     UIPopupPanel::Bind(bind);
-    bind(FIELD(m_MainPanel), FIELD(m_CloseBtn), FIELD(m_SingleEquipBtn), FIELD(m_EquipBtn), FIELD(m_UpgradeBtn),
-         FIELD(m_UpgradeResultBtn), FIELD(m_GoShopBtn), FIELD(m_SingleEquipBtnBack), FIELD(m_EquipBtnBack),
-         FIELD(m_SingleEquipBtnLabel), FIELD(m_EquipBtnLabel), FIELD(m_UpgradePrice), FIELD(m_UpgradeBtnGroup),
-         FIELD(BtnAddOnHp), FIELD(BtnAddOnLenth), FIELD(BtnAddOnFishingProb), FIELD(BtnOffAddOn), FIELD(m_MapScroll),
-         FIELD(m_FishScroll), FIELD(m_MapGrid), FIELD(m_FishGrid), FIELD(m_MapContents), FIELD(m_FishContents),
-         FIELD(m_Center), FIELD(m_ListTop), FIELD(m_ListBottom), FIELD(m_ListCenterTarget), FIELD(m_FishParent),
-         FIELD(CameraFish), FIELD(txtFishImage), FIELD(m_MapTexture), FIELD(txtProfileImage),
-         FIELD(m_UILureAddOnTooltip), FIELD(m_FishSelectClip), FIELD(TutorialTapGroup), FIELD(TutorialDragGroup),
-         FIELD(lbTutorialDragMsg), FIELD(m_DefaultGroup), FIELD(m_DefaultMapGroup));
-    bind(FIELD(m_FishGroup), FIELD(m_MapGroup), FIELD(m_FishName), FIELD(m_FishGrade), FIELD(m_FishGradeBack),
-         FIELD(m_LabelHP), FIELD(m_LabelLength), FIELD(m_LabelLengthPlus), FIELD(m_LabelTarget),
-         FIELD(m_LabelTargetPlus), FIELD(m_HPGauge), FIELD(m_LengthGauge), FIELD(m_TargetGauge), FIELD(m_HPGaugeBar),
-         FIELD(m_LengthGaugeBar), FIELD(m_LengthGaugePlusBar), FIELD(m_TargetGaugeBar), FIELD(m_TargetGaugePlusBar),
-         FIELD(m_RecordGroup), FIELD(m_StarGroup), FIELD(m_BestPoint), FIELD(m_StatGroup), FIELD(m_UpgradeGroup),
-         FIELD(m_LockGroup), FIELD(m_MaxLevel), FIELD(m_UpgradeArrow), FIELD(m_CardLevel), FIELD(m_UpgradeMapGroup),
-         FIELD(m_LockMapGroup), FIELD(m_MaxMapLevel), FIELD(m_UpgradeMapArrow), FIELD(m_CardMapCountGauge),
-         FIELD(m_MapFishInfo), FIELD(m_CardCount), FIELD(m_CardCountGauge), FIELD(m_CardCountGaugeBar),
-         FIELD(m_MapUnLockInfo));
-    bind(FIELD(m_LevelUpAni), FIELD(m_FishLevelUpStartAniClip), FIELD(m_MapLevelUpStartAniClip),
-         FIELD(m_LevelUpAniClip), FIELD(m_LevelUpEndAniClip), FIELD(m_UserLevelUpAniClip), FIELD(m_UpgradBack),
-         FIELD(m_LevelUpObj), FIELD(m_LevelUpEffect), FIELD(m_FishEffectObj), FIELD(m_UserPrograssBar),
-         FIELD(m_LabelUserLevel), FIELD(m_UserExpPoint), METHOD(InvokeAddOnTooltip));
+    bind(FIELD(m_List), FIELD(m_Detail), FIELD(m_LevelUp), FIELD(m_MainPanel), FIELD(m_CloseBtn), FIELD(BtnOffAddOn),
+         FIELD(m_MapScroll), FIELD(m_MapGrid), FIELD(m_MapContents), FIELD(m_FishParent), FIELD(CameraFish),
+         FIELD(m_UILureAddOnTooltip), FIELD(TutorialTapGroup), FIELD(TutorialDragGroup), FIELD(lbTutorialDragMsg),
+         FIELD(m_DefaultGroup), FIELD(m_DefaultMapGroup), METHOD(InvokeAddOnTooltip));
 }
 
 void PanelPopupLure::OnWake() {
     m_LockMaterial = LockMaterial();
-    BtnAddOnHp->OnClick(this, &PanelPopupLure::OnClickAddOnHp);
-    BtnAddOnLenth->OnClick(this, &PanelPopupLure::OnClickAddOnLenth);
-    BtnAddOnFishingProb->OnClick(this, &PanelPopupLure::OnClickAddOnFishingProb);
+    m_Detail->InfoButton(UILureDetail::Stat::HP)->OnClick(this, &PanelPopupLure::OnClickAddOnHp);
+    m_Detail->InfoButton(UILureDetail::Stat::Length)->OnClick(this, &PanelPopupLure::OnClickAddOnLenth);
+    m_Detail->InfoButton(UILureDetail::Stat::FishingProb)->OnClick(this, &PanelPopupLure::OnClickAddOnFishingProb);
     BtnOffAddOn->OnClick(this, &PanelPopupLure::OnClickOffAddOn);
-    for (const Ref<SceneObject>& button :
-         {m_CloseBtn, m_SingleEquipBtn, m_EquipBtn, m_UpgradeBtn, m_UpgradeResultBtn, m_GoShopBtn}) {
+    m_CloseBtn->OnClick(this, &PanelPopupLure::OnClickFunction);
+    for (const Ref<SceneObject>& button : m_Detail->ActionButtons()) {
         button->OnClick(this, &PanelPopupLure::OnClickFunction);
     }
-    m_FishScroll->onDragStarted.Add(this, &PanelPopupLure::OnDragStart);
-    m_FishScroll->onDragFinished.Add(this, &PanelPopupLure::OnDragStop);
-    m_Center->onCenter.Add(this, &PanelPopupLure::OnCenter);
+    m_List->onDragStarted.Add(this, &PanelPopupLure::OnDragStart);
+    m_List->onDragFinished.Add(this, &PanelPopupLure::OnDragStop);
+    m_List->onCenter.Add(this, &PanelPopupLure::OnCenter);
     m_MapTabs.SetTemplate(m_MapContents, m_MapGrid);
-    m_FishList.SetTemplate(m_FishContents, m_FishGrid);
     m_DefaultGroup->SetActive(true);
     m_DefaultMapGroup->SetActive(true);
     Object().Find("Frame")->SetLocalPosition({0, -kBelowTopBar, 0});
@@ -102,7 +86,7 @@ void PanelPopupLure::OnWake() {
 }
 
 void PanelPopupLure::OnIn(bool) {
-    PanelRegistry::Instance().Get<PanelTop>()->SetGoldLable(CommonDefine::eMainTabState::Shop);
+    Bars().ShowBalancesFor(CommonDefine::eMainTabState::Shop);
     m_IsClickClose = false;
     m_CenterIndex = -1;
     m_TargetTr = nullptr;
@@ -114,9 +98,10 @@ void PanelPopupLure::OnIn(bool) {
     ui.OutNow.Add(this, &PanelPopupLure::OutNow);
     if (m_MainPanel) ui.SetTopDepth(m_MainPanel->Depth() + 1);
 
-    for (const Ref<SceneObject>& hidden : {m_UpgradBack, m_UpgradeResultBtn, m_LevelUpEffect, m_LevelUpObj}) {
-        hidden->SetActive(false);
-    }
+    m_LevelUp->ShowBacking(false);
+    m_Detail->ShowResultButton(false);
+    m_Detail->ShowLevelUpEffect(false);
+    m_LevelUp->HidePlayer();
     m_SelectFishInfo = nullptr;
     m_SelectFishLevelInfo = nullptr;
     m_UserLevel = AccountManager::Instance().Level();
@@ -136,7 +121,7 @@ void PanelPopupLure::OnIn(bool) {
         SetMap(fish->MapID);
         SetFish(fish->MapID, questFish);
     }
-    if (ActiveInHierarchy()) m_coTargetPos = StartRoutine(SetTargetPosition());
+    if (ActiveInHierarchy()) m_coTargetPos = StartRoutine(m_List->SetTargetPosition());
 }
 
 void PanelPopupLure::OnOut() {
@@ -154,7 +139,7 @@ void PanelPopupLure::OnOut() {
     if (m_IsUpgrad) OnUpgradeReset();
     // The fish's camera draws only while its picture can be seen.
     CameraFish->SetEnabled(false);
-    PanelRegistry::Instance().Get<PanelTop>()->SetGoldLable(PanelRegistry::Instance().Get<PanelMain>()->MainTabState());
+    Bars().ShowBalancesOfCurrentPage();
     const Callback<> closed = std::move(onOut);
     onOut = nullptr;
     closed();
@@ -188,11 +173,11 @@ void PanelPopupLure::SetFish(int MapID, int QuestFishID) {
     }
     int centre = -1;
     auto rows = DataManager::Instance().GetFishMapListInfo(static_cast<uint8_t>(MapID), false);
-    if (rows && m_FishScroll) {
+    if (rows && m_List->IsReady()) {
         SortFish(*rows);
         bool found = false;
         const CRefFish* fallback = nullptr;
-        m_FishList.Fill(rows->size(), kFishCellName, 1, [&](UILureFishProperty& cell, size_t i) {
+        m_List->Cells().Fill(rows->size(), kFishCellName, 1, [&](UILureFishProperty& cell, size_t i) {
             const CRefFish* row = (*rows)[i];
             cell.SetFishInfo(row, {this, &PanelPopupLure::OnClickBtnFunction});
             if (row->FishID == target) {
@@ -206,41 +191,27 @@ void PanelPopupLure::SetFish(int MapID, int QuestFishID) {
         });
         if (!found && fallback) SetFishState(fallback);
     }
-    if (ActiveInHierarchy()) m_coOnCenter = StartRoutine(CenterOnIndex(centre));
+    if (ActiveInHierarchy()) m_coOnCenter = StartRoutine(m_List->CenterOnIndex(centre));
 }
 
 // Centring
 
-Routine PanelPopupLure::SetTargetPosition() {
-    constexpr float kWaitSeconds = 0.1f;
-    co_await Seconds{kWaitSeconds};
-    if (!m_ListCenterTarget || !m_ListTop || !m_ListBottom) co_return;
-    const Vec3 top = m_ListTop->LocalPosition(), bottom = m_ListBottom->LocalPosition();
-    m_ListCenterTarget->SetLocalPosition({bottom.x, bottom.y + (top.y - bottom.y) * 0.5f, bottom.z});
-}
-
-Routine PanelPopupLure::CenterOnIndex(int index) {
-    co_await EndOfFrame{};
-    const Ref<UILureFishProperty> cell = m_FishList.At(index);
-    if (m_Center && cell) m_Center->CenterOn(cell->Object());
-}
-
 void PanelPopupLure::OnCenter(SceneObject& centerobj) {
     if (m_IsDrag) return;
-    const int index = m_FishList.IndexOf(centerobj);
+    const int index = m_List->Cells().IndexOf(centerobj);
     if (index < 0 || index == m_CenterIndex) return;
     m_CenterIndex = index;
     m_CenterFish->SetSelect(false);
-    m_CenterFish = m_FishList.At(index);
+    m_CenterFish = m_List->Cells().At(index);
     m_CenterFish->SetSelect(true);
     SetFishState(m_CenterFish->Info());
-    AudioManager::Instance().PlayAudioClip(m_FishSelectClip);
+    m_List->PlaySelectSound();
     if (m_CenterFish->Info()) CallbackSelectLure(m_CenterFish->FishID());
 }
 
 void PanelPopupLure::OnClickBtnFunction(SceneObject& tr, const CRefFish* Fish) {
     if (m_CenterFish && (&tr == &m_CenterFish->Object() || tr.IsInside(m_CenterFish->Object()))) return;
-    if (m_Center) m_Center->CenterOn(tr);
+    m_List->CenterOn(tr);
     if (Fish) CallbackSelectLure(Fish->FishID);
 }
 
@@ -261,16 +232,10 @@ void PanelPopupLure::OnUpdate() {
 
 void PanelPopupLure::TickDrag() {
     // Each cell that crosses the middle of the list ticks once.
-    const Ref<Widget> marker = m_ListCenterTarget->GetComponent<Widget>();
-    const Vec2 middle = marker ? marker->ScreenRect().Center() : m_FishScroll->ScreenRect().Center();
-    for (const Ref<UILureFishProperty>& cell : m_FishList.Cells()) {
-        const Ref<Widget> area = cell ? cell->GetComponent<Widget>() : nullptr;
-        if (!area || !cell->ActiveInHierarchy() || !area->ScreenRect().Contains(middle)) continue;
-        if (m_TargetTr.Get() == &cell->Object()) return;
-        m_TargetTr = &cell->Object();
-        AudioManager::Instance().PlayAudioClip(m_FishSelectClip);
-        return;
-    }
+    const Ref<UILureFishProperty> cell = m_List->CellAtMiddle();
+    if (!cell || m_TargetTr.Get() == &cell->Object()) return;
+    m_TargetTr = &cell->Object();
+    m_List->PlaySelectSound();
 }
 
 void PanelPopupLure::OnClickMap(int index, uint8_t mapid) {
@@ -286,13 +251,13 @@ void PanelPopupLure::OnForceClickFish(const CRefFish& refFish, Callback<> onEqui
     if (!tab) return;
     OnClickMap(tab->MapIndex(), tab->MapID());
     const int index =
-        m_FishList.FindIndex([&](const UILureFishProperty& cell) { return cell.FishID() == refFish.FishID; });
-    const Ref<UILureFishProperty> cell = m_FishList.At(index);
+        m_List->Cells().FindIndex([&](const UILureFishProperty& cell) { return cell.FishID() == refFish.FishID; });
+    const Ref<UILureFishProperty> cell = m_List->Cells().At(index);
     if (!cell || !cell->BackBtn()) return;
     m_coOnCenter.Stop();
     m_coTargetPos.Stop();
     OnClickBtnFunction(*cell->BackBtn(), &refFish);
-    m_coOnCenter = StartRoutine(CenterOnIndex(index));
+    m_coOnCenter = StartRoutine(m_List->CenterOnIndex(index));
 }
 
 void PanelPopupLure::SetTutorialTapGroup(bool bActive) { TutorialTapGroup->SetActive(bActive); }
@@ -310,18 +275,18 @@ void PanelPopupLure::SetTutorialDragMsg(bool bActive, int FishID) {
 void PanelPopupLure::OnClickFunction(SceneObject& go) {
     if (&go == m_CloseBtn.Get()) {
         m_IsClickClose = true;
-        OutNow();
-    } else if (&go == m_SingleEquipBtn.Get() || &go == m_EquipBtn.Get()) {
-        OnClickUse();
-    } else if (&go == m_UpgradeBtn.Get()) {
-        OnClickUpgrade();
-    } else if (&go == m_UpgradeResultBtn.Get()) {
-        OnUpgradeReset();
-    } else if (&go == m_GoShopBtn.Get()) {
-        OutNow();
-        m_onEquipEvent();
-        m_onEquipEvent = nullptr;
-        UIManager::Instance().MainTabChange(CommonDefine::eMainTabState::Shop);
+        return OutNow();
+    }
+    switch (m_Detail->ActionOf(go)) {
+        case UILureDetail::Action::Use: return OnClickUse();
+        case UILureDetail::Action::Upgrade: return OnClickUpgrade();
+        case UILureDetail::Action::Result: return OnUpgradeReset();
+        case UILureDetail::Action::Shop:
+            OutNow();
+            m_onEquipEvent();
+            m_onEquipEvent = nullptr;
+            return UIManager::Instance().MainTabChange(CommonDefine::eMainTabState::Shop);
+        case UILureDetail::Action::None: return;
     }
 }
 
@@ -395,16 +360,13 @@ void PanelPopupLure::InvokeAddOnTooltip() {
 }
 
 void PanelPopupLure::OnProfileImage(bool, std::shared_ptr<Texture> picture, const std::string&) {
-    if (picture) txtProfileImage->SetTexture(std::move(picture));
+    if (picture) m_LevelUp->SetProfilePicture(std::move(picture));
 }
 
 void PanelPopupLure::OnLoadAssetBundle(const LoadedAsset& loaded) {
     if (!loaded.obj) return;
     if (loaded.type == AssetEnum::MapIcon) {
-        if (auto texture = loaded.AsTexture()) {
-            m_MapTexture->SetTexture(std::move(texture));
-            m_MapTexture->SetActive(true);
-        }
+        if (auto texture = loaded.AsTexture()) m_Detail->ShowMapIcon(std::move(texture));
         return;
     }
     if (loaded.type != AssetEnum::Fish || !m_SelectFishInfo || loaded.name != m_SelectFishInfo->AssetID) return;
@@ -425,7 +387,108 @@ void PanelPopupLure::OnLoadAssetBundle(const LoadedAsset& loaded) {
             renderer->SetMaterial(m_LockMaterial);
         }
     }
-    if (!CameraFish) return;
-    txtFishImage->SetTexture(CameraFish->TargetTexture());
-    txtFishImage->SetActive(true);
+    if (CameraFish) m_Detail->ShowFishPicture(CameraFish->TargetTexture());
+}
+
+const PooledList<UILureFishProperty>& PanelPopupLure::FishCells() const { return m_List->Cells(); }
+
+// The detail area
+
+void PanelPopupLure::SetFishState(const CRefFish* FishInfo) {
+    if (!FishInfo) return;
+    const RowList<CRefLureLevel>* rows = DataManager::Instance().GetLureLevelListInfo(FishInfo->LevelUpGroupID);
+    if (!rows || rows->empty()) return;
+    m_Detail->ShowHeader(*FishInfo);
+    m_SelectFishLevelInfo = nullptr;
+    if (FishInfo != m_SelectFishInfo) {
+        m_SelectFishInfo = FishInfo;
+        LoadModel(*FishInfo);
+    }
+    m_SelectFishLevelInfo = m_Detail->ShowLure(*FishInfo, *rows);
+}
+
+void PanelPopupLure::LoadModel(const CRefFish& fish) {
+    m_Detail->HidePictures();
+    if (LureLook::IsMapLure(fish)) {
+        if (const CRefMap* map = DataManager::Instance().GetMapInfo(fish.MapID)) {
+            ResourceManager::AssetBundleLoad(map->AssetID, AssetEnum::MapIcon,
+                                             {this, &PanelPopupLure::OnLoadAssetBundle});
+        }
+        return;
+    }
+    // With its scripts, so that the model comes with the fish component that plays its clips.
+    ResourceManager::FishAssetBudnleLoad(fish.AssetID, {this, &PanelPopupLure::OnLoadAssetBundle},
+                                         {.parse_attached_script = true});
+}
+
+void PanelPopupLure::Retranslate() {
+    OnRefreshFIsh();
+    SetFishState(m_SelectFishInfo);
+}
+
+// The level-up sequence
+
+Routine PanelPopupLure::OnLevelUpAni() {
+    if (!m_SelectFishInfo || !m_LevelUp->CanPlay()) co_return;
+    m_List->FadeAllBut(m_CenterFish);
+    m_LevelUp->ShowBacking(true);
+    m_IsUpgrad = true;
+    Bars().ShowTopBar(false);
+    m_LevelUp->ShowPlayer(m_UserLevel, m_UserExp);
+    m_Detail->ShowLevelUpEffect(false);
+    m_LevelUp->PlayStartClip(LureLook::IsMapLure(*m_SelectFishInfo));
+    co_await m_LevelUp->WhilePlaying();
+
+    const int fishID = m_SelectFishInfo->FishID;
+    const EquipManager::Lure lure = EquipManager::Instance().GetLureInfo(fishID);
+    const CRefFish* fish = DataManager::Instance().GetFishInfo(fishID);
+    const RowList<CRefLureLevel>* rows =
+        fish ? DataManager::Instance().GetLureLevelListInfo(fish->LevelUpGroupID) : nullptr;
+    const CRefLureLevel* current = lure ? FindRow(rows, &CRefLureLevel::Level, lure->Level) : nullptr;
+    // Without the rows of the new level there is nothing to show: the sequence ends as it does after the stats.
+    if (!lure || !fish || !current) {
+        GiftManager::Instance().ProcessGiftPopup(nullptr);
+        m_Detail->ShowResultButton(true);
+        co_return;
+    }
+    const CRefLureLevel* next = FindRow(rows, &CRefLureLevel::Level, lure->Level + 1);
+
+    co_await m_Detail->DrainCards();
+    m_LevelUp->PlayLevelUpClip();
+    m_Detail->ShowLevelUpEffect(true);
+    m_Detail->ShowNewLevelStats(*fish, *current, *rows, lure->Level);
+    co_await m_Detail->FillCards(*lure, fish, next, rows->size());
+
+    co_await m_LevelUp->WhilePlaying();
+    co_await Seconds{kAfterStatsSeconds};
+    m_LevelUp->PlayEndClip();
+    co_await m_LevelUp->FillPlayerBar(m_UserLevel, m_UserExp);
+
+    m_LevelUp->ShowPlayerLevel(AccountManager::Instance().Level());
+    // The level-up and map-unlock gifts that this level-up earned show one after another.
+    GiftManager::Instance().ProcessGiftPopup(nullptr);
+    m_Detail->ShowResultButton(true);
+}
+
+void PanelPopupLure::OnUpgradeReset() {
+    Bars().ShowTopBar(true);
+    if (!m_SelectFishInfo) return;
+    m_LevelUp->PoseStartClip(LureLook::IsMapLure(*m_SelectFishInfo));
+    m_LevelUp->ShowBacking(false);
+    OnRefreshFIsh();
+    m_Detail->ShowResultButton(false);
+    m_LevelUp->HidePlayer();
+    m_UserLevel = AccountManager::Instance().Level();
+    m_UserExp = AccountManager::Instance().Exp();
+    m_IsUpgrad = false;
+    m_Detail->ShowLevelUpEffect(false);
+    SetFishState(m_SelectFishInfo);
+}
+
+void PanelPopupLure::OnRefreshFIsh() {
+    for (const Ref<UILureFishProperty>& cell : m_List->Cells().Cells()) {
+        if (cell && cell->ActiveInHierarchy())
+            cell->SetFishInfo(cell->Info(), {this, &PanelPopupLure::OnClickBtnFunction});
+    }
+    m_MapTabs.Refresh({this, &PanelPopupLure::OnClickMap});
 }
