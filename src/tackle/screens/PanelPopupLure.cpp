@@ -7,23 +7,16 @@
 #include "assets/ResourceManager.h"
 #include "core/LobbyBars.h"
 #include "core/UIManager.h"
-#include "core/audio/AudioManager.h"
 #include "core/localisation/Localization.h"
 #include "core/popups/PanelRegistry.h"
 #include "core/popups/UIPopupPanelManager.h"
 #include "engine/device/Preferences.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Renderer.h"
-#include "engine/scene/Prefab.h"
 #include "engine/ui/DrawPanel.h"
 #include "engine/ui/widgets/Label.h"
-#include "fishing/scene/FishBase.h"
 #include "protocol/AccountManager.h"
 #include "protocol/FishingNetwork.h"
-#include "protocol/platform/PlatformManager.h"
 #include "quests/QuestManager.h"
 #include "refdata/DataManager.h"
-#include "shop/GiftManager.h"
 #include "shop/ShopManager.h"
 #include "tackle/EquipManager.h"
 #include "tackle/screens/UILureDetail.h"
@@ -39,15 +32,6 @@ constexpr float kBelowTopBar = 100;
 constexpr Vec3 kFishStage{5000, 0, 0};
 constexpr int kLobbyTopDepth = 9;
 constexpr const char* kFishCellName = "{0:03}_ScrollContents";
-constexpr float kAfterStatsSeconds = 0.5f;
-
-/// The look of a fish that the player does not own yet: its outline alone.
-std::shared_ptr<Material> LockMaterial() {
-    static const Color kLockColor = Color::FromBytes(0x0E, 0x2A, 0x47);
-    auto material = std::make_shared<Material>(Shader::Silhouette);
-    material->SetColor("color", kLockColor);
-    return material;
-}
 
 std::string UseFishKey(int mapID) { return fmt::format(fmt::runtime(PanelPopupLure::MAP_USEFISHID), mapID); }
 
@@ -56,13 +40,12 @@ std::string UseFishKey(int mapID) { return fmt::format(fmt::runtime(PanelPopupLu
 void PanelPopupLure::Bind(Binder& bind) {
     UIPopupPanel::Bind(bind);
     bind(FIELD(m_List), FIELD(m_Detail), FIELD(m_LevelUp), FIELD(m_MainPanel), FIELD(m_CloseBtn), FIELD(BtnOffAddOn),
-         FIELD(m_MapScroll), FIELD(m_MapGrid), FIELD(m_MapContents), FIELD(m_FishParent), FIELD(CameraFish),
-         FIELD(m_UILureAddOnTooltip), FIELD(TutorialTapGroup), FIELD(TutorialDragGroup), FIELD(lbTutorialDragMsg),
-         FIELD(m_DefaultGroup), FIELD(m_DefaultMapGroup), METHOD(InvokeAddOnTooltip));
+         FIELD(m_MapScroll), FIELD(m_MapGrid), FIELD(m_MapContents), FIELD(m_UILureAddOnTooltip),
+         FIELD(TutorialTapGroup), FIELD(TutorialDragGroup), FIELD(lbTutorialDragMsg), FIELD(m_DefaultGroup),
+         FIELD(m_DefaultMapGroup), METHOD(InvokeAddOnTooltip));
 }
 
 void PanelPopupLure::OnWake() {
-    m_LockMaterial = LockMaterial();
     m_Detail->InfoButton(UILureDetail::Stat::HP)->OnClick(this, &PanelPopupLure::OnClickAddOnHp);
     m_Detail->InfoButton(UILureDetail::Stat::Length)->OnClick(this, &PanelPopupLure::OnClickAddOnLenth);
     m_Detail->InfoButton(UILureDetail::Stat::FishingProb)->OnClick(this, &PanelPopupLure::OnClickAddOnFishingProb);
@@ -92,7 +75,7 @@ void PanelPopupLure::OnIn(bool) {
     m_TargetTr = nullptr;
     UIManager& ui = UIManager::Instance();
     ui.TopMenuOnOff(false);
-    PlatformManager::Instance().GetMyProfileImage({this, &PanelPopupLure::OnProfileImage});
+    m_LevelUp->AskProfilePicture();
     ui.BottomMenuStartAni(true);
     ui.OutNow();
     ui.OutNow.Add(this, &PanelPopupLure::OutNow);
@@ -107,7 +90,7 @@ void PanelPopupLure::OnIn(bool) {
     m_UserLevel = AccountManager::Instance().Level();
     m_UserExp = AccountManager::Instance().Exp();
     ui.MainContentsOnOff(false);
-    CameraFish->SetEnabled(true);
+    m_Detail->DrawModel(true);
 
     FishingNetwork& network = FishingNetwork::Instance();
     network.LureUseDelegateEvent.Add(this, &PanelPopupLure::OnLureEquipEvent);
@@ -137,8 +120,7 @@ void PanelPopupLure::OnOut() {
     QuestManager::Instance().OpenQuestPopup(m_IsClickClose);
     ui.SetTopDepth(kLobbyTopDepth);
     if (m_IsUpgrad) OnUpgradeReset();
-    // The fish's camera draws only while its picture can be seen.
-    CameraFish->SetEnabled(false);
+    m_Detail->DrawModel(false);
     Bars().ShowBalancesOfCurrentPage();
     const Callback<> closed = std::move(onOut);
     onOut = nullptr;
@@ -359,36 +341,7 @@ void PanelPopupLure::InvokeAddOnTooltip() {
     m_UILureAddOnTooltip->OnLureAddOnTooltip(false, UILureAddOnTooltip::eLureAddOn::None);
 }
 
-void PanelPopupLure::OnProfileImage(bool, std::shared_ptr<Texture> picture, const std::string&) {
-    if (picture) m_LevelUp->SetProfilePicture(std::move(picture));
-}
-
-void PanelPopupLure::OnLoadAssetBundle(const LoadedAsset& loaded) {
-    if (!loaded.obj) return;
-    if (loaded.type == AssetEnum::MapIcon) {
-        if (auto texture = loaded.AsTexture()) m_Detail->ShowMapIcon(std::move(texture));
-        return;
-    }
-    if (loaded.type != AssetEnum::Fish || !m_SelectFishInfo || loaded.name != m_SelectFishInfo->AssetID) return;
-    const auto prefab = loaded.AsPrefab();
-    if (!prefab || !m_FishParent) return;
-    if (m_FishModel) m_FishModel->Destroy();
-    m_FishModel = prefab->Instantiate(*m_FishParent);
-    m_FishModel->SetActive(true);
-    m_FishModel->SetLocalScale(m_FishModel->LocalScale() *
-                               DataManager::Instance().GetFishSize(m_SelectFishInfo->SizeCategory));
-    const Layer layer = m_FishParent->GetLayer();
-    m_FishModel->ForEachInTree([layer](SceneObject& part) { part.SetLayer(layer); });
-    m_FishBase = m_FishModel->GetComponentInChildren<FishBase>();
-    m_FishBase->SetRefFish(m_SelectFishInfo);
-    m_FishBase->OnPlayFishAni(FishBase::eFishAniType::Idle, false);
-    if (!EquipManager::Instance().GetLureInfo(m_SelectFishInfo->FishID)) {
-        for (const Ref<Renderer>& renderer : m_FishModel->GetComponentsInChildren<Renderer>()) {
-            renderer->SetMaterial(m_LockMaterial);
-        }
-    }
-    if (CameraFish) m_Detail->ShowFishPicture(CameraFish->TargetTexture());
-}
+void PanelPopupLure::OnLoadAssetBundle(const LoadedAsset& loaded) { m_Detail->ShowAsset(loaded, m_SelectFishInfo); }
 
 const PooledList<UILureFishProperty>& PanelPopupLure::FishCells() const { return m_List->Cells(); }
 
@@ -434,40 +387,7 @@ Routine PanelPopupLure::OnLevelUpAni() {
     m_LevelUp->ShowBacking(true);
     m_IsUpgrad = true;
     Bars().ShowTopBar(false);
-    m_LevelUp->ShowPlayer(m_UserLevel, m_UserExp);
-    m_Detail->ShowLevelUpEffect(false);
-    m_LevelUp->PlayStartClip(LureLook::IsMapLure(*m_SelectFishInfo));
-    co_await m_LevelUp->WhilePlaying();
-
-    const int fishID = m_SelectFishInfo->FishID;
-    const EquipManager::Lure lure = EquipManager::Instance().GetLureInfo(fishID);
-    const CRefFish* fish = DataManager::Instance().GetFishInfo(fishID);
-    const RowList<CRefLureLevel>* rows =
-        fish ? DataManager::Instance().GetLureLevelListInfo(fish->LevelUpGroupID) : nullptr;
-    const CRefLureLevel* current = lure ? FindRow(rows, &CRefLureLevel::Level, lure->Level) : nullptr;
-    // Without the rows of the new level there is nothing to show: the sequence ends as it does after the stats.
-    if (!lure || !fish || !current) {
-        GiftManager::Instance().ProcessGiftPopup(nullptr);
-        m_Detail->ShowResultButton(true);
-        co_return;
-    }
-    const CRefLureLevel* next = FindRow(rows, &CRefLureLevel::Level, lure->Level + 1);
-
-    co_await m_Detail->DrainCards();
-    m_LevelUp->PlayLevelUpClip();
-    m_Detail->ShowLevelUpEffect(true);
-    m_Detail->ShowNewLevelStats(*fish, *current, *rows, lure->Level);
-    co_await m_Detail->FillCards(*lure, fish, next, rows->size());
-
-    co_await m_LevelUp->WhilePlaying();
-    co_await Seconds{kAfterStatsSeconds};
-    m_LevelUp->PlayEndClip();
-    co_await m_LevelUp->FillPlayerBar(m_UserLevel, m_UserExp);
-
-    m_LevelUp->ShowPlayerLevel(AccountManager::Instance().Level());
-    // The level-up and map-unlock gifts that this level-up earned show one after another.
-    GiftManager::Instance().ProcessGiftPopup(nullptr);
-    m_Detail->ShowResultButton(true);
+    co_await m_LevelUp->Play(*this);
 }
 
 void PanelPopupLure::OnUpgradeReset() {

@@ -6,12 +6,8 @@
 #include "tackle/screens/UILureFishProperty.h"
 #include "views/lures/MapTabs.h"
 
-class Camera;
 class DrawPanel;
-class FishBase;
 class Label;
-class Material;
-class Texture;
 class UILureDetail;
 class UILureLevelUp;
 class UILureList;
@@ -45,6 +41,9 @@ public:
     bool IsUpgrading() const { return m_IsUpgrad; }
     const MapTabs& Maps() const { return m_MapTabs; }
     const PooledList<UILureFishProperty>& FishCells() const;
+    /// The player's level and experience when the popup opened or the last level-up sequence was dismissed.
+    int UserLevel() const { return m_UserLevel; }
+    int UserExp() const { return m_UserExp; }
 
     /// A fish was centred or tapped.
     Callback<int> CallbackSelectLure;
@@ -88,7 +87,6 @@ private:
     void InvokeAddOnTooltip();
     void LoadModel(const CRefFish& fish);
     void OnLoadAssetBundle(const LoadedAsset& loaded);
-    void OnProfileImage(bool isLoaded, std::shared_ptr<Texture> picture, const std::string& address);
     void Retranslate();
 
     // The level-up sequence
@@ -110,10 +108,6 @@ private:
     bool m_IsClickClose = false;
     RoutineHandle m_coTargetPos;
     RoutineHandle m_coOnCenter;
-    Ref<SceneObject> m_FishModel;
-    Ref<FishBase> m_FishBase;
-    /// Darkens a fish that the player does not own.
-    std::shared_ptr<Material> m_LockMaterial;
 
     // Placed in the layout
     Ref<UILureList> m_List;
@@ -124,8 +118,6 @@ private:
     Ref<ScrollView> m_MapScroll;
     Ref<Grid> m_MapGrid;
     Ref<UILureMapPropery> m_MapContents;
-    Ref<SceneObject> m_FishParent;
-    Ref<Camera> CameraFish;
     Ref<UILureAddOnTooltip> m_UILureAddOnTooltip;
     Ref<SceneObject> TutorialTapGroup, TutorialDragGroup;
     Ref<Label> lbTutorialDragMsg;

@@ -2,13 +2,19 @@
 
 #include <algorithm>
 
+#include "assets/ResourceManager.h"
 #include "core/CommonDefine.h"
 #include "core/localisation/Localization.h"
 #include "core/util/UIUtility.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/mesh/Material.h"
+#include "engine/scene/Prefab.h"
 #include "engine/ui/widgets/Label.h"
 #include "engine/ui/widgets/ProgressBar.h"
 #include "engine/ui/widgets/Sprite.h"
 #include "engine/ui/widgets/TextureWidget.h"
+#include "fishing/scene/FishBase.h"
 #include "protocol/AccountManager.h"
 #include "refdata/DataManager.h"
 #include "tackle/EquipManager.h"
@@ -24,6 +30,14 @@ constexpr float kDrainPerSecond = 2;
 float MidSize(const CRefLureLevel& row) { return (row.MaxSize + row.MinSize) * 0.5f; }
 
 EGrade GradeOf(const CRefFish& fish) { return static_cast<EGrade>(fish.Grade); }
+
+/// The look of a fish that the player does not own yet: its outline alone.
+std::shared_ptr<Material> LockMaterial() {
+    static const Color kLockColor = Color::FromBytes(0x0E, 0x2A, 0x47);
+    auto material = std::make_shared<Material>(Shader::Silhouette);
+    material->SetColor("color", kLockColor);
+    return material;
+}
 
 }  // namespace
 
@@ -57,11 +71,13 @@ void UILureDetail::Bind(Binder& bind) {
          FIELD(m_LockGroup), FIELD(m_MaxLevel), FIELD(m_UpgradeArrow), FIELD(m_CardLevel), FIELD(m_UpgradeMapGroup),
          FIELD(m_LockMapGroup), FIELD(m_MaxMapLevel), FIELD(m_UpgradeMapArrow), FIELD(m_CardMapCountGauge),
          FIELD(m_MapFishInfo), FIELD(m_CardCount), FIELD(m_CardCountGauge), FIELD(m_CardCountGaugeBar),
-         FIELD(m_LevelUpEffect), FIELD(m_FishEffectObj));
+         FIELD(m_LevelUpEffect), FIELD(m_FishEffectObj), FIELD(m_FishParent), FIELD(CameraFish));
     bind(FIELD(m_UpgradeBtnGroup), FIELD(m_SingleEquipBtn), FIELD(m_EquipBtn), FIELD(m_UpgradeBtn),
          FIELD(m_UpgradeResultBtn), FIELD(m_GoShopBtn), FIELD(m_SingleEquipBtnBack), FIELD(m_EquipBtnBack),
          FIELD(m_SingleEquipBtnLabel), FIELD(m_EquipBtnLabel), FIELD(m_UpgradePrice), FIELD(m_MapUnLockInfo));
 }
+
+void UILureDetail::OnWake() { m_LockMaterial = LockMaterial(); }
 
 void UILureDetail::ShowHeader(const CRefFish& fish) {
     ShowKind(LureLook::IsMapLure(fish));
@@ -217,15 +233,41 @@ void UILureDetail::HidePictures() {
     m_MapTexture->SetActive(false);
 }
 
-void UILureDetail::ShowFishPicture(std::shared_ptr<Texture> texture) {
-    txtFishImage->SetTexture(std::move(texture));
+void UILureDetail::ShowAsset(const LoadedAsset& loaded, const CRefFish* shown) {
+    if (!loaded.obj) return;
+    if (loaded.type == AssetEnum::MapIcon) {
+        if (auto texture = loaded.AsTexture()) {
+            m_MapTexture->SetTexture(std::move(texture));
+            m_MapTexture->SetActive(true);
+        }
+        return;
+    }
+    if (loaded.type == AssetEnum::Fish && shown && loaded.name == shown->AssetID) ShowModel(loaded, *shown);
+}
+
+void UILureDetail::ShowModel(const LoadedAsset& loaded, const CRefFish& fish) {
+    const auto prefab = loaded.AsPrefab();
+    if (!prefab || !m_FishParent) return;
+    if (m_FishModel) m_FishModel->Destroy();
+    m_FishModel = prefab->Instantiate(*m_FishParent);
+    m_FishModel->SetActive(true);
+    m_FishModel->SetLocalScale(m_FishModel->LocalScale() * DataManager::Instance().GetFishSize(fish.SizeCategory));
+    const Layer layer = m_FishParent->GetLayer();
+    m_FishModel->ForEachInTree([layer](SceneObject& part) { part.SetLayer(layer); });
+    m_FishBase = m_FishModel->GetComponentInChildren<FishBase>();
+    m_FishBase->SetRefFish(&fish);
+    m_FishBase->OnPlayFishAni(FishBase::eFishAniType::Idle, false);
+    if (!EquipManager::Instance().GetLureInfo(fish.FishID)) {
+        for (const Ref<Renderer>& renderer : m_FishModel->GetComponentsInChildren<Renderer>()) {
+            renderer->SetMaterial(m_LockMaterial);
+        }
+    }
+    if (!CameraFish) return;
+    txtFishImage->SetTexture(CameraFish->TargetTexture());
     txtFishImage->SetActive(true);
 }
 
-void UILureDetail::ShowMapIcon(std::shared_ptr<Texture> texture) {
-    m_MapTexture->SetTexture(std::move(texture));
-    m_MapTexture->SetActive(true);
-}
+void UILureDetail::DrawModel(bool isOn) { CameraFish->SetEnabled(isOn); }
 
 Refs<SceneObject> UILureDetail::ActionButtons() const {
     return {m_SingleEquipBtn, m_EquipBtn, m_UpgradeBtn, m_UpgradeResultBtn, m_GoShopBtn};

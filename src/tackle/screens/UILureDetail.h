@@ -6,7 +6,10 @@
 #include "messages/TackleMessages.h"
 #include "refdata/tables/RowList.h"
 
+class Camera;
+class FishBase;
 class Label;
+class Material;
 class ProgressBar;
 class Sprite;
 class Texture;
@@ -14,6 +17,7 @@ class TextureWidget;
 struct CRefFish;
 struct CRefLureLevel;
 struct CRefMap;
+struct LoadedAsset;
 
 /// The centred lure of the lure collection: its picture, name, stats and best catch, its cards towards the next level,
 /// and which of the use, upgrade and shop buttons it offers. The list of the map's lures stands between the card and
@@ -35,8 +39,10 @@ public:
 
     /// The picture of the lure shown before stays hidden until the new one has arrived.
     void HidePictures();
-    void ShowFishPicture(std::shared_ptr<Texture> texture);
-    void ShowMapIcon(std::shared_ptr<Texture> texture);
+    /// Shows a map's icon, or the model of `shown` when the asset is that fish's; other assets are ignored.
+    void ShowAsset(const LoadedAsset& loaded, const CRefFish* shown);
+    /// The fish's camera draws only while its picture can be seen.
+    void DrawModel(bool isOn);
 
     /// The use, upgrade, result and shop buttons, which all report to one handler.
     Refs<SceneObject> ActionButtons() const;
@@ -54,8 +60,12 @@ public:
     void ShowLevelUpEffect(bool shown);
     void ShowResultButton(bool shown);
 
+protected:
+    void OnWake() override;
+
 private:
     struct Stats;
+    void ShowModel(const LoadedAsset& loaded, const CRefFish& fish);
     void ShowKind(bool isMapLure);
     void ShowRecordAndGrade(const CRefFish& fish, bool isOwned);
     void ShowLocked(const CRefFish& fish, const CRefMap* map, bool isMapLure);
@@ -88,6 +98,13 @@ private:
     Ref<ProgressBar> m_CardCountGaugeBar;
     Ref<SceneObject> m_LevelUpEffect, m_FishEffectObj;
 
+    Ref<SceneObject> m_FishModel;
+    Ref<FishBase> m_FishBase;
+    /// Darkens a fish that the player does not own.
+    std::shared_ptr<Material> m_LockMaterial;
+
+    Ref<SceneObject> m_FishParent;
+    Ref<Camera> CameraFish;
     Ref<SceneObject> m_UpgradeBtnGroup, m_SingleEquipBtn, m_EquipBtn, m_UpgradeBtn, m_UpgradeResultBtn, m_GoShopBtn;
     Ref<Sprite> m_SingleEquipBtnBack, m_EquipBtnBack;
     Ref<Label> m_SingleEquipBtnLabel, m_EquipBtnLabel, m_UpgradePrice;

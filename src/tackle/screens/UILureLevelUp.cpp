@@ -5,23 +5,76 @@
 #include "engine/ui/widgets/ProgressBar.h"
 #include "engine/ui/widgets/TextureWidget.h"
 #include "protocol/AccountManager.h"
+#include "protocol/platform/PlatformManager.h"
 #include "refdata/DataManager.h"
+#include "shop/GiftManager.h"
+#include "tackle/EquipManager.h"
+#include "tackle/screens/PanelPopupLure.h"
+#include "tackle/screens/UILureDetail.h"
+#include "views/lures/LureLook.h"
 #include "views/lures/StatGauge.h"
 
 namespace {
+
+constexpr float kAfterStatsSeconds = 0.5f;
 
 const CRefPlayerLevel* PlayerLevel(int level) { return CReferenceManager::Instance().FindRefPlayerLevel(level); }
 
 }  // namespace
 
 void UILureLevelUp::Bind(Binder& bind) {
-    bind(FIELD(m_LevelUpAni), FIELD(m_FishLevelUpStartAniClip), FIELD(m_MapLevelUpStartAniClip),
+    bind(FIELD(m_Detail), FIELD(m_LevelUpAni), FIELD(m_FishLevelUpStartAniClip), FIELD(m_MapLevelUpStartAniClip),
          FIELD(m_LevelUpAniClip), FIELD(m_LevelUpEndAniClip), FIELD(m_UserLevelUpAniClip), FIELD(m_UpgradBack),
          FIELD(m_LevelUpObj), FIELD(txtProfileImage), FIELD(m_UserPrograssBar), FIELD(m_LabelUserLevel),
          FIELD(m_UserExpPoint));
 }
 
 void UILureLevelUp::ShowBacking(bool shown) { m_UpgradBack->SetActive(shown); }
+
+Routine UILureLevelUp::Play(const PanelPopupLure& popup) {
+    ShowPlayer(popup.UserLevel(), popup.UserExp());
+    m_Detail->ShowLevelUpEffect(false);
+    PlayClip(StartClip(LureLook::IsMapLure(*popup.SelectedFish())));
+    co_await WhilePlaying();
+
+    const int fishID = popup.SelectedFish()->FishID;
+    const EquipManager::Lure lure = EquipManager::Instance().GetLureInfo(fishID);
+    const CRefFish* fish = DataManager::Instance().GetFishInfo(fishID);
+    const RowList<CRefLureLevel>* rows =
+        fish ? DataManager::Instance().GetLureLevelListInfo(fish->LevelUpGroupID) : nullptr;
+    const CRefLureLevel* current = lure ? FindRow(rows, &CRefLureLevel::Level, lure->Level) : nullptr;
+    // Without the rows of the new level there is nothing to show: the sequence ends as it does after the stats.
+    if (!lure || !fish || !current) {
+        GiftManager::Instance().ProcessGiftPopup(nullptr);
+        m_Detail->ShowResultButton(true);
+        co_return;
+    }
+    const CRefLureLevel* next = FindRow(rows, &CRefLureLevel::Level, lure->Level + 1);
+
+    co_await m_Detail->DrainCards();
+    PlayClip(m_LevelUpAniClip);
+    m_Detail->ShowLevelUpEffect(true);
+    m_Detail->ShowNewLevelStats(*fish, *current, *rows, lure->Level);
+    co_await m_Detail->FillCards(*lure, fish, next, rows->size());
+
+    co_await WhilePlaying();
+    co_await Seconds{kAfterStatsSeconds};
+    PlayClip(m_LevelUpEndAniClip);
+    co_await FillPlayerBar(popup.UserLevel(), popup.UserExp());
+
+    ShowPlayerLevel(AccountManager::Instance().Level());
+    // The level-up and map-unlock gifts that this level-up earned show one after another.
+    GiftManager::Instance().ProcessGiftPopup(nullptr);
+    m_Detail->ShowResultButton(true);
+}
+
+void UILureLevelUp::AskProfilePicture() {
+    PlatformManager::Instance().GetMyProfileImage({this, &UILureLevelUp::OnProfileImage});
+}
+
+void UILureLevelUp::OnProfileImage(bool, std::shared_ptr<Texture> picture, const std::string&) {
+    if (picture) txtProfileImage->SetTexture(std::move(picture));
+}
 
 void UILureLevelUp::ShowPlayer(int userLevel, int userExp) {
     if (const CRefPlayerLevel* level = PlayerLevel(userLevel + 1)) {
@@ -44,27 +97,17 @@ void UILureLevelUp::HidePlayer() { m_LevelUpObj->SetActive(false); }
 
 void UILureLevelUp::ShowPlayerLevel(int level) { m_LabelUserLevel->SetText(LocalizeFormat("Profile_Level", level)); }
 
-void UILureLevelUp::SetProfilePicture(std::shared_ptr<Texture> picture) {
-    txtProfileImage->SetTexture(std::move(picture));
-}
-
 const std::string& UILureLevelUp::StartClip(bool isMapLure) const {
     return isMapLure ? m_MapLevelUpStartAniClip : m_FishLevelUpStartAniClip;
 }
 
-void UILureLevelUp::Play(const std::string& clip) {
+void UILureLevelUp::PlayClip(const std::string& clip) {
     if (!clip.empty()) m_LevelUpAni->Play(clip);
 }
-
-void UILureLevelUp::PlayStartClip(bool isMapLure) { Play(StartClip(isMapLure)); }
 
 void UILureLevelUp::PoseStartClip(bool isMapLure) {
     if (const std::string& clip = StartClip(isMapLure); !clip.empty()) m_LevelUpAni->Pose(clip, 0);
 }
-
-void UILureLevelUp::PlayLevelUpClip() { Play(m_LevelUpAniClip); }
-
-void UILureLevelUp::PlayEndClip() { Play(m_LevelUpEndAniClip); }
 
 Routine UILureLevelUp::WhilePlaying() {
     while (m_LevelUpAni->IsPlaying()) co_await NextFrame{};
@@ -90,13 +133,13 @@ Routine UILureLevelUp::FillPlayerBar(int userLevel, int userExp) {
         m_UserPrograssBar->SetValue(shown);
         co_await NextFrame{};
     }
-    Play(m_UserLevelUpAniClip);
+    PlayClip(m_UserLevelUpAniClip);
     if (target > shown) {
         for (; shown < target; shown += Time().Delta() * rate) {
             m_UserPrograssBar->SetValue(shown);
             co_await NextFrame{};
         }
-        Play(m_UserLevelUpAniClip);
+        PlayClip(m_UserLevelUpAniClip);
     }
     m_UserPrograssBar->SetValue(target);
 }

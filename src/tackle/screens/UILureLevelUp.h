@@ -6,9 +6,11 @@
 #include "core/SceneComponent.h"
 
 class Label;
+class PanelPopupLure;
 class ProgressBar;
 class Texture;
 class TextureWidget;
+class UILureDetail;
 
 /// What the lure collection shows of a level-up over its list: a backing that holds the list still, and the player's
 /// level with the experience that the level-up earned. It also plays the sequence's clips on the lure's card;
@@ -20,25 +22,29 @@ public:
     /// Without the card's animation there is no sequence to play.
     bool CanPlay() const { return static_cast<bool>(m_LevelUpAni); }
     void ShowBacking(bool shown);
-    /// Shows the player's level and experience as the popup took them, and what the level-up has earned since.
-    void ShowPlayer(int userLevel, int userExp);
     void HidePlayer();
-    void ShowPlayerLevel(int level);
-    void SetProfilePicture(std::shared_ptr<Texture> picture);
+    /// Asks the platform for the player's picture, which the level display shows once it arrives.
+    void AskProfilePicture();
 
-    void PlayStartClip(bool isMapLure);
+    /// The sequence over the popup's shown lure, once the server has accepted its level-up: the new level's stats and
+    /// cards, then the player's level and experience. It reads the popup's shown fish and the player's level and
+    /// experience as they stand at each step, and ends at the result button.
+    Routine Play(const PanelPopupLure& popup);
     /// Poses the card at the start of its start clip, as it stands outside a level-up.
     void PoseStartClip(bool isMapLure);
-    void PlayLevelUpClip();
-    void PlayEndClip();
+
+private:
+    /// Shows the player's level and experience as the popup took them, and what the level-up has earned since.
+    void ShowPlayer(int userLevel, int userExp);
+    void ShowPlayerLevel(int level);
+    void OnProfileImage(bool isLoaded, std::shared_ptr<Texture> picture, const std::string& address);
+    const std::string& StartClip(bool isMapLure) const;
+    void PlayClip(const std::string& clip);
     Routine WhilePlaying();
     /// Raises the player's bar from the experience the popup took to the account's, through any levels gained.
     Routine FillPlayerBar(int userLevel, int userExp);
 
-private:
-    const std::string& StartClip(bool isMapLure) const;
-    void Play(const std::string& clip);
-
+    Ref<UILureDetail> m_Detail;
     Ref<AnimationPlayer> m_LevelUpAni;
     std::string m_FishLevelUpStartAniClip, m_MapLevelUpStartAniClip, m_LevelUpAniClip, m_LevelUpEndAniClip,
         m_UserLevelUpAniClip;
