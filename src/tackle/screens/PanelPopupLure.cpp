@@ -387,7 +387,7 @@ Routine PanelPopupLure::OnLevelUpAni() {
     m_LevelUp->ShowBacking(true);
     m_IsUpgrad = true;
     Bars().ShowTopBar(false);
-    co_await m_LevelUp->Play(*this);
+    co_await m_LevelUp->Play(*this, m_CenterFish);
 }
 
 void PanelPopupLure::OnUpgradeReset() {

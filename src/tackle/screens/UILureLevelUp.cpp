@@ -31,7 +31,7 @@ void UILureLevelUp::Bind(Binder& bind) {
 
 void UILureLevelUp::ShowBacking(bool shown) { m_UpgradBack->SetActive(shown); }
 
-Routine UILureLevelUp::Play(const PanelPopupLure& popup) {
+Routine UILureLevelUp::Play(const PanelPopupLure& popup, Ref<UILureFishProperty> card) {
     ShowPlayer(popup.UserLevel(), popup.UserExp());
     m_Detail->ShowLevelUpEffect(false);
     PlayClip(StartClip(LureLook::IsMapLure(*popup.SelectedFish())));
@@ -55,6 +55,7 @@ Routine UILureLevelUp::Play(const PanelPopupLure& popup) {
     PlayClip(m_LevelUpAniClip);
     m_Detail->ShowLevelUpEffect(true);
     m_Detail->ShowNewLevelStats(*fish, *current, *rows, lure->Level);
+    card->Refresh();
     co_await m_Detail->FillCards(*lure, fish, next, rows->size());
 
     co_await WhilePlaying();

@@ -11,6 +11,7 @@ class ProgressBar;
 class Texture;
 class TextureWidget;
 class UILureDetail;
+class UILureFishProperty;
 
 /// What the lure collection shows of a level-up over its list: a backing that holds the list still, and the player's
 /// level with the experience that the level-up earned. It also plays the sequence's clips on the lure's card;
@@ -27,9 +28,9 @@ public:
     void AskProfilePicture();
 
     /// The sequence over the popup's shown lure, once the server has accepted its level-up: the new level's stats and
-    /// cards, then the player's level and experience. It reads the popup's shown fish and the player's level and
-    /// experience as they stand at each step, and ends at the result button.
-    Routine Play(const PanelPopupLure& popup);
+    /// cards, also on the lure's `card` in the list, then the player's level and experience. It reads the popup's
+    /// shown fish and the player's level and experience as they stand at each step, and ends at the result button.
+    Routine Play(const PanelPopupLure& popup, Ref<UILureFishProperty> card);
     /// Poses the card at the start of its start clip, as it stands outside a level-up.
     void PoseStartClip(bool isMapLure);
 
