@@ -1,7 +1,5 @@
 #include "tackle/screens/PanelPopupLure.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
 
 #include "assets/ResourceManager.h"
@@ -31,7 +29,6 @@ constexpr float kTooltipSeconds = 5;
 constexpr float kBelowTopBar = 100;
 constexpr Vec3 kFishStage{5000, 0, 0};
 constexpr int kLobbyTopDepth = 9;
-constexpr const char* kFishCellName = "{0:03}_ScrollContents";
 
 std::string UseFishKey(int mapID) { return fmt::format(fmt::runtime(PanelPopupLure::MAP_USEFISHID), mapID); }
 
@@ -54,9 +51,7 @@ void PanelPopupLure::OnWake() {
     for (const Ref<SceneObject>& button : m_Detail->ActionButtons()) {
         button->OnClick(this, &PanelPopupLure::OnClickFunction);
     }
-    m_List->onDragStarted.Add(this, &PanelPopupLure::OnDragStart);
-    m_List->onDragFinished.Add(this, &PanelPopupLure::OnDragStop);
-    m_List->onCenter.Add(this, &PanelPopupLure::OnCenter);
+    m_List->Attach(*this);
     m_MapTabs.SetTemplate(m_MapContents, m_MapGrid);
     m_DefaultGroup->SetActive(true);
     m_DefaultMapGroup->SetActive(true);
@@ -71,8 +66,8 @@ void PanelPopupLure::OnWake() {
 void PanelPopupLure::OnIn(bool) {
     Bars().ShowBalancesFor(CommonDefine::eMainTabState::Shop);
     m_IsClickClose = false;
-    m_CenterIndex = -1;
-    m_TargetTr = nullptr;
+    m_List->ForgetCentre();
+    m_List->ForgetDragTarget();
     UIManager& ui = UIManager::Instance();
     ui.TopMenuOnOff(false);
     m_LevelUp->AskProfilePicture();
@@ -137,14 +132,6 @@ void PanelPopupLure::OnBackButton() {
 
 void PanelPopupLure::SetMap(int MapID) { m_MapTabs.Fill(MapID, {this, &PanelPopupLure::OnClickMap}); }
 
-void PanelPopupLure::SortFish(RowList<CRefFish>& rows) {
-    std::stable_sort(rows.begin(), rows.end(), [](const CRefFish* a, const CRefFish* b) {
-        if (LureLook::IsMapLure(*a) != LureLook::IsMapLure(*b)) return LureLook::IsMapLure(*b);
-        if (a->Grade != b->Grade) return a->Grade > b->Grade;
-        return Localize(a->Name) < Localize(b->Name);
-    });
-}
-
 void PanelPopupLure::SetFish(int MapID, int QuestFishID) {
     int target = QuestFishID;
     if (target <= 0) {
@@ -156,73 +143,15 @@ void PanelPopupLure::SetFish(int MapID, int QuestFishID) {
     int centre = -1;
     auto rows = DataManager::Instance().GetFishMapListInfo(static_cast<uint8_t>(MapID), false);
     if (rows && m_List->IsReady()) {
-        SortFish(*rows);
-        bool found = false;
-        const CRefFish* fallback = nullptr;
-        m_List->Cells().Fill(rows->size(), kFishCellName, 1, [&](UILureFishProperty& cell, size_t i) {
-            const CRefFish* row = (*rows)[i];
-            cell.SetFishInfo(row, {this, &PanelPopupLure::OnClickBtnFunction});
-            if (row->FishID == target) {
-                SetFishState(row);
-                centre = static_cast<int>(i);
-                found = true;
-            } else if (!found && LureLook::IsMapLure(*row)) {
-                fallback = row;
-                centre = static_cast<int>(i);
-            }
-        });
-        if (!found && fallback) SetFishState(fallback);
+        UILureList::SortFish(*rows);
+        centre = m_List->Fill(*rows, target);
     }
     if (ActiveInHierarchy()) m_coOnCenter = StartRoutine(m_List->CenterOnIndex(centre));
 }
 
-// Centring
-
-void PanelPopupLure::OnCenter(SceneObject& centerobj) {
-    if (m_IsDrag) return;
-    const int index = m_List->Cells().IndexOf(centerobj);
-    if (index < 0 || index == m_CenterIndex) return;
-    m_CenterIndex = index;
-    m_CenterFish->SetSelect(false);
-    m_CenterFish = m_List->Cells().At(index);
-    m_CenterFish->SetSelect(true);
-    SetFishState(m_CenterFish->Info());
-    m_List->PlaySelectSound();
-    if (m_CenterFish->Info()) CallbackSelectLure(m_CenterFish->FishID());
-}
-
-void PanelPopupLure::OnClickBtnFunction(SceneObject& tr, const CRefFish* Fish) {
-    if (m_CenterFish && (&tr == &m_CenterFish->Object() || tr.IsInside(m_CenterFish->Object()))) return;
-    m_List->CenterOn(tr);
-    if (Fish) CallbackSelectLure(Fish->FishID);
-}
-
-void PanelPopupLure::OnDragStart() {
-    m_CenterFish->SetSelect(false);
-    m_IsDrag = true;
-    CallbackDragStart();
-}
-
-void PanelPopupLure::OnDragStop() {
-    m_IsDrag = false;
-    CallbackDragEnd();
-}
-
-void PanelPopupLure::OnUpdate() {
-    if (m_IsDrag) TickDrag();
-}
-
-void PanelPopupLure::TickDrag() {
-    // Each cell that crosses the middle of the list ticks once.
-    const Ref<UILureFishProperty> cell = m_List->CellAtMiddle();
-    if (!cell || m_TargetTr.Get() == &cell->Object()) return;
-    m_TargetTr = &cell->Object();
-    m_List->PlaySelectSound();
-}
-
 void PanelPopupLure::OnClickMap(int index, uint8_t mapid) {
     if (index == m_MapTabs.SelectedIndex()) return;
-    m_CenterIndex = -1;
+    m_List->ForgetCentre();
     m_MapTabs.Select(index);
     SetFish(mapid, 0);
 }
@@ -232,13 +161,12 @@ void PanelPopupLure::OnForceClickFish(const CRefFish& refFish, Callback<> onEqui
     const Ref<UILureMapPropery> tab = m_MapTabs.FindMap(refFish.MapID);
     if (!tab) return;
     OnClickMap(tab->MapIndex(), tab->MapID());
-    const int index =
-        m_List->Cells().FindIndex([&](const UILureFishProperty& cell) { return cell.FishID() == refFish.FishID; });
+    const int index = m_List->FindFish(refFish.FishID);
     const Ref<UILureFishProperty> cell = m_List->Cells().At(index);
     if (!cell || !cell->BackBtn()) return;
     m_coOnCenter.Stop();
     m_coTargetPos.Stop();
-    OnClickBtnFunction(*cell->BackBtn(), &refFish);
+    m_List->OnClickBtnFunction(*cell->BackBtn(), &refFish);
     m_coOnCenter = StartRoutine(m_List->CenterOnIndex(index));
 }
 
@@ -383,11 +311,11 @@ void PanelPopupLure::Retranslate() {
 
 Routine PanelPopupLure::OnLevelUpAni() {
     if (!m_SelectFishInfo || !m_LevelUp->CanPlay()) co_return;
-    m_List->FadeAllBut(m_CenterFish);
+    m_List->FadeOthers();
     m_LevelUp->ShowBacking(true);
     m_IsUpgrad = true;
     Bars().ShowTopBar(false);
-    co_await m_LevelUp->Play(*this, m_CenterFish);
+    co_await m_LevelUp->Play(*this, m_List->CentredCell());
 }
 
 void PanelPopupLure::OnUpgradeReset() {
@@ -406,9 +334,6 @@ void PanelPopupLure::OnUpgradeReset() {
 }
 
 void PanelPopupLure::OnRefreshFIsh() {
-    for (const Ref<UILureFishProperty>& cell : m_List->Cells().Cells()) {
-        if (cell && cell->ActiveInHierarchy())
-            cell->SetFishInfo(cell->Info(), {this, &PanelPopupLure::OnClickBtnFunction});
-    }
+    m_List->RefreshCells();
     m_MapTabs.Refresh({this, &PanelPopupLure::OnClickMap});
 }

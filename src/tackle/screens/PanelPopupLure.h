@@ -18,8 +18,9 @@ struct LoadedAsset;
 /// The lure collection: the lures of every map in tabs, a list of fish cards that snaps the nearest to its centre, and
 /// the centred lure's stats with its use, upgrade and shop buttons. A level-up plays its sequence here too.
 ///
-/// The popup holds what is chosen and decides what follows a tap, an answer or the back key; three parts draw: the list
-/// (`UILureList`), the centred lure with its buttons (`UILureDetail`) and the level-up over the list (`UILureLevelUp`).
+/// The popup holds the shown lure and decides what follows a choice, an answer or the back key. Three parts do the
+/// rest: the list with its centring (`UILureList`), the centred lure with its buttons (`UILureDetail`) and the level-up
+/// over the list (`UILureLevelUp`).
 class PanelPopupLure final : public UIPopupPanel {
 public:
     /// The player preference that remembers, per map, the fish last confirmed as the lure in use here.
@@ -57,19 +58,12 @@ protected:
     void OnIn(bool isFirstCall) override;
     void OnOut() override;
     void OnBackButton() override;
-    void OnUpdate() override;
 
 private:
     // Lists and centring
     void SetMap(int MapID);
     void SetFish(int MapID, int QuestFishID);
-    static void SortFish(RowList<CRefFish>& rows);
     void OnClickMap(int index, uint8_t mapid);
-    void OnClickBtnFunction(SceneObject& tr, const CRefFish* Fish);
-    void OnCenter(SceneObject& centerobj);
-    void OnDragStart();
-    void OnDragStop();
-    void TickDrag();
 
     // Buttons
     void OnClickFunction(SceneObject& go);
@@ -97,10 +91,6 @@ private:
     MapTabs m_MapTabs;
     const CRefFish* m_SelectFishInfo = nullptr;
     const CRefLureLevel* m_SelectFishLevelInfo = nullptr;
-    int m_CenterIndex = -1;
-    Ref<UILureFishProperty> m_CenterFish;
-    bool m_IsDrag = false;
-    Ref<SceneObject> m_TargetTr;
     bool m_IsUpgrad = false;
     int m_UserLevel = 0;
     int m_UserExp = 0;

@@ -1,8 +1,20 @@
 #include "tackle/screens/UILureList.h"
 
+#include <algorithm>
+
 #include "core/audio/AudioManager.h"
+#include "core/localisation/Localization.h"
 #include "engine/ui/containers/CenterOnChild.h"
 #include "engine/ui/containers/ScrollView.h"
+#include "refdata/tables/FishRows.h"
+#include "tackle/screens/PanelPopupLure.h"
+#include "views/lures/LureLook.h"
+
+namespace {
+
+constexpr const char* kFishCellName = "{0:03}_ScrollContents";
+
+}  // namespace
 
 void UILureList::Bind(Binder& bind) {
     bind(FIELD(m_FishScroll), FIELD(m_FishGrid), FIELD(m_FishContents), FIELD(m_Center), FIELD(m_ListTop),
@@ -16,7 +28,47 @@ void UILureList::OnWake() {
     m_FishList.SetTemplate(m_FishContents, m_FishGrid);
 }
 
+void UILureList::Attach(PanelPopupLure& popup) { m_Popup = popup; }
+
 bool UILureList::IsReady() const { return m_FishScroll && m_FishList.IsReady(); }
+
+int UILureList::FindFish(int fishID) const {
+    return m_FishList.FindIndex([fishID](const UILureFishProperty& cell) { return cell.FishID() == fishID; });
+}
+
+void UILureList::SortFish(RowList<CRefFish>& rows) {
+    std::stable_sort(rows.begin(), rows.end(), [](const CRefFish* a, const CRefFish* b) {
+        if (LureLook::IsMapLure(*a) != LureLook::IsMapLure(*b)) return LureLook::IsMapLure(*b);
+        if (a->Grade != b->Grade) return a->Grade > b->Grade;
+        return Localize(a->Name) < Localize(b->Name);
+    });
+}
+
+int UILureList::Fill(const RowList<CRefFish>& rows, int target) {
+    int centre = -1;
+    bool found = false;
+    const CRefFish* fallback = nullptr;
+    m_FishList.Fill(rows.size(), kFishCellName, 1, [&](UILureFishProperty& cell, size_t i) {
+        const CRefFish* row = rows[i];
+        cell.SetFishInfo(row, {this, &UILureList::OnClickBtnFunction});
+        if (row->FishID == target) {
+            m_Popup->SetFishState(row);
+            centre = static_cast<int>(i);
+            found = true;
+        } else if (!found && LureLook::IsMapLure(*row)) {
+            fallback = row;
+            centre = static_cast<int>(i);
+        }
+    });
+    if (!found && fallback) m_Popup->SetFishState(fallback);
+    return centre;
+}
+
+void UILureList::RefreshCells() {
+    for (const Ref<UILureFishProperty>& cell : m_FishList.Cells()) {
+        if (cell && cell->ActiveInHierarchy()) cell->SetFishInfo(cell->Info(), {this, &UILureList::OnClickBtnFunction});
+    }
+}
 
 Routine UILureList::SetTargetPosition() {
     constexpr float kWaitSeconds = 0.1f;
@@ -32,7 +84,47 @@ Routine UILureList::CenterOnIndex(int index) {
     if (m_Center && cell) m_Center->CenterOn(cell->Object());
 }
 
-void UILureList::CenterOn(SceneObject& card) { m_Center->CenterOn(card); }
+void UILureList::OnCenter(SceneObject& centerobj) {
+    if (m_IsDrag) return;
+    const int index = m_FishList.IndexOf(centerobj);
+    if (index < 0 || index == m_CenterIndex) return;
+    m_CenterIndex = index;
+    m_CenterFish->SetSelect(false);
+    m_CenterFish = m_FishList.At(index);
+    m_CenterFish->SetSelect(true);
+    m_Popup->SetFishState(m_CenterFish->Info());
+    PlaySelectSound();
+    if (m_CenterFish->Info()) m_Popup->CallbackSelectLure(m_CenterFish->FishID());
+}
+
+void UILureList::OnClickBtnFunction(SceneObject& tr, const CRefFish* Fish) {
+    if (m_CenterFish && (&tr == &m_CenterFish->Object() || tr.IsInside(m_CenterFish->Object()))) return;
+    m_Center->CenterOn(tr);
+    if (Fish) m_Popup->CallbackSelectLure(Fish->FishID);
+}
+
+void UILureList::OnDragStart() {
+    m_CenterFish->SetSelect(false);
+    m_IsDrag = true;
+    m_Popup->CallbackDragStart();
+}
+
+void UILureList::OnDragStop() {
+    m_IsDrag = false;
+    m_Popup->CallbackDragEnd();
+}
+
+void UILureList::OnFrame() {
+    if (m_IsDrag) TickDrag();
+}
+
+void UILureList::TickDrag() {
+    // Each cell that crosses the middle of the list ticks once.
+    const Ref<UILureFishProperty> cell = CellAtMiddle();
+    if (!cell || m_TargetTr.Get() == &cell->Object()) return;
+    m_TargetTr = &cell->Object();
+    PlaySelectSound();
+}
 
 Ref<UILureFishProperty> UILureList::CellAtMiddle() const {
     const Ref<Widget> marker = m_ListCenterTarget->GetComponent<Widget>();
@@ -46,8 +138,8 @@ Ref<UILureFishProperty> UILureList::CellAtMiddle() const {
 
 void UILureList::PlaySelectSound() { AudioManager::Instance().PlayAudioClip(m_FishSelectClip); }
 
-void UILureList::FadeAllBut(const Ref<UILureFishProperty>& kept) {
+void UILureList::FadeOthers() {
     for (const Ref<UILureFishProperty>& cell : m_FishList.Cells()) {
-        if (cell && cell->ActiveInHierarchy() && cell != kept) cell->OnLevelUpAni();
+        if (cell && cell->ActiveInHierarchy() && cell != m_CenterFish) cell->OnLevelUpAni();
     }
 }
