@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include <boost/describe/class.hpp>
+
 #include "messages/Enums.h"
 
 namespace sandbox {
@@ -17,6 +19,7 @@ struct Lure {
 
     bool operator==(const Lure&) const = default;
 };
+BOOST_DESCRIBE_STRUCT(Lure, (), (level, cards, rod, inUse))
 
 struct Rod {
     uint8_t row = 0;
@@ -24,6 +27,7 @@ struct Rod {
 
     bool operator==(const Rod&) const = default;
 };
+BOOST_DESCRIBE_STRUCT(Rod, (), (row, level))
 
 struct Catch {
     int32_t fish = 0;
@@ -33,6 +37,7 @@ struct Catch {
 
     bool operator==(const Catch&) const = default;
 };
+BOOST_DESCRIBE_STRUCT(Catch, (), (fish, sizePoint, coins, stars))
 
 /// A cast that has been answered and has not ended.
 struct Cast {
@@ -51,6 +56,7 @@ struct Standing {
 
     bool operator==(const Standing&) const = default;
 };
+BOOST_DESCRIBE_STRUCT(Standing, (), (level, experience, coins, goldBars, coinRewardsToday))
 
 struct Consent {
     bool accepted = false;
@@ -59,8 +65,10 @@ struct Consent {
 
     bool operator==(const Consent&) const = default;
 };
+BOOST_DESCRIBE_STRUCT(Consent, (), (accepted, under16, targetedAds))
 
-/// All that the server knows of one player.
+/// All that the server knows of one player. Its parts are listed once, below, in the order in which the client hears of
+/// them; the stored form and the news are both made from that list.
 struct Account {
     int64_t pid = 0;
     Standing standing;
@@ -85,5 +93,8 @@ struct Account {
     /// The player's identity at each linked provider.
     std::map<EPlatform, std::string> links;
 };
+BOOST_DESCRIBE_STRUCT(Account, (),
+                      (pid, standing, consent, pushLevel, links, abGroups, licences, boosters, records, rewards,
+                       purchases, rods, lures, rewardDay))
 
 }  // namespace sandbox
