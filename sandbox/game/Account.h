@@ -39,6 +39,18 @@ struct Catch {
 };
 BOOST_DESCRIBE_STRUCT(Catch, (), (fish, sizePoint, coins, stars))
 
+/// A winning pack in one of the player's slots, which opens once its unlocking time has passed.
+struct PackSlot {
+    int32_t pack = 0;
+    /// Of the pack costs table: how long it takes and what opening it at once costs.
+    uint8_t costType = 0;
+    /// The server time, in ticks, at which its unlocking began; 0 while it waits for its turn.
+    int64_t unlockStarted = 0;
+
+    bool operator==(const PackSlot&) const = default;
+};
+BOOST_DESCRIBE_STRUCT(PackSlot, (), (pack, costType, unlockStarted))
+
 /// A cast that has been answered and has not ended.
 struct Cast {
     Catch bite;
@@ -92,9 +104,11 @@ struct Account {
     std::map<int32_t, int64_t> abGroups;
     /// The player's identity at each linked provider.
     std::map<EPlatform, std::string> links;
+    /// By slot, from 0.
+    std::map<uint8_t, PackSlot> winningPacks;
 };
 BOOST_DESCRIBE_STRUCT(Account, (),
                       (pid, standing, consent, pushLevel, links, abGroups, licences, boosters, records, rewards,
-                       purchases, rods, lures, rewardDay))
+                       purchases, rods, lures, rewardDay, winningPacks))
 
 }  // namespace sandbox

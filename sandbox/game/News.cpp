@@ -59,6 +59,9 @@ template <>
 struct PartNews<&Account::pid> : Untold {};
 template <>
 struct PartNews<&Account::rewardDay> : Untold {};
+/// Until the pack screens come, the client is told of no slot.
+template <>
+struct PartNews<&Account::winningPacks> : Untold {};
 
 template <>
 struct PartNews<&Account::standing> : Told<&Account::standing> {

@@ -7,7 +7,9 @@
 #include "refdata/tables/CReferenceManager.h"
 #include "sandbox/Scenarios.h"
 #include "sandbox/game/realm/Calendar.h"
+#include "sandbox/game/realm/Ledger.h"
 #include "sandbox/game/realm/Rankings.h"
+#include "sandbox/game/realm/Rooms.h"
 #include "sandbox/game/store/AccountStore.h"
 
 namespace sandbox {
@@ -43,6 +45,9 @@ struct Realm {
     AccountStore accounts{database};
     Calendar calendar{clock};
     Rankings rankings{database, calendar, clock, seed};
+    Ledger ledger{database};
+    /// Last no longer than the sandbox, as the sessions in them do.
+    Rooms rooms;
 };
 
 }  // namespace sandbox

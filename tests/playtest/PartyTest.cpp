@@ -8,6 +8,7 @@
 #include "messages/RankingMessages.h"
 #include "protocol/AccountManager.h"
 #include "protocol/FishingNetwork.h"
+#include "sandbox/Sandbox.h"
 #include "tools/playtest/Party.h"
 
 namespace {
@@ -17,6 +18,15 @@ using testing::Not;
 using testing::Pointee;
 
 constexpr int kAnswerFrames = 30;
+constexpr int kStake = 25;
+
+/// Hands a stake across the room's table; a level change then refuses, which must take it back from both.
+void HandOver(sandbox::Player& player, sandbox::Player* rival, sandbox::Room&, const C2GSProtocol_CheatReq& request,
+              GS2CProtocol_CheatAck&) {
+    player.Pay(ECostType::COIN, kStake);
+    rival->Grant(EItemType::COIN, 0, kStake);
+    sandbox::Require(request.Command != ECheatCommand::CHANGE_LEVEL, EErrorCode::INVALID);
+}
 
 /// Two players through the two-player journey, against one sandbox in one process.
 class PartyTest : public testing::Test {
@@ -31,6 +41,14 @@ protected:
     int64_t PidOf(int player) {
         const WorldVisit visit(&party.Game(player).GetWorld());
         return AccountManager::Instance().PID();
+    }
+    /// What the player's client shows.
+    int64_t CoinsOf(int player) {
+        const WorldVisit visit(&party.Game(player).GetWorld());
+        return AccountManager::Instance().Coin();
+    }
+    int64_t KeptCoinsOf(int player) {
+        return party.Game(1).GetSandbox()->game.Accounts().Find(PidOf(player))->standing.coins;
     }
 
     /// Runs `ask` in the player's world and gives the frames to the answer.
@@ -72,6 +90,30 @@ TEST_F(PartyTest, EachPlayerHasAnAccountAndSeesTheOtherInTheRanking) {
     EXPECT_EQ(mine->PID, first);
     EXPECT_GT(mine->Point, 0);
     EXPECT_GE(mine->Rank, 1);
+}
+
+TEST_F(PartyTest, WhatARequestInARoomDoesToBothIsKeptOrUndoneAsOneAndBothHearOfIt) {
+    sandbox::Game& game = party.Game(1).GetSandbox()->game;
+    game.GetDesk().AnswerInRoom(HandOver);
+    const auto send = [](ECheatCommand command) { FishingNetwork::Instance().SendCheatReq(command, {}); };
+
+    // Outside a room the request is refused.
+    const int64_t first = CoinsOf(1);
+    const int64_t second = CoinsOf(2);
+    Ask(1, [&] { send(ECheatCommand::REWARD_ITEM); });
+    EXPECT_EQ(KeptCoinsOf(1), first);
+
+    ASSERT_NE(game.GetRealm().rooms.Open({PidOf(1)}, {PidOf(2)}, {}), nullptr);
+    EXPECT_EQ(game.GetRealm().rooms.Open({PidOf(2)}, {PidOf(1)}, {}), nullptr);
+    Ask(1, [&] { send(ECheatCommand::CHANGE_LEVEL); });
+    EXPECT_EQ(KeptCoinsOf(1), first);
+    EXPECT_EQ(KeptCoinsOf(2), second);
+
+    Ask(1, [&] { send(ECheatCommand::REWARD_ITEM); });
+    EXPECT_EQ(KeptCoinsOf(1), first - kStake);
+    EXPECT_EQ(KeptCoinsOf(2), second + kStake);
+    EXPECT_EQ(CoinsOf(1), first - kStake);
+    EXPECT_EQ(CoinsOf(2), second + kStake);
 }
 
 }  // namespace

@@ -94,8 +94,10 @@ Storm* PlayedGame::GetStorm() {
     return m_parts->storm ? &*m_parts->storm : nullptr;
 }
 
+sandbox::Sandbox* PlayedGame::GetSandbox() { return m_host ? m_host->GetSandbox() : m_parts->servers.get(); }
+
 std::string PlayedGame::BalanceDifference() {
-    const auto& servers = m_host ? m_host->m_parts->servers : m_parts->servers;
+    sandbox::Sandbox* servers = GetSandbox();
     if (!servers) return "there is no sandbox to compare with";
     const WorldVisit visit(&m_world);
     const AccountManager& client = AccountManager::Instance();

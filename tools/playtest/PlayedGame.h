@@ -9,6 +9,9 @@
 
 class Engine;
 class Storm;
+namespace sandbox {
+class Sandbox;
+}
 
 /// How the play-tester runs the game: its own command line.
 struct PlayOptions {
@@ -45,6 +48,8 @@ public:
     void Pump();
     /// The faults of the sandbox; none against a server that was given.
     Storm* GetStorm();
+    /// The sandbox that the game plays against, its host's for a guest; none against a server that was given.
+    sandbox::Sandbox* GetSandbox();
     /// Empty when the client's coins and gold bars are what the sandbox keeps for the player; else how they differ.
     std::string BalanceDifference();
 
