@@ -19,11 +19,8 @@ TEST(Ledger, EachRewardIsBookedOnceAndClaimedOnceByItsOwner) {
     EXPECT_THAT(ledger.Unclaimed(1), ElementsAre(Field(&Owed::id, first), Field(&Owed::id, second)));
 
     EXPECT_EQ(ledger.Claim(2, first), std::nullopt);
-    EXPECT_EQ(ledger.Claim(1, first), (Owed{.id = first,
-                                            .pid = 1,
-                                            .reason = "masters 12",
-                                            .type = EItemType::GOLDBAR,
-                                            .amount = 50}));
+    EXPECT_EQ(ledger.Claim(1, first),
+              (Owed{.id = first, .pid = 1, .reason = "masters 12", .type = EItemType::GOLDBAR, .amount = 50}));
     EXPECT_EQ(ledger.Claim(1, first), std::nullopt);
     EXPECT_THAT(ledger.Unclaimed(1), ElementsAre(Field(&Owed::id, second)));
 

@@ -66,8 +66,8 @@ TEST_F(QuestEvaluatorTest, ADeedCountsWhereItIsOfTheKindAndMeetsEveryCondition) 
 
 TEST_F(QuestEvaluatorTest, ProgressFollowsTheGoal) {
     const auto quest = [](EQuestType type, EQuestGoalType goal, int32_t target, int32_t fish = 0) {
-        return CRefQuest{.QuestType = Type(type), .GoalType = Goal(goal), .TargetValue = target,
-                         .ConditionValue1 = fish};
+        return CRefQuest{
+            .QuestType = Type(type), .GoalType = Goal(goal), .TargetValue = target, .ConditionValue1 = fish};
     };
     const CRefQuest count = quest(EQuestType::INSTANT_GET_FISH_ANY, EQuestGoalType::NORMAL, 2);
     const QuestProgress once = quests.Apply(count, {}, carp);
