@@ -77,11 +77,6 @@ void PlayedGame::Start() { StartGame(m_world, {.resourceUrl = m_resourceUrl}); }
 
 Engine& PlayedGame::GetEngine() { return m_world.Require<Engine>(); }
 
-void PlayedGame::Frame() {
-    Step();
-    Pump();
-}
-
 void PlayedGame::Step() { GetEngine().Step(); }
 
 void PlayedGame::Pump() {

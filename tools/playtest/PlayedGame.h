@@ -40,8 +40,6 @@ public:
 
     World& GetWorld() { return m_world; }
     Engine& GetEngine();
-    /// One frame of the game, with what is due on the simulated network.
-    void Frame();
     /// One frame of the game alone; its world must be the current one.
     void Step();
     /// What is due on the simulated network and in the storm, for every player; only the host has any.
