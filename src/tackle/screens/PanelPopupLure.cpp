@@ -52,6 +52,7 @@ void PanelPopupLure::OnWake() {
         button->OnClick(this, &PanelPopupLure::OnClickFunction);
     }
     m_List->Attach(*this);
+    m_LevelUp->Attach(*m_Detail);
     m_MapTabs.SetTemplate(m_MapContents, m_MapGrid);
     m_DefaultGroup->SetActive(true);
     m_DefaultMapGroup->SetActive(true);

@@ -71,7 +71,7 @@ void UILureDetail::Bind(Binder& bind) {
          FIELD(m_LockGroup), FIELD(m_MaxLevel), FIELD(m_UpgradeArrow), FIELD(m_CardLevel), FIELD(m_UpgradeMapGroup),
          FIELD(m_LockMapGroup), FIELD(m_MaxMapLevel), FIELD(m_UpgradeMapArrow), FIELD(m_CardMapCountGauge),
          FIELD(m_MapFishInfo), FIELD(m_CardCount), FIELD(m_CardCountGauge), FIELD(m_CardCountGaugeBar),
-         FIELD(m_LevelUpEffect), FIELD(m_FishEffectObj), FIELD(m_FishParent), FIELD(CameraFish));
+         FIELD(m_LevelUpAni), FIELD(m_LevelUpEffect), FIELD(m_FishEffectObj), FIELD(m_FishParent), FIELD(CameraFish));
     bind(FIELD(m_UpgradeBtnGroup), FIELD(m_SingleEquipBtn), FIELD(m_EquipBtn), FIELD(m_UpgradeBtn),
          FIELD(m_UpgradeResultBtn), FIELD(m_GoShopBtn), FIELD(m_SingleEquipBtnBack), FIELD(m_EquipBtnBack),
          FIELD(m_SingleEquipBtnLabel), FIELD(m_EquipBtnLabel), FIELD(m_UpgradePrice), FIELD(m_MapUnLockInfo));

@@ -57,6 +57,8 @@ public:
     Routine DrainCards();
     /// Fills the card bar towards the level after the new one in a second, or shows that the lure is at its top.
     Routine FillCards(CPlayerLureInfo lure, const CRefFish* fish, const CRefLureLevel* next, size_t levels);
+    /// The card's animation, which plays the level-up's clips.
+    Ref<AnimationPlayer> CardAnimation() const { return m_LevelUpAni; }
     void ShowLevelUpEffect(bool shown);
     void ShowResultButton(bool shown);
 
@@ -96,6 +98,7 @@ private:
     Ref<Label> m_CardCount;
     Ref<Sprite> m_CardCountGauge;
     Ref<ProgressBar> m_CardCountGaugeBar;
+    Ref<AnimationPlayer> m_LevelUpAni;
     Ref<SceneObject> m_LevelUpEffect, m_FishEffectObj;
 
     Ref<SceneObject> m_FishModel;

@@ -23,11 +23,14 @@ const CRefPlayerLevel* PlayerLevel(int level) { return CReferenceManager::Instan
 }  // namespace
 
 void UILureLevelUp::Bind(Binder& bind) {
-    bind(FIELD(m_Detail), FIELD(m_LevelUpAni), FIELD(m_FishLevelUpStartAniClip), FIELD(m_MapLevelUpStartAniClip),
-         FIELD(m_LevelUpAniClip), FIELD(m_LevelUpEndAniClip), FIELD(m_UserLevelUpAniClip), FIELD(m_UpgradBack),
-         FIELD(m_LevelUpObj), FIELD(txtProfileImage), FIELD(m_UserPrograssBar), FIELD(m_LabelUserLevel),
-         FIELD(m_UserExpPoint));
+    bind(FIELD(m_FishLevelUpStartAniClip), FIELD(m_MapLevelUpStartAniClip), FIELD(m_LevelUpAniClip),
+         FIELD(m_LevelUpEndAniClip), FIELD(m_UserLevelUpAniClip), FIELD(m_UpgradBack), FIELD(m_LevelUpObj),
+         FIELD(txtProfileImage), FIELD(m_UserPrograssBar), FIELD(m_LabelUserLevel), FIELD(m_UserExpPoint));
 }
+
+void UILureLevelUp::Attach(UILureDetail& detail) { m_Detail = detail; }
+
+bool UILureLevelUp::CanPlay() const { return static_cast<bool>(m_Detail->CardAnimation()); }
 
 void UILureLevelUp::ShowBacking(bool shown) { m_UpgradBack->SetActive(shown); }
 
@@ -103,15 +106,15 @@ const std::string& UILureLevelUp::StartClip(bool isMapLure) const {
 }
 
 void UILureLevelUp::PlayClip(const std::string& clip) {
-    if (!clip.empty()) m_LevelUpAni->Play(clip);
+    if (!clip.empty()) m_Detail->CardAnimation()->Play(clip);
 }
 
 void UILureLevelUp::PoseStartClip(bool isMapLure) {
-    if (const std::string& clip = StartClip(isMapLure); !clip.empty()) m_LevelUpAni->Pose(clip, 0);
+    if (const std::string& clip = StartClip(isMapLure); !clip.empty()) m_Detail->CardAnimation()->Pose(clip, 0);
 }
 
 Routine UILureLevelUp::WhilePlaying() {
-    while (m_LevelUpAni->IsPlaying()) co_await NextFrame{};
+    while (m_Detail->CardAnimation()->IsPlaying()) co_await NextFrame{};
 }
 
 Routine UILureLevelUp::FillPlayerBar(int userLevel, int userExp) {

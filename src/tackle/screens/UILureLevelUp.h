@@ -20,8 +20,10 @@ class UILureLevelUp : public SceneComponent {
 public:
     void Bind(Binder& bind) override;
 
+    /// The detail area whose card the sequence plays on.
+    void Attach(UILureDetail& detail);
     /// Without the card's animation there is no sequence to play.
-    bool CanPlay() const { return static_cast<bool>(m_LevelUpAni); }
+    bool CanPlay() const;
     void ShowBacking(bool shown);
     void HidePlayer();
     /// Asks the platform for the player's picture, which the level display shows once it arrives.
@@ -46,7 +48,6 @@ private:
     Routine FillPlayerBar(int userLevel, int userExp);
 
     Ref<UILureDetail> m_Detail;
-    Ref<AnimationPlayer> m_LevelUpAni;
     std::string m_FishLevelUpStartAniClip, m_MapLevelUpStartAniClip, m_LevelUpAniClip, m_LevelUpEndAniClip,
         m_UserLevelUpAniClip;
     Ref<SceneObject> m_UpgradBack, m_LevelUpObj;
