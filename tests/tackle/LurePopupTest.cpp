@@ -132,8 +132,8 @@ TEST_F(LurePopupTest, ALevelUpPlaysItsSequenceAndEndsAtTheResultButton) {
     Wait(0.5f);
     EXPECT_FALSE(popup.ActiveSelf());
     // The bars show the shop's balances while the popup is open, and the top bar steps aside for the sequence.
-    EXPECT_THAT(bars.calls, testing::ElementsAre("shop balances", "top bar hidden", "top bar shown",
-                                                 "balances of the page"));
+    EXPECT_THAT(bars.calls,
+                testing::ElementsAre("shop balances", "top bar hidden", "top bar shown", "balances of the page"));
 }
 
 TEST_F(LurePopupTest, ALevelUpWithoutTheCoinsOffersTheShopAndSendsNothing) {
