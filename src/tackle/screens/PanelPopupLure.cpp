@@ -6,7 +6,6 @@
 #include "core/LobbyBars.h"
 #include "core/UIManager.h"
 #include "core/localisation/Localization.h"
-#include "core/popups/PanelRegistry.h"
 #include "core/popups/UIPopupPanelManager.h"
 #include "engine/device/Preferences.h"
 #include "engine/ui/DrawPanel.h"
