@@ -12,12 +12,27 @@
 #include "messages/Enums.h"
 #include "messages/ErrorCode.h"
 #include "messages/Fwd.h"
+#include "protocol/news/EventNews.h"
+#include "protocol/news/FishingNews.h"
+#include "protocol/news/PlayerNews.h"
+#include "protocol/news/QuestNews.h"
+#include "protocol/news/ShopNews.h"
+#include "protocol/news/TackleNews.h"
 
 /// The game's end of the conversation with its server: it pumps the connection, logs in and sends every request.
 ///
-/// The answers are routed to their managers in `app/wiring`, which also raises the events below.
-class FishingNetwork : public SingletonComponent<FishingNetwork> {
+/// The answers are routed to their managers in `app/wiring`, which also raises the news of each feature that this
+/// class gathers. A screen that only listens includes the feature's header of `protocol/news/`.
+class FishingNetwork : public SingletonComponent<FishingNetwork>,
+                       public FishingNews,
+                       public TackleNews,
+                       public ShopNews,
+                       public QuestNews,
+                       public EventNews,
+                       public PlayerNews {
 public:
+    using SingletonComponent<FishingNetwork>::Instance;
+
     DateTime ServerTime() const;
     /// From a lost session or a refused login until the next successful login.
     bool IsLeaveServer() const { return m_bIsLeaveServer; }
@@ -101,28 +116,10 @@ public:
     Event<EEventType, EEventRewardType> ClaimingEventReward;
     std::function<bool()> IsShowingEventRewards;
 
-    // News for the screens
-    Event<EErrorCode> ReciveCheatDelegateEvent;
-    Event<> LureUseDelegateEvent;
-    Event<> LureLevelUpDelegateEvent;
-    Event<EErrorCode> SingGameStartDelegateEvent;
-    Event<EErrorCode, int64_t> GiftPopupDelegateEvent;
-    Event<const std::vector<std::shared_ptr<CPlayerFishInfo>>&> OnNotifyFishInfoDelegateEvent;
-    Event<> EquipLevelUpDelegateEvent;
-    Event<int, bool> EquipAddOnRedrawDelegateEvent;
-    Event<> OnShopSyncDelegateEvent;
-    Event<> OnShopRefreshDelegateEvent;
-    Event<> OnChangeGDPRDelegateEvent;
-    Event<> OnNotifyBoosterInfoDelegateEvent;
-    Event<EEventType> ResetDailyEventDelegateEvent;
-    Event<> OnGiftReciveDelegateEvent;
-    Event<EErrorCode> OnEventRewardReceiveEvent;
-    Event<> OnQuestProgressDelegateEvent;
-    Event<> OnLureNotifyDelegateEvent;
-
 private:
     void OnAwake() override;
     void OnFrame() override;
+    void OnWoken();
 
     void OnJoinServer();
     void OnLeaveServer();

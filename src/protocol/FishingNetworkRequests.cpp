@@ -1,4 +1,5 @@
 #include "messages/Catalogue.h"
+#include "protocol/BlockingRequests.h"
 #include "protocol/CNetworkManager.h"
 #include "protocol/FishingNetwork.h"
 #include "protocol/PlayerPrompts.h"
@@ -7,24 +8,33 @@ namespace {
 
 constexpr float kNoTimeLimit = 0;
 constexpr float kSecondsBeforeDark = 1;
+constexpr float kLinkTimeLimit = 15;
+
+constexpr EProtocolID IdOf(EProtocolID id) { return id; }
 
 template <class Request>
-void Send(const Request& request) {
-    CNetworkManager::Instance().SendProtocol(request);
+constexpr EProtocolID IdOf(const Request&) {
+    return Request::Protocol.id;
 }
 
-/// The handler of the answer lets input through again.
+/// Sends a record or a request that has none, and raises the blocker that the catalogue gives it. The answer lowers
+/// it again, in `CNetworkManager`'s dispatch.
 template <class Request>
-void SendAndBlock(const Request& request) {
-    Send(request);
-    Service<PlayerPrompts>().BlockAndDarken(kNoTimeLimit, kSecondsBeforeDark);
+void Send(const Request& request) {
+    const BlockingRequest* blocking = FindBlockingRequest(IdOf(request));
+    const Blocker blocker = blocking ? blocking->blocker : Blocker::ByCaller;
+    PlayerPrompts& prompts = Service<PlayerPrompts>();
+    if (blocker == Blocker::Plain) prompts.Block();
+    if (blocker == Blocker::Timed) prompts.BlockAndDarken(kLinkTimeLimit, kSecondsBeforeDark);
+    CNetworkManager::Instance().SendProtocol(request);
+    if (blocker == Blocker::Dark) prompts.BlockAndDarken(kNoTimeLimit, kSecondsBeforeDark);
 }
 
 }  // namespace
 
-void FishingNetwork::SendUseLureReq(int lureID) { SendAndBlock(C2GSProtocol_UseLureReq{.LureID = lureID}); }
+void FishingNetwork::SendUseLureReq(int lureID) { Send(C2GSProtocol_UseLureReq{.LureID = lureID}); }
 
-void FishingNetwork::SendLevelUpLureReq(int lureID) { SendAndBlock(C2GSProtocol_LevelUpLureReq{.LureID = lureID}); }
+void FishingNetwork::SendLevelUpLureReq(int lureID) { Send(C2GSProtocol_LevelUpLureReq{.LureID = lureID}); }
 
 void FishingNetwork::SendStartGameReq(EGameMode gameMode, EResultCasting resultCasting, int usingLureID) {
     std::vector<uint8_t> boosters;
@@ -43,24 +53,24 @@ void FishingNetwork::SendEndGameReq(bool isHook, EFishingFailureReason failureRe
 }
 
 void FishingNetwork::SendLevelUpEquipReq(int64_t equipID, const std::vector<int64_t>& materials) {
-    SendAndBlock(C2GSProtocol_LevelUpEquipReq{.EquipID = equipID, .Materials = materials});
+    Send(C2GSProtocol_LevelUpEquipReq{.EquipID = equipID, .Materials = materials});
 }
 
 void FishingNetwork::SendDrawEquipAddOnReq(int64_t equipID, uint8_t addOnID, bool isTryOne) {
     m_bIsTryOneDrawEquipAdd = isTryOne;
-    SendAndBlock(C2GSProtocol_DrawEquipAddOnReq{.AddOnID = addOnID, .EquipID = equipID, .IsTryOne = isTryOne});
+    Send(C2GSProtocol_DrawEquipAddOnReq{.AddOnID = addOnID, .EquipID = equipID, .IsTryOne = isTryOne});
 }
 
 void FishingNetwork::SendUpgradePreminumLicenseReq(uint8_t licenseID) {
-    SendAndBlock(C2GSProtocol_UpgradePreminumLicenseReq{.LicenseID = licenseID});
+    Send(C2GSProtocol_UpgradePreminumLicenseReq{.LicenseID = licenseID});
 }
 
 void FishingNetwork::SendDrawLicenseAddOnReq(uint8_t licenseID, uint8_t slot, bool isTryOne) {
-    SendAndBlock(C2GSProtocol_DrawLicenseAddOnReq{.LicenseID = licenseID, .Slot = slot, .IsTryOne = isTryOne});
+    Send(C2GSProtocol_DrawLicenseAddOnReq{.LicenseID = licenseID, .Slot = slot, .IsTryOne = isTryOne});
 }
 
 void FishingNetwork::SendApplyLicenseAddOnReq(uint8_t sequenceNum) {
-    SendAndBlock(C2GSProtocol_ApplyLicenseAddOnReq{.SequenceNum = sequenceNum, .TransID = 0});
+    Send(C2GSProtocol_ApplyLicenseAddOnReq{.SequenceNum = sequenceNum, .TransID = 0});
 }
 
 void FishingNetwork::SendCheckInterlockedPlatformReq(EPlatform platformType, const std::string& platformID) {
@@ -120,41 +130,35 @@ void FishingNetwork::SendNotifySendChatReq(int64_t /*pid*/, uint8_t chatID) {
 void FishingNetwork::SendNotifyLeaveBattleRoomReq() { Send(C2GSProtocol::NotifyLeaveBattleRoom); }
 
 void FishingNetwork::SendReceivePopUpGiftReq(int64_t giftID) {
-    SendAndBlock(C2GSProtocol_ReceivePopUpGiftReq{.GiftID = giftID});
+    Send(C2GSProtocol_ReceivePopUpGiftReq{.GiftID = giftID});
 }
 
 void FishingNetwork::SendRequestRewardReq(int rewardID) { Send(C2GSProtocol_RequestRewardReq{.RewardID = rewardID}); }
 
-void FishingNetwork::SendUnlockWinningPackReq(uint8_t slot) {
-    SendAndBlock(C2GSProtocol_UnlockWinningPackReq{.Slot = slot});
-}
+void FishingNetwork::SendUnlockWinningPackReq(uint8_t slot) { Send(C2GSProtocol_UnlockWinningPackReq{.Slot = slot}); }
 
 void FishingNetwork::SendOpenPackReq(EPackType packType, uint8_t slot) {
-    SendAndBlock(C2GSProtocol_OpenPackReq{.PackType = packType, .Slot = slot});
+    Send(C2GSProtocol_OpenPackReq{.PackType = packType, .Slot = slot});
 }
 
 void FishingNetwork::SendImmediateOpenWinningPackReq(uint8_t slot) {
-    SendAndBlock(C2GSProtocol_ImmediateOpenWinningPackReq{.Slot = slot});
+    Send(C2GSProtocol_ImmediateOpenWinningPackReq{.Slot = slot});
 }
 
-void FishingNetwork::SendCheckIAPReq(int productID) { SendAndBlock(C2GSProtocol_CheckIAPReq{.ProductID = productID}); }
+void FishingNetwork::SendCheckIAPReq(int productID) { Send(C2GSProtocol_CheckIAPReq{.ProductID = productID}); }
 
 void FishingNetwork::SendBuyProductReq(int productID, const std::shared_ptr<CInAppPurchaseInfo>& purchaseInfo) {
     if (purchaseInfo) purchaseInfo->PurchaseType = EInAppPurchaseType::GOOGLE;
-    SendAndBlock(C2GSProtocol_BuyProductReq{.ProductID = productID, .PurchaseInfo = purchaseInfo});
+    Send(C2GSProtocol_BuyProductReq{.ProductID = productID, .PurchaseInfo = purchaseInfo});
 }
 
 void FishingNetwork::SendNotifySyncShop() { Send(C2GSProtocol::NotifySyncShop); }
 
-void FishingNetwork::SendBuyCurationReq(uint8_t slot) { SendAndBlock(C2GSProtocol_BuyCurationReq{.Slot = slot}); }
+void FishingNetwork::SendBuyCurationReq(uint8_t slot) { Send(C2GSProtocol_BuyCurationReq{.Slot = slot}); }
 
-void FishingNetwork::SendBuyDailyOfferReq(EDailyOfferSlot slot) {
-    SendAndBlock(C2GSProtocol_BuyDailyOfferReq{.Slot = slot});
-}
+void FishingNetwork::SendBuyDailyOfferReq(EDailyOfferSlot slot) { Send(C2GSProtocol_BuyDailyOfferReq{.Slot = slot}); }
 
-void FishingNetwork::SendJoinEventReq(EEventType eventType) {
-    SendAndBlock(C2GSProtocol_JoinEventReq{.EventType = eventType});
-}
+void FishingNetwork::SendJoinEventReq(EEventType eventType) { Send(C2GSProtocol_JoinEventReq{.EventType = eventType}); }
 
 void FishingNetwork::SendNotifyEventCheckReward(EEventType eventType) {
     if (IsShowingEventRewards && IsShowingEventRewards()) return;
@@ -164,20 +168,17 @@ void FishingNetwork::SendNotifyEventCheckReward(EEventType eventType) {
 void FishingNetwork::SendNotifyUnlcokEventCheckReward() { Send(C2GSProtocol::NotifyUnlockEventCheckReward); }
 
 void FishingNetwork::SendReceiveEventRewardReq(EEventType eventType, EEventRewardType rewardType, int64_t roundID) {
-    Service<PlayerPrompts>().Block();
     ClaimingEventReward(eventType, rewardType);
     Send(C2GSProtocol_ReceiveEventRewardReq{.EventType = eventType, .RewardType = rewardType, .RoundID = roundID});
 }
 
 void FishingNetwork::SendReceiveUnlockEventRewardReq(int mapID) {
-    Service<PlayerPrompts>().Block();
     ClaimingEventReward(EEventType::UNLOCKQUEST, EEventRewardType::MILESTONE);
     Send(C2GSProtocol_ReceiveUnlockEventRewardReq{.MapID = static_cast<uint8_t>(mapID)});
 }
 
 void FishingNetwork::SendQuestMilestoneRewardReq(EEventType eventType, uint8_t id, int rewardOrderID) {
-    SendAndBlock(
-        C2GSProtocol_QuestMilestoneRewardReq{.EventType = eventType, .ID = id, .RewardOrderID = rewardOrderID});
+    Send(C2GSProtocol_QuestMilestoneRewardReq{.EventType = eventType, .ID = id, .RewardOrderID = rewardOrderID});
 }
 
 void FishingNetwork::SendResetDailyQuestReq(EEventType eventType) {

@@ -15,8 +15,9 @@
 namespace {
 
 void OnChangePlayerPrivacyPolicyAck(const GS2CProtocol_ChangePlayerPrivacyPolicyAck& ack) {
-    // The consent popup blocked input with no time limit: a refusal must let the player try again.
-    if (ack.ErrorCode != EErrorCode::SUCCESS) Unblock();
+    // The consent popup blocked input with no time limit: a refusal must let the player try again, while on success
+    // the blocker stays until the popup closes.
+    if (ack.ErrorCode != EErrorCode::SUCCESS) Service<PlayerPrompts>().Unblock();
     if (Succeeded(ack.ErrorCode)) FishingNetwork::Instance().OnChangeGDPRDelegateEvent();
 }
 
