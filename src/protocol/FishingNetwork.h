@@ -12,6 +12,7 @@
 #include "messages/Enums.h"
 #include "messages/ErrorCode.h"
 #include "messages/Fwd.h"
+#include "net/wire/CMessage.h"
 #include "protocol/news/EventNews.h"
 #include "protocol/news/FishingNews.h"
 #include "protocol/news/PlayerNews.h"
@@ -43,6 +44,12 @@ public:
     void Connect(const std::string& serverUri, bool bIsChangeServer);
     void Login();
     void OnDisconnectOk();
+
+    /// Sends any request, and raises the blocker that `FOR_EACH_BLOCKING_REQUEST` gives it until its answer comes. The
+    /// senders below use it.
+    void Send(EncodedRecord request);
+    /// The same for a request that has no record.
+    void Send(EProtocolID request);
 
     // Fishing and tackle
     void SendUseLureReq(int lureID);

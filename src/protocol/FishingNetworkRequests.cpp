@@ -10,27 +10,30 @@ constexpr float kNoTimeLimit = 0;
 constexpr float kSecondsBeforeDark = 1;
 constexpr float kLinkTimeLimit = 15;
 
-constexpr EProtocolID IdOf(EProtocolID id) { return id; }
-
-template <class Request>
-constexpr EProtocolID IdOf(const Request&) {
-    return Request::Protocol.id;
-}
-
-/// Sends a record or a request that has none, and raises the blocker that the catalogue gives it. The answer lowers
-/// it again, in `CNetworkManager`'s dispatch.
-template <class Request>
-void Send(const Request& request) {
-    const BlockingRequest* blocking = FindBlockingRequest(IdOf(request));
+/// Raises the blocker that the catalogue gives a request: `before` the request leaves, or after.
+void RaiseBlocker(EProtocolID request, bool before) {
+    const BlockingRequest* blocking = FindBlockingRequest(request);
     const Blocker blocker = blocking ? blocking->blocker : Blocker::ByCaller;
     PlayerPrompts& prompts = Service<PlayerPrompts>();
-    if (blocker == Blocker::Plain) prompts.Block();
-    if (blocker == Blocker::Timed) prompts.BlockAndDarken(kLinkTimeLimit, kSecondsBeforeDark);
-    CNetworkManager::Instance().SendProtocol(request);
-    if (blocker == Blocker::Dark) prompts.BlockAndDarken(kNoTimeLimit, kSecondsBeforeDark);
+    if (before && blocker == Blocker::Plain) prompts.Block();
+    if (before && blocker == Blocker::Timed) prompts.BlockAndDarken(kLinkTimeLimit, kSecondsBeforeDark);
+    if (!before && blocker == Blocker::Dark) prompts.BlockAndDarken(kNoTimeLimit, kSecondsBeforeDark);
 }
 
 }  // namespace
+
+void FishingNetwork::Send(EncodedRecord request) {
+    const EProtocolID id = request.option.id;
+    RaiseBlocker(id, true);
+    CNetworkManager::Instance().SendProtocol(std::move(request));
+    RaiseBlocker(id, false);
+}
+
+void FishingNetwork::Send(EProtocolID request) {
+    RaiseBlocker(request, true);
+    CNetworkManager::Instance().SendProtocol(request);
+    RaiseBlocker(request, false);
+}
 
 void FishingNetwork::SendUseLureReq(int lureID) { Send(C2GSProtocol_UseLureReq{.LureID = lureID}); }
 
