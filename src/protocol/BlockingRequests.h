@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "messages/ProtocolIDs.h"
 
 /// How a request holds the player's input back until its answer comes (see `FOR_EACH_BLOCKING_REQUEST`).
@@ -23,18 +25,18 @@ inline constexpr BlockingRequest kBlockingRequests[] = {
 };
 // clang-format on
 
-/// The row of a request that blocks, or null.
-constexpr const BlockingRequest* FindBlockingRequest(EProtocolID request) {
+/// The row of a request that blocks, or none.
+constexpr std::optional<BlockingRequest> FindBlockingRequest(EProtocolID request) {
     for (const BlockingRequest& each : kBlockingRequests) {
-        if (each.request == request) return &each;
+        if (each.request == request) return each;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
-/// The row whose blocker an answer lowers, or null.
-constexpr const BlockingRequest* FindBlockingAnswer(EProtocolID answer) {
+/// The row whose blocker an answer lowers, or none.
+constexpr std::optional<BlockingRequest> FindBlockingAnswer(EProtocolID answer) {
     for (const BlockingRequest& each : kBlockingRequests) {
-        if (each.answer == answer) return &each;
+        if (each.answer == answer) return each;
     }
-    return nullptr;
+    return std::nullopt;
 }

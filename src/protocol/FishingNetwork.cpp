@@ -16,6 +16,12 @@ ShopNews& ShopNews::Instance() { return FishingNetwork::Instance(); }
 QuestNews& QuestNews::Instance() { return FishingNetwork::Instance(); }
 EventNews& EventNews::Instance() { return FishingNetwork::Instance(); }
 PlayerNews& PlayerNews::Instance() { return FishingNetwork::Instance(); }
+FishingRequests& FishingRequests::Instance() { return FishingNetwork::Instance(); }
+TackleRequests& TackleRequests::Instance() { return FishingNetwork::Instance(); }
+PlayerRequests& PlayerRequests::Instance() { return FishingNetwork::Instance(); }
+BattleRequests& BattleRequests::Instance() { return FishingNetwork::Instance(); }
+ShopRequests& ShopRequests::Instance() { return FishingNetwork::Instance(); }
+EventRequests& EventRequests::Instance() { return FishingNetwork::Instance(); }
 
 void FishingNetwork::OnAwake() {
     CNetworkManager& net = CNetworkManager::Instance();

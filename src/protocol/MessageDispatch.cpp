@@ -13,7 +13,7 @@ using WhenAbsent = CProtocolMethod::WhenAbsent;
 
 template <class Record>
 constexpr bool Lowers(Lowered when) {
-    constexpr const BlockingRequest* blocking = FindBlockingAnswer(Record::Protocol.id);
+    constexpr std::optional<BlockingRequest> blocking = FindBlockingAnswer(Record::Protocol.id);
     return blocking && blocking->lowered == when;
 }
 

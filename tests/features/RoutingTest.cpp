@@ -62,8 +62,8 @@ struct RoutingTest : ConnectedFixture {
     /// the side of the callback that the catalogue gives.
     template <class Ack>
     void ExpectUnblocks(Callback<const Ack&>& callback, const char* name) {
-        constexpr const BlockingRequest* blocking = FindBlockingAnswer(Ack::Protocol.id);
-        if constexpr (blocking != nullptr) {
+        constexpr std::optional<BlockingRequest> blocking = FindBlockingAnswer(Ack::Protocol.id);
+        if constexpr (blocking.has_value()) {
             ++blockingAnswers;
             const Callback<const Ack&> wired = callback;
             for (const EErrorCode code : {EErrorCode::SUCCESS, EErrorCode::INVALID}) {

@@ -9,7 +9,9 @@
 #include "messages/FishingMessages.h"
 #include "protocol/AccountManager.h"
 #include "protocol/CNetworkManager.h"
-#include "protocol/FishingNetwork.h"
+#include "protocol/news/EventNews.h"
+#include "protocol/news/QuestNews.h"
+#include "protocol/requests/EventRequests.h"
 #include "quests/QuestManager.h"
 #include "quests/TutorialManager.h"
 #include "refdata/DataManager.h"
@@ -56,7 +58,7 @@ void OnReceiveEventRewardAck(const GS2CProtocol_ReceiveEventRewardAck& ack) {
         // Kept, it would block every reward behind it. A refusal need not name the claim, so go by what was sent.
         SettleClaim(claims.CurrentProcessingEventType, claims.CurrentProcessingEventRewardType);
     }
-    FishingNetwork::Instance().OnEventRewardReceiveEvent(ack.ErrorCode);
+    EventNews::Instance().OnEventRewardReceiveEvent(ack.ErrorCode);
     claims.CurrentProcessingEventType = NONE;
     claims.CurrentProcessingEventRewardType = EEventRewardType::NONE;
 }
@@ -115,12 +117,12 @@ void OnNotifyUnlockEventMilestoneRewardInfoEvent(const GS2CProtocol_NotifyUnlock
 
 void OnNotifyQuestProgress(const GS2CProtocol_NotifyQuestProgress& notice) {
     QuestManager::Instance().OnNotifyQuestProgress(notice);
-    FishingNetwork::Instance().OnQuestProgressDelegateEvent();
+    QuestNews::Instance().OnQuestProgressDelegateEvent();
 }
 
 /// A refused reset says nothing: the quest page keeps what it shows.
 void OnResetDailyQuestAck(const GS2CProtocol_ResetDailyQuestAck& ack) {
-    if (ack.ErrorCode == EErrorCode::SUCCESS) FishingNetwork::Instance().ResetDailyEventDelegateEvent(ack.EventType);
+    if (ack.ErrorCode == EErrorCode::SUCCESS) QuestNews::Instance().ResetDailyEventDelegateEvent(ack.EventType);
 }
 
 // The manager reads the code of its own rank's answers.
@@ -227,7 +229,7 @@ void WireEvents() {
         TutorialManager::SetMaxTutorialStep(DataManager::Instance().MaxTutorialStep());
         QuestManager::Instance().InitData();
     });
-    FishingNetwork& network = FishingNetwork::Instance();
+    EventRequests& network = EventRequests::Instance();
     network.IsShowingEventRewards = [] { return EventRewardManager::Instance().m_isPopupRoutine; };
     network.ClaimingEventReward.Add([](EEventType type, EEventRewardType rewardType) {
         EventRewardManager::Instance().CurrentProcessingEventType = type;

@@ -4,7 +4,7 @@
 #include "messages/AccountMessages.h"
 #include "protocol/AccountManager.h"
 #include "protocol/CNetworkManager.h"
-#include "protocol/FishingNetwork.h"
+#include "protocol/news/PlayerNews.h"
 #include "protocol/platform/GDPRManager.h"
 #include "protocol/platform/PlatformManager.h"
 #include "protocol/platform/push/PushManager.h"
@@ -18,7 +18,7 @@ void OnChangePlayerPrivacyPolicyAck(const GS2CProtocol_ChangePlayerPrivacyPolicy
     // The consent popup blocked input with no time limit: a refusal must let the player try again, while on success
     // the blocker stays until the popup closes.
     if (ack.ErrorCode != EErrorCode::SUCCESS) Service<PlayerPrompts>().Unblock();
-    if (Succeeded(ack.ErrorCode)) FishingNetwork::Instance().OnChangeGDPRDelegateEvent();
+    if (Succeeded(ack.ErrorCode)) PlayerNews::Instance().OnChangeGDPRDelegateEvent();
 }
 
 void OnNotifyPlayerPrivacyPolicy(const GS2CProtocol_NotifyPlayerPrivacyPolicy& notice) {

@@ -7,7 +7,7 @@
 #include "messages/ShopMessages.h"
 #include "protocol/AccountManager.h"
 #include "protocol/CNetworkManager.h"
-#include "protocol/FishingNetwork.h"
+#include "protocol/news/ShopNews.h"
 #include "protocol/platform/push/PushManager.h"
 #include "quests/QuestManager.h"
 #include "refdata/DataManager.h"
@@ -18,7 +18,7 @@
 
 namespace {
 
-FishingNetwork& Network() { return FishingNetwork::Instance(); }
+ShopNews& Network() { return ShopNews::Instance(); }
 
 void OnReceivePopUpGiftAckEvent(const GS2CProtocol_ReceivePopUpGiftAck& ack) {
     Network().GiftPopupDelegateEvent(ack.ErrorCode, ack.GiftID);

@@ -3,11 +3,11 @@
 #include "assets/WWWManager.h"
 #include "messages/AccountMessages.h"
 #include "protocol/AccountManager.h"
-#include "protocol/FishingNetwork.h"
 #include "protocol/PlayerPrompts.h"
 #include "protocol/platform/login/FacebookPlatform.h"
 #include "protocol/platform/login/GPGPlatform.h"
 #include "protocol/platform/tracking/AdJustManager.h"
+#include "protocol/requests/PlayerRequests.h"
 
 namespace {
 
@@ -100,7 +100,7 @@ void PlatformManager::CheckInterlockedPlatformPlayerReq(EPlatform platform, Resu
     m_CurPlatform = platform;
     m_CallbackClientInterlocked = std::move(CallbackClientInterlocked);
     m_CallbackCheckInterlocked_PID = std::move(CallbackCheckInterlocked_PID);
-    FishingNetwork::Instance().SendCheckInterlockedPlatformReq(platform, provider->GetID());
+    PlayerRequests::Instance().SendCheckInterlockedPlatformReq(platform, provider->GetID());
 }
 
 void PlatformManager::OnCheckInterlockedPlatformAck(const GS2CProtocol_CheckInterlockedPlatformAck& packet) {
@@ -124,7 +124,7 @@ void PlatformManager::SwitchAccount(EPlatform platform, Result CallbackClientInt
     m_CallbackClientInterlocked = std::move(CallbackClientInterlocked);
     if (!AccountManager::Instance().IsLoggedIn()) return OnFailed();
     const bool isFacebook = platform == EPlatform::FACEBOOK;
-    FishingNetwork::Instance().SendInterlockPlatformReq(platform, GetID(platform),
+    PlayerRequests::Instance().SendInterlockPlatformReq(platform, GetID(platform),
                                                         isFacebook ? GetName(platform) : std::string(),
                                                         isFacebook ? GetLastName(platform) : std::string());
 }
