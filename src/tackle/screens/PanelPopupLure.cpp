@@ -13,10 +13,9 @@
 #include "protocol/AccountManager.h"
 #include "protocol/news/TackleNews.h"
 #include "protocol/requests/TackleRequests.h"
-#include "quests/QuestManager.h"
 #include "refdata/DataManager.h"
-#include "shop/ShopManager.h"
 #include "tackle/EquipManager.h"
+#include "tackle/screens/LureRoutes.h"
 #include "tackle/screens/UILureDetail.h"
 #include "tackle/screens/UILureLevelUp.h"
 #include "tackle/screens/UILureList.h"
@@ -94,7 +93,7 @@ void PanelPopupLure::OnIn(bool) {
     m_onEquipEvent = nullptr;
     Localization::Instance().Changed.Add(this, &PanelPopupLure::Retranslate);
 
-    const int questFish = QuestManager::Instance().QuestFishID;
+    const int questFish = LureRoutes::QuestFish();
     const int target = questFish > 0 ? questFish : EquipManager::Instance().MyLureInfo()->ID;
     if (const CRefFish* fish = DataManager::Instance().GetFishInfo(target)) {
         SetMap(fish->MapID);
@@ -113,7 +112,7 @@ void PanelPopupLure::OnOut() {
     ui.MainContentsOnOff(true);
     ui.BottomMenuStartAni(false);
     ui.OutNow.Remove(this, &PanelPopupLure::OutNow);
-    QuestManager::Instance().OpenQuestPopup(m_IsClickClose);
+    LureRoutes::OpenQuestPopup(m_IsClickClose);
     ui.SetTopDepth(kLobbyTopDepth);
     if (m_IsUpgrad) OnUpgradeReset();
     m_Detail->DrawModel(false);
@@ -238,7 +237,7 @@ void PanelPopupLure::OnClickUpgrade() {
 }
 
 void PanelPopupLure::OnMoveShop() {
-    ShopManager::Instance().OnShopOpen(ESectionType::COIN_SHOP, 0);
+    LureRoutes::OpenCoinShop();
     OutNow();
 }
 
