@@ -76,7 +76,7 @@ public:
     void SetPullSoundPitch(float value);
     void OnFeverSound(bool isActive);
     /// After a lost fight for which no retry was bought: puts the scene to rest and reports the failure.
-    void OnFightLost();
+    void EndLostFight();
     /// The fight under way or the last one; the screens draw it and pass the player's touches to it.
     Fight& CurrentFight() { return m_fight; }
     const Fight& CurrentFight() const { return m_fight; }
@@ -132,7 +132,10 @@ private:
     Routine CastRoutine();
     Routine CameraTurn(float rotateY);
     Routine FightRoutine();
+    /// One step of the player's side of the fight; false once that side is over.
     bool StepTension();
+    /// Closes the fishing screen half a second into the landing.
+    Routine CloseAfterLanding(bool& playerSide);
     Routine FinishRoutine();
     Routine FeverPitchRoutine();
     bool IsCancelled() const;

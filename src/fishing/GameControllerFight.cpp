@@ -201,7 +201,7 @@ void GameController::SetGameData() {
     m_fight.SetStamina(fish->Stamina);
 }
 
-void GameController::OnFightLost() {
+void GameController::EndLostFight() {
     OnFinghtCancle();
     FishingNetwork::Instance().SendEndGameReq(false, EFishingFailureReason::TENSION_FAILURE);
 }
@@ -233,12 +233,11 @@ Routine GameController::FightRoutine() {
     // The camera follows the fish during the fight and turns back to face the landing.
     SceneObject& camera = m_MainCamera->Object();
     const Quat cameraRest = camera.LocalRotation();
-    // In its first frame the fish moves before the player's side; from then on the player's side leads each frame,
-    // and it stops once the landing has closed the fishing screen.
-    bool first = true;
-    bool tension = true;
-    while (true) {
-        if (!first && tension && !StepTension()) tension = false;
+    // The fight starts inside a step of the player's side, so in its first frame the fish moves first; from then on
+    // the player's side leads each frame, until it ends the fight or the landing closes the fishing screen.
+    bool playerSide = true;
+    for (bool first = true;; first = false) {
+        if (!first && playerSide) playerSide = StepTension();
         // A cancel may come between two steps; a hit after it would start a landing that nobody sees.
         if (IsCancelled()) co_return;
         const float dt = Time().UnscaledDelta();
@@ -247,33 +246,20 @@ Routine GameController::FightRoutine() {
             s.add = step.feverHit ? kFeverDragSpeedUp : 1;
             FishDamaged(step.damage);
         }
-
-        if (m_fight.GetOutcome() == Fight::Outcome::Landed) {
+        const bool landing = m_fight.GetOutcome() == Fight::Outcome::Landed;
+        if (landing) {
             const Vec3 position = m_Fishrigidbody->LocalPosition();
             const float pull = std::min(1.0f, Time().Delta() * kLandingPullRate);
             m_Fishrigidbody->SetLocalPosition(position + (kLandingTarget - position) * pull);
             camera.SetLocalRotation(glm::slerp(camera.LocalRotation(), cameraRest, pull));
             s.endtime -= dt;
-            if (!m_isOutnow) {
-                if (std::exchange(first, false) && !StepTension()) tension = false;
-                // The player's side goes on during the wait, and a cancel meanwhile does not stop the wait's end.
-                const double due = Time().Now() + kLandingCloseDelay;
-                do {
-                    co_await NextFrame{};
-                    if (tension && !StepTension()) tension = false;
-                } while (Time().Now() < due);
-                tension = false;
-                StopPullSound();
-                AudioManager::Instance().PlayAudioClip(m_PullReelInSound);
-                LandingScreenClose();
-                m_isOutnow = true;
-            }
         } else if (m_fight.IsFeverTime() && m_fight.IsFeverDragOn()) {
             if (m_Fishrigidbody) Jitter(s, *m_Fishrigidbody);
         } else if (m_Fishrigidbody) {
             Sway(s, *m_Fishrigidbody, m_MainCamera, dt);
         }
-        if (std::exchange(first, false) && !StepTension()) tension = false;
+        if (first && playerSide) playerSide = StepTension();
+        if (landing && !m_isOutnow) co_await CloseAfterLanding(playerSide);
 
         if (IsCancelled()) co_return;
         if (s.endtime > 0) {
@@ -284,6 +270,20 @@ Routine GameController::FightRoutine() {
         co_await FinishRoutine();
         co_return;
     }
+}
+
+Routine GameController::CloseAfterLanding(bool& playerSide) {
+    // The player's side goes on during the wait, and a cancel meanwhile does not stop the wait's end.
+    const double due = Time().Now() + kLandingCloseDelay;
+    do {
+        co_await NextFrame{};
+        if (playerSide) playerSide = StepTension();
+    } while (Time().Now() < due);
+    playerSide = false;
+    StopPullSound();
+    AudioManager::Instance().PlayAudioClip(m_PullReelInSound);
+    LandingScreenClose();
+    m_isOutnow = true;
 }
 
 Routine GameController::FinishRoutine() {

@@ -1,6 +1,5 @@
 #include "fishing/screens/PanelSingleFishing.h"
 
-#include "base/Random.h"
 #include "core/LobbyBars.h"
 #include "core/PhaseManager.h"
 #include "core/UIManager.h"
@@ -383,7 +382,7 @@ Routine PanelSingleFishing::OnFightEnd() {
         co_return;
     }
     m_isCastLive = false;
-    Controller().OnFightLost();
+    Controller().EndLostFight();
     OnMainInit(false);
     UIManager::Instance().BottomMenuStartAni(false);
     Bars().PlayCastAnimation(false);
