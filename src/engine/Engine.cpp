@@ -165,6 +165,7 @@ void Engine::SleepUntil(TimeSpan time) {
 void Engine::Draw() {
     // A hidden window is there only for its context, so it needs no title.
     if (!m_window) m_window = std::make_unique<Window>(Window::Visibility::Hidden, std::string());
+    m_window->MakeCurrent();
     if (!m_renderer) m_renderer = std::make_unique<GlRenderer>();
 
     m_cost.geometry = Measure([this] {
