@@ -1,7 +1,7 @@
-#include "events/RankingRewardQueue.h"
+#include "common/RankingRewardQueue.h"
 
+#include "common/EventRewardManager.h"
 #include "core/popups/LoginPopupManager.h"
-#include "events/EventRewardManager.h"
 
 bool RankingRewardQueue::Enqueue(const GS2CProtocol_NotifyEventRankingRewardInfo& notice) {
     const size_t before = m_rewards.size();

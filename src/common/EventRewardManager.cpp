@@ -1,4 +1,4 @@
-#include "events/EventRewardManager.h"
+#include "common/EventRewardManager.h"
 
 #include "protocol/requests/EventRequests.h"
 
