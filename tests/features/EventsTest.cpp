@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/wiring/EventWiring.h"
-#include "common/EventRewardManager.h"
+#include "events/EventRewardManager.h"
 #include "events/FishRushManager.h"
 #include "events/MastersManager.h"
 #include "messages/Catalogue.h"

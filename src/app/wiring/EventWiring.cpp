@@ -1,8 +1,8 @@
 #include "app/wiring/EventWiring.h"
 
 #include "app/wiring/Answers.h"
-#include "common/EventRewardManager.h"
 #include "core/UIManager.h"
+#include "events/EventRewardManager.h"
 #include "events/FishRushManager.h"
 #include "events/MastersGate.h"
 #include "events/MastersManager.h"
@@ -230,6 +230,9 @@ void WireEvents() {
         TutorialManager::SetMaxTutorialStep(DataManager::Instance().MaxTutorialStep());
         QuestManager::Instance().InitData();
     });
+    EventRewardClaims::Instance().ShowEventRankingRewardPopup = [](const EventRewardClaim& claim) {
+        return EventRewardManager::Instance().ShowEventRankingRewardPopup(claim);
+    };
     MastersGate::Instance().IsOpen = [] {
         return TutorialManager::CheckUIActive(TutorialManager::eTutorialUIActive::MainMaster);
     };

@@ -1,4 +1,4 @@
-#include "common/EventRewardManager.h"
+#include "events/EventRewardManager.h"
 
 #include "protocol/requests/EventRequests.h"
 
