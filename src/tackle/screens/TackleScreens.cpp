@@ -2,6 +2,8 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "tackle/screens/PanelPopupLure.h"
+#include "tackle/screens/PanelPopupLureBuy.h"
+#include "tackle/screens/PanelPopupLureInfo.h"
 #include "tackle/screens/UILureAddOnTooltip.h"
 #include "tackle/screens/UILureDetail.h"
 #include "tackle/screens/UILureFishProperty.h"
@@ -11,6 +13,6 @@
 
 void RegisterTackleScreens() {
     ComponentRegistry::Instance()
-        .Add<PanelPopupLure, UILureList, UILureDetail, UILureLevelUp, UILureFishProperty, UILureAddOnTooltip,
-             UILureMapPropery>();
+        .Add<PanelPopupLure, PanelPopupLureBuy, PanelPopupLureInfo, UILureList, UILureDetail, UILureLevelUp,
+             UILureFishProperty, UILureAddOnTooltip, UILureMapPropery>();
 }
