@@ -35,18 +35,6 @@ struct LureCardPopupTest : ScreenFixture {
         Wait(0.5f);
     }
     static bool Shown(UIPopupPanel& popup, std::string_view name) { return Part(popup, name).ActiveInHierarchy(); }
-    /// Writes the screen in both languages, filled again in each since its texts come from code.
-    template <class Fill>
-    void ShootFilled(std::string_view name, const Fill& fill) {
-        for (const char* language : {"English", "Korean"}) {
-            Localization::Instance().SetCurrentLanguage(language);
-            fill();
-            Wait(0.5f);
-            Save(fmt::format("{}-{}", name, language == std::string("English") ? "en" : "ko"));
-        }
-        Localization::Instance().SetCurrentLanguage("English");
-        Wait(0.1f);
-    }
     PanelPopupLureInfo& OpenInfo(int fish, int count) {
         ItemInfo::OpenItemInfoPopup(EItemType::LURE, fish, count);
         Wait(1);
