@@ -11,6 +11,10 @@
 #include "lobby/UIBoosterSlot.h"
 #include "lobby/UIMainBooster.h"
 #include "lobby/pages/LobbyPages.h"
+#include "lobby/top/UITopCurrency.h"
+#include "lobby/top/UITopEventButton.h"
+#include "lobby/top/UITopLevelBadge.h"
+#include "lobby/top/UITopRodBadge.h"
 #include "protocol/FishingNetwork.h"
 #include "tackle/BoosterPreview.h"
 #include "tackle/EquipManager.h"
@@ -29,6 +33,7 @@ void OnPreviewWanted() {
 void RegisterLobby() {
     ComponentRegistry::Instance()
         .Add<PanelMain, PanelTop, PanelBottom, PanelPopupPreviewBooster, UIMainBooster, UIBoosterSlot, UIBoosterInfo>();
+    ComponentRegistry::Instance().Add<UITopLevelBadge, UITopCurrency, UITopEventButton, UITopRodBadge>();
     LobbyPages::Register();
 }
 

@@ -17,7 +17,8 @@ struct GS2CProtocol_NotifyResultBattleInfo;
 
 /// The lobby: five pages side by side in one horizontal view, with the 3D lobby behind them turning as the view
 /// scrolls. Each page is a component with its own layout (`LobbyPages`); the panel pages and centres them, runs the
-/// lobby's start-up sequence on entry and calls the pages at its steps. What others ask of the fishing page it hands on.
+/// lobby's start-up sequence on entry and calls the pages at its steps. What others ask of the fishing page it hands
+/// on.
 class PanelMain final : public UIPopupPanel {
 public:
     using eMainTabState = CommonDefine::eMainTabState;

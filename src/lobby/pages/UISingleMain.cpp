@@ -88,7 +88,8 @@ void UISingleMain::SetLureInfo() {
     const bool isMapLure = LureLook::IsMapLure(*fish);
     if (isMapLure) {
         if (map)
-            ResourceManager::AssetBundleLoad(map->AssetID, AssetEnum::MapIcon, {this, &UISingleMain::OnLoadAssetBundle});
+            ResourceManager::AssetBundleLoad(map->AssetID, AssetEnum::MapIcon,
+                                             {this, &UISingleMain::OnLoadAssetBundle});
     } else {
         ResourceManager::AssetBundleLoad(fish->AssetID, AssetEnum::FishIcon, {this, &UISingleMain::OnLoadAssetBundle});
     }
