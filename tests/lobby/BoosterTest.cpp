@@ -37,9 +37,7 @@ protected:
         EquipManager::Instance().SetMyBooster(boosters);
         Main().SingleBooster()->UpdateBooster();
     }
-    static std::string Title(EBoosterID id) {
-        return Slot(id).Object().Find("lbTitle")->GetComponent<Label>()->Text();
-    }
+    static std::string Title(EBoosterID id) { return Slot(id).Object().Find("lbTitle")->GetComponent<Label>()->Text(); }
     static bool Stored(EBoosterID id) { return EquipManager::Instance().GetMyBoosterCurState(static_cast<int>(id)); }
 };
 
