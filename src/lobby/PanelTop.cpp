@@ -7,7 +7,6 @@
 #include "engine/ui/DrawPanel.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Label.h"
-#include "fishing/GameController.h"
 #include "lobby/LobbyArt.h"
 #include "lobby/top/UITopCurrency.h"
 #include "lobby/top/UITopEventButton.h"
@@ -15,7 +14,6 @@
 #include "lobby/top/UITopRodBadge.h"
 #include "protocol/AccountManager.h"
 #include "refdata/tables/FishRows.h"
-#include "views/PlaceTint.h"
 
 namespace {
 
@@ -58,7 +56,7 @@ void PanelTop::OnIn(bool isFirstCall) {
         m_UICurrency->FollowPages();
         Bars().ShowBalancesOfCurrentPage();
     }
-    GameController::Instance().SetPlaceEvent.Add(this, &PanelTop::SetPlaceID);
+    LobbyArt::FollowPlace({this, &PanelTop::SetPlaceID});
     AccountManager& account = AccountManager::Instance();
     account.SetPlayerInfoEvent.Add(this, &PanelTop::SetPlayerInfo);
     m_UICurrency->OnIn();
@@ -119,10 +117,7 @@ void PanelTop::CallbackUpdateMoney(bool bUpCoin, bool bUpGoldBar) { m_UICurrency
 
 void PanelTop::SetEquipInfo() { m_UIRodBadge->SetEquipInfo(); }
 
-void PanelTop::SetPlaceID() {
-    const CRefPlace* place = GameController::Instance().PlaceInfo();
-    PlaceTint::FromPlace(*m_TopBack, place, &CRefPlace::TopColor, kDefaultTopColor);
-}
+void PanelTop::SetPlaceID() { LobbyArt::TintForPlace(*m_TopBack, &CRefPlace::TopColor, kDefaultTopColor); }
 
 void PanelTop::SetGoldLable(CommonDefine::eMainTabState mainTabState) {
     m_UICurrency->ShowShopPair(mainTabState == CommonDefine::eMainTabState::Shop);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/LobbyBars.h"
 #include "core/UIManager.h"
 #include "core/localisation/Localization.h"
 #include "core/popups/UIPopupPanelManager.h"
@@ -309,6 +310,35 @@ TEST_F(Lobby, ARankChangeWaitsForTheRushButtonToShow) {
     ASSERT_TRUE(top->goRushBtnGroup->ActiveSelf());
     enterAgain();
     EXPECT_TRUE(upArrow->ActiveSelf()) << "the rank that came while the button hid shows once it is there";
+}
+
+TEST_F(Lobby, AScreenReachesTheLobbysBarsThroughTheWorld) {
+    PlayToLobby();
+    const Ref<PanelTop> top = PanelRegistry::Instance().Get<PanelTop>();
+    const auto shown = [](std::string_view part) { return Part<PanelTop>(part)->ActiveSelf(); };
+    Bars().ShowBalancesFor(eMainTabState::Shop);
+    EXPECT_TRUE(shown("m_LabelCoinShop"));
+    EXPECT_FALSE(shown("m_LabelCoin"));
+    Bars().ShowBalancesOfCurrentPage();
+    EXPECT_FALSE(shown("m_LabelCoinShop"));
+    EXPECT_TRUE(shown("m_LabelCoin"));
+
+    const Ref<Widget> topRow = Part<PanelTop>("m_PlayUIAni")->GetComponent<Widget>();
+    const Ref<SceneObject> bottomBar = Part<PanelBottom>("m_PlayUIAni");
+    const Vec3 bottomAtRest = bottomBar->Position();
+    Bars().PlayCastAnimation(true);
+    Play(0.5f);
+    EXPECT_LT(topRow->Alpha(), 1) << "the cast fades the top bar's row";
+    EXPECT_LT(bottomBar->Position().y, bottomAtRest.y) << "and lowers the bottom bar";
+    Bars().PlayCastAnimation(false);
+    Play(0.1f);
+    EXPECT_EQ(topRow->Alpha(), 1);
+    EXPECT_NEAR(bottomBar->Position().y, bottomAtRest.y, 1e-3f);
+
+    Bars().ShowTopBar(false);
+    EXPECT_FALSE(top->ActiveSelf());
+    Bars().ShowTopBar(true);
+    EXPECT_TRUE(top->ActiveSelf());
 }
 
 TEST_F(Lobby, ARiseOfCoinsPlaysItsEffectAndAFallNothing) {
