@@ -163,3 +163,9 @@ void UITopEventButton::ShowRankChange() {
     }
     m_prevRank = rank;
 }
+
+void UITopEventButton::OnDisable() {
+    // A hidden button ends the arrow's clip, and the arrow would otherwise stay when the button shows again.
+    m_UpAni->SetActive(false);
+    m_DownAni->SetActive(false);
+}

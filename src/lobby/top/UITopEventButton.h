@@ -44,6 +44,8 @@ public:
     static std::string RemainingTimeText(TimeSpan span);
 
 private:
+    void OnDisable() override;
+
     void RefreshRush();
     void RefreshMasters();
     template <class EventManager>
