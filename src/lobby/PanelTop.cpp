@@ -5,7 +5,6 @@
 #include "core/popups/PanelRegistry.h"
 #include "core/popups/UIPopupPanelManager.h"
 #include "engine/ui/DrawPanel.h"
-#include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Label.h"
 #include "lobby/LobbyArt.h"
 #include "lobby/top/UITopCurrency.h"
@@ -32,7 +31,7 @@ void PanelTop::Bind(Binder& bind) {
 }
 
 void PanelTop::OnWake() {
-    for (Ref<Button> button :
+    for (const Ref<SceneObject>& button :
          {m_MenuBtn, m_EquipBtn, m_GoldBarBtn, m_CoinBtn, m_BtnSetting, m_BtnFishRush, m_BtnMasters}) {
         button->OnClick(this, &PanelTop::OnClickFunction);
     }
@@ -89,17 +88,17 @@ void PanelTop::OnUpdate() {
 
 void PanelTop::OnClickFunction(SceneObject& clicked) {
     // The settings popup and the console are asked for by name, so the bar needs none of their parts.
-    if (&clicked == &m_BtnSetting->Object()) {
+    if (&clicked == m_BtnSetting.Get()) {
         UIPopupPanelManager::PlayPopup(PanelRegistry::Instance().Get<UIPopupPanel>(kSettings));
-    } else if (&clicked == &m_MenuBtn->Object()) {
+    } else if (&clicked == m_MenuBtn.Get()) {
         UIPopupPanelManager::PlayPopup(PanelRegistry::Instance().Get<UIPopupPanel>(kCommand));
-    } else if (&clicked == &m_GoldBarBtn->Object()) {
+    } else if (&clicked == m_GoldBarBtn.Get()) {
         m_UICurrency->OnClickGoldBar();
-    } else if (&clicked == &m_CoinBtn->Object()) {
+    } else if (&clicked == m_CoinBtn.Get()) {
         m_UICurrency->OnClickCoin();
-    } else if (&clicked == &m_BtnFishRush->Object()) {
+    } else if (&clicked == m_BtnFishRush.Get()) {
         m_UIFishRush->OnClick();
-    } else if (&clicked == &m_BtnMasters->Object()) {
+    } else if (&clicked == m_BtnMasters.Get()) {
         m_UIMasters->OnClick();
     }
 }

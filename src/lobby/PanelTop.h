@@ -7,7 +7,6 @@
 #include "core/CommonDefine.h"
 #include "core/popups/UIPopupPanel.h"
 
-class Button;
 class DrawPanel;
 class Label;
 class UITopCurrency;
@@ -80,15 +79,15 @@ private:
     Ref<AnimationPlayer> m_PlayUIAni;
     std::string m_PlayUIAniClip;
     Ref<Widget> m_TopBack;
-    Ref<Button> m_EquipBtn;
-    Ref<Button> m_MenuBtn;
-    Ref<Button> m_GoldBarBtn;
-    Ref<Button> m_CoinBtn;
-    Ref<Button> m_GiftBtn;
-    Ref<Button> m_BtnLicense;
-    Ref<Button> m_BtnSetting;
-    Ref<Button> m_BtnFishRush;
-    Ref<Button> m_BtnMasters;
+    Ref<SceneObject> m_EquipBtn;
+    Ref<SceneObject> m_MenuBtn;
+    Ref<SceneObject> m_GoldBarBtn;
+    Ref<SceneObject> m_CoinBtn;
+    Ref<SceneObject> m_GiftBtn;
+    Ref<SceneObject> m_BtnLicense;
+    Ref<SceneObject> m_BtnSetting;
+    Ref<SceneObject> m_BtnFishRush;
+    Ref<SceneObject> m_BtnMasters;
     Ref<UITopLevelBadge> m_UILevelBadge;
     Ref<UITopCurrency> m_UICurrency;
     Ref<UITopEventButton> m_UIFishRush;
