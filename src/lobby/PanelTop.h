@@ -6,11 +6,11 @@
 #include "base/time/DateTime.h"
 #include "core/CommonDefine.h"
 #include "core/popups/UIPopupPanel.h"
+#include "lobby/top/UITopEventButton.h"
 
 class DrawPanel;
 class Label;
 class UITopCurrency;
-class UITopEventButton;
 class UITopLevelBadge;
 class UITopRodBadge;
 class Widget;
@@ -21,8 +21,8 @@ class Widget;
 /// `Bars()`.
 class PanelTop final : public UIPopupPanel {
 public:
-    static constexpr std::string_view STR_NONE_RANK = "-";
-    static constexpr std::string_view STR_BREAK_RANK = "...";
+    static constexpr std::string_view STR_NONE_RANK = UITopEventButton::STR_NONE_RANK;
+    static constexpr std::string_view STR_BREAK_RANK = UITopEventButton::STR_BREAK_RANK;
 
     void Bind(Binder& bind) override;
 
