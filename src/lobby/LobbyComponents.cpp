@@ -15,7 +15,7 @@
 #include "lobby/top/UITopEventButton.h"
 #include "lobby/top/UITopLevelBadge.h"
 #include "lobby/top/UITopRodBadge.h"
-#include "protocol/FishingNetwork.h"
+#include "protocol/requests/FishingRequests.h"
 #include "tackle/BoosterPreview.h"
 #include "tackle/EquipManager.h"
 
@@ -43,7 +43,7 @@ void WireLobby() {
     controller.IsPreviewBooster = [] { return BoosterPreview::Instance().IsPending(); };
     controller.PreviewResultInfo.Add(
         Callback<const std::shared_ptr<CHookFishInfo>&>([](const auto& info) { Preview()->SetResultInfo(info); }));
-    FishingNetwork& network = FishingNetwork::Instance();
+    FishingRequests& network = FishingRequests::Instance();
     BoosterPreview::Instance().PreviewWanted.Add(Callback<>(&OnPreviewWanted));
     network.CollectingBoosters = Callback<std::vector<uint8_t>&>(
         [](std::vector<uint8_t>& boosters) { boosters = EquipManager::Instance().GetMyUsingBoosterList(); });

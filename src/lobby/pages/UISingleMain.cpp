@@ -19,7 +19,7 @@
 #include "lobby/PanelMain.h"
 #include "lobby/PanelPopupPreviewBooster.h"
 #include "protocol/AccountManager.h"
-#include "protocol/FishingNetwork.h"
+#include "protocol/requests/FishingRequests.h"
 #include "quests/TutorialManager.h"
 #include "refdata/DataManager.h"
 #include "tackle/EquipManager.h"
@@ -283,7 +283,7 @@ Routine UISingleMain::GaugeRoutine() {
     m_GameStartType = StartType::none;
     GameController& controller = GameController::Instance();
     controller.IngameStart = true;
-    FishingNetwork::Instance().SendStartGameReq(EGameMode::SINGLE, result, EquipManager::Instance().MyLureInfo()->ID);
+    FishingRequests::Instance().SendStartGameReq(EGameMode::SINGLE, result, EquipManager::Instance().MyLureInfo()->ID);
     VibrationManager::Instance().VibrateSuccess();
     m_MainTouchGroup->SetActive(false);
     controller.OnLodAniStart(eLodState::Start);
@@ -303,7 +303,7 @@ Routine UISingleMain::GaugeRoutine() {
 }
 
 void UISingleMain::EndCastAtRest() {
-    FishingNetwork::Instance().SendEndGameReq(false, EFishingFailureReason::HOOK_FAILURE);
+    FishingRequests::Instance().SendEndGameReq(false, EFishingFailureReason::HOOK_FAILURE);
     GameController::Instance().OnFinghtCancle();
     // A preview that never came would otherwise keep the screen blocked.
     UIPopupPanelManager::Instance().CloseTouchDefence();

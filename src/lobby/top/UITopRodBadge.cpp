@@ -7,7 +7,7 @@
 #include "engine/ui/widgets/Label.h"
 #include "engine/ui/widgets/Sprite.h"
 #include "engine/ui/widgets/TextureWidget.h"
-#include "protocol/FishingNetwork.h"
+#include "protocol/news/TackleNews.h"
 #include "refdata/DataManager.h"
 #include "tackle/EquipManager.h"
 
@@ -34,10 +34,8 @@ void UITopRodBadge::OnLoadRodIcon(const LoadedAsset& loaded) {
     }
 }
 
-void UITopRodBadge::OnIn() {
-    FishingNetwork::Instance().EquipLevelUpDelegateEvent.Add(this, &UITopRodBadge::SetEquipInfo);
-}
+void UITopRodBadge::OnIn() { TackleNews::Instance().EquipLevelUpDelegateEvent.Add(this, &UITopRodBadge::SetEquipInfo); }
 
 void UITopRodBadge::OnOut() {
-    FishingNetwork::Instance().EquipLevelUpDelegateEvent.Remove(this, &UITopRodBadge::SetEquipInfo);
+    TackleNews::Instance().EquipLevelUpDelegateEvent.Remove(this, &UITopRodBadge::SetEquipInfo);
 }
