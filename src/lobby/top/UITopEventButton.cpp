@@ -1,10 +1,10 @@
 #include "lobby/top/UITopEventButton.h"
 
+#include "common/Cooldown.h"
 #include "core/localisation/Localization.h"
 #include "core/util/Utility.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/widgets/Label.h"
-#include "events/Cooldown.h"
 #include "events/FishRushManager.h"
 #include "events/MastersManager.h"
 #include "messages/EventMessages.h"
