@@ -158,6 +158,7 @@ void UIBoosterSlot::ShowBoosterInfo(bool show, bool unlockLevel) {
 void UIBoosterSlot::OpenPopupFirstUnlock() {
     if (m_IsTutorialStep) return;
     ShowBoosterInfo(true, false);
+    m_UIBoosterInfo->SetFirstUnlockTitle(BoosterID);
     ClosePopupInfo(kFirstUnlockSeconds);
 }
 
