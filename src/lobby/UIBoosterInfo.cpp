@@ -14,11 +14,6 @@ void UIBoosterInfo::SetInfo(int id) {
     lbDesc->SetText(LocalizeFormat(row->Description, row->EffectValue, row->EffectValue2));
 }
 
-void UIBoosterInfo::SetFirstUnlockTitle(int id) {
-    const CRefBoosterItem* row = DataManager::Instance().GetBoosterInfo(id);
-    if (row) lbTitle->SetText(LocalizeFormat("Booster_Unlocked", Localize(row->Name)));
-}
-
 void UIBoosterInfo::SetUnLockLevelInfo(int id) {
     const CRefBoosterItem* row = DataManager::Instance().GetBoosterInfo(id);
     if (!row) return;

@@ -11,8 +11,6 @@ public:
 
     /// What the booster does. A booster without a row leaves the texts as they were.
     void SetInfo(int id);
-    /// Titles the bubble as the news of a booster just unlocked, which it opens by itself to tell.
-    void SetFirstUnlockTitle(int id);
     /// The level from which the booster can be used.
     void SetUnLockLevelInfo(int id);
 

@@ -158,7 +158,6 @@ void UIBoosterSlot::ShowBoosterInfo(bool show, bool unlockLevel) {
 void UIBoosterSlot::OpenPopupFirstUnlock() {
     if (m_IsTutorialStep) return;
     ShowBoosterInfo(true, false);
-    m_UIBoosterInfo->SetFirstUnlockTitle(BoosterID);
     ClosePopupInfo(kFirstUnlockSeconds);
 }
 
