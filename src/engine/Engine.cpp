@@ -120,6 +120,8 @@ void Engine::Step() {
 
 void Engine::SetPaused(bool paused) {
     if (paused) Input::Instance().CancelTouches();
+    // What the desktop showed meanwhile may be gone.
+    if (!paused) m_changes->Forget();
     Scene::Instance().SetPaused(paused);
 }
 
