@@ -15,6 +15,7 @@
 #include "lobby/title/PanelPopupCommon.h"
 #include "lobby/title/PanelPopupMaintenance.h"
 #include "lobby/title/PanelPopupUpdate.h"
+#include "messages/AccountMessages.h"
 #include "protocol/AccountManager.h"
 #include "protocol/platform/GDPRManager.h"
 #include "protocol/platform/login/LocalSignInService.h"
@@ -288,8 +289,8 @@ TEST_F(TitleJourney, AFacebookLinkQueryWithoutAnAnswerEndsWithItsBlocker) {
     facebook->SignIn({}, nullptr);
     Start();
     ASSERT_TRUE(WaitFor([] { return IsOpen<PanelPopupAgreementTerms>(); }));
-    // The server's answer is lost on the way to the platform manager.
-    Net().CheckInterlockedPlatformAckEvent = nullptr;
+    // The server's answer is lost on the way.
+    servers.server.On<C2GSProtocol_CheckInterlockedPlatformReq>([](sandbox::Session&, const auto&) {});
     TapOn<PanelPopupAgreementTerms>("btnStart");
     ASSERT_TRUE(WaitFor([] { return UIPopupPanelManager::IsActiveInputDefence(); }));
     EXPECT_EQ(TitleState(), PhaseTitle::State::FacebookLogin);

@@ -49,7 +49,7 @@ TEST_F(EventsTest, ANewQuestSeasonIsJoinedOnlyBeforeItsDeadline) {
     int entered = 0;
     quests.SendJoinEventReq(NORMALQUEST, 0, [&] { ++entered; });
     EXPECT_TRUE(prompts.blocked && entered == 0);
-    Net().JoinEventAckEvent({.EventType = NORMALQUEST});
+    Net().Receive(GS2CProtocol_JoinEventAck{.EventType = NORMALQUEST});
     EXPECT_TRUE(!prompts.blocked && entered == 1 && quests.SeasonID() == 4);
 
     Wait(4);
@@ -128,7 +128,7 @@ TEST_F(EventsTest, ARewardUnknownToTheServerMakesWayAndAnotherPlayerGetsNone) {
     RankingRewardQueue& queue = FishRushManager::Instance().EventRankingRewardInfoQueue();
     const auto refuse = [&](EErrorCode code) {
         FishingNetwork::Instance().SendReceiveEventRewardReq(RUSH, EEventRewardType::RANKING, queue.Peek()->RoundID);
-        Net().ReceiveEventRewardAckEvent({.ErrorCode = code});
+        Net().Receive(GS2CProtocol_ReceiveEventRewardAck{.ErrorCode = code});
         EXPECT_TRUE(!prompts.blocked && prompts.errors.back() == code);
     };
     AccountManager::Instance().LoggedIn({.PID = 1});

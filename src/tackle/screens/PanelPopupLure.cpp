@@ -21,8 +21,9 @@
 #include "lobby/PanelMain.h"
 #include "lobby/PanelTop.h"
 #include "protocol/AccountManager.h"
-#include "protocol/FishingNetwork.h"
+#include "protocol/news/TackleNews.h"
 #include "protocol/platform/PlatformManager.h"
+#include "protocol/requests/TackleRequests.h"
 #include "quests/QuestManager.h"
 #include "refdata/DataManager.h"
 #include "shop/ShopManager.h"
@@ -124,7 +125,7 @@ void PanelPopupLure::OnIn(bool) {
     ui.MainContentsOnOff(false);
     CameraFish->SetEnabled(true);
 
-    FishingNetwork& network = FishingNetwork::Instance();
+    TackleNews& network = TackleNews::Instance();
     network.LureUseDelegateEvent.Add(this, &PanelPopupLure::OnLureEquipEvent);
     network.LureLevelUpDelegateEvent.Add(this, &PanelPopupLure::OnLureLevelUpEvent);
     m_onEquipEvent = nullptr;
@@ -140,7 +141,7 @@ void PanelPopupLure::OnIn(bool) {
 }
 
 void PanelPopupLure::OnOut() {
-    FishingNetwork& network = FishingNetwork::Instance();
+    TackleNews& network = TackleNews::Instance();
     network.LureUseDelegateEvent.Remove(this, &PanelPopupLure::OnLureEquipEvent);
     network.LureLevelUpDelegateEvent.Remove(this, &PanelPopupLure::OnLureLevelUpEvent);
     Localization::Instance().Changed.Remove(this, &PanelPopupLure::Retranslate);
@@ -330,7 +331,7 @@ void PanelPopupLure::OnClickUse() {
     EquipManager& equip = EquipManager::Instance();
     if (m_SelectFishInfo->FishID != equip.MyLureInfo()->ID) {
         if (equip.GetLureInfo(m_SelectFishInfo->FishID)) {
-            FishingNetwork::Instance().SendUseLureReq(m_SelectFishInfo->FishID);
+            TackleRequests::Instance().SendUseLureReq(m_SelectFishInfo->FishID);
         }
         return;
     }
@@ -351,7 +352,7 @@ void PanelPopupLure::OnClickUpgrade() {
     const EquipManager::Lure lure = EquipManager::Instance().GetLureInfo(m_SelectFishInfo->FishID);
     if (!lure || lure->Count < m_SelectFishLevelInfo->UpgradeCardAmount) return;
     if (AccountManager::Instance().isCoin(m_SelectFishLevelInfo->UpgradeCoinAmount)) {
-        FishingNetwork::Instance().SendLevelUpLureReq(m_SelectFishInfo->FishID);
+        TackleRequests::Instance().SendLevelUpLureReq(m_SelectFishInfo->FishID);
         return;
     }
     Notice notice;
