@@ -118,7 +118,7 @@ public:
     std::vector<uint64_t> TakeRevisions() { return std::move(m_revisions); }
 
 private:
-    /// Behind the eye counts as one place, and the far side of the screen as its edge.
+    /// A point behind the eye or off the screen counts as on its edge.
     void Add(const Mat4& toScreen, Vec3 point) {
         constexpr float kNearest = 1e-4f;
         const Vec4 clipped = toScreen * Vec4(point, 1);
