@@ -1,6 +1,7 @@
 #include "lobby/PanelTop.h"
 
 #include "assets/ResourceManager.h"
+#include "common/Cooldown.h"
 #include "core/UIManager.h"
 #include "core/localisation/Localization.h"
 #include "core/popups/PanelRegistry.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/widgets/Label.h"
 #include "engine/ui/widgets/Sprite.h"
 #include "engine/ui/widgets/TextureWidget.h"
-#include "events/Cooldown.h"
 #include "events/FishRushManager.h"
 #include "events/MastersManager.h"
 #include "fishing/GameController.h"
