@@ -20,7 +20,8 @@
 
 void RegisterTackleScreens() {
     ComponentRegistry::Instance()
-        .Add<PanelPopupLure, PanelPopupBoosterBuy, PanelPopupBoosterInfo, UIBoosterBuyProperty, PanelPopupLureBuy, PanelPopupLureInfo, PanelPopupLureUpgrade, PanelPopupGoldLureUpgrade,
-             PanelPopupLureUpgradeNeedCoin, UILureUpgradeSlot, UILureList, UILureDetail, UILureLevelUp,
-             UILureFishProperty, UILureAddOnTooltip, UILureMapPropery>();
+        .Add<PanelPopupLure, PanelPopupBoosterBuy, PanelPopupBoosterInfo, UIBoosterBuyProperty, PanelPopupLureBuy,
+             PanelPopupLureInfo, PanelPopupLureUpgrade, PanelPopupGoldLureUpgrade, PanelPopupLureUpgradeNeedCoin,
+             UILureUpgradeSlot, UILureList, UILureDetail, UILureLevelUp, UILureFishProperty, UILureAddOnTooltip,
+             UILureMapPropery>();
 }
