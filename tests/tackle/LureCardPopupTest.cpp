@@ -131,6 +131,7 @@ TEST_F(LureCardPopupTest, TheBuyPopupShowsOnlyTheSlotsCurrencyOrTheSoldOutMark) 
     EXPECT_FALSE(Shown(sold, "m_BuyCoinBtn"));
     EXPECT_FALSE(Shown(sold, "m_BuyGoldBarBtn"));
     EXPECT_EQ(Text(sold, "m_CardAmount"), "");
+    EXPECT_FALSE(Shown(sold, "m_CardAmountGroup"));
     ShootFilled("PanelPopupLureBuy_SoldOut", [&] { sold.SetCurationLureInfo(); });
 }
 

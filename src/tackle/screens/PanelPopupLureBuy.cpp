@@ -15,6 +15,7 @@ void PanelPopupLureBuy::Bind(Binder& bind) {
     bind(FIELD(m_CloseBtn), FIELD(m_BuyGoldBarBtn), FIELD(m_BuyCoinBtn), FIELD(m_SoldOutObj), FIELD(m_FishName),
          FIELD(m_ZoneIDLabel), FIELD(m_CardAmount), FIELD(m_PriceGoldBarCount), FIELD(m_PriceCoinCount),
          FIELD(m_LureInfo));
+    bind.Field("m_CardAmountGroup", m_CardAmountGroup);
 }
 
 void PanelPopupLureBuy::OnWake() {
@@ -54,6 +55,7 @@ void PanelPopupLureBuy::SetCurationLureInfo() {
 
     const CCurationSlotInfo& slot = *m_CurationInfo;
     m_SoldOutObj->SetActive(slot.IsPurchased);
+    m_CardAmountGroup->SetActive(!slot.IsPurchased);
     if (slot.IsPurchased) {
         m_CardAmount->SetText("");
         m_BuyCoinBtn->SetActive(false);

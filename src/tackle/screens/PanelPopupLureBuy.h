@@ -33,6 +33,8 @@ private:
     void OnBuyCuration() { Out(); }
 
     Ref<SceneObject> m_CloseBtn, m_BuyGoldBarBtn, m_BuyCoinBtn, m_SoldOutObj;
+    /// What stands around the card count, which a sold-out slot leaves empty.
+    Ref<SceneObject> m_CardAmountGroup;
     Ref<Label> m_FishName, m_ZoneIDLabel, m_CardAmount, m_PriceGoldBarCount, m_PriceCoinCount;
     cLureUIDataInfo m_LureInfo;
 };
