@@ -292,4 +292,164 @@ TEST_F(TackleOwnerTest, ARedrawIsRefusedForAnAddOnTheRodLacksOrAShortBalance) {
     EXPECT_EQ(Stored(), account);
 }
 
+TEST_F(TackleOwnerTest, APremiumUpgradeFillsTheOddSlotAndTellsTheLicenceAfterItsAnswer) {
+    std::vector<EErrorCode> answers;
+    bool premiumAtAnswer = true;
+    const int64_t goldBars = AccountManager::Instance().GoldBar();
+    Licences().SendUpgradePreminumLicenseReq(kLake, [&](EErrorCode code) {
+        answers.push_back(code);
+        premiumAtAnswer = Licences().IsPremiumLicense(kLake);
+    });
+    Wait(1);
+    EXPECT_THAT(heard, ElementsAre(GS2CProtocol::NotifyPlayerInfo, GS2CProtocol::UpgradePreminumLicenseAck,
+                                   GS2CProtocol::NotifyLicenseInfo));
+    EXPECT_THAT(answers, ElementsAre(EErrorCode::SUCCESS));
+    EXPECT_FALSE(premiumAtAnswer);
+    EXPECT_TRUE(Licences().IsPremiumLicense(kLake));
+    std::vector<uint8_t> slots;
+    for (const auto& addOn : Licences().GetMyLicenseInfo(kLake)->AddOnInfos) slots.push_back(addOn->Slot);
+    EXPECT_THAT(slots, ElementsAre(1, 2));
+    EXPECT_EQ(AccountManager::Instance().GoldBar(),
+              goldBars - CReferenceManager::Instance().FindRefLicense(kLake)->PremiumCostAmount);
+
+    sandbox::Account account = Stored();
+    account.licences[kRiver] = ELicense::NORMAL;
+    account.standing.goldBars = 0;
+    Store(account);
+    for (const uint8_t licence : {kLake, kSea, kRiver}) {
+        Licences().SendUpgradePreminumLicenseReq(licence, [&](EErrorCode code) { answers.push_back(code); });
+        Wait(1);
+    }
+    EXPECT_THAT(answers, ElementsAre(EErrorCode::SUCCESS, EErrorCode::LICENSE_ALREADY_PREMIUM,
+                                     EErrorCode::LICENSE_NOT_FOUND_LICENSE, EErrorCode::NOT_ENOUGH_GOLDBAR));
+    EXPECT_EQ(Stored(), account);
+}
+
+TEST_F(TackleOwnerTest, ALicenceDrawOffersOneOrAGroupAndTheChosenOneFillsTheSlot) {
+    const int groupAmount = *ParseNumber<int>(
+        CReferenceManager::Instance().FindRefLicenseConfig("License_Redraw_GroupAmount")->Value);
+    std::vector<std::vector<uint8_t>> offered;
+    LicenseManager::DrawnAddOns last;
+    const auto drawn = [&](EErrorCode code, int64_t, const LicenseManager::DrawnAddOns& choices) {
+        EXPECT_EQ(code, EErrorCode::SUCCESS);
+        offered.emplace_back();
+        for (const auto& [key, choice] : choices) {
+            offered.back().push_back(key);
+            EXPECT_EQ(choice->LicenseID, kLake);
+            EXPECT_EQ(choice->Slot, 2);
+            EXPECT_FALSE(choice->DictEffect.empty());
+        }
+        last = choices;
+    };
+    Licences().SendDrawLicenseAddOnReq(kLake, 2, true, drawn);
+    Wait(1);
+    EXPECT_THAT(heard, ElementsAre(GS2CProtocol::NotifyPlayerInfo, GS2CProtocol::DrawLicenseAddOnAck));
+    Licences().SendDrawLicenseAddOnReq(kLake, 2, false, drawn);
+    Wait(1);
+    ASSERT_EQ(offered.size(), 2u);
+    EXPECT_THAT(offered[0], ElementsAre(1));
+    ASSERT_EQ(offered[1].size(), static_cast<size_t>(groupAmount));
+    EXPECT_EQ(offered[1].front(), 1);
+    EXPECT_EQ(offered[1].back(), groupAmount);
+
+    // Only the last draw can be applied, and only once.
+    std::vector<EErrorCode> applied;
+    Forget();
+    Licences().SendApplyLicenseAddOnReq(3, [&](EErrorCode code) { applied.push_back(code); });
+    Wait(1);
+    EXPECT_THAT(heard, ElementsAre(GS2CProtocol::ApplyLicenseAddOnAck, GS2CProtocol::NotifyLicenseInfo));
+    const auto& slot = Licences().GetMyLicenseInfo(kLake)->AddOnInfos;
+    ASSERT_EQ(slot.size(), 1u);
+    ASSERT_NE(last.Find(3), nullptr);
+    EXPECT_EQ(slot[0]->TargetID, (*last.Find(3))->TargetID);
+    EXPECT_EQ(slot[0]->DictEffect, (*last.Find(3))->DictEffect);
+    Licences().SendApplyLicenseAddOnReq(1, [&](EErrorCode code) { applied.push_back(code); });
+    Wait(1);
+    EXPECT_THAT(applied, ElementsAre(EErrorCode::SUCCESS, EErrorCode::LICENSE_NOT_FOUND_DRAW_ADDON));
+}
+
+TEST_F(TackleOwnerTest, ChoosingNothingKeepsTheSlotAndBadDrawsAreRefused) {
+    const sandbox::LicenceAddOn held = Stored().licenceSlots.at(kLake).at(2);
+    std::vector<EErrorCode> codesDrawn;
+    const auto drawn = [&](EErrorCode code, int64_t, const LicenseManager::DrawnAddOns&) { codesDrawn.push_back(code); };
+    Licences().SendDrawLicenseAddOnReq(kLake, 2, true, drawn);
+    Wait(1);
+    Forget();
+    std::vector<EErrorCode> applied;
+    Licences().SendApplyLicenseAddOnReq(0, [&](EErrorCode code) { applied.push_back(code); });
+    Wait(1);
+    EXPECT_THAT(applied, ElementsAre(EErrorCode::SUCCESS));
+    EXPECT_THAT(heard, ElementsAre(GS2CProtocol::ApplyLicenseAddOnAck));
+    EXPECT_EQ(Stored().licenceSlots.at(kLake).at(2), held);
+
+    sandbox::Account account = Stored();
+    account.standing.goldBars = 0;
+    Store(account);
+    struct Case {
+        uint8_t licence, slot;
+        EErrorCode code;
+    };
+    const Case cases[] = {
+        {kLake, 2, EErrorCode::NOT_ENOUGH_GOLDBAR},
+        {kLake, 1, EErrorCode::INVALID},
+        {kSea, 2, EErrorCode::LICENSE_NOT_FOUND_LICENSE},
+    };
+    for (const Case& refused : cases) {
+        Licences().SendDrawLicenseAddOnReq(refused.licence, refused.slot, true, drawn);
+        Wait(1);
+    }
+    EXPECT_THAT(codesDrawn, ElementsAre(EErrorCode::SUCCESS, cases[0].code, cases[1].code, cases[2].code));
+    EXPECT_EQ(Stored(), account);
+}
+
+TEST_F(TackleOwnerTest, ACurationSlotIsPricedAsTheShopShowsItAndSellsOnce) {
+    // Three cards of an owned common lure for coins; one card of a new one for gold bars, with the new lure's extra.
+    const CRefCuration& common = *CReferenceManager::Instance().FindRefCuration(1);
+    const int64_t coins = AccountManager::Instance().Coin(), goldBars = AccountManager::Instance().GoldBar();
+    const int cards = Tackle().GetLureInfo(kCollecting)->Count;
+    int refreshed = 0;
+    network.OnShopRefreshDelegateEvent.Add([&] { ++refreshed; });
+    network.SendBuyCurationReq(1);
+    Wait(1);
+    EXPECT_THAT(heard, ElementsAre(GS2CProtocol::NotifyLureInfo, GS2CProtocol::NotifyPlayerInfo,
+                                   GS2CProtocol::NotifyCurationInfo, GS2CProtocol::BuyCurationAck));
+    EXPECT_EQ(AccountManager::Instance().Coin(), coins - 3 * common.CoinPrice);
+    EXPECT_EQ(Tackle().GetLureInfo(kCollecting)->Count, cards + 3);
+    EXPECT_TRUE(ShopManager::Instance().CurationInfo()->SlotInfos.front()->IsPurchased);
+
+    network.SendBuyCurationReq(2);
+    network.SendBuyCurationReq(2);
+    network.SendBuyCurationReq(9);
+    Wait(1);
+    EXPECT_EQ(AccountManager::Instance().GoldBar(), goldBars - common.GoldbarPrice * common.NewFishMultiplier);
+    EXPECT_EQ(Tackle().GetLureInfo(kForSale)->Count, 1);
+    EXPECT_THAT(prompts.errors, ElementsAre(EErrorCode::SHOP_OVER_PURCHASABLE_COUNT, EErrorCode::OFFER_NOT_FOUND));
+    EXPECT_EQ(refreshed, 4);
+}
+
+TEST_F(TackleOwnerTest, InABattleALureLevelUpShortOfCoinsIsPaidInGoldBars) {
+    sandbox::Account account = Stored();
+    const CRefFish& fish = *CReferenceManager::Instance().FindRefFish(kReady);
+    const int coinsNeeded = Tackle().GetMyLureUpgradeCoinAmount(kReady);
+    const int rate = *ParseNumber<int>(CReferenceManager::Instance().FindRefShopConfig("CoinShortageGoldbarExchageRate")->Value);
+    account.standing.coins = coinsNeeded - 1;
+    Store(account);
+    ASSERT_EQ(fish.Grade, 2);
+
+    // Outside a battle the coins are simply short.
+    network.SendLevelUpLureReq(kReady);
+    Wait(1);
+    EXPECT_THAT(prompts.errors, ElementsAre(EErrorCode::NOT_ENOUGH_COIN));
+
+    servers.game.GetRealm().rooms.Open({account.pid}, {.scripted = true}, clock.UtcNow());
+    Forget();
+    network.SendLevelUpLureReq(kReady);
+    Wait(1);
+    EXPECT_THAT(heard, ElementsAre(GS2CProtocol::NotifyLureInfo, GS2CProtocol::NotifyPlayerInfo,
+                                   GS2CProtocol::LevelUpLureAck));
+    EXPECT_EQ(Stored().standing.coins, coinsNeeded - 1);
+    EXPECT_EQ(Stored().standing.goldBars, account.standing.goldBars - (rate * coinsNeeded + 99) / 100);
+    EXPECT_EQ(Stored().lures.at(kReady).level, 2);
+}
+
 }  // namespace
