@@ -161,7 +161,7 @@ struct Account {
     bool operator==(const Account&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(Account, (),
-                      (pid, standing, consent, pushLevel, links, abGroups, licences, licenceSlots, licenceDraw, boosters,
-                       records, rewards, purchases, rods, lures, curation, rewardDay, winningPacks))
+                      (pid, standing, consent, pushLevel, links, abGroups, licences, licenceSlots, licenceDraw,
+                       boosters, records, rewards, purchases, rods, lures, curation, rewardDay, winningPacks))
 
 }  // namespace sandbox

@@ -28,10 +28,12 @@ public:
     void Answer(void (*rule)(Player&, const Request&, Ack&)) {
         m_server.On<Request>([this, rule](Session& session, const Request& request) {
             Ack ack;
-            Serve(session, [&](Player& player) { rule(player, request, ack); }, [&](EErrorCode code) {
+            const auto answer = [&](EErrorCode code) {
                 ack.ErrorCode = code;
                 session.Send(ack);
-            });
+            };
+            Serve(
+                session, [&](Player& player) { rule(player, request, ack); }, answer);
         });
     }
     /// The same for a request without a record.
@@ -39,10 +41,12 @@ public:
     void Answer(EProtocolID id, void (*rule)(Player&, Ack&)) {
         m_server.On(id, [this, rule](Session& session) {
             Ack ack;
-            Serve(session, [&](Player& player) { rule(player, ack); }, [&](EErrorCode code) {
+            const auto answer = [&](EErrorCode code) {
                 ack.ErrorCode = code;
                 session.Send(ack);
-            });
+            };
+            Serve(
+                session, [&](Player& player) { rule(player, ack); }, answer);
         });
     }
     /// The same for a player who sits in a room, which is refused elsewhere. The rule may change the accounts of both

@@ -157,7 +157,8 @@ struct PartNews<&Account::licences> {
         const bool mapsChanged = !change.before || !std::ranges::equal(std::views::keys(change.before->licences),
                                                                        std::views::keys(change.now.licences));
         if (mapsChanged) SendMaps(change);
-        std::set<uint8_t> changed = ChangedKeys(change.now.licences, change.before ? &change.before->licences : nullptr);
+        std::set<uint8_t> changed =
+            ChangedKeys(change.now.licences, change.before ? &change.before->licences : nullptr);
         changed.merge(ChangedKeys(change.now.licenceSlots, change.before ? &change.before->licenceSlots : nullptr));
         GS2CProtocol_NotifyLicenseInfo message;
         for (const uint8_t map : changed) {
@@ -177,7 +178,8 @@ struct PartNews<&Account::licences> {
         auto licence = std::make_shared<CPlayerLicenseInfo>(
             CPlayerLicenseInfo{.LicenseID = map, .Level = kLicenceLevel, .Type = account.licences.at(map)});
         if (const auto slots = account.licenceSlots.find(map); slots != account.licenceSlots.end()) {
-            for (const auto& [slot, addOn] : slots->second) licence->AddOnInfos.push_back(DescribeAddOn(map, slot, addOn));
+            for (const auto& [slot, addOn] : slots->second)
+                licence->AddOnInfos.push_back(DescribeAddOn(map, slot, addOn));
         }
         return licence;
     }
@@ -287,8 +289,8 @@ bool Names(const std::vector<std::string_view>& names, std::string_view name) {
 }  // namespace
 
 std::shared_ptr<CPlayerLicenseAddOnInfo> DescribeAddOn(uint8_t licence, uint8_t slot, const LicenceAddOn& addOn) {
-    auto info = std::make_shared<CPlayerLicenseAddOnInfo>(
-        CPlayerLicenseAddOnInfo{.LicenseID = licence, .Slot = slot, .TargetType = addOn.target, .TargetID = addOn.targetID});
+    auto info = std::make_shared<CPlayerLicenseAddOnInfo>(CPlayerLicenseAddOnInfo{
+        .LicenseID = licence, .Slot = slot, .TargetType = addOn.target, .TargetID = addOn.targetID});
     info->DictEffect[addOn.effect] = addOn.value;
     return info;
 }

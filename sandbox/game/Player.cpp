@@ -52,11 +52,11 @@ void Player::MakeVeteran() {
     }
 }
 
-// Two maps open, the lake's licence normal and the river's premium, and the sea still locked. The lake's lure is in use;
-// its rod has four add-ons below their maximum and three spare rods of its level. The lake's lures are each in another
-// state: owned and collecting, ready for a level, at the top level, and for sale; the sea's are on a closed map. The
-// curation sells cards of an owned lure for coins and of a new one for gold bars, and the balances pay for a premium
-// licence, a group draw of either kind and a lure level-up.
+// Two maps open, the lake's licence normal and the river's premium, and the sea still locked. The lake's lure is in
+// use; its rod has four add-ons below their maximum and three spare rods of its level. On the lake a lure collects
+// cards, one is ready for a level and one is at the top level; on the river one is for sale, and the sea's are on a
+// closed map. The curation sells cards of an owned lure for coins and of a new one for gold bars, and the balances pay
+// for a premium licence, a group draw of either kind and a lure level-up.
 void Player::MakeTackleOwner() {
     constexpr uint8_t kLake = 1, kRiver = 2;
     constexpr int32_t kCollecting = 101, kReady = 103, kTopLevel = 104, kRiverLure = 201, kForSale = 202;

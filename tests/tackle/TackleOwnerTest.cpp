@@ -124,9 +124,10 @@ TEST_F(TackleOwnerTest, TheScenarioHasTackleInEveryStateTheScreensShow) {
 
     // The balances pay for a premium licence, a group draw and a level-up.
     const int64_t goldBars = AccountManager::Instance().GoldBar();
-    EXPECT_GE(goldBars, CReferenceManager::Instance().FindRefLicense(kLake)->PremiumCostAmount +
-                            *ParseNumber<int>(CReferenceManager::Instance().FindRefLicenseConfig(
-                                                  "License_Redraw_GroupCostAmount")->Value));
+    EXPECT_GE(goldBars,
+              CReferenceManager::Instance().FindRefLicense(kLake)->PremiumCostAmount +
+                  *ParseNumber<int>(
+                      CReferenceManager::Instance().FindRefLicenseConfig("License_Redraw_GroupCostAmount")->Value));
     EXPECT_TRUE(Tackle().CanUpgradeMyLureCoin(kReady));
 }
 
@@ -147,8 +148,8 @@ TEST_F(TackleOwnerTest, ARodLevelUpSpendsItsMaterialsGainsTheLevelsAddOnAndRelin
     });
     network.SendLevelUpEquipReq(rod->ID, materials);
     Wait(1);
-    EXPECT_THAT(heard, ElementsAre(GS2CProtocol::NotifyEquipInfo, GS2CProtocol::NotifyLureInfo,
-                                   GS2CProtocol::LevelUpEquipAck));
+    EXPECT_THAT(
+        heard, ElementsAre(GS2CProtocol::NotifyEquipInfo, GS2CProtocol::NotifyLureInfo, GS2CProtocol::LevelUpEquipAck));
     EXPECT_THAT(codes, ElementsAre(EErrorCode::SUCCESS));
     EXPECT_TRUE(storesReady);
     std::vector<uint8_t> kinds;
@@ -276,10 +277,8 @@ TEST_F(TackleOwnerTest, ARedrawIsRefusedForAnAddOnTheRodLacksOrAShortBalance) {
         EErrorCode code;
     };
     const Case cases[] = {
-        {rod, 1, true, EErrorCode::NOT_ENOUGH_COIN},
-        {rod, 1, false, EErrorCode::NOT_ENOUGH_COIN},
-        {rod, 3, true, EErrorCode::NOT_ENOUGH_GOLDBAR},
-        {rod, 2, true, EErrorCode::EQUIP_NOT_FOUND_ADDON},
+        {rod, 1, true, EErrorCode::NOT_ENOUGH_COIN},        {rod, 1, false, EErrorCode::NOT_ENOUGH_COIN},
+        {rod, 3, true, EErrorCode::NOT_ENOUGH_GOLDBAR},     {rod, 2, true, EErrorCode::EQUIP_NOT_FOUND_ADDON},
         {9999, 1, true, EErrorCode::EQUIP_NOT_FOUND_EQUIP},
     };
     for (const Case& refused : cases) {
@@ -326,8 +325,8 @@ TEST_F(TackleOwnerTest, APremiumUpgradeFillsTheOddSlotAndTellsTheLicenceAfterIts
 }
 
 TEST_F(TackleOwnerTest, ALicenceDrawOffersOneOrAGroupAndTheChosenOneFillsTheSlot) {
-    const int groupAmount = *ParseNumber<int>(
-        CReferenceManager::Instance().FindRefLicenseConfig("License_Redraw_GroupAmount")->Value);
+    const int groupAmount =
+        *ParseNumber<int>(CReferenceManager::Instance().FindRefLicenseConfig("License_Redraw_GroupAmount")->Value);
     std::vector<std::vector<uint8_t>> offered;
     LicenseManager::DrawnAddOns last;
     const auto drawn = [&](EErrorCode code, int64_t, const LicenseManager::DrawnAddOns& choices) {
@@ -371,7 +370,9 @@ TEST_F(TackleOwnerTest, ALicenceDrawOffersOneOrAGroupAndTheChosenOneFillsTheSlot
 TEST_F(TackleOwnerTest, ChoosingNothingKeepsTheSlotAndBadDrawsAreRefused) {
     const sandbox::LicenceAddOn held = Stored().licenceSlots.at(kLake).at(2);
     std::vector<EErrorCode> codesDrawn;
-    const auto drawn = [&](EErrorCode code, int64_t, const LicenseManager::DrawnAddOns&) { codesDrawn.push_back(code); };
+    const auto drawn = [&](EErrorCode code, int64_t, const LicenseManager::DrawnAddOns&) {
+        codesDrawn.push_back(code);
+    };
     Licences().SendDrawLicenseAddOnReq(kLake, 2, true, drawn);
     Wait(1);
     Forget();
@@ -431,7 +432,8 @@ TEST_F(TackleOwnerTest, InABattleALureLevelUpShortOfCoinsIsPaidInGoldBars) {
     sandbox::Account account = Stored();
     const CRefFish& fish = *CReferenceManager::Instance().FindRefFish(kReady);
     const int coinsNeeded = Tackle().GetMyLureUpgradeCoinAmount(kReady);
-    const int rate = *ParseNumber<int>(CReferenceManager::Instance().FindRefShopConfig("CoinShortageGoldbarExchageRate")->Value);
+    const int rate =
+        *ParseNumber<int>(CReferenceManager::Instance().FindRefShopConfig("CoinShortageGoldbarExchageRate")->Value);
     account.standing.coins = coinsNeeded - 1;
     Store(account);
     ASSERT_EQ(fish.Grade, 2);
@@ -445,8 +447,8 @@ TEST_F(TackleOwnerTest, InABattleALureLevelUpShortOfCoinsIsPaidInGoldBars) {
     Forget();
     network.SendLevelUpLureReq(kReady);
     Wait(1);
-    EXPECT_THAT(heard, ElementsAre(GS2CProtocol::NotifyLureInfo, GS2CProtocol::NotifyPlayerInfo,
-                                   GS2CProtocol::LevelUpLureAck));
+    EXPECT_THAT(
+        heard, ElementsAre(GS2CProtocol::NotifyLureInfo, GS2CProtocol::NotifyPlayerInfo, GS2CProtocol::LevelUpLureAck));
     EXPECT_EQ(Stored().standing.coins, coinsNeeded - 1);
     EXPECT_EQ(Stored().standing.goldBars, account.standing.goldBars - (rate * coinsNeeded + 99) / 100);
     EXPECT_EQ(Stored().lures.at(kReady).level, 2);

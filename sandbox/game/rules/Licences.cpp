@@ -31,8 +31,8 @@ void DrawLicenceAddOn(Player& player, const C2GSProtocol_DrawLicenseAddOnReq& re
 
     const Realm& realm = player.realm;
     const auto currency = static_cast<ECostType>(realm.LicenceConfig("License_Redraw_CostType"));
-    player.Pay(currency, realm.LicenceConfig(request.IsTryOne ? "License_Redraw_CostAmount"
-                                                              : "License_Redraw_GroupCostAmount"));
+    player.Pay(currency,
+               realm.LicenceConfig(request.IsTryOne ? "License_Redraw_CostAmount" : "License_Redraw_GroupCostAmount"));
     const int count = request.IsTryOne ? 1 : std::max(realm.LicenceConfig("License_Redraw_GroupAmount"), 1);
     account.licenceDraw = {.licence = request.LicenseID, .slot = request.Slot};
     for (int key = 1; key <= count; ++key) {

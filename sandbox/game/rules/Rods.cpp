@@ -15,7 +15,8 @@ Rod& OwnedRod(Player& player, int64_t id) {
 }
 
 const CRefEquipLevelUpGroup* FindRodLevel(const Player& player, const CRefEquip& rod, int level) {
-    for (const CRefEquipLevelUpGroup* row : Found(player.realm.tables.FindRefEquipLevelUpGroup(rod.EuipLevelUpGroupID))) {
+    for (const CRefEquipLevelUpGroup* row :
+         Found(player.realm.tables.FindRefEquipLevelUpGroup(rod.EuipLevelUpGroupID))) {
         if (row->Level == level) return row;
     }
     return nullptr;
