@@ -3,10 +3,10 @@
 #include "base/text/Parse.h"
 #include "base/text/Text.h"
 #include "core/CommonDefine.h"
+#include "events/MastersGate.h"
 #include "messages/RankingMessages.h"
 #include "protocol/PlayerPrompts.h"
 #include "protocol/requests/EventRequests.h"
-#include "quests/TutorialManager.h"
 #include "refdata/DataManager.h"
 
 namespace {
@@ -156,7 +156,8 @@ void MastersManager::OnSettled() {
 }
 
 void MastersManager::SendJoinEventReq(Callback<> CallbackJoinEvent) {
-    if (!TutorialManager::CheckUIActive(TutorialManager::eTutorialUIActive::MainMaster)) return;
+    const MastersGate& gate = MastersGate::Instance();
+    if (!gate.IsOpen || !gate.IsOpen()) return;
     if (!IsBeginner() && !PossibleJoin()) return;
     m_CallbackJoinEvent = std::move(CallbackJoinEvent);
     EventRequests::Instance().SendJoinEventReq(m_eventInfo.EventType);

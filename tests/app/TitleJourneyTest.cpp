@@ -90,6 +90,7 @@ struct Relaunched {
         // Shares the first run's clock, since the simulated network keeps time by it.
         world.Provide<Clock>(std::shared_ptr<Clock>(std::shared_ptr<Clock>{}, &first.clock));
         world.Emplace<Random>(2);
+        world.Emplace<WorkQueue, InPlaceWork>();
         world.Emplace<Settings>(Settings::FromFile("content/settings.json"));
         world.Emplace<UserFolders>(first.folders);
         world.Emplace<Device, SimulatedDevice>();

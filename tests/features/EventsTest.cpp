@@ -155,10 +155,13 @@ TEST_F(EventsTest, ATutorialStepEndsWithItsQuestsAndOpensItsFeature) {
     TutorialManager::Instance().SetInitStep(true);
     report(EQuestState::IN_PROCESS);
     EXPECT_FALSE(TutorialManager::CheckUIActive(TutorialManager::eTutorialUIActive::MainMaster));
+    Net().NotifyBeginnerMastersEventInfoEvent({.EndTime = ServerNow().AddSeconds(60), .IsNewSeason = true});
     report(EQuestState::COMPLETE);
     EXPECT_TRUE(TutorialManager::CheckUIActive(TutorialManager::eTutorialUIActive::MainMaster));
+    MastersManager::Instance().SendJoinEventReq(nullptr);
     Wait(1);
     EXPECT_THAT(steps, ElementsAre(4));
+    EXPECT_THAT(joins, ElementsAre(BEGINNER_MASTERS)) << "a new round waits until the tutorial opens the masters";
 
     TutorialManager::SetMaxTutorialStep(9);
     EXPECT_EQ(TutorialManager::Instance().GetMaxQuestStep(), 0);

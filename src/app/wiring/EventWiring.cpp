@@ -4,6 +4,7 @@
 #include "core/UIManager.h"
 #include "events/EventRewardManager.h"
 #include "events/FishRushManager.h"
+#include "events/MastersGate.h"
 #include "events/MastersManager.h"
 #include "messages/AccountMessages.h"
 #include "messages/FishingMessages.h"
@@ -229,6 +230,12 @@ void WireEvents() {
         TutorialManager::SetMaxTutorialStep(DataManager::Instance().MaxTutorialStep());
         QuestManager::Instance().InitData();
     });
+    EventRewardClaims::Instance().ShowEventRankingRewardPopup = [](const EventRewardClaim& claim) {
+        return EventRewardManager::Instance().ShowEventRankingRewardPopup(claim);
+    };
+    MastersGate::Instance().IsOpen = [] {
+        return TutorialManager::CheckUIActive(TutorialManager::eTutorialUIActive::MainMaster);
+    };
     EventRequests& network = EventRequests::Instance();
     network.IsShowingEventRewards = [] { return EventRewardManager::Instance().m_isPopupRoutine; };
     network.ClaimingEventReward.Add([](EEventType type, EEventRewardType rewardType) {
