@@ -57,10 +57,12 @@ struct Player {
     /// A new add-on for a slot of a licence, drawn from the tables.
     LicenceAddOn DrawLicenceAddOn(uint8_t map);
 
+    /// Tells these parts of the account before the others, when they changed.
     template <auto... Parts>
     void TellFirst() {
         (newsOrder.first.push_back(PartName<Parts>()), ...);
     }
+    /// Tells these parts after the answer instead; only a rule of `Desk::Answer` has one to follow.
     template <auto... Parts>
     void TellAfterAnswer() {
         (newsOrder.afterAnswer.push_back(PartName<Parts>()), ...);
