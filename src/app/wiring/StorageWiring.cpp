@@ -16,6 +16,16 @@ void TellThePlayer(const std::error_code& error) {
     StorageWatch::Instance().MarkTold();
 }
 
+/// A notice that is up already says more; the damaged copy stays beside the file, and the log names it.
+void TellOfDamage(const std::filesystem::path& /*aside*/) {
+    if (PanelRegistry::Instance().Get<NoticePanel>()->ActiveSelf()) return;
+    UIPopupPanelManager::Instance().SetNoticePopup(Notice{
+        .type = NoticeType::None, .message = Localize("Storage_Damaged"), .title = Localize("Popup_Notice_Title")});
+}
+
 }  // namespace
 
-void WireStorage() { StorageWatch::Instance().Failed.Add(&TellThePlayer); }
+void WireStorage() {
+    StorageWatch::Instance().Failed.Add(&TellThePlayer);
+    StorageWatch::Instance().Damaged.Add(&TellOfDamage);
+}

@@ -12,6 +12,11 @@ public:
     /// Raised by each failed write until the player has been told, and again once a file that could not be written
     /// has been written since.
     Event<const std::error_code&> Failed;
+    /// Raised when a file of the game's own could not be read and was moved aside, with the name it now has.
+    Event<const std::filesystem::path&> Damaged;
+
+    /// Sets aside a file that could not be read, so that the next write does not cover it, and tells of it.
+    void NoteDamaged(const std::filesystem::path& file);
 
     /// What a write of `file` came to; `WriteFileSafely` tells the watch of the thread's world.
     void Note(const std::filesystem::path& file, const std::error_code& result);
