@@ -7,6 +7,7 @@
 #include "base/files/UserFolders.h"
 #include "base/time/Clock.h"
 #include "engine/Engine.h"
+#include "engine/device/FatalMessage.h"
 #include "net/transport/AsioTransport.h"
 #include "net/transport/CurlHttpClient.h"
 
@@ -45,7 +46,7 @@ int main(int argc, char** argv) {
         Play(options, dataDir);
         return 0;
     } catch (const std::exception& error) {
-        Log::Error("{}", error.what());
+        ShowFatalMessage(error.what());
         return 1;
     }
 }
