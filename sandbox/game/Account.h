@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include <boost/describe/class.hpp>
+
 #include "messages/Enums.h"
 
 namespace sandbox {
@@ -17,6 +19,7 @@ struct Lure {
 
     bool operator==(const Lure&) const = default;
 };
+BOOST_DESCRIBE_STRUCT(Lure, (), (level, cards, rod, inUse))
 
 struct Rod {
     uint8_t row = 0;
@@ -24,6 +27,7 @@ struct Rod {
 
     bool operator==(const Rod&) const = default;
 };
+BOOST_DESCRIBE_STRUCT(Rod, (), (row, level))
 
 struct Catch {
     int32_t fish = 0;
@@ -33,6 +37,19 @@ struct Catch {
 
     bool operator==(const Catch&) const = default;
 };
+BOOST_DESCRIBE_STRUCT(Catch, (), (fish, sizePoint, coins, stars))
+
+/// A winning pack in one of the player's slots, which opens once its unlocking time has passed.
+struct PackSlot {
+    int32_t pack = 0;
+    /// Of the pack costs table: how long it takes and what opening it at once costs.
+    uint8_t costType = 0;
+    /// The server time, in ticks, at which its unlocking began; 0 while it waits for its turn.
+    int64_t unlockStarted = 0;
+
+    bool operator==(const PackSlot&) const = default;
+};
+BOOST_DESCRIBE_STRUCT(PackSlot, (), (pack, costType, unlockStarted))
 
 /// A cast that has been answered and has not ended.
 struct Cast {
@@ -51,6 +68,7 @@ struct Standing {
 
     bool operator==(const Standing&) const = default;
 };
+BOOST_DESCRIBE_STRUCT(Standing, (), (level, experience, coins, goldBars, coinRewardsToday))
 
 struct Consent {
     bool accepted = false;
@@ -59,8 +77,10 @@ struct Consent {
 
     bool operator==(const Consent&) const = default;
 };
+BOOST_DESCRIBE_STRUCT(Consent, (), (accepted, under16, targetedAds))
 
-/// All that the server knows of one player.
+/// All that the server knows of one player. Its parts are listed once, below, in the order in which the client hears of
+/// them; the stored form and the news are both made from that list.
 struct Account {
     int64_t pid = 0;
     Standing standing;
@@ -84,6 +104,11 @@ struct Account {
     std::map<int32_t, int64_t> abGroups;
     /// The player's identity at each linked provider.
     std::map<EPlatform, std::string> links;
+    /// By slot, from 0.
+    std::map<uint8_t, PackSlot> winningPacks;
 };
+BOOST_DESCRIBE_STRUCT(Account, (),
+                      (pid, standing, consent, pushLevel, links, abGroups, licences, boosters, records, rewards,
+                       purchases, rods, lures, rewardDay, winningPacks))
 
 }  // namespace sandbox

@@ -43,30 +43,86 @@ Player Desk::Admit(const C2GSProtocol_LoginReq& request, GS2CProtocol_LoginAck& 
     return {m_realm, m_realm.accounts.Find(request.PID).value()};
 }
 
-EErrorCode Desk::Serve(Session& session, const std::function<void(Player&)>& rule) {
+Desk::Visit* Desk::Admitted(Session& session, EErrorCode& refusal) {
     const auto visit = m_visits.find(session.PeerID());
-    if (visit == m_visits.end()) return EErrorCode::NOT_FOUND_PLAYER;
+    refusal = EErrorCode::NOT_FOUND_PLAYER;
+    if (visit == m_visits.end()) return nullptr;
     if (m_realm.random.Chance(faults.nonsense)) SendNonsense(session);
     if (m_realm.random.Chance(faults.refusal)) {
         // Small codes are known to the client; some of these are not.
         constexpr int kCodes = 30;
-        return static_cast<EErrorCode>(m_realm.random.Range(1, kCodes));
+        refusal = static_cast<EErrorCode>(m_realm.random.Range(1, kCodes));
+        return nullptr;
     }
+    return &visit->second;
+}
+
+EErrorCode Desk::Serve(Session& session, const std::function<void(Player&)>& rule) {
+    EErrorCode refusal{};
+    Visit* visit = Admitted(session, refusal);
+    if (!visit) return refusal;
     try {
         auto transaction = m_realm.accounts.Begin();
-        const Account before = m_realm.accounts.Find(visit->second.pid).value();
-        Player player{m_realm, before, visit->second.cast};
+        const Account before = m_realm.accounts.Find(visit->pid).value();
+        Player player{m_realm, before, visit->cast};
         StartDay(player.account);
         rule(player);
         m_realm.accounts.Save(player.account);
         transaction.Commit();
 
-        visit->second.cast = player.cast;
+        visit->cast = player.cast;
         SendNews(session, player, &before);
         return EErrorCode::SUCCESS;
     } catch (const Refusal& refusal) {
         return refusal.code;
     }
+}
+
+EErrorCode Desk::ServeInRoom(Session& session, const RoomRule& rule) {
+    EErrorCode refusal{};
+    Visit* visit = Admitted(session, refusal);
+    if (!visit) return refusal;
+    Room* room = m_realm.rooms.Of(visit->pid);
+    if (!room) return EErrorCode::MATCH_NOT_EXISTS_ROOM;
+    const Seat across = room->Across(visit->pid);
+    try {
+        auto transaction = m_realm.accounts.Begin();
+        const Account before = m_realm.accounts.Find(visit->pid).value();
+        Player player{m_realm, before, visit->cast};
+        StartDay(player.account);
+
+        auto [rivalVisit, rivalSession] = FindVisit(across.pid);
+        std::optional<Account> rivalBefore;
+        std::optional<Player> rival;
+        if (!across.scripted) {
+            rivalBefore = m_realm.accounts.Find(across.pid);
+            Require(rivalBefore.has_value(), EErrorCode::NOT_FOUND_PLAYER);
+            rival.emplace(m_realm, *rivalBefore, rivalVisit ? rivalVisit->cast : std::nullopt);
+            StartDay(rival->account);
+        }
+        rule(player, rival ? &*rival : nullptr, *room);
+        m_realm.accounts.Save(player.account);
+        if (rival) m_realm.accounts.Save(rival->account);
+        transaction.Commit();
+
+        visit->cast = player.cast;
+        SendNews(session, player, &before);
+        if (rival && rivalVisit) {
+            rivalVisit->cast = rival->cast;
+            SendNews(*rivalSession, *rival, &*rivalBefore);
+        }
+        return EErrorCode::SUCCESS;
+    } catch (const Refusal& refusal) {
+        return refusal.code;
+    }
+}
+
+std::pair<Desk::Visit*, Session*> Desk::FindVisit(int64_t pid) {
+    for (Session* session : m_server.Sessions()) {
+        const auto visit = m_visits.find(session->PeerID());
+        if (visit != m_visits.end() && visit->second.pid == pid) return {&visit->second, session};
+    }
+    return {nullptr, nullptr};
 }
 
 void Desk::StartDay(Account& account) const {

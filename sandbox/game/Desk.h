@@ -41,6 +41,18 @@ public:
             session.Send(ack);
         });
     }
+    /// The same for a player who sits in a room, which is refused elsewhere. The rule may change the accounts of both
+    /// players, which are kept or undone as one, and each player hears of what changed in theirs. Across from a
+    /// scripted opponent, which has no account, `rival` is null.
+    template <class Request, class Ack>
+    void AnswerInRoom(void (*rule)(Player& player, Player* rival, Room& room, const Request&, Ack&)) {
+        m_server.On<Request>([this, rule](Session& session, const Request& request) {
+            Ack ack;
+            ack.ErrorCode = ServeInRoom(
+                session, [&](Player& player, Player* rival, Room& room) { rule(player, rival, room, request, ack); });
+            session.Send(ack);
+        });
+    }
 
     Faults faults;
 
@@ -52,7 +64,14 @@ private:
 
     void LogIn(Session& session, const C2GSProtocol_LoginReq& request);
     Player Admit(const C2GSProtocol_LoginReq& request, GS2CProtocol_LoginAck& ack);
+    using RoomRule = std::function<void(Player&, Player*, Room&)>;
+
     EErrorCode Serve(Session& session, const std::function<void(Player&)>& rule);
+    EErrorCode ServeInRoom(Session& session, const RoomRule& rule);
+    /// Null when the session has not logged in; also gives the refusal of the desk's faults.
+    Visit* Admitted(Session& session, EErrorCode& refusal);
+    /// The visit and the session of a player who is logged in.
+    std::pair<Visit*, Session*> FindVisit(int64_t pid);
     void StartDay(Account& account) const;
     void SendNonsense(Session& session);
 

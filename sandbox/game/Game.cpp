@@ -7,18 +7,20 @@ namespace sandbox {
 
 Game::Game(GameServer& server, Scenarios& scenarios, const Clock& clock, const std::filesystem::path& dataFolder,
            uint64_t seed)
-    : m_realm{m_tables, scenarios, clock,
-              AccountStore(dataFolder.empty() ? dataFolder : dataFolder / "accounts.sqlite"), Random(seed)},
+    : m_realm{m_tables, scenarios, clock, Database(dataFolder.empty() ? dataFolder : dataFolder / "accounts.sqlite"),
+              seed},
       m_desk(server, m_realm) {
     for (const char* name : {"gdpr", "linked-elsewhere", "refuse-cast", "two-taps", "veteran"}) scenarios.Declare(name);
     AddCommandRules(m_desk);
     AddFishingRules(m_desk);
     AddLinkingRules(m_desk);
     AddOptionRules(m_desk);
+    AddRankingRules(m_desk);
     AddShopRules(m_desk);
     AddTackleRules(m_desk);
     AddShopSync(server, clock);
     AddQuietAnswers(server);
+    server.Updating.Add(&m_desk, [this] { m_realm.calendar.Update(); });
 }
 
 void Game::LoadTables(const std::filesystem::path& archive, const std::string& password) {

@@ -20,6 +20,10 @@ public:
     /// The rules' design data, which a test may extend.
     CReferenceManager& Tables() { return m_tables; }
     Desk::Faults& Faults() { return m_desk.faults; }
+    /// What all players share, for a test that arranges it.
+    Realm& GetRealm() { return m_realm; }
+    /// Where a test adds a rule of its own.
+    Desk& GetDesk() { return m_desk; }
 
 private:
     CReferenceManager m_tables;

@@ -6,7 +6,8 @@ class Session;
 struct Account;
 struct Player;
 
-/// Tells the client what has changed since `before`; with null, everything. The lures go last, since they end a login.
+/// Tells the client what has changed since `before`; with null, everything. The parts go in the order in which
+/// `Account` lists them, so the lures go last, as they end a login.
 void SendNews(Session& session, const Player& player, const Account* before);
 
 }  // namespace sandbox

@@ -6,6 +6,10 @@
 #include "base/time/Clock.h"
 #include "refdata/tables/CReferenceManager.h"
 #include "sandbox/Scenarios.h"
+#include "sandbox/game/realm/Calendar.h"
+#include "sandbox/game/realm/Ledger.h"
+#include "sandbox/game/realm/Rankings.h"
+#include "sandbox/game/realm/Rooms.h"
 #include "sandbox/game/store/AccountStore.h"
 
 namespace sandbox {
@@ -26,7 +30,7 @@ T& Found(T* pointer, EErrorCode otherwise = EErrorCode::INVALID) {
     return *pointer;
 }
 
-/// What the rules of all players share.
+/// What the rules of all players share: the accounts and the services beside them, all in one database.
 struct Realm {
     /// A number of the common configuration table; 0 when it is absent.
     int Config(const std::string& key) const;
@@ -34,8 +38,16 @@ struct Realm {
     const CReferenceManager& tables;
     const Scenarios& scenarios;
     const Clock& clock;
-    AccountStore accounts;
-    Random random;
+    Database database;
+    uint64_t seed = 0;
+
+    Random random{seed};
+    AccountStore accounts{database};
+    Calendar calendar{clock};
+    Rankings rankings{database, calendar, clock, seed};
+    Ledger ledger{database};
+    /// Last no longer than the sandbox, as the sessions in them do.
+    Rooms rooms;
 };
 
 }  // namespace sandbox

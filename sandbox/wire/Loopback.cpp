@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "base/World.h"
+#include "base/WorldVisit.h"
 #include "net/Uri.h"
 
 namespace sandbox {
@@ -54,10 +56,12 @@ private:
 
 }  // namespace
 
-/// One connection, both ends of it.
+/// One connection, both ends of it. What happens on it happens in the world of the client that opened it, since one
+/// process may play several clients, each in a world of its own.
 class Loopback::Link final : public Connection, public std::enable_shared_from_this<Link> {
 public:
-    Link(Loopback& network, WebSocket::Events events) : m_network(network), m_events(std::move(events)) {}
+    Link(Loopback& network, WebSocket::Events events)
+        : m_network(network), m_events(std::move(events)), m_world(World::CurrentOrNone()) {}
 
     void Open(bool reachable) {
         Later(m_network.faults.latency, [this, reachable] {
@@ -85,11 +89,13 @@ public:
     /// The client has let go of its socket.
     void Abandon() {
         m_events = {};
+        m_world = nullptr;
         Later(m_network.faults.latency, [this] { Cut(); });
     }
     void Cut() {
         if (std::exchange(m_ended, true)) return;
         m_network.m_server.Disconnected(*this);
+        const WorldVisit visit(m_world);
         if (m_events.closed) m_events.closed();
     }
 
@@ -98,6 +104,7 @@ public:
 private:
     void Later(TimeSpan delay, std::function<void()> action) {
         m_network.Schedule(delay, [self = shared_from_this(), action = std::move(action)] {
+            const WorldVisit visit(self->m_world);
             if (!self->m_ended) action();
         });
     }
@@ -118,6 +125,7 @@ private:
 
     Loopback& m_network;
     WebSocket::Events m_events;
+    World* m_world;
     int m_frames = 0;
     bool m_open = false;
     bool m_closing = false;
@@ -180,7 +188,11 @@ std::unique_ptr<WebSocket> Loopback::CreateSocket(const std::string& url, WebSoc
 
 std::unique_ptr<PeriodicTimer> Loopback::StartTimer(TimeSpan first, TimeSpan period, std::function<void()> tick) {
     auto timer = std::make_unique<Timer>();
-    timer->tick = std::make_shared<std::function<void()>>(std::move(tick));
+    // A timer ticks in the world of the client that started it.
+    timer->tick = std::make_shared<std::function<void()>>([world = World::CurrentOrNone(), tick = std::move(tick)] {
+        const WorldVisit visit(world);
+        tick();
+    });
     ScheduleTick(first, period, timer->tick);
     return timer;
 }

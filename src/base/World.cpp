@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "base/WorldVisit.h"
 #include "base/text/TypeName.h"
 
 namespace {
@@ -21,6 +22,12 @@ World::~World() {
     }
     currentWorld = m_previous;
 }
+
+WorldVisit::WorldVisit(World* world) : m_previous(currentWorld) {
+    if (world) currentWorld = world;
+}
+
+WorldVisit::~WorldVisit() { currentWorld = m_previous; }
 
 World& World::Current() {
     if (!currentWorld) throw std::logic_error("There is no world on this thread");

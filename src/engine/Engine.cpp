@@ -162,6 +162,7 @@ void Engine::SleepUntil(TimeSpan time) {
 
 void Engine::Draw() {
     if (!m_window) m_window = std::make_unique<Window>(Window::Visibility::Hidden);
+    m_window->MakeCurrent();
     if (!m_renderer) m_renderer = std::make_unique<GlRenderer>();
 
     m_cost.geometry = Measure([this] {

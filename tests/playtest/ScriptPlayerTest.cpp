@@ -73,8 +73,8 @@ protected:
 TEST(ScriptTest, ReadsEachStepAndNamesTheLineOfAWrongOne) {
     const Script script = Script::Parse(
         "# a comment\n\nwait Title.m_start 3\r\nexpect Title/Name  \"  Gone, fishing \"\nmove -12 40.5\nmonkey 20\n"
-        "storm 2.5\nhome Lobby.m_tab 60 Result.m_on Popup.m_ok\ndisk full\n");
-    ASSERT_EQ(script.steps.size(), 7);
+        "storm 2.5\nhome Lobby.m_tab 60 Result.m_on Popup.m_ok\ndisk full\nplayer 3\nplayer 2\n");
+    ASSERT_EQ(script.steps.size(), 9);
     EXPECT_EQ(script.steps[0].line, 3);
     EXPECT_EQ(script.steps[0].number, 3);
     EXPECT_EQ(script.steps[1].text, "  Gone, fishing ");
@@ -83,10 +83,14 @@ TEST(ScriptTest, ReadsEachStepAndNamesTheLineOfAWrongOne) {
     EXPECT_EQ(script.steps[4].number, 2.5f);
     EXPECT_THAT(script.steps[5].exits, testing::ElementsAre("Result.m_on", "Popup.m_ok"));
     EXPECT_EQ(script.steps[6].text, "full");
+    EXPECT_EQ(script.steps[8].count, 2);
+    EXPECT_EQ(script.Players(), 3);
+    EXPECT_EQ(Script::Parse("dump\n").Players(), 1);
 
-    for (const char* wrong :
-         {"jump A", "wait", "wait A -1", "expect A", "sleep soon", "tap A B", "move 1", "release now",
-          "shot picture.jpg", "monkey 0", "storm -1", "home", "home A soon", "balances now", "disk", "disk half"}) {
+    for (const char* wrong : {"jump A",    "wait",   "wait A -1",   "expect A",         "sleep soon",
+                              "tap A B",   "move 1", "release now", "shot picture.jpg", "monkey 0",
+                              "storm -1",  "home",   "home A soon", "balances now",     "disk",
+                              "disk half", "player", "player 0",    "player 5",         "player two"}) {
         try {
             Script::Parse(std::string("dump\n") + wrong);
             ADD_FAILURE() << wrong;

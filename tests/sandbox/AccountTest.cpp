@@ -3,6 +3,7 @@
 #include "base/files/Files.h"
 #include "base/files/TemporaryFolder.h"
 #include "sandbox/game/Player.h"
+#include "sandbox/game/store/Database.h"
 
 namespace sandbox {
 namespace {
@@ -14,7 +15,8 @@ TEST(AccountStore, KeepsWhatWasCommittedAndNoKeyInTheClear) {
     Account account;
     std::string key;
     {
-        AccountStore store(file);
+        Database database(file);
+        AccountStore store(database);
         account = store.Create();
         key = store.IssueAccessKey(account.pid);
         account.lures[7] = {.level = 2, .cards = 5};
@@ -28,7 +30,8 @@ TEST(AccountStore, KeepsWhatWasCommittedAndNoKeyInTheClear) {
     }
     EXPECT_EQ(ReadTextFile(file)->find(key), std::string::npos);
 
-    AccountStore store(file);
+    Database database(file);
+    AccountStore store(database);
     EXPECT_EQ(store.Find(account.pid)->lures, account.lures);
     EXPECT_EQ(store.FindLink(EPlatform::GOOGLE, hostile), account.pid);
     EXPECT_TRUE(store.IsAccessKey(account.pid, key));
@@ -36,6 +39,41 @@ TEST(AccountStore, KeepsWhatWasCommittedAndNoKeyInTheClear) {
     EXPECT_FALSE(store.IsAccessKey(store.Create().pid, key));
     EXPECT_FALSE(store.RecordOrder("paid"));
     EXPECT_TRUE(store.RecordOrder("refused"));
+}
+
+TEST(AccountStore, ReadsWhatEarlierVersionsStored) {
+    // As the sandbox stored it before the account listed its parts itself: maps with number keys are lists of pairs,
+    // and a member that is missing, as "rewards" is here, keeps its default.
+    const char* earlier = R"({"abGroups":[[2001,1]],"boosters":[[1,3]],"consent":{"accepted":true,"targetedAds":false,
+        "under16":false},"licences":[[1,2],[2,1]],"links":[[1,"someone"]],"lures":[[100,{"cards":4,"inUse":true,
+        "level":2,"rod":1}]],"purchases":[[9,1]],"pushLevel":1,"records":[[100,{"coins":20,"fish":100,
+        "sizePoint":350,"stars":3}]],"rewardDay":739768,"rods":[[1,{"level":1,"row":1}]],"standing":{
+        "coinRewardsToday":2,"coins":300,"experience":7,"goldBars":20,"level":3}})";
+    const TemporaryFolder folder;
+    const auto file = folder.Path() / "accounts.sqlite";
+    Database database(file);
+    AccountStore store(database);
+    const int64_t pid = store.Create().pid;
+    database.Run("UPDATE accounts SET state = ? WHERE pid = ?", {earlier, pid});
+
+    const Account account = store.Find(pid).value();
+    EXPECT_EQ(account.pid, pid);
+    EXPECT_EQ(account.standing,
+              (Standing{.level = 3, .experience = 7, .coins = 300, .goldBars = 20, .coinRewardsToday = 2}));
+    EXPECT_EQ(account.lures.at(100), (Lure{.level = 2, .cards = 4, .rod = 1, .inUse = true}));
+    EXPECT_EQ(account.records.at(100).sizePoint, 350);
+    EXPECT_EQ(account.licences.at(2), ELicense::NORMAL);
+    EXPECT_EQ(account.links.at(EPlatform::GOOGLE), "someone");
+    EXPECT_EQ(account.pushLevel, static_cast<EPushConfigLevel>(1));
+    EXPECT_TRUE(account.consent.accepted);
+    EXPECT_TRUE(account.rewards.empty());
+
+    store.Save(account);
+    const Account again = store.Find(pid).value();
+    EXPECT_EQ(again.lures, account.lures);
+    EXPECT_EQ(again.standing, account.standing);
+    EXPECT_EQ(again.abGroups, account.abGroups);
+    EXPECT_EQ(again.rewardDay, account.rewardDay);
 }
 
 struct PlayerTest : testing::Test {
@@ -49,7 +87,7 @@ struct PlayerTest : testing::Test {
     CReferenceManager tables;
     Scenarios scenarios;
     SteppedClock clock;
-    Realm realm{tables, scenarios, clock, AccountStore({}), Random(1)};
+    Realm realm{tables, scenarios, clock, Database({}), 1};
 };
 
 TEST_F(PlayerTest, LevellingUpOpensAMapWithItsRodAndLure) {

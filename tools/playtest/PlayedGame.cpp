@@ -6,6 +6,7 @@
 
 #include "app/Game.h"
 #include "base/Random.h"
+#include "base/WorldVisit.h"
 #include "base/files/Files.h"
 #include "base/files/Settings.h"
 #include "base/files/TemporaryFolder.h"
@@ -30,7 +31,8 @@ struct PlayedGame::Parts {
     std::optional<Storm> storm;
 };
 
-PlayedGame::PlayedGame(const PlayOptions& options) : m_parts(std::make_unique<Parts>()) {
+PlayedGame::PlayedGame(const PlayOptions& options, PlayedGame* host)
+    : m_parts(std::make_unique<Parts>()), m_host(host) {
     // First, so that it sees every write and outlives them all.
     if (options.seam) m_world.Provide<FileReplacementSeam>(options.seam);
     const bool ownServer = options.resourceUrl.empty();
@@ -49,7 +51,11 @@ PlayedGame::PlayedGame(const PlayOptions& options) : m_parts(std::make_unique<Pa
     m_world.Emplace<Engine>(Engine::Mode::OffScreen);
 
     m_resourceUrl = options.resourceUrl;
-    if (ownServer) {
+    if (host && host->m_parts->wire) {
+        m_world.Provide<Transport>(host->m_parts->wire);
+        m_world.Provide<HttpClient>(host->m_parts->wire);
+        m_resourceUrl = host->m_resourceUrl;
+    } else if (ownServer) {
         const sandbox::SandboxOptions sandboxOptions{.contentFolder = ContentFolder(),
                                                      .dataFolder = folders.data / "sandbox",
                                                      .seed = options.seed,
@@ -73,18 +79,26 @@ void PlayedGame::Start() { StartGame(m_world, {.resourceUrl = m_resourceUrl}); }
 
 Engine& PlayedGame::GetEngine() { return m_world.Require<Engine>(); }
 
-void PlayedGame::Frame() {
-    GetEngine().Step();
+void PlayedGame::Step() { GetEngine().Step(); }
+
+void PlayedGame::Pump() {
     if (m_parts->storm) m_parts->storm->Frame();
     if (m_parts->wire) m_parts->wire->Pump();
 }
 
-Storm* PlayedGame::GetStorm() { return m_parts->storm ? &*m_parts->storm : nullptr; }
+Storm* PlayedGame::GetStorm() {
+    if (m_host) return m_host->GetStorm();
+    return m_parts->storm ? &*m_parts->storm : nullptr;
+}
+
+sandbox::Sandbox* PlayedGame::GetSandbox() { return m_host ? m_host->GetSandbox() : m_parts->servers.get(); }
 
 std::string PlayedGame::BalanceDifference() {
-    if (!m_parts->servers) return "there is no sandbox to compare with";
+    sandbox::Sandbox* servers = GetSandbox();
+    if (!servers) return "there is no sandbox to compare with";
+    const WorldVisit visit(&m_world);
     const AccountManager& client = AccountManager::Instance();
-    const std::optional<sandbox::Account> kept = m_parts->servers->game.Accounts().Find(client.PID());
+    const std::optional<sandbox::Account> kept = servers->game.Accounts().Find(client.PID());
     if (!kept) return fmt::format("the sandbox has no player {}", client.PID());
     const sandbox::Standing& standing = kept->standing;
     if (client.Coin() == standing.coins && client.GoldBar() == standing.goldBars) return {};

@@ -1,5 +1,6 @@
 #include "tools/playtest/Script.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -12,6 +13,8 @@ namespace {
 
 /// How long `wait` and `gone` wait when the script does not say.
 constexpr float kDefaultWait = 10;
+/// Each player is a whole game; a few are enough for anything that players do together.
+constexpr int kMostPlayers = 4;
 
 struct Grammar {
     std::string_view name;
@@ -37,6 +40,7 @@ constexpr std::array kGrammar{
     Grammar{"home", Script::Verb::Home, "home TARGET [SECONDS [EXIT...]]"},
     Grammar{"balances", Script::Verb::Balances, "balances"},
     Grammar{"disk", Script::Verb::Disk, "disk full|free"},
+    Grammar{"player", Script::Verb::Player, "player 1-4"},
 };
 
 /// The first word and the rest of the line after it.
@@ -110,6 +114,11 @@ public:
                 if (m_words[0] != "full" && m_words[0] != "free") Fail();
                 step.text = m_words[0];
                 break;
+            case Player:
+                Count(1, 1);
+                step.count = ParseNumber<int>(m_words[0]).value_or(0);
+                if (step.count < 1 || step.count > kMostPlayers) Fail();
+                break;
             case Release:
             case Back:
             case Dump:
@@ -161,4 +170,12 @@ Script Script::Parse(std::string_view text) {
         script.steps.push_back(std::move(step));
     }
     return script;
+}
+
+int Script::Players() const {
+    int players = 1;
+    for (const Step& step : steps) {
+        if (step.verb == Verb::Player) players = std::max(players, step.count);
+    }
+    return players;
 }

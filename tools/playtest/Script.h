@@ -26,7 +26,8 @@ public:
         Storm,
         Home,
         Balances,
-        Disk
+        Disk,
+        Player
     };
 
     struct Step {
@@ -41,7 +42,7 @@ public:
         /// Seconds to wait or sleep, the distances of `move`, or the game minutes of `storm` (0 for the default).
         float number = 0;
         float secondNumber = 0;
-        /// Random steps of `monkey`.
+        /// Random steps of `monkey`; the player of `player`, from 1.
         int count = 0;
         /// For `home`: the ways out of screens that keep the back key to themselves, tapped where they can be.
         std::vector<std::string> exits;
@@ -55,6 +56,9 @@ public:
 
     /// Throws `Error` for an unknown step or wrong arguments.
     static Script Parse(std::string_view text);
+
+    /// How many players the script has: the highest that a `player` step names, or 1.
+    int Players() const;
 
     std::vector<Step> steps;
 };

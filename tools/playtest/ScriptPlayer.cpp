@@ -67,8 +67,8 @@ ScriptPlayer::ScriptPlayer(Engine& engine, std::function<void()> frame, std::ost
 
 ScriptPlayer::~ScriptPlayer() = default;
 
-std::optional<ScriptPlayer::Failure> ScriptPlayer::Play(const Script& script) {
-    for (const Script::Step& step : script.steps) {
+std::optional<ScriptPlayer::Failure> ScriptPlayer::Play(std::span<const Script::Step> steps) {
+    for (const Script::Step& step : steps) {
         try {
             Run(step);
         } catch (const StepFailed& failure) {
@@ -103,6 +103,7 @@ void ScriptPlayer::Run(const Script::Step& step) {
         case Script::Verb::Home: GoHome(step); break;
         case Script::Verb::Balances: CompareBalances(); break;
         case Script::Verb::Disk: ChangeDisk(step.text); break;
+        case Script::Verb::Player: break;
     }
 }
 

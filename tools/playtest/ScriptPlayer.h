@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <string>
 
 #include "base/Tracked.h"
@@ -47,7 +48,10 @@ public:
     void SetSandbox(Sandbox sandbox) { m_sandbox = std::move(sandbox); }
 
     /// Stops at the first step that fails, and tells which.
-    std::optional<Failure> Play(const Script& script);
+    std::optional<Failure> Play(const Script& script) { return Play(script.steps); }
+    /// The same for some of a script's steps; a finger that is still down is lifted at their end. A `player` step,
+    /// which chooses who plays, does nothing here.
+    std::optional<Failure> Play(std::span<const Script::Step> steps);
 
 private:
     /// Thrown by a step that fails.

@@ -6,7 +6,7 @@
 
 #include "base/Log.h"
 #include "base/files/Files.h"
-#include "tools/playtest/PlayedGame.h"
+#include "tools/playtest/Party.h"
 #include "tools/playtest/ReplacementKill.h"
 #include "tools/playtest/Script.h"
 #include "tools/playtest/ScriptPlayer.h"
@@ -30,15 +30,8 @@ int Play(const std::filesystem::path& file, const PlayOptions& options, float st
         return kFailed;
     }
 
-    PlayedGame game(options);
-    // Listening before the game starts, so that a fault while it builds its scene fails the first step too.
-    ScriptPlayer player(
-        game.GetEngine(), [&game] { game.Frame(); }, std::cout);
-    player.SetSandbox({.storm = game.GetStorm(),
-                       .balanceDifference = [&game] { return game.BalanceDifference(); },
-                       .stormMinutes = stormMinutes});
-    game.Start();
-    const std::optional<ScriptPlayer::Failure> failure = player.Play(script);
+    Party party(options, script.Players(), std::cout, stormMinutes);
+    const std::optional<ScriptPlayer::Failure> failure = party.Play(script);
     if (!failure) return EXIT_SUCCESS;
     fmt::print(stderr, "{}:{}: {}: {}\nOn the screen:\n{}", file.string(), failure->line, failure->step,
                failure->reason, failure->screen);
@@ -59,6 +52,7 @@ int main(int argc, char** argv) {
         "  wait TARGET [SECONDS]   gone TARGET [SECONDS]   expect TARGET TEXT   sleep SECONDS\n"
         "  tap TARGET   press TARGET   move DX DY   release   back\n"
         "  shot FILE.png   dump   monkey STEPS   storm [MINUTES]   home TARGET [SECONDS]   balances   disk full|free\n"
+        "  player N (the steps after it are another player's, in a game of their own against the same sandbox)\n"
         "A target is Screen, Screen.field, Screen.field[2] or Screen/child/child. Touches go through hit-testing,\n"
         "so a covered or hidden target fails. Without --resource-url the game plays against its own sandbox on a\n"
         "stepped clock, as fast as it can; with one, on real sockets and the real clock.");

@@ -32,20 +32,11 @@ void Reply(GameServer& server, EProtocolID request) {
     server.On(request, [](Session& session) { session.Send(Ack{}); });
 }
 
+/// The rankings that no rule keeps yet: trophies come from battles, and a fish's ranking from every player's records.
 void AddEmptyRankings(GameServer& server) {
     Reply<C2GSProtocol_SearchTrophyRankingReq, GS2CProtocol_SearchTrophyRankingAck>(server);
     Reply<C2GSProtocol_SearchFishTopRankerReq, GS2CProtocol_SearchFishTopRankerAck>(server);
     Reply<C2GSProtocol_SearchFishRankingReq, GS2CProtocol_SearchFishRankingAck>(server);
-    Reply<C2GSProtocol_SearchRushRankingReq, GS2CProtocol_SearchRushRankingAck>(server);
-    Reply<C2GSProtocol_SearchMastersRankingReq, GS2CProtocol_SearchMastersRankingAck>(server);
-    Reply<C2GSProtocol_SearchBeginnerMastersRankingReq, GS2CProtocol_SearchBeginnerMastersRankingAck>(server);
-    Reply<GS2CProtocol_SearchQuestRankingAck>(server, C2GSProtocol::SearchQuestRankingReq);
-    Reply<GS2CProtocol_SearchWeeklyQuestRankingAck>(server, C2GSProtocol::SearchWeeklyQuestRankingReq);
-    Reply<GS2CProtocol_SearchRushMyRankAck>(server, C2GSProtocol::SearchRushMyRankReq);
-    Reply<GS2CProtocol_SearchMastersMyRankAck>(server, C2GSProtocol::SearchMastersMyRankReq);
-    Reply<GS2CProtocol_SearchQuestMyRankAck>(server, C2GSProtocol::SearchQuestMyRankReq);
-    Reply<GS2CProtocol_SearchWeeklyQuestMyRankAck>(server, C2GSProtocol::SearchWeeklyQuestMyRankReq);
-    Reply<GS2CProtocol_SearchBeginnerMastersMyRankAck>(server, C2GSProtocol::SearchBeginnerMastersMyRankReq);
 }
 
 }  // namespace

@@ -12,11 +12,14 @@ void AddCommandRules(Desk& desk);
 void AddFishingRules(Desk& desk);
 void AddLinkingRules(Desk& desk);
 void AddOptionRules(Desk& desk);
+/// The rankings of the running rounds, and each player's place in them.
+void AddRankingRules(Desk& desk);
 void AddShopRules(Desk& desk);
 /// Sends the shop's offers again whenever the client finds its own run out.
 void AddShopSync(GameServer& server, const Clock& clock);
 void AddTackleRules(Desk& desk);
-/// Plain, valid answers for the features in which nothing is going on: events, quests, rankings, packs, gifts, battles.
+/// Plain, valid answers for the features in which nothing is going on: events, quests, some rankings, packs, gifts,
+/// battles.
 void AddQuietAnswers(GameServer& server);
 
 }  // namespace sandbox

@@ -1,22 +1,13 @@
 #include "sandbox/game/store/AccountStore.h"
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 #include <openssl/rand.h>
 #include <openssl/sha.h>
 
 #include "base/Bytes.h"
+#include "sandbox/game/store/DescribedJson.h"
 
 namespace sandbox {
-
-// A member that an older file lacks keeps its default.
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Lure, level, cards, rod, inUse)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Rod, row, level)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Catch, fish, sizePoint, coins, stars)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Standing, level, experience, coins, goldBars, coinRewardsToday)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Consent, accepted, under16, targetedAds)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Account, standing, rewardDay, consent, pushLevel, lures, records, rods,
-                                                licences, boosters, rewards, purchases, abGroups, links)
 
 namespace {
 
@@ -30,7 +21,7 @@ std::string Digest(const std::string& key) {
 
 }  // namespace
 
-AccountStore::AccountStore(const std::filesystem::path& file) : m_database(file) {
+AccountStore::AccountStore(Database& database) : m_database(database) {
     m_database.Run("CREATE TABLE IF NOT EXISTS accounts (pid INTEGER PRIMARY KEY AUTOINCREMENT, state TEXT NOT NULL)");
     m_database.Run("CREATE TABLE IF NOT EXISTS access_keys (pid INTEGER, digest TEXT, PRIMARY KEY (pid, digest))");
     m_database.Run(

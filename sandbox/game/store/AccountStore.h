@@ -11,8 +11,9 @@ namespace sandbox {
 /// The accounts on disk, with their access keys, provider links and store orders.
 class AccountStore {
 public:
-    /// With an empty path nothing outlives the store.
-    explicit AccountStore(const std::filesystem::path& file);
+    /// Makes its tables in the database, which outlives it and which the realm's other services share, so that one
+    /// transaction holds all that a request changes.
+    explicit AccountStore(Database& database);
 
     Database::Transaction Begin() { return Database::Transaction(m_database); }
 
@@ -32,7 +33,7 @@ public:
     bool RecordOrder(const std::string& order);
 
 private:
-    Database m_database;
+    Database& m_database;
 };
 
 }  // namespace sandbox

@@ -20,24 +20,43 @@ Database::Database(const std::filesystem::path& file) : m_handle(nullptr, &sqlit
     Run("PRAGMA synchronous = NORMAL");
 }
 
-std::optional<std::string> Database::Run(const char* sql, std::initializer_list<Parameter> parameters) {
-    sqlite3_stmt* statement = nullptr;
-    Check(sqlite3_prepare_v2(m_handle.get(), sql, -1, &statement, nullptr));
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalizer(statement, &sqlite3_finalize);
+Database::Statement Database::Prepare(const char* sql, std::initializer_list<Parameter> parameters) {
+    sqlite3_stmt* handle = nullptr;
+    Check(sqlite3_prepare_v2(m_handle.get(), sql, -1, &handle, nullptr));
+    Statement statement(handle, &sqlite3_finalize);
 
     int index = 1;
     for (const Parameter& parameter : parameters) {
         if (const auto* text = std::get_if<std::string>(&parameter)) {
-            Check(sqlite3_bind_text64(statement, index++, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8));
+            Check(sqlite3_bind_text64(handle, index++, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8));
         } else {
-            Check(sqlite3_bind_int64(statement, index++, std::get<int64_t>(parameter)));
+            Check(sqlite3_bind_int64(handle, index++, std::get<int64_t>(parameter)));
         }
     }
-    const int result = sqlite3_step(statement);
+    return statement;
+}
+
+std::optional<std::string> Database::Run(const char* sql, std::initializer_list<Parameter> parameters) {
+    const Statement statement = Prepare(sql, parameters);
+    const int result = sqlite3_step(statement.get());
     if (result == SQLITE_DONE) return std::nullopt;
     if (result != SQLITE_ROW) Check(result);
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
     return text ? text : "";
+}
+
+std::vector<std::vector<std::string>> Database::Rows(const char* sql, std::initializer_list<Parameter> parameters) {
+    const Statement statement = Prepare(sql, parameters);
+    std::vector<std::vector<std::string>> rows;
+    for (int result; (result = sqlite3_step(statement.get())) != SQLITE_DONE;) {
+        if (result != SQLITE_ROW) Check(result);
+        auto& row = rows.emplace_back();
+        for (int column = 0; column < sqlite3_column_count(statement.get()); ++column) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), column));
+            row.emplace_back(text ? text : "");
+        }
+    }
+    return rows;
 }
 
 void Database::Check(int result) const {

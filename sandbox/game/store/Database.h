@@ -7,8 +7,10 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace sandbox {
 
@@ -22,6 +24,8 @@ public:
 
     /// Runs one statement with bound parameters; gives the first column of its first row, if it has one.
     std::optional<std::string> Run(const char* sql, std::initializer_list<Parameter> parameters = {});
+    /// Runs one query; gives every row, each column as text (empty for null).
+    std::vector<std::vector<std::string>> Rows(const char* sql, std::initializer_list<Parameter> parameters = {});
 
     /// Undoes everything since its construction unless it is committed.
     class Transaction {
@@ -39,6 +43,9 @@ public:
     };
 
 private:
+    using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+    Statement Prepare(const char* sql, std::initializer_list<Parameter> parameters);
     void Check(int result) const;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_handle;

@@ -25,6 +25,8 @@ public:
     /// In pixels.
     glm::ivec2 Size() const;
     void Swap();
+    /// Makes its drawing context the thread's, where one process draws several windows.
+    void MakeCurrent();
 
     Event<> Closed;
     /// True when the game goes to the background, false when it comes back.
