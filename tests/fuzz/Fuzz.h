@@ -24,26 +24,31 @@ void Fuzz(ByteView input);
 
 /// Decoding an input may hold at most 64 times its size and a mebibyte at once; the worst share is told at the end.
 namespace FuzzBudget {
+constexpr size_t kLarge = 16 * 1024;
+inline size_t Allowed(size_t size) { return 64 * size + 1024 * 1024; }
+/// The closest that any input came to its budget, and the most memory for each byte of a large input.
+inline double worstShare = 0;
 inline double worstRatio = 0;
 inline size_t worstSize = 0;
-inline size_t worstUsed = 0;
 
 inline void Note(size_t size, size_t used) {
-    if (used > 64 * size + 1024 * 1024) {
+    if (used > Allowed(size)) {
         std::fprintf(stderr, "an input of %zu bytes held %zu bytes at once\n", size, used);
         std::abort();
     }
+    worstShare = std::max(worstShare, static_cast<double>(used) / static_cast<double>(Allowed(size)));
+    // For small inputs the fixed costs of a decoder say more than the input.
     const double ratio = static_cast<double>(used) / static_cast<double>(std::max<size_t>(size, 1));
-    // Below a kilobyte the fixed costs of a decoder say more than the input.
-    if (size >= 1024 && ratio > worstRatio) {
+    if (size >= kLarge && ratio > worstRatio) {
         worstRatio = ratio;
         worstSize = size;
-        worstUsed = used;
     }
 }
 inline const int told = std::atexit([] {
-    std::fprintf(stderr, "live memory: at worst %.1f times the input (%zu bytes held for %zu)\n", worstRatio, worstUsed,
-                 worstSize);
+    std::fprintf(stderr,
+                 "live memory: at most %.0f%% of the budget; %.1f bytes a byte at worst for %zu KiB or more "
+                 "(an input of %zu bytes)\n",
+                 100 * worstShare, worstRatio, kLarge / 1024, worstSize);
 });
 }  // namespace FuzzBudget
 #endif

@@ -48,11 +48,22 @@ void ResetPeak() { peak = live.load(); }
 
 }  // namespace LiveMemory
 
+// Every form that takes plain memory, so that each piece is given back by the same hand that took it.
 void* operator new(size_t size) { return LiveMemory::Take(size); }
+void* operator new(size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return LiveMemory::Take(size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+void* operator new[](size_t size, const std::nothrow_t& nothrow) noexcept { return operator new(size, nothrow); }
 void* operator new[](size_t size) { return LiveMemory::Take(size); }
 void operator delete(void* memory) noexcept { LiveMemory::Give(memory); }
 void operator delete[](void* memory) noexcept { LiveMemory::Give(memory); }
 void operator delete(void* memory, size_t) noexcept { LiveMemory::Give(memory); }
 void operator delete[](void* memory, size_t) noexcept { LiveMemory::Give(memory); }
+void operator delete(void* memory, const std::nothrow_t&) noexcept { LiveMemory::Give(memory); }
+void operator delete[](void* memory, const std::nothrow_t&) noexcept { LiveMemory::Give(memory); }
 
 #endif
