@@ -25,5 +25,6 @@ void StorageWatch::NoteDamaged(const std::filesystem::path& file) {
         return;
     }
     Log::Warning("{} is damaged; it is kept as {}", file.string(), aside.string());
+    m_setAside.push_back(aside);
     Damaged(aside);
 }
