@@ -44,7 +44,8 @@ void BenchGame::Frame() {
     Engine& engine = m_game.GetEngine();
     const bool draws = m_drawEvery > 0 && m_frames++ % m_drawEvery == 0;
     engine.SetDrawsEveryFrame(draws);
-    m_game.Frame();
+    m_game.Step();
+    m_game.Pump();
     Sample sample{.cost = engine.LastCost(), .drawn = draws};
     if (!draws) sample.cost = {.logic = sample.cost.logic};
     if (m_measuring) m_samples.push_back(sample);

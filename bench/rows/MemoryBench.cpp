@@ -10,7 +10,8 @@
 #include "bench/Plays.h"
 #include "core/localisation/Localization.h"
 #include "messages/AccountMessages.h"
-#include "protocol/FishingNetwork.h"
+#include "protocol/requests/PlayerRequests.h"
+#include "protocol/requests/TackleRequests.h"
 #include "refdata/tables/CReferenceManager.h"
 #include "tackle/EquipManager.h"
 
@@ -56,11 +57,11 @@ void GoTo(BenchGame& game, const CRefMap& map) {
     const int lure = MapLure(map.ID);
     EquipManager& equipment = EquipManager::Instance();
     if (!equipment.GetLureInfo(lure)) {
-        FishingNetwork::Instance().SendCheatReq(ECheatCommand::CHANGE_LEVEL,
+        PlayerRequests::Instance().SendCheatReq(ECheatCommand::CHANGE_LEVEL,
                                                 {{CCheatKey::Level, std::to_string(map.ReqLevel)}});
         game.Play(kSettle);
     }
-    if (equipment.MyLureInfo()->ID != lure) FishingNetwork::Instance().SendUseLureReq(lure);
+    if (equipment.MyLureInfo()->ID != lure) TackleRequests::Instance().SendUseLureReq(lure);
     game.Play(kSettle);
     if (equipment.GetMySelectMap() != map.ID) throw std::runtime_error("The lure of " + map.Name + " was not taken");
 }

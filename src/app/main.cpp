@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "base/Log.h"
 #include "base/Random.h"
+#include "base/WorkerThread.h"
 #include "base/files/Settings.h"
 #include "base/files/UserFolders.h"
 #include "base/time/Clock.h"
@@ -13,16 +14,20 @@
 
 namespace {
 
+/// What the desktop calls the game: its folders, its keyring entries and its window.
+const ProgramName kProgram{.id = "fishing", .title = "Fishing"};
+
 void Play(const GameOptions& options, const std::filesystem::path& dataDir) {
     World world;
-    const UserFolders& folders = world.Emplace<UserFolders>(UserFolders::Locate("fishing", dataDir));
+    const UserFolders& folders = world.Emplace<UserFolders>(UserFolders::Locate(kProgram.id, dataDir));
     folders.Prepare();
     world.Emplace<Clock, SystemClock>();
     world.Emplace<Random>(Random::FreshSeed());
+    world.Emplace<WorkQueue, WorkerThread>();
     world.Emplace<Settings>(Settings::Load(folders.data));
     world.Emplace<Transport, AsioTransport>();
     world.Emplace<HttpClient, CurlHttpClient>();
-    Engine& engine = world.Emplace<Engine>(Engine::Mode::Window);
+    Engine& engine = world.Emplace<Engine>(Engine::Mode::Window, kProgram);
     StartGame(world, options);
     engine.Run();
 }

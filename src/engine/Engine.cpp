@@ -37,10 +37,12 @@ FrameCost::Duration Measure(const Code& code) {
     return std::chrono::steady_clock::now() - start;
 }
 
-template <class DeviceKind, class StoreKind>
-void ProvideDevices(World& world) {
+template <class DeviceKind, class StoreKind, class... StoreArgs>
+void ProvideDevices(World& world, const StoreArgs&... storeArgs) {
     if (!world.Find<Device>()) world.Emplace<Device, DeviceKind>();
-    if (!world.Find<CredentialStore>()) world.Emplace<CredentialStore, StoreKind>(world.Require<UserFolders>().data);
+    if (!world.Find<CredentialStore>()) {
+        world.Emplace<CredentialStore, StoreKind>(world.Require<UserFolders>().data, storeArgs...);
+    }
 }
 
 /// Drawn pictures are kept with what can be downloaded again, when the program has such a folder.
@@ -66,7 +68,7 @@ struct Engine::Alarm {
     bool isRung = false;
 };
 
-Engine::Engine(Mode mode)
+Engine::Engine(Mode mode, const ProgramName& program)
     : m_recorder(std::make_unique<FrameRecorder>()),
       m_alarm(std::make_shared<Alarm>()),
       m_mode(mode),
@@ -78,8 +80,8 @@ Engine::Engine(Mode mode)
     LayingOut.Add(widgets, &UISystem::LayOut);
     Drawing.Add(widgets, &UISystem::Draw);
     if (mode == Mode::Window) {
-        ProvideDevices<SystemDevice, KeyringCredentialStore>(World::Current());
-        m_window = std::make_unique<Window>(Window::Visibility::Shown);
+        ProvideDevices<SystemDevice, KeyringCredentialStore>(World::Current(), program);
+        m_window = std::make_unique<Window>(Window::Visibility::Shown, program.title);
         m_window->Closed.Add([] { Service<Device>().Quit(); });
         m_window->Backgrounded.Add(this, &Engine::SetPaused);
         m_audio = std::make_unique<AudioOutput>();
@@ -161,7 +163,8 @@ void Engine::SleepUntil(TimeSpan time) {
 }
 
 void Engine::Draw() {
-    if (!m_window) m_window = std::make_unique<Window>(Window::Visibility::Hidden);
+    // A hidden window is there only for its context, so it needs no title.
+    if (!m_window) m_window = std::make_unique<Window>(Window::Visibility::Hidden, std::string());
     m_window->MakeCurrent();
     if (!m_renderer) m_renderer = std::make_unique<GlRenderer>();
 

@@ -7,6 +7,7 @@
 
 #include "base/World.h"
 #include "base/time/DateTime.h"
+#include "engine/device/ProgramName.h"
 #include "engine/render/Image.h"
 
 class AudioOutput;
@@ -30,8 +31,8 @@ struct FrameCost {
 
 /// Runs the frame: input, the scene, layout, drawing, the end of the frame.
 ///
-/// Give the world its `Clock`, `Random` and `UserFolders`, then `world.Emplace<Engine>(mode)`. The engine adds its own
-/// components and decoders, and a `Device` and a `CredentialStore` where the world has none.
+/// Give the world its `Clock`, `Random` and `UserFolders`, then `world.Emplace<Engine>(mode, program)`. The engine adds
+/// its own components and decoders, and a `Device` and a `CredentialStore` where the world has none.
 class Engine : public Tracked {
 public:
     enum class Mode {
@@ -41,7 +42,8 @@ public:
         OffScreen,
     };
 
-    explicit Engine(Mode mode);
+    /// Only a window and the keyring show the program's name, so off screen it may be left out.
+    explicit Engine(Mode mode, const ProgramName& program = {});
     ~Engine();
 
     /// Runs frames until the player closes the window or the game quits.

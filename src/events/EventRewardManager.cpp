@@ -1,12 +1,12 @@
 #include "events/EventRewardManager.h"
 
-#include "protocol/FishingNetwork.h"
+#include "protocol/requests/EventRequests.h"
 
 bool EventRewardManager::ShowEventRankingRewardPopup(const EventRewardClaim& claim) {
     if (claim.eventType >= EEventType::NORMALQUEST && claim.eventType <= EEventType::BEGINNER_MASTERS) {
         return OpenClaimPopup && OpenClaimPopup(claim);
     }
-    FishingNetwork::Instance().SendReceiveEventRewardReq(claim.eventType, claim.eventRewardType, claim.roundID);
+    EventRequests::Instance().SendReceiveEventRewardReq(claim.eventType, claim.eventRewardType, claim.roundID);
     claim.onClose();
     return false;
 }

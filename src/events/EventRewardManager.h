@@ -2,21 +2,8 @@
 
 #include <functional>
 
-#include "base/Callback.h"
+#include "common/EventRewardClaim.h"
 #include "core/SingletonComponent.h"
-#include "messages/Enums.h"
-
-struct CRewardItemInfo;
-
-/// A reward that the player is about to claim.
-struct EventRewardClaim {
-    int rank = 0;
-    std::shared_ptr<CRewardItemInfo> rewardItem;
-    EEventType eventType{};
-    EEventRewardType eventRewardType{};
-    int64_t roundID = 0;
-    Callback<> onClose;
-};
 
 /// Leads each event reward to the claim popup of its kind.
 class EventRewardManager final : public SingletonComponent<EventRewardManager> {

@@ -2,7 +2,7 @@
 
 #include "messages/RankingMessages.h"
 #include "protocol/AccountManager.h"
-#include "protocol/FishingNetwork.h"
+#include "protocol/requests/EventRequests.h"
 #include "refdata/DataManager.h"
 
 namespace {
@@ -77,17 +77,17 @@ void FishRushManager::SendJoinEventReq(Callback<> CallbackJoinEvent) {
     if (!m_unlockLevel) m_unlockLevel = RushConfig("RushUnlockLevel");
     if (AccountManager::Instance().Level() < *m_unlockLevel || !PossibleJoin()) return;
     m_CallbackJoinEvent = std::move(CallbackJoinEvent);
-    FishingNetwork::Instance().SendJoinEventReq(EEventType::RUSH);
+    EventRequests::Instance().SendJoinEventReq(EEventType::RUSH);
 }
 
 void FishRushManager::SendSearchRushRankingReq(bool isInOutRank) {
     if (!HasJoined() || !IsPlayingRound()) return;
     m_isSearchEndFishingRank = isInOutRank;
-    FishingNetwork::Instance().SendSearchRushRankingReq(isInOutRank);
+    EventRequests::Instance().SendSearchRushRankingReq(isInOutRank);
 }
 
 void FishRushManager::SendSearchRushMyRankReq() {
-    if (HasJoined()) FishingNetwork::Instance().SendSearchRushMyRankReq();
+    if (HasJoined()) EventRequests::Instance().SendSearchRushMyRankReq();
 }
 
 std::shared_ptr<CRushRankingRecordInfo> FishRushManager::GetRecordUser(int targetRank) const {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "common/Ranking.h"
 #include "core/SingletonComponent.h"
 #include "events/RankedEvent.h"
-#include "events/Ranking.h"
 
 struct CRefRushReward;
 struct CRefRushSeason;

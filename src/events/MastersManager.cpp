@@ -3,10 +3,10 @@
 #include "base/text/Parse.h"
 #include "base/text/Text.h"
 #include "core/CommonDefine.h"
+#include "events/MastersGate.h"
 #include "messages/RankingMessages.h"
-#include "protocol/FishingNetwork.h"
 #include "protocol/PlayerPrompts.h"
-#include "quests/TutorialManager.h"
+#include "protocol/requests/EventRequests.h"
 #include "refdata/DataManager.h"
 
 namespace {
@@ -151,29 +151,30 @@ void MastersManager::OnTimer() {
 
 void MastersManager::OnSettled() {
     for (int checks = std::exchange(m_pendingRewardChecks, 0); checks > 0; --checks) {
-        FishingNetwork::Instance().SendNotifyEventCheckReward(m_eventInfo.EventType);
+        EventRequests::Instance().SendNotifyEventCheckReward(m_eventInfo.EventType);
     }
 }
 
 void MastersManager::SendJoinEventReq(Callback<> CallbackJoinEvent) {
-    if (!TutorialManager::CheckUIActive(TutorialManager::eTutorialUIActive::MainMaster)) return;
+    const MastersGate& gate = MastersGate::Instance();
+    if (!gate.IsOpen || !gate.IsOpen()) return;
     if (!IsBeginner() && !PossibleJoin()) return;
     m_CallbackJoinEvent = std::move(CallbackJoinEvent);
-    FishingNetwork::Instance().SendJoinEventReq(m_eventInfo.EventType);
+    EventRequests::Instance().SendJoinEventReq(m_eventInfo.EventType);
 }
 
 void MastersManager::SendSearchMastersRankingReq(bool isEndFishingRank) {
     if (!HasJoined()) return;
     m_isSearchEndFishingRank = isEndFishingRank;
     Service<PlayerPrompts>().Block();
-    FishingNetwork& network = FishingNetwork::Instance();
+    EventRequests& network = EventRequests::Instance();
     IsBeginner() ? network.SendSearchBeginnerMastersRankingReq(isEndFishingRank)
                  : network.SendSearchMastersRankingReq(isEndFishingRank);
 }
 
 void MastersManager::SendSearchMastersMyRankReq() {
     if (!HasJoined()) return;
-    FishingNetwork& network = FishingNetwork::Instance();
+    EventRequests& network = EventRequests::Instance();
     IsBeginner() ? network.SendSearchBeginnerMastersMyRankReq() : network.SendSearchMastersMyRankReq();
 }
 

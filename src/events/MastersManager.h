@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "common/Ranking.h"
 #include "core/SingletonComponent.h"
 #include "events/RankedEvent.h"
-#include "events/Ranking.h"
 
 struct CMastersRankingRecordInfo;
 struct CRefFish;

@@ -1,7 +1,7 @@
 #include "events/RankedEvent.h"
 
 #include "core/CommonDefine.h"
-#include "protocol/FishingNetwork.h"
+#include "protocol/requests/EventRequests.h"
 #include "refdata/DataManager.h"
 
 RankedEvent::RankedEvent(Component& host, std::vector<EEventType> rewardTypes)
@@ -56,7 +56,7 @@ void RankedEvent::StopCOCheckReward() {
 }
 
 void RankedEvent::CheckRewardAndRejoin() {
-    FishingNetwork::Instance().SendNotifyEventCheckReward(m_eventInfo.EventType);
+    EventRequests::Instance().SendNotifyEventCheckReward(m_eventInfo.EventType);
     if (IsRunning()) m_host.StartRoutine(JoinNextFrame());
 }
 

@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "base/Event.h"
+#include "common/Cooldown.h"
+#include "common/RankingRewardQueue.h"
 #include "engine/scene/Component.h"
-#include "events/Cooldown.h"
-#include "events/RankingRewardQueue.h"
 #include "refdata/tables/RowList.h"
 
 /// What the rush and the masters have in common: a season, a timer, a settlement after a round, and ranking rewards.

@@ -5,15 +5,15 @@
 
 #include "core/PhaseManager.h"
 #include "protocol/AccountManager.h"
-#include "protocol/FishingNetwork.h"
 #include "protocol/PlayerPrompts.h"
+#include "protocol/requests/BattleRequests.h"
 #include "refdata/DataManager.h"
 
 namespace {
 
 constexpr uint8_t kInMapFish = 1;
 
-FishingNetwork& Network() { return FishingNetwork::Instance(); }
+BattleRequests& Network() { return BattleRequests::Instance(); }
 
 }  // namespace
 

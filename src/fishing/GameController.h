@@ -9,6 +9,7 @@
 #include "base/Event.h"
 #include "core/CommonDefine.h"
 #include "core/SceneComponent.h"
+#include "fishing/Fight.h"
 #include "messages/Enums.h"
 
 class AudioClip;
@@ -22,8 +23,8 @@ struct CRefFish;
 struct CRefPlace;
 struct LoadedAsset;
 
-/// The one controller of the fishing scene: the place, the rod and the hooked fish, the rod's cues, the fish's side of
-/// the fight, and the way back to rest when a cast ends.
+/// The one controller of the fishing scene: the place, the rod and the hooked fish, the rod's cues, the fight, which it
+/// steps and animates, and the way back to rest when a cast ends.
 ///
 /// It knows no screen: what a screen must do is raised as an event, which the screens or the application bind.
 class GameController final : public SceneComponent {
@@ -68,15 +69,20 @@ public:
     void ActiveResutBack(bool isActive);
 
     // The fight
+    /// Places the fever zone, takes the fish's stamina and the gear's damage, and starts the fight's steps.
     void OnFightStart();
     void SetGameData();
-    void SetDamage();
     /// Follows the tension gauge's fill, plus the fever's share.
     void SetPullSoundPitch(float value);
     void OnFeverSound(bool isActive);
+    /// After a lost fight for which no retry was bought: puts the scene to rest and reports the failure.
+    void EndLostFight();
+    /// The fight under way or the last one; the screens draw it and pass the player's touches to it.
+    Fight& CurrentFight() { return m_fight; }
+    const Fight& CurrentFight() const { return m_fight; }
 
     bool IsLodAniPlay() const;
-    float FishHpPecent() const;
+    float FishHpPecent() const { return m_fight.FishHpPecent(); }
     const std::shared_ptr<CHookFishInfo>& ResultInfo() const { return m_ResultInfo; }
     const CRefPlace* PlaceInfo() const { return m_PlaceInfo; }
     Ref<MapBase> GetMapBase() const { return m_MapBase; }
@@ -92,6 +98,11 @@ public:
     Callback<> m_CallbackFinghtCancel;
     /// Each hit's damage, for the single screen or, in a battle, the battle screen.
     Event<int> FishDamaged;
+    /// The player's side of the fight took a step, with whether the gauge moved: the open fishing screen draws it.
+    Event<bool> TensionStepped;
+    /// The fight is lost (`LineCut`, `FishRan`) or broken off while the fish still fought; the open fishing screen
+    /// offers the retry and reports the failure.
+    Event<Fight::Outcome> FightLost;
     /// The landing has pulled the fish in: the fishing screen closes at once.
     Event<> LandingScreenClose;
     /// The landing is complete: the result screen opens.
@@ -102,16 +113,6 @@ public:
     std::function<bool()> IsPreviewBooster;
     Event<const std::shared_ptr<CHookFishInfo>&> PreviewResultInfo;
 
-    // The fight's state. Stamina is whole points; damage and times are seconds and points.
-    int FishMaxHp = 3000;
-    int FishPresentHp = 3000;
-    float FishMaxDmg = 150;
-    float FishMinDmg = 100;
-    float DmgTime = 0.5f;
-    float FeverDmgTime = 0.2f;
-    bool IsFeverTime = false;
-    /// Written by the fishing screen every frame of the fight.
-    bool IsFeverDragOn = false;
     bool IngameStart = false;
     GameTypes IngameType = GameTypes::None;
     bool IsNewFish = false;
@@ -131,6 +132,10 @@ private:
     Routine CastRoutine();
     Routine CameraTurn(float rotateY);
     Routine FightRoutine();
+    /// One step of the player's side of the fight; false once that side is over.
+    bool StepTension();
+    /// Closes the fishing screen half a second into the landing.
+    Routine CloseAfterLanding(bool& playerSide);
     Routine FinishRoutine();
     Routine FeverPitchRoutine();
     bool IsCancelled() const;
@@ -185,5 +190,5 @@ private:
     Ref<FishBase> m_FishBaseInfo;
     const CRefPlace* m_PlaceInfo = nullptr;
     bool m_isOutnow = false;
-    float m_defaultFishMaxDmg = 150;
+    Fight m_fight;
 };

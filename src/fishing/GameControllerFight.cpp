@@ -1,4 +1,4 @@
-// The fish's side of the fight: stamina and hits, the fever window, the fish's wandering, the landing and the finish.
+// The fight's steps and what the scene shows of them: the rod's cues, the fish's wandering, the landing and the finish.
 
 #include <array>
 
@@ -55,7 +55,7 @@ constexpr float kFollowRoll = 0.5f;
 
 constexpr float kFeverPitchRamp = 1.25f;
 
-/// The fight routine's own state.
+/// How the fish moves in the water: the fight routine's own state.
 struct FightState {
     bool isTime = true;
     bool isTimeh = true;
@@ -63,8 +63,6 @@ struct FightState {
     float resethTime = 0;
     float mul = 0;
     float mulh = 0;
-    float damageTime = 0;
-    float feverTime = 0;
     float endtime = kLandingPull;
     int xindex = 0;
     int yindex = 0;
@@ -72,7 +70,6 @@ struct FightState {
     bool isFeverTickFirst = false;
     Vec3 firstPos{0};
     float addnum = kJitterStep;
-    float FeverHP = 0;
 };
 
 float EitherWay(float step) { return Service<Random>().Chance(0.5) ? step : -step; }
@@ -163,15 +160,12 @@ void Jitter(FightState& s, SceneObject& anchor) {
 
 }  // namespace
 
-float GameController::FishHpPecent() const {
-    return FishMaxHp > 0 ? static_cast<float>(FishPresentHp) / static_cast<float>(FishMaxHp) : 0;
-}
-
 bool GameController::IsCancelled() const {
     return InputManager::Instance().DragState() == CommonDefine::DragStates::None;
 }
 
 void GameController::OnFightStart() {
+    m_fight.PlaceFeverZone();
     SetGameData();
     if (m_LodStartRotateAni->FindClip(m_LodStartRotateOutClip)) m_LodStartRotateAni->Play(m_LodStartRotateOutClip);
     StartRoutine(FightRoutine());
@@ -180,6 +174,7 @@ void GameController::OnFightStart() {
 void GameController::SetGameData() {
     const CRefFish* fish = m_ResultInfo ? DataManager::Instance().GetFishInfo(m_ResultInfo->FishID) : nullptr;
     if (!fish) return;
+    FightGear gear = m_fight.Gear();
     const CRefEquipLevelUpGroup* rod = EquipManager::Instance().GetMyEquipLevelInfo();
     const auto licence = LicenseManager::Instance().GetMyLicenseIngameLevelEffect(fish->MapID);
     if (rod && licence) {
@@ -188,94 +183,107 @@ void GameController::SetGameData() {
         if (const int32_t* added = addOns ? addOns->Find(ELicenseAddOnEffect::ADD_DAMAGE) : nullptr) {
             bonus = static_cast<float>(*added) * kAddOnDamageShare;
         }
-        FishMaxDmg = m_defaultFishMaxDmg = licence->AddDamage + static_cast<float>(rod->DamageMax) + bonus;
-        FishMinDmg = licence->AddDamage + static_cast<float>(rod->DamageMin) + bonus;
+        gear.FishMaxDmg = licence->AddDamage + static_cast<float>(rod->DamageMax) + bonus;
+        gear.FishMinDmg = licence->AddDamage + static_cast<float>(rod->DamageMin) + bonus;
         // Without any speed the previous interval stays, rather than a single hit that never lands the fish.
         const float hitsPerSecond =
             (static_cast<float>(rod->AtackSpeedBonus) + licence->AtackSpeedBonus) / kAttackSpeedUnits;
         if (hitsPerSecond > 0) {
-            DmgTime = 1 / hitsPerSecond;
+            gear.DmgTime = 1 / hitsPerSecond;
             const CRefBoosterItem* haste = DataManager::Instance().GetBoosterInfo(static_cast<int>(EBoosterID::HASTE));
             if (haste && EquipManager::Instance().IsUsingBooster(static_cast<int>(EBoosterID::HASTE))) {
-                DmgTime += DmgTime * static_cast<float>(haste->EffectValue) / -kPercent;
+                gear.DmgTime += gear.DmgTime * static_cast<float>(haste->EffectValue) / -kPercent;
             }
         }
     }
-    FishMaxHp = FishPresentHp = fish->Stamina;
-    IsFeverTime = false;
-    IsFeverDragOn = false;
-    FeverDmgTime = DmgTime * CommonDefine::Values().FeverAddSpeed;
+    gear.FeverDmgTime = gear.DmgTime * CommonDefine::Values().FeverAddSpeed;
+    m_fight.SetGear(gear);
+    m_fight.SetStamina(fish->Stamina);
 }
 
-void GameController::SetDamage() {
-    const int damage = static_cast<int>(Service<Random>().Range(FishMinDmg, FishMaxDmg));
-    FishPresentHp -= damage;
-    FishDamaged(damage);
+void GameController::EndLostFight() {
+    OnFinghtCancle();
+    FishingNetwork::Instance().SendEndGameReq(false, EFishingFailureReason::TENSION_FAILURE);
+}
+
+bool GameController::StepTension() {
+    const CommonDefine::DragStates state = InputManager::Instance().DragState();
+    SetPullSoundPitch(m_fight.Gauge().Amount);
+    const TensionGauge::Cue cue = m_fight.StepTension(state, Time().UnscaledDelta(), Time().Delta());
+    if (cue == TensionGauge::Cue::Pull) OnLodAniStart(eLodState::Pull);
+    if (cue == TensionGauge::Cue::Untie) OnLodAniStart(eLodState::Untie);
+    using Drag = CommonDefine::DragStates;
+    TensionStepped(state == Drag::Fight || state == Drag::FightStop || state == Drag::FightReady);
+    if (state == Drag::None) {
+        if (m_fight.GetOutcome() == Fight::Outcome::BrokenOff) FightLost(Fight::Outcome::BrokenOff);
+        return false;
+    }
+    if (!m_fight.Gauge().isStop && !IsLodAniPlay()) OnLodAniStart(eLodState::Fighting);
+    const Fight::Outcome outcome = m_fight.GetOutcome();
+    if (outcome == Fight::Outcome::Running || outcome == Fight::Outcome::Landed) return true;
+    FightLost(outcome);
+    return false;
 }
 
 Routine GameController::FightRoutine() {
-    if (!m_Fishrigidbody) co_return;
     if (m_LodLine && m_FishBaseInfo) m_LodLine->SetTarget(m_FishBaseInfo->m_LineTarget);
-    const CommonDefine::ConfigValues& config = CommonDefine::Values();
-    FightState s{.mul = EitherWay(kStepX),
-                 .mulh = EitherWay(kStepZ),
-                 .feverTime = config.FeverTime,
-                 .FeverHP = Service<Random>().Range(config.FeverStaminaMin, config.FeverStaminaMax)};
+    FightState s{.mul = EitherWay(kStepX), .mulh = EitherWay(kStepZ)};
+    m_fight.Start(FightRules::From(CommonDefine::Values()));
     m_isOutnow = false;
-    SceneObject& anchor = *m_Fishrigidbody;
     // The camera follows the fish during the fight and turns back to face the landing.
     SceneObject& camera = m_MainCamera->Object();
     const Quat cameraRest = camera.LocalRotation();
-    while (true) {
+    // The fight starts inside a step of the player's side, so in its first frame the fish moves first; from then on
+    // the player's side leads each frame, until it ends the fight or the landing closes the fishing screen.
+    bool playerSide = true;
+    for (bool first = true;; first = false) {
+        if (!first && playerSide) playerSide = StepTension();
         // A cancel may come between two steps; a hit after it would start a landing that nobody sees.
         if (IsCancelled()) co_return;
         const float dt = Time().UnscaledDelta();
-        if (s.damageTime <= 0) {
-            const bool feverHit = IsFeverTime && IsFeverDragOn;
-            s.add = feverHit ? kFeverDragSpeedUp : 1;
-            s.damageTime = feverHit ? FeverDmgTime : DmgTime;
-            SetDamage();
+        const Fight::FishStep step = m_fight.StepFish(dt);
+        if (step.hit) {
+            s.add = step.feverHit ? kFeverDragSpeedUp : 1;
+            FishDamaged(step.damage);
         }
-        s.damageTime -= dt;
-
-        if (FishHpPecent() <= s.FeverHP && s.feverTime > 0) {
-            s.feverTime -= dt;
-            IsFeverTime = true;
-            FishMaxDmg = m_defaultFishMaxDmg - m_defaultFishMaxDmg * config.FeverReduceDamage;
-            if (s.feverTime <= 0) {
-                IsFeverTime = false;
-                FishMaxDmg = m_defaultFishMaxDmg;
-            }
-        }
-
-        if (FishPresentHp < 1) {
-            const Vec3 position = anchor.LocalPosition();
+        const bool landing = m_fight.GetOutcome() == Fight::Outcome::Landed;
+        if (landing) {
+            const Vec3 position = m_Fishrigidbody->LocalPosition();
             const float pull = std::min(1.0f, Time().Delta() * kLandingPullRate);
-            anchor.SetLocalPosition(position + (kLandingTarget - position) * pull);
+            m_Fishrigidbody->SetLocalPosition(position + (kLandingTarget - position) * pull);
             camera.SetLocalRotation(glm::slerp(camera.LocalRotation(), cameraRest, pull));
             s.endtime -= dt;
-            if (!m_isOutnow) {
-                co_await Seconds{kLandingCloseDelay};
-                StopPullSound();
-                AudioManager::Instance().PlayAudioClip(m_PullReelInSound);
-                LandingScreenClose();
-                m_isOutnow = true;
-            }
-        } else if (IsFeverTime && IsFeverDragOn) {
-            Jitter(s, anchor);
-        } else {
-            Sway(s, anchor, m_MainCamera, dt);
+        } else if (m_fight.IsFeverTime() && m_fight.IsFeverDragOn()) {
+            if (m_Fishrigidbody) Jitter(s, *m_Fishrigidbody);
+        } else if (m_Fishrigidbody) {
+            Sway(s, *m_Fishrigidbody, m_MainCamera, dt);
         }
+        if (first && playerSide) playerSide = StepTension();
+        if (landing && !m_isOutnow) co_await CloseAfterLanding(playerSide);
 
         if (IsCancelled()) co_return;
         if (s.endtime > 0) {
             co_await NextFrame{};
             continue;
         }
-        anchor.SetLocalPosition(kLandedPosition);
+        m_Fishrigidbody->SetLocalPosition(kLandedPosition);
         co_await FinishRoutine();
         co_return;
     }
+}
+
+Routine GameController::CloseAfterLanding(bool& playerSide) {
+    // The player's side goes on during the wait, and a cancel meanwhile does not stop the wait's end.
+    const double due = Time().Now() + kLandingCloseDelay;
+    do {
+        co_await NextFrame{};
+        if (playerSide) playerSide = StepTension();
+    } while (Time().Now() < due);
+    playerSide = false;
+    StopPullSound();
+    AudioManager::Instance().PlayAudioClip(m_PullReelInSound);
+    LandingScreenClose();
+    m_isOutnow = true;
 }
 
 Routine GameController::FinishRoutine() {

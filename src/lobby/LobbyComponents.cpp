@@ -12,7 +12,7 @@
 #include "lobby/UIBoosterInfo.h"
 #include "lobby/UIBoosterSlot.h"
 #include "lobby/UIMainBooster.h"
-#include "protocol/FishingNetwork.h"
+#include "protocol/requests/FishingRequests.h"
 #include "tackle/BoosterPreview.h"
 #include "tackle/EquipManager.h"
 
@@ -47,7 +47,7 @@ void WireLobby() {
         UIPopupPanelManager::PlayPopup(Preview());
     };
     fishing->ClosePreviewBooster = [] { Preview()->OutNow(); };
-    FishingNetwork& network = FishingNetwork::Instance();
+    FishingRequests& network = FishingRequests::Instance();
     BoosterPreview::Instance().PreviewWanted.Add(Callback<>(&OnPreviewWanted));
     network.CollectingBoosters = Callback<std::vector<uint8_t>&>(
         [](std::vector<uint8_t>& boosters) { boosters = EquipManager::Instance().GetMyUsingBoosterList(); });

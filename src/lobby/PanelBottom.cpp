@@ -10,7 +10,7 @@
 #include "lobby/LobbyArt.h"
 #include "lobby/PanelMain.h"
 #include "lobby/UIMainBooster.h"
-#include "protocol/FishingNetwork.h"
+#include "protocol/news/ShopNews.h"
 #include "quests/QuestManager.h"
 #include "shop/PackManager.h"
 #include "shop/ShopManager.h"
@@ -59,12 +59,12 @@ void PanelBottom::OnIn(bool isFirstCall) {
     ShopManager::Instance().CallbackDailyOfferUpdate = {this, &PanelBottom::UpdateShopAlert};
     if (isFirstCall) m_TabState = m_prebTabState = eMainTabState::Main;
     OnStartAni(false);
-    FishingNetwork::Instance().OnShopSyncDelegateEvent.Add(this, &PanelBottom::OnShopSync);
+    ShopNews::Instance().OnShopSyncDelegateEvent.Add(this, &PanelBottom::OnShopSync);
     UpdateAllAlert();
 }
 
 void PanelBottom::OnOut() {
-    FishingNetwork::Instance().OnShopSyncDelegateEvent.Remove(this, &PanelBottom::OnShopSync);
+    ShopNews::Instance().OnShopSyncDelegateEvent.Remove(this, &PanelBottom::OnShopSync);
     QuestManager& quests = QuestManager::Instance();
     quests.CallbackQuestRefreshEvent.Remove(this, &PanelBottom::UpdateHomeAlert);
     quests.CallbackWeeklyQuestRefreshEvent.Remove(this, &PanelBottom::UpdateHomeAlert);

@@ -20,7 +20,7 @@
 #include "lobby/PanelPopupPreviewBooster.h"
 #include "lobby/PanelTop.h"
 #include "protocol/AccountManager.h"
-#include "protocol/FishingNetwork.h"
+#include "protocol/requests/FishingRequests.h"
 #include "quests/TutorialManager.h"
 #include "refdata/DataManager.h"
 #include "shop/ShopManager.h"
@@ -265,7 +265,7 @@ Routine PanelMain::GaugeRoutine() {
     m_GameStartType = StartType::none;
     GameController& controller = GameController::Instance();
     controller.IngameStart = true;
-    FishingNetwork::Instance().SendStartGameReq(EGameMode::SINGLE, result, EquipManager::Instance().MyLureInfo()->ID);
+    FishingRequests::Instance().SendStartGameReq(EGameMode::SINGLE, result, EquipManager::Instance().MyLureInfo()->ID);
     VibrationManager::Instance().VibrateSuccess();
     m_MainTouchGroup->SetActive(false);
     controller.OnLodAniStart(eLodState::Start);
@@ -285,7 +285,7 @@ Routine PanelMain::GaugeRoutine() {
 }
 
 void PanelMain::EndCastAtRest() {
-    FishingNetwork::Instance().SendEndGameReq(false, EFishingFailureReason::HOOK_FAILURE);
+    FishingRequests::Instance().SendEndGameReq(false, EFishingFailureReason::HOOK_FAILURE);
     GameController::Instance().OnFinghtCancle();
     // A preview that never came would otherwise keep the screen blocked.
     UIPopupPanelManager::Instance().CloseTouchDefence();

@@ -10,7 +10,8 @@
 #include "engine/ui/widgets/Label.h"
 #include "engine/ui/widgets/TextureWidget.h"
 #include "messages/FishingMessages.h"
-#include "protocol/FishingNetwork.h"
+#include "protocol/news/FishingNews.h"
+#include "protocol/requests/FishingRequests.h"
 #include "refdata/DataManager.h"
 #include "tackle/BoosterPreview.h"
 #include "tackle/EquipManager.h"
@@ -54,14 +55,14 @@ void PanelPopupPreviewBooster::SetCallbackSingleGameStart(Callback<> start, Call
 
 void PanelPopupPreviewBooster::OnIn(bool) {
     UIPopupPanelManager::Instance().CloseTouchDefence();
-    FishingNetwork::Instance().SingGameStartDelegateEvent.Assign(this, &PanelPopupPreviewBooster::OnSingleGameStart);
+    FishingNews::Instance().SingGameStartDelegateEvent.Assign(this, &PanelPopupPreviewBooster::OnSingleGameStart);
 }
 
 void PanelPopupPreviewBooster::OnOut() {
     UIPopupPanelManager::Instance().CloseTouchDefence();
     CancelPreview();
     // In a battle the battle screen takes the answers back when it comes in again.
-    FishingNetwork::Instance().SingGameStartDelegateEvent.Clear();
+    FishingNews::Instance().SingGameStartDelegateEvent.Clear();
     UIPopupPanel::OnOut();
 }
 
@@ -107,7 +108,7 @@ void PanelPopupPreviewBooster::OnLoadAssetBundle(const LoadedAsset& loaded) {
 void PanelPopupPreviewBooster::OnClickNextFish(SceneObject&) {
     m_CallbackSingleGameStop();
     const BoosterPreview::StartGame cast = BoosterPreview::Instance().Cast();
-    FishingNetwork::Instance().SendStartGameReq(cast.gameMode, cast.resultCasting, cast.usingLureID);
+    FishingRequests::Instance().SendStartGameReq(cast.gameMode, cast.resultCasting, cast.usingLureID);
     UIPopupPanelManager::Instance().OpenTouchDefence();
 }
 

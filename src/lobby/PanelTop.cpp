@@ -1,6 +1,7 @@
 #include "lobby/PanelTop.h"
 
 #include "assets/ResourceManager.h"
+#include "common/Cooldown.h"
 #include "core/UIManager.h"
 #include "core/localisation/Localization.h"
 #include "core/popups/PanelRegistry.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/widgets/Label.h"
 #include "engine/ui/widgets/Sprite.h"
 #include "engine/ui/widgets/TextureWidget.h"
-#include "events/Cooldown.h"
 #include "events/FishRushManager.h"
 #include "events/MastersManager.h"
 #include "fishing/GameController.h"
@@ -24,7 +24,7 @@
 #include "messages/EventMessages.h"
 #include "messages/RankingMessages.h"
 #include "protocol/AccountManager.h"
-#include "protocol/FishingNetwork.h"
+#include "protocol/news/TackleNews.h"
 #include "protocol/platform/PlatformManager.h"
 #include "refdata/DataManager.h"
 #include "shop/ShopManager.h"
@@ -104,7 +104,7 @@ void PanelTop::OnIn(bool isFirstCall) {
     AccountManager& account = AccountManager::Instance();
     account.SetPlayerInfoEvent.Add(this, &PanelTop::SetPlayerInfo);
     account.CallbackUpdateMoney = {this, &PanelTop::CallbackUpdateMoney};
-    FishingNetwork::Instance().EquipLevelUpDelegateEvent.Add(this, &PanelTop::SetEquipInfo);
+    TackleNews::Instance().EquipLevelUpDelegateEvent.Add(this, &PanelTop::SetEquipInfo);
     hub.SetTopEquip.Assign(this, &PanelTop::SetEquipInfo);
 
     m_accountLevel = account.Level();
@@ -124,7 +124,7 @@ void PanelTop::OnOut() {
     AccountManager& account = AccountManager::Instance();
     account.SetPlayerInfoEvent.Remove(this, &PanelTop::SetPlayerInfo);
     account.CallbackUpdateMoney = {};
-    FishingNetwork::Instance().EquipLevelUpDelegateEvent.Remove(this, &PanelTop::SetEquipInfo);
+    TackleNews::Instance().EquipLevelUpDelegateEvent.Remove(this, &PanelTop::SetEquipInfo);
     UIPopupPanel::OnOut();
 }
 

@@ -6,7 +6,7 @@
 #include "engine/scene/Binder.h"
 #include "lobby/UIBoosterSlot.h"
 #include "messages/Enums.h"
-#include "protocol/FishingNetwork.h"
+#include "protocol/news/TackleNews.h"
 #include "quests/TutorialManager.h"
 #include "refdata/DataManager.h"
 #include "tackle/EquipManager.h"
@@ -36,13 +36,13 @@ void UIMainBooster::SetInfo() {
 }
 
 void UIMainBooster::OnIn(bool) {
-    FishingNetwork& network = FishingNetwork::Instance();
+    TackleNews& network = TackleNews::Instance();
     network.OnNotifyBoosterInfoDelegateEvent.Add(this, &UIMainBooster::UpdateBooster);
     network.LureUseDelegateEvent.Add(this, &UIMainBooster::ProcessLureBooster);
 }
 
 void UIMainBooster::OnOut() {
-    FishingNetwork& network = FishingNetwork::Instance();
+    TackleNews& network = TackleNews::Instance();
     network.OnNotifyBoosterInfoDelegateEvent.Remove(this, &UIMainBooster::UpdateBooster);
     network.LureUseDelegateEvent.Remove(this, &UIMainBooster::ProcessLureBooster);
 }

@@ -10,7 +10,7 @@ template <class Record>
 using RecordList = std::vector<std::shared_ptr<Record>>;
 
 #define DECLARE_REQUEST(name, id) struct C2GSProtocol_##name;
-#define DECLARE_SERVER_MESSAGE(name, id) struct GS2CProtocol_##name;
+#define DECLARE_SERVER_MESSAGE(name, ...) struct GS2CProtocol_##name;
 FOR_EACH_REQUEST(DECLARE_REQUEST)
 FOR_EACH_SERVER_MESSAGE(DECLARE_SERVER_MESSAGE)
 #undef DECLARE_REQUEST

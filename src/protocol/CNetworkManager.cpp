@@ -77,6 +77,8 @@ void CNetworkManager::Connect(const std::string& uri) { m_netClient->Connect(uri
 
 void CNetworkManager::Update() { m_netClient->Pump(); }
 
+void CNetworkManager::UpdateWhileWaiting() { m_netClient->PumpWhileWaiting(); }
+
 void CNetworkManager::WakeOnNews(std::function<void()> wake) { m_netClient->NewsHandler = std::move(wake); }
 
 void CNetworkManager::Close(bool isImmediately) { m_netClient->Close(isImmediately); }
@@ -93,6 +95,8 @@ void CNetworkManager::Login(int64_t pid, const std::string& accessKey, const std
                                        .PushID = pushID,
                                        .IsChangeServer = IsChangeServer});
 }
+
+void CNetworkManager::Receive(EncodedRecord record) { OnRecvMessage(CMessage::FromProtocolData(std::move(record))); }
 
 DateTime CNetworkManager::ServerTime() const { return m_netClient->ServerTime(); }
 

@@ -33,6 +33,8 @@ public:
     void Connect(const std::string& uri);
     /// Once a frame: moves the session on until it has nothing left to do.
     void Update();
+    /// Between frames, whenever news has come: takes in the server's messages, and sends no more than the frame allows.
+    void UpdateWhileWaiting();
     /// Has `wake` called on any thread whenever something waits for `Update`. Comes before `Connect`.
     void WakeOnNews(std::function<void()> wake);
     void Close(bool isImmediately);
@@ -42,6 +44,8 @@ public:
     /// For the requests that have no record.
     void SendProtocol(EProtocolID id);
     void Login(int64_t pid, const std::string& accessKey, const std::string& pushID);
+    /// Handles a server's message as though it had just come, on the main thread.
+    void Receive(EncodedRecord record);
 
     /// The clock of record for every countdown; the device's UTC until a server has told its time.
     DateTime ServerTime() const;
@@ -73,6 +77,8 @@ public:
     Callback<const std::string&> InformationHandler;
     Callback<const std::string&> DebugHandler;
     Callback<const CResultResourceServer&> CheckResourceServerHandler;
+    /// The answer to a request that blocked input has come, whether it succeeded or not.
+    Callback<> UnblockHandler;
 
 private:
     ProtocolDeclarations Declarations();

@@ -10,6 +10,19 @@
 #include "protocol/PlayerPrompts.h"
 #include "protocol/platform/push/GCMManager.h"
 
+FishingNews& FishingNews::Instance() { return FishingNetwork::Instance(); }
+TackleNews& TackleNews::Instance() { return FishingNetwork::Instance(); }
+ShopNews& ShopNews::Instance() { return FishingNetwork::Instance(); }
+QuestNews& QuestNews::Instance() { return FishingNetwork::Instance(); }
+EventNews& EventNews::Instance() { return FishingNetwork::Instance(); }
+PlayerNews& PlayerNews::Instance() { return FishingNetwork::Instance(); }
+FishingRequests& FishingRequests::Instance() { return FishingNetwork::Instance(); }
+TackleRequests& TackleRequests::Instance() { return FishingNetwork::Instance(); }
+PlayerRequests& PlayerRequests::Instance() { return FishingNetwork::Instance(); }
+BattleRequests& BattleRequests::Instance() { return FishingNetwork::Instance(); }
+ShopRequests& ShopRequests::Instance() { return FishingNetwork::Instance(); }
+EventRequests& EventRequests::Instance() { return FishingNetwork::Instance(); }
+
 void FishingNetwork::OnAwake() {
     CNetworkManager& net = CNetworkManager::Instance();
     net.ExceptionHandler = [](const std::exception& error) { Log::Debug("network: {}", error.what()); };
@@ -20,15 +33,18 @@ void FishingNetwork::OnAwake() {
     net.LeaveServerHandler = {this, &FishingNetwork::OnLeaveServer};
     net.OnlineServerHandler = {this, &FishingNetwork::OnlineServer};
     net.OfflineServerHandler = {this, &FishingNetwork::OfflineServer};
+    net.UnblockHandler = [] { Service<PlayerPrompts>().Unblock(); };
     // The server's answers are taken in while the frame waits, so that a login of several round trips costs no frame
     // for each.
     if (Engine* engine = World::Current().Find<Engine>()) {
         net.WakeOnNews(engine->Waker());
-        engine->Woken.Add(this, &FishingNetwork::OnFrame);
+        engine->Woken.Add(this, &FishingNetwork::OnWoken);
     }
 }
 
 void FishingNetwork::OnFrame() { CNetworkManager::Instance().Update(); }
+
+void FishingNetwork::OnWoken() { CNetworkManager::Instance().UpdateWhileWaiting(); }
 
 DateTime FishingNetwork::ServerTime() const { return CNetworkManager::Instance().ServerTime(); }
 

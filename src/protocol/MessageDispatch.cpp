@@ -1,17 +1,20 @@
 // CNetworkManager's dispatch table. It has a file of its own because it alone needs every record.
 
+#include <type_traits>
+
 #include "messages/Catalogue.h"
 #include "net/session/CProtocolMethodManager.h"
+#include "protocol/BlockingRequests.h"
 #include "protocol/CNetworkManager.h"
 
 namespace {
 
 using WhenAbsent = CProtocolMethod::WhenAbsent;
 
-/// Raises whatever `event` holds when the message comes.
 template <class Record>
-CProtocolMethod Raising(const Callback<const Record&>& event, WhenAbsent whenAbsent) {
-    return CProtocolMethod::For<Record>(std::cref(event), whenAbsent);
+constexpr bool Lowers(Lowered when) {
+    constexpr std::optional<BlockingRequest> blocking = FindBlockingAnswer(Record::Protocol.id);
+    return blocking && blocking->lowered == when;
 }
 
 }  // namespace
@@ -19,7 +22,7 @@ CProtocolMethod Raising(const Callback<const Record&>& event, WhenAbsent whenAbs
 ProtocolDeclarations CNetworkManager::Declarations() {
     ProtocolDeclarations game;
 #define REQUEST_NAME(name, id) {C2GSProtocol::name, "C2GSProtocol." #name},
-#define SERVER_MESSAGE_NAME(name, id) {GS2CProtocol::name, "GS2CProtocol." #name},
+#define SERVER_MESSAGE_NAME(name, id, ...) {GS2CProtocol::name, "GS2CProtocol." #name},
     // clang-format off
     game.names = {
         FOR_EACH_REQUEST(REQUEST_NAME)
@@ -27,50 +30,34 @@ ProtocolDeclarations CNetworkManager::Declarations() {
         FOR_EACH_SERVER_MESSAGE(SERVER_MESSAGE_NAME)
     };
     // clang-format on
+#undef REQUEST_NAME
+#undef SERVER_MESSAGE_NAME
 
-    auto& methods = game.contentsMethods;
-    methods = {
-        CProtocolMethod::For<GS2CProtocol_LoginAck>([this](const auto& ack) { OnLoginAck(ack); }),
-        CProtocolMethod::For<GS2CProtocol_NotifyResultSearchBattleInfo>(
-            [this](const auto& info) { OnNotifyResultSearchBattleInfo(info); }),
-        Raising(NotifyOpenPackageInfoEvent, WhenAbsent::Ignore),
-        Raising(NotifyEventRankingRewardInfoEvent, WhenAbsent::Ignore),
-        Raising(NotifyRefreshMastersRankingInfoEvent, WhenAbsent::Ignore),
-        Raising(NotifyRefreshBeginnerMastersRankingInfoEvent, WhenAbsent::Ignore),
+    // An answer to a blocking request lets input through whatever its code, on the side of its callback that the
+    // catalogue names. The login and the battle search pass through the manager first.
+    const auto handling = [this]<class Record>(const Callback<const Record&>& callback, WhenAbsent whenAbsent) {
+        return CProtocolMethod::For<Record>(
+            [this, &callback](const Record& record) {
+                if constexpr (Lowers<Record>(Lowered::Before)) UnblockHandler();
+                if constexpr (std::is_same_v<Record, GS2CProtocol_LoginAck>) {
+                    OnLoginAck(record);
+                } else if constexpr (std::is_same_v<Record, GS2CProtocol_NotifyResultSearchBattleInfo>) {
+                    OnNotifyResultSearchBattleInfo(record);
+                } else {
+                    callback(record);
+                }
+                if constexpr (Lowers<Record>(Lowered::After)) UnblockHandler();
+            },
+            whenAbsent);
     };
-    const auto forward = [&methods](const auto&... events) {
-        (methods.push_back(Raising(events, WhenAbsent::Fail)), ...);
-    };
-    forward(NotifyPlayerInfoEvent, CheatAckEvent, InterlockPlatformAckEvent, CheckInterlockedPlatformAckEvent,
-            NotifyPlatformInfoEvent, NotifyRejectInfoEvent, NotifyMapInfoEvent, ChangePlayerPrivacyPolicyAckEvent,
-            NotifyPlayerPrivacyPolicyEvent, NotifyPushConfigInfoEvent, ChangePushConfigLevelAckEvent,
-            NotifyABTestConfigInfoEvent, ChangeABTestConfigAckEvent);
-    forward(StartGameAckEvent, ReTryHookAck, EndGameAckEvent, NotifyFishInfoEvent);
-    forward(LevelUpEquipAckEvent, RedrawAddOnAckEvent, NotifyLureInfoEvent, NotifyEquipInfoEvent, UseLureAckEvent,
-            LevelUpLureAckEvent, NotifyBoosterInfoEvent, UpgradePreminumLicenseAckEvent, DrawLicenseAddOnAckEvent,
-            ApplyLicenseAddOnAckEvent, NotifyLicenseInfoEvent);
-    forward(NotifyRewardInfoEvent, RequestRewardAckEvent, ReceivePopUpGiftAckEvent, NotifyPopUpGiftInfoEvent,
-            ReceiveAllPopUpGiftAckEvent);
-    forward(NotifyOpenPackInfoEvent, OpenPackAckEvent, NotifyWinningPackInfoEvent, NotifyFlagPackInfoEvent,
-            UnlockWinningPackAckEvent, ImmediateOpenWinningPackAckEvent, NotifyFreePackInfoEvent);
-    forward(CheckIAPAckEvent, BuyProductAckEvent, BuyCurationAckEvent, NotifyCurationInfoEvent,
-            NotifyDailyOfferInfoEvent, BuyDailyOfferAckEvent, NotifyPlayerPurchaseHistoryEvent,
-            NotifyStarterOfferInfoEvent);
-    forward(JoinBattleRoomAckEvent, NotifyReadyToStartEvent, NotifyCandidateLureInfoEvent, NotifySendChatEvent,
-            NotifyHookFishInfoEvent, NotifyStartBattleInfoEvent, NotifyResultBattleInfoEvent,
-            NotifyGameActionInfoEvent);
-    forward(QuestMilestoneRewardAckEvent, NotifyQuestProgressEvent, NotifyQuestEventInfoEvent,
-            NotifyWeeklyQuestEventInfoEvent, NotifyUnlockQuestEventInfoEvent, NotifyUnlockEventMilestoneRewardInfoEvent,
-            ReceiveUnlockEventRewardAckEvent, NotifyQuestInfoEvent, NotifyWeeklyQuestInfoEvent,
-            NotifyUnlockQuestInfoEvent, NotifyQuestMileStoneInfoEvent, NotifyWeeklyQuestMileStoneInfoEvent,
-            NotifyUnlockQuestMileStoneInfoEvent, ResetDailyQuestAckEvent, NotifyBeginnerQuestEventInfoEvent,
-            NotifyBeginnerQuestInfoEvent, NotifyBeginnerQuestMileStoneInfoEvent);
-    forward(JoinEventAckEvent, NotifyRushEventInfoEvent, NotifyEventMilestoneRewardInfoEvent,
-            ReceiveEventRewardAckEvent, NotifyMastersEventInfoEvent, NotifyBeginnerMastersEventInfoEvent);
-    forward(SearchTrophyRankingAckEvent, SearchFishTopRankerAckEvent, SearchQuestRankingAckEvent,
-            SearchFishRankingAckEvent, SearchRushRankingAckEvent, SearchRushMyRankAckEvent,
-            SearchMastersRankingAckEvent, SearchMastersMyRankAckEvent, SearchWeeklyQuestRankingAckEvent,
-            SearchQuestMyRankAckEvent, SearchWeeklyQuestMyRankAckEvent, SearchBeginnerMastersRankingAckEvent,
-            SearchBeginnerMastersMyRankAckEvent, NotifyRefreshRushRankingInfoEvent);
+#define HANDLING_Fail(name, callback) handling(callback, WhenAbsent::Fail),
+#define HANDLING_Ignore(name, callback) handling(callback, WhenAbsent::Ignore),
+#define HANDLING_NoHandler(name, callback)
+#define HANDLING(name, id, callback, absent) HANDLING_##absent(name, callback)
+    game.contentsMethods = {FOR_EACH_SERVER_MESSAGE(HANDLING)};
+#undef HANDLING
+#undef HANDLING_NoHandler
+#undef HANDLING_Ignore
+#undef HANDLING_Fail
     return game;
 }

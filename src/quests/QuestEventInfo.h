@@ -1,7 +1,7 @@
 #pragma once
 
-#include "events/Cooldown.h"
-#include "events/Ranking.h"
+#include "common/Cooldown.h"
+#include "common/Ranking.h"
 #include "messages/QuestMessages.h"
 #include "messages/RankingMessages.h"
 #include "quests/MileStones.h"

@@ -1,7 +1,7 @@
 #include "quests/QuestManager.h"
 
 #include "core/UIManager.h"
-#include "protocol/FishingNetwork.h"
+#include "protocol/requests/EventRequests.h"
 #include "quests/TutorialManager.h"
 #include "refdata/DataManager.h"
 
@@ -68,8 +68,8 @@ void QuestManager::SetHeader(EEventType type, const Notice& notice) {
 
     // After a login the lobby makes its own checks.
     if (std::exchange(event.announced, true)) {
-        if (notice.IsDailyQuestChanged) FishingNetwork::Instance().SendResetDailyQuestReq(type);
-        if (notice.State == ESeasonState::BREAK) FishingNetwork::Instance().SendNotifyEventCheckReward(type);
+        if (notice.IsDailyQuestChanged) EventRequests::Instance().SendResetDailyQuestReq(type);
+        if (notice.State == ESeasonState::BREAK) EventRequests::Instance().SendNotifyEventCheckReward(type);
     }
     RaiseRefresh(type);
 }
@@ -109,7 +109,7 @@ void QuestManager::OnNotifyUnlockQuestEventInfoAck(const GS2CProtocol_NotifyUnlo
         }
         event.EndTime = header->EndTime;
         event.SeasonState = header->State;
-        if (header->State == ESeasonState::END) FishingNetwork::Instance().SendNotifyUnlcokEventCheckReward();
+        if (header->State == ESeasonState::END) EventRequests::Instance().SendNotifyUnlcokEventCheckReward();
         UIManager::Instance().MainBannerRefresh();
         RaiseRefresh(UNLOCKQUEST, header->MapID);
     }
@@ -176,7 +176,7 @@ void QuestManager::SendJoinEventReq(EEventType EventType, uint8_t ID, Callback<>
     const bool mayEnter = GetEventOpenCheck(EventType, ID) && !IsEnterEnd(EventType);
     m_CallbackJoinEvent = mayEnter ? std::move(CallbackJoinEvent) : nullptr;
     if (!mayEnter) return;
-    GetNewSeason(EventType) ? FishingNetwork::Instance().SendJoinEventReq(EventType) : Enter();
+    GetNewSeason(EventType) ? EventRequests::Instance().SendJoinEventReq(EventType) : Enter();
 }
 
 void QuestManager::OnJoinEventAck(const GS2CProtocol_JoinEventAck& ack) {

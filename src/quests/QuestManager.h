@@ -7,8 +7,8 @@
 #include <string>
 
 #include "base/Event.h"
+#include "common/RankingRewardQueue.h"
 #include "core/SingletonComponent.h"
-#include "events/RankingRewardQueue.h"
 #include "quests/QuestEventInfo.h"
 
 /// The player's quest events as the server reports them: the normal and the weekly one, one for each unlocked map, and

@@ -1,5 +1,5 @@
 #include "core/CommonDefine.h"
-#include "protocol/FishingNetwork.h"
+#include "protocol/requests/EventRequests.h"
 #include "quests/QuestManager.h"
 
 using enum EEventType;
@@ -36,7 +36,7 @@ void QuestManager::OnNotifyBeginnerQuestMileStoneInfo(const GS2CProtocol_NotifyB
 }
 
 void QuestManager::SendQuestMilestoneRewardReq(int RewardOrderID) {
-    FishingNetwork::Instance().SendQuestMilestoneRewardReq(m_EventType, m_UnlockQuestID, RewardOrderID);
+    EventRequests::Instance().SendQuestMilestoneRewardReq(m_EventType, m_UnlockQuestID, RewardOrderID);
 }
 
 void QuestManager::OnQuestMilestoneRewardAck(const GS2CProtocol_QuestMilestoneRewardAck& ack) {
@@ -86,8 +86,7 @@ QuestManager::MileStone QuestManager::GetTutorialNextMileStone() const {
 }
 
 void QuestManager::SendNotifyEventCheckReward() {
-    for (const EEventType type : {NORMALQUEST, WEEKLYQUEST})
-        FishingNetwork::Instance().SendNotifyEventCheckReward(type);
+    for (const EEventType type : {NORMALQUEST, WEEKLYQUEST}) EventRequests::Instance().SendNotifyEventCheckReward(type);
 }
 
 void QuestManager::OnNotifyEventMilestoneRewardInfo(const GS2CProtocol_NotifyEventMilestoneRewardInfo& notice) {
@@ -108,9 +107,9 @@ const PrevSeasonReward* QuestManager::GetPrevSeasonReward() const {
 
 void QuestManager::SendReceiveEventRewardReq(EEventType EventType, int mapID) {
     if (EventType == UNLOCKQUEST) {
-        FishingNetwork::Instance().SendReceiveUnlockEventRewardReq(mapID);
+        EventRequests::Instance().SendReceiveUnlockEventRewardReq(mapID);
     } else {
-        FishingNetwork::Instance().SendReceiveEventRewardReq(EventType, EEventRewardType::MILESTONE, 0);
+        EventRequests::Instance().SendReceiveEventRewardReq(EventType, EEventRewardType::MILESTONE, 0);
     }
 }
 
@@ -121,21 +120,20 @@ void QuestManager::ClearPrevSeasonReward(EEventType eventType, int mapID) {
 
 void QuestManager::SendSearchQuestRankingReq() {
     if (!m_NormalQuestInfo.rankResetTime.IsOver()) return CallbackRankListEvent();
-    FishingNetwork::Instance().SendSearchQuestRankingReq();
+    EventRequests::Instance().SendSearchQuestRankingReq();
 }
 
 void QuestManager::SearchWeeklyQuestRankingReq() {
     if (!m_WeeklyQuestInfo.rankResetTime.IsOver()) return CallbackRankListEvent();
-    FishingNetwork::Instance().SearchWeeklyQuestRankingReq();
+    EventRequests::Instance().SearchWeeklyQuestRankingReq();
 }
 
 void QuestManager::SearchQuestMyRankReq() {
-    if (MayAskMyRank(NORMALQUEST, CallbackQuestRankEvent)) FishingNetwork::Instance().SearchQuestMyRankReq();
+    if (MayAskMyRank(NORMALQUEST, CallbackQuestRankEvent)) EventRequests::Instance().SearchQuestMyRankReq();
 }
 
 void QuestManager::SearchWeeklyQuestMyRankReq() {
-    if (MayAskMyRank(WEEKLYQUEST, CallbackWeeklyQuestRankEvent))
-        FishingNetwork::Instance().SearchWeeklyQuestMyRankReq();
+    if (MayAskMyRank(WEEKLYQUEST, CallbackWeeklyQuestRankEvent)) EventRequests::Instance().SearchWeeklyQuestMyRankReq();
 }
 
 bool QuestManager::MayAskMyRank(EEventType type, const Event<>& heldBack) {

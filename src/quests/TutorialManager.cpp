@@ -2,7 +2,7 @@
 
 #include "core/CommonDefine.h"
 #include "engine/device/Preferences.h"
-#include "protocol/FishingNetwork.h"
+#include "protocol/requests/PlayerRequests.h"
 #include "quests/QuestManager.h"
 #include "refdata/DataManager.h"
 
@@ -176,7 +176,7 @@ void TutorialManager::CheckMasters(const Quests& pushed) const {
 void TutorialManager::SendCompleteTutorial() {
     const int step = CurTutorialStep();
     StepCompleted(step);
-    FishingNetwork::Instance().SendNotifyCompleteTutorialStep(step);
+    PlayerRequests::Instance().SendNotifyCompleteTutorialStep(step);
     if (step == kBooster) ResetUIActive();
     SetCompleteTutorialStep(step);
     SetInitStep(false);

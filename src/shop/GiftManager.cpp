@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "base/text/Parse.h"
-#include "protocol/FishingNetwork.h"
 #include "protocol/PlayerPrompts.h"
+#include "protocol/news/ShopNews.h"
+#include "protocol/requests/ShopRequests.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ int64_t Order(const GiftManager::Gift& gift) {
 }  // namespace
 
 void GiftManager::InitGift() {
-    FishingNetwork::Instance().GiftPopupDelegateEvent.Assign(this, &GiftManager::CallbackGiftInfo);
+    ShopNews::Instance().GiftPopupDelegateEvent.Assign(this, &GiftManager::CallbackGiftInfo);
 }
 
 void GiftManager::SetPopupGiftList(const RecordList<CPlayerPopUpGiftInfo>& gifts) {
@@ -42,7 +43,7 @@ GiftManager::GiftList GiftManager::AllGifts() const {
 void GiftManager::SendReceivePopUpGiftReq(int64_t giftID, Claimed callback) {
     Service<PlayerPrompts>().Block();
     m_CallbackGiftAck = std::move(callback);
-    FishingNetwork::Instance().SendReceivePopUpGiftReq(giftID);
+    ShopRequests::Instance().SendReceivePopUpGiftReq(giftID);
 }
 
 bool GiftManager::Remove(int64_t giftID) {

@@ -5,7 +5,7 @@
 
 #include "core/popups/LoginPopupManager.h"
 #include "protocol/CNetworkManager.h"
-#include "protocol/FishingNetwork.h"
+#include "protocol/requests/ShopRequests.h"
 #include "refdata/DataManager.h"
 
 double PackManager::RemainingSeconds(DateTime stamp) {
@@ -95,19 +95,19 @@ void PackManager::SendOpenPackReq(EPackType PackType, uint8_t Slot, Contents pCa
                                   Answer pCallbackOpenPackAck) {
     CallbackNotifyOpenPackInfo = std::move(pCallbackNotifyOpenPackInfo);
     m_CallbackOpenPackAck = std::move(pCallbackOpenPackAck);
-    FishingNetwork::Instance().SendOpenPackReq(PackType, Slot);
+    ShopRequests::Instance().SendOpenPackReq(PackType, Slot);
 }
 
 void PackManager::SendUnlockWinningPackReq(uint8_t Slot, Answer pCallbackUnlockWinningPackAck) {
     m_CallbackUnlockWinningPackAck = std::move(pCallbackUnlockWinningPackAck);
-    FishingNetwork::Instance().SendUnlockWinningPackReq(Slot);
+    ShopRequests::Instance().SendUnlockWinningPackReq(Slot);
 }
 
 void PackManager::SendImmediateOpenWinningPackReq(uint8_t Slot, Contents pCallbackNotifyOpenPackInfo,
                                                   Answer pCallbackImmediateOpenWinningPackAck) {
     CallbackNotifyOpenPackInfo = std::move(pCallbackNotifyOpenPackInfo);
     m_CallbackImmediateOpenWinningPackAck = std::move(pCallbackImmediateOpenWinningPackAck);
-    FishingNetwork::Instance().SendImmediateOpenWinningPackReq(Slot);
+    ShopRequests::Instance().SendImmediateOpenWinningPackReq(Slot);
 }
 
 bool PackManager::IsAlert() const {

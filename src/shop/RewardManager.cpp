@@ -1,6 +1,6 @@
 #include "shop/RewardManager.h"
 
-#include "protocol/FishingNetwork.h"
+#include "protocol/requests/ShopRequests.h"
 #include "refdata/tables/CReferenceManager.h"
 
 void RewardManager::SetRewardInfos(const RecordList<CPlayerRewardInfo>& infos) {
@@ -23,5 +23,5 @@ bool RewardManager::CanSendReward(int rewardID) const {
 void RewardManager::SendRequestRewardReq(int rewardID, Claimed callback) {
     m_SendRewardID = rewardID;
     m_CallbackRewardAck = std::move(callback);
-    FishingNetwork::Instance().SendRequestRewardReq(rewardID);
+    ShopRequests::Instance().SendRequestRewardReq(rewardID);
 }

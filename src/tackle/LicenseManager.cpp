@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "protocol/FishingNetwork.h"
+#include "protocol/requests/TackleRequests.h"
 #include "refdata/DataManager.h"
 
 namespace {
@@ -82,7 +82,7 @@ const LicenseManager::AddOnEffects* LicenseManager::GetMyLicenseAddOEffect(uint8
 
 void LicenseManager::SendUpgradePreminumLicenseReq(uint8_t licenseID, Callback<EErrorCode> answered) {
     m_CallbackUpgradeLicense = std::move(answered);
-    FishingNetwork::Instance().SendUpgradePreminumLicenseReq(licenseID);
+    TackleRequests::Instance().SendUpgradePreminumLicenseReq(licenseID);
 }
 
 void LicenseManager::OnUpgradePreminumLicenseAckEvent(const GS2CProtocol_UpgradePreminumLicenseAck& ack) {
@@ -91,7 +91,7 @@ void LicenseManager::OnUpgradePreminumLicenseAckEvent(const GS2CProtocol_Upgrade
 
 void LicenseManager::SendDrawLicenseAddOnReq(uint8_t licenseID, uint8_t slot, bool isTryOne, DrawCallback answered) {
     m_CallbackDrawLicenseAddOn = std::move(answered);
-    FishingNetwork::Instance().SendDrawLicenseAddOnReq(licenseID, slot, isTryOne);
+    TackleRequests::Instance().SendDrawLicenseAddOnReq(licenseID, slot, isTryOne);
 }
 
 void LicenseManager::OnDrawLicenseAddOnAckEvent(const GS2CProtocol_DrawLicenseAddOnAck& ack) {
@@ -100,7 +100,7 @@ void LicenseManager::OnDrawLicenseAddOnAckEvent(const GS2CProtocol_DrawLicenseAd
 
 void LicenseManager::SendApplyLicenseAddOnReq(uint8_t sequenceNum, Callback<EErrorCode> answered) {
     m_CallbackApplyLicenseAddOn = std::move(answered);
-    FishingNetwork::Instance().SendApplyLicenseAddOnReq(sequenceNum);
+    TackleRequests::Instance().SendApplyLicenseAddOnReq(sequenceNum);
 }
 
 void LicenseManager::OnApplyLicenseAddOnAckEvent(const GS2CProtocol_ApplyLicenseAddOnAck& ack) {

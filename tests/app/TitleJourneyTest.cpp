@@ -15,6 +15,7 @@
 #include "lobby/title/PanelPopupCommon.h"
 #include "lobby/title/PanelPopupMaintenance.h"
 #include "lobby/title/PanelPopupUpdate.h"
+#include "messages/AccountMessages.h"
 #include "protocol/AccountManager.h"
 #include "protocol/platform/GDPRManager.h"
 #include "protocol/platform/login/LocalSignInService.h"
@@ -89,6 +90,7 @@ struct Relaunched {
         // Shares the first run's clock, since the simulated network keeps time by it.
         world.Provide<Clock>(std::shared_ptr<Clock>(std::shared_ptr<Clock>{}, &first.clock));
         world.Emplace<Random>(2);
+        world.Emplace<WorkQueue, InPlaceWork>();
         world.Emplace<Settings>(Settings::FromFile("content/settings.json"));
         world.Emplace<UserFolders>(first.folders);
         world.Emplace<Device, SimulatedDevice>();
@@ -310,8 +312,8 @@ TEST_F(TitleJourney, AFacebookLinkQueryWithoutAnAnswerEndsWithItsBlocker) {
     facebook->SignIn({}, nullptr);
     Start();
     ASSERT_TRUE(WaitFor([] { return IsOpen<PanelPopupAgreementTerms>(); }));
-    // The server's answer is lost on the way to the platform manager.
-    Net().CheckInterlockedPlatformAckEvent = nullptr;
+    // The server's answer is lost on the way.
+    servers.server.On<C2GSProtocol_CheckInterlockedPlatformReq>([](sandbox::Session&, const auto&) {});
     TapOn<PanelPopupAgreementTerms>("btnStart");
     ASSERT_TRUE(WaitFor([] { return UIPopupPanelManager::IsActiveInputDefence(); }));
     EXPECT_EQ(TitleState(), PhaseTitle::State::FacebookLogin);

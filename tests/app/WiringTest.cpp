@@ -2,7 +2,7 @@
 #include "core/localisation/Localization.h"
 #include "lobby/settings/PanelPopupSetting.h"
 #include "lobby/title/PanelPopupCommon.h"
-#include "protocol/FishingNetwork.h"
+#include "protocol/news/PlayerNews.h"
 #include "protocol/platform/GDPRManager.h"
 #include "shop/ShopManager.h"
 #include "tests/tackle/ScreenFixture.h"
@@ -43,12 +43,12 @@ TEST_F(Wiring, AConsentChangeReachesTheOpenSettings) {
     const auto isLit = [&] { return Find(settings, "OptionTargetAds")->Find("Switch/On/Lit")->ActiveSelf(); };
     for (const bool allow : {true, false, true}) {
         GDPRManager::Instance().ResetGDPR(true, allow, false, false, true);
-        FishingNetwork::Instance().OnChangeGDPRDelegateEvent();
+        PlayerNews::Instance().OnChangeGDPRDelegateEvent();
         EXPECT_EQ(isLit(), allow);
     }
     settings.OutNow();
     GDPRManager::Instance().ResetGDPR(true, false, false, false, true);
-    FishingNetwork::Instance().OnChangeGDPRDelegateEvent();
+    PlayerNews::Instance().OnChangeGDPRDelegateEvent();
     EXPECT_TRUE(isLit()) << "a closed popup reads the switches when it opens";
 }
 

@@ -2,10 +2,12 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "base/Event.h"
 #include "base/OrderedMap.h"
 #include "base/Random.h"
+#include "base/WorkerThread.h"
 #include "base/World.h"
 #include "base/files/Files.h"
 #include "base/files/Settings.h"
@@ -118,6 +120,38 @@ TEST(World, GivesEachWorldItsOwnSingletons) {
     }
     EXPECT_EQ(Counter::Instance().value, 1);
     EXPECT_THAT([] { Service<Random>(); }, ThrowsMessage<std::logic_error>(HasSubstr("Random")));
+}
+
+TEST(WorkQueue, AWorkerTakesJobsInOrderBehindTheCallerAndInPlaceWorkRunsAtOnce) {
+    struct Seen {
+        std::thread::id thread;
+        int niceness;
+    };
+    const auto see = [] { return Seen{std::this_thread::get_id(), getpriority(PRIO_PROCESS, gettid())}; };
+    const Seen caller = see();
+
+    WorkerThread worker;
+    std::vector<int> order;  // Written by the worker only, and read once its last job is done.
+    auto first = worker.Run([&] {
+        order.push_back(1);
+        return see();
+    });
+    auto failing = worker.Run([&]() -> int {
+        order.push_back(2);
+        throw std::runtime_error("unreadable");
+    });
+    auto last = worker.Run([&] { order.push_back(3); });
+    const Seen seen = first.get();
+    EXPECT_NE(seen.thread, caller.thread);
+    EXPECT_GT(seen.niceness, caller.niceness) << "the worker gives way to the frames";
+    EXPECT_THROW(failing.get(), std::runtime_error);
+    last.get();
+    EXPECT_THAT(order, ElementsAre(1, 2, 3));
+
+    InPlaceWork inPlace;
+    auto here = inPlace.Run(see);
+    ASSERT_EQ(here.wait_for(std::chrono::seconds(0)), std::future_status::ready);
+    EXPECT_EQ(here.get().thread, caller.thread);
 }
 
 TEST(Files, NamesCannotLeaveTheirFolder) {

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "base/WorkerThread.h"
 #include "base/files/Files.h"
 #include "core/localisation/LocalVersionChecker.h"
 #include "core/localisation/Localization.h"
@@ -50,6 +51,28 @@ struct LocalisationDownload : EngineFixture {
     LocalisationServer& http = world.Emplace<HttpClient, LocalisationServer>();
 };
 
+/// Hands each job on to the queue of one road, and counts them.
+struct CountedWork final : WorkQueue {
+    explicit CountedWork(std::unique_ptr<WorkQueue> road) : road(std::move(road)) {}
+    void Post(std::function<void()> job) override {
+        ++jobs;
+        road->Post(std::move(job));
+    }
+
+    std::unique_ptr<WorkQueue> road;
+    int jobs = 0;
+};
+
+/// The game unpacks on a worker thread, a play-through on the stepped clock in place.
+struct ImportRoad : LocalisationDownload, testing::WithParamInterface<bool> {
+    static std::unique_ptr<WorkQueue> Road(bool onWorker) {
+        if (onWorker) return std::make_unique<WorkerThread>();
+        return std::make_unique<InPlaceWork>();
+    }
+
+    CountedWork& counted = world.Emplace<WorkQueue, CountedWork>(Road(GetParam()));
+};
+
 TEST_F(LocalisationDownload, AFileIsFetchedOnceAndANameThatIsNoPlainFileIsNeverCached) {
     const auto& cache = folders.cache;
     ASSERT_TRUE(Download("http://server/files/Terms_7.zip"));
@@ -69,5 +92,24 @@ TEST_F(LocalisationDownload, AFileIsFetchedOnceAndANameThatIsNoPlainFileIsNeverC
     }
     EXPECT_EQ(http.requests, 4) << "without a cache every start downloads";
 }
+
+TEST_P(ImportRoad, TheTermsAreUnpackedWhereTheWorldSaysAndImportedBeforeTheOneCallback) {
+    int imports = 0, calls = 0, importsAtCallback = 0;
+    Localization::Instance().Changed.Add([&] { ++imports; });
+    LocalVersionChecker::Instance().DownloadLocalFile("http://server/files/Terms_8.zip", [&] {
+        importsAtCallback = imports;
+        ++calls;
+    });
+    // The worker's pace is the machine's, so the frames are only a bound.
+    constexpr float kPatienceSeconds = 600;
+    ASSERT_TRUE(StepUntil([&] { return calls > 0; }, kPatienceSeconds));
+    StepSeconds(1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(counted.jobs, 1);
+    EXPECT_GT(importsAtCallback, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ImportRoad, testing::Bool(),
+                         [](const auto& road) { return road.param ? "OnAWorker" : "InPlace"; });
 
 }  // namespace

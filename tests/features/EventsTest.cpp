@@ -49,7 +49,7 @@ TEST_F(EventsTest, ANewQuestSeasonIsJoinedOnlyBeforeItsDeadline) {
     int entered = 0;
     quests.SendJoinEventReq(NORMALQUEST, 0, [&] { ++entered; });
     EXPECT_TRUE(prompts.blocked && entered == 0);
-    Net().JoinEventAckEvent({.EventType = NORMALQUEST});
+    Net().Receive(GS2CProtocol_JoinEventAck{.EventType = NORMALQUEST});
     EXPECT_TRUE(!prompts.blocked && entered == 1 && quests.SeasonID() == 4);
 
     Wait(4);
@@ -128,7 +128,7 @@ TEST_F(EventsTest, ARewardUnknownToTheServerMakesWayAndAnotherPlayerGetsNone) {
     RankingRewardQueue& queue = FishRushManager::Instance().EventRankingRewardInfoQueue();
     const auto refuse = [&](EErrorCode code) {
         FishingNetwork::Instance().SendReceiveEventRewardReq(RUSH, EEventRewardType::RANKING, queue.Peek()->RoundID);
-        Net().ReceiveEventRewardAckEvent({.ErrorCode = code});
+        Net().Receive(GS2CProtocol_ReceiveEventRewardAck{.ErrorCode = code});
         EXPECT_TRUE(!prompts.blocked && prompts.errors.back() == code);
     };
     AccountManager::Instance().LoggedIn({.PID = 1});
@@ -155,10 +155,13 @@ TEST_F(EventsTest, ATutorialStepEndsWithItsQuestsAndOpensItsFeature) {
     TutorialManager::Instance().SetInitStep(true);
     report(EQuestState::IN_PROCESS);
     EXPECT_FALSE(TutorialManager::CheckUIActive(TutorialManager::eTutorialUIActive::MainMaster));
+    Net().NotifyBeginnerMastersEventInfoEvent({.EndTime = ServerNow().AddSeconds(60), .IsNewSeason = true});
     report(EQuestState::COMPLETE);
     EXPECT_TRUE(TutorialManager::CheckUIActive(TutorialManager::eTutorialUIActive::MainMaster));
+    MastersManager::Instance().SendJoinEventReq(nullptr);
     Wait(1);
     EXPECT_THAT(steps, ElementsAre(4));
+    EXPECT_THAT(joins, ElementsAre(BEGINNER_MASTERS)) << "a new round waits until the tutorial opens the masters";
 
     TutorialManager::SetMaxTutorialStep(9);
     EXPECT_EQ(TutorialManager::Instance().GetMaxQuestStep(), 0);

@@ -1,4 +1,6 @@
 #include <functional>
+#include <optional>
+#include <set>
 #include <string>
 
 #include <gmock/gmock.h>
@@ -9,108 +11,15 @@
 #include "fishing/FishingComponents.h"
 #include "messages/Catalogue.h"
 #include "messages/QuestMessages.h"
+#include "protocol/BlockingRequests.h"
 #include "tackle/BoosterPreview.h"
 #include "tests/support/ConnectedFixture.h"
 
 namespace {
 
-// Every server message that has an owner; the four that the game never asks for are dropped.
-#define FOR_EACH_ROUTED_MESSAGE(X)               \
-    X(LoginAckEvent)                             \
-    X(NotifyPlayerInfoEvent)                     \
-    X(CheatAckEvent)                             \
-    X(InterlockPlatformAckEvent)                 \
-    X(CheckInterlockedPlatformAckEvent)          \
-    X(NotifyPlatformInfoEvent)                   \
-    X(NotifyRejectInfoEvent)                     \
-    X(NotifyMapInfoEvent)                        \
-    X(ChangePlayerPrivacyPolicyAckEvent)         \
-    X(NotifyPlayerPrivacyPolicyEvent)            \
-    X(NotifyPushConfigInfoEvent)                 \
-    X(ChangePushConfigLevelAckEvent)             \
-    X(NotifyABTestConfigInfoEvent)               \
-    X(ChangeABTestConfigAckEvent)                \
-    X(StartGameAckEvent)                         \
-    X(ReTryHookAck)                              \
-    X(EndGameAckEvent)                           \
-    X(NotifyFishInfoEvent)                       \
-    X(LevelUpEquipAckEvent)                      \
-    X(RedrawAddOnAckEvent)                       \
-    X(NotifyLureInfoEvent)                       \
-    X(NotifyEquipInfoEvent)                      \
-    X(UseLureAckEvent)                           \
-    X(LevelUpLureAckEvent)                       \
-    X(NotifyBoosterInfoEvent)                    \
-    X(UpgradePreminumLicenseAckEvent)            \
-    X(DrawLicenseAddOnAckEvent)                  \
-    X(ApplyLicenseAddOnAckEvent)                 \
-    X(NotifyLicenseInfoEvent)                    \
-    X(NotifyRewardInfoEvent)                     \
-    X(RequestRewardAckEvent)                     \
-    X(ReceivePopUpGiftAckEvent)                  \
-    X(NotifyPopUpGiftInfoEvent)                  \
-    X(NotifyOpenPackInfoEvent)                   \
-    X(NotifyOpenPackageInfoEvent)                \
-    X(OpenPackAckEvent)                          \
-    X(NotifyWinningPackInfoEvent)                \
-    X(NotifyFlagPackInfoEvent)                   \
-    X(UnlockWinningPackAckEvent)                 \
-    X(ImmediateOpenWinningPackAckEvent)          \
-    X(NotifyFreePackInfoEvent)                   \
-    X(CheckIAPAckEvent)                          \
-    X(BuyProductAckEvent)                        \
-    X(BuyCurationAckEvent)                       \
-    X(NotifyCurationInfoEvent)                   \
-    X(NotifyDailyOfferInfoEvent)                 \
-    X(BuyDailyOfferAckEvent)                     \
-    X(NotifyPlayerPurchaseHistoryEvent)          \
-    X(NotifyStarterOfferInfoEvent)               \
-    X(NotifyResultSearchBattleInfo)              \
-    X(JoinBattleRoomAckEvent)                    \
-    X(NotifyReadyToStartEvent)                   \
-    X(NotifyCandidateLureInfoEvent)              \
-    X(NotifySendChatEvent)                       \
-    X(NotifyHookFishInfoEvent)                   \
-    X(NotifyStartBattleInfoEvent)                \
-    X(NotifyResultBattleInfoEvent)               \
-    X(NotifyGameActionInfoEvent)                 \
-    X(QuestMilestoneRewardAckEvent)              \
-    X(NotifyQuestProgressEvent)                  \
-    X(NotifyQuestEventInfoEvent)                 \
-    X(NotifyWeeklyQuestEventInfoEvent)           \
-    X(NotifyUnlockQuestEventInfoEvent)           \
-    X(NotifyUnlockEventMilestoneRewardInfoEvent) \
-    X(ReceiveUnlockEventRewardAckEvent)          \
-    X(NotifyQuestInfoEvent)                      \
-    X(NotifyWeeklyQuestInfoEvent)                \
-    X(NotifyUnlockQuestInfoEvent)                \
-    X(NotifyQuestMileStoneInfoEvent)             \
-    X(NotifyWeeklyQuestMileStoneInfoEvent)       \
-    X(NotifyUnlockQuestMileStoneInfoEvent)       \
-    X(ResetDailyQuestAckEvent)                   \
-    X(NotifyBeginnerQuestEventInfoEvent)         \
-    X(NotifyBeginnerQuestInfoEvent)              \
-    X(NotifyBeginnerQuestMileStoneInfoEvent)     \
-    X(JoinEventAckEvent)                         \
-    X(NotifyRushEventInfoEvent)                  \
-    X(NotifyEventRankingRewardInfoEvent)         \
-    X(NotifyEventMilestoneRewardInfoEvent)       \
-    X(ReceiveEventRewardAckEvent)                \
-    X(NotifyMastersEventInfoEvent)               \
-    X(NotifyBeginnerMastersEventInfoEvent)       \
-    X(SearchQuestRankingAckEvent)                \
-    X(SearchRushRankingAckEvent)                 \
-    X(SearchRushMyRankAckEvent)                  \
-    X(SearchMastersRankingAckEvent)              \
-    X(SearchMastersMyRankAckEvent)               \
-    X(SearchWeeklyQuestRankingAckEvent)          \
-    X(SearchQuestMyRankAckEvent)                 \
-    X(SearchWeeklyQuestMyRankAckEvent)           \
-    X(SearchBeginnerMastersRankingAckEvent)      \
-    X(SearchBeginnerMastersMyRankAckEvent)       \
-    X(NotifyRefreshRushRankingInfoEvent)         \
-    X(NotifyRefreshMastersRankingInfoEvent)      \
-    X(NotifyRefreshBeginnerMastersRankingInfoEvent)
+/// The server's messages that nothing in the game asks for, whose callbacks stay unset.
+const std::set<std::string_view> kUnasked{"ReceiveAllPopUpGiftAckEvent", "SearchFishRankingAckEvent",
+                                          "SearchFishTopRankerAckEvent", "SearchTrophyRankingAckEvent"};
 
 struct RoutingTest : ConnectedFixture {
     RoutingTest() {
@@ -149,56 +58,83 @@ struct RoutingTest : ConnectedFixture {
     std::vector<std::string> news;
     int drawValue = 0;
 
-    /// Raises a blocking request's answer with `code` and tells whether input came through again.
+    /// Answers a blocking request through the dispatch, with each code, and checks that input comes through again, on
+    /// the side of the callback that the catalogue gives.
     template <class Ack>
-    bool Unblocks(const Callback<const Ack&>& handler, EErrorCode code) {
-        prompts.blocked = true;
-        Ack ack{};
-        ack.ErrorCode = code;
-        handler(ack);
-        return !prompts.blocked;
+    void ExpectUnblocks(Callback<const Ack&>& callback, const char* name) {
+        constexpr std::optional<BlockingRequest> blocking = FindBlockingAnswer(Ack::Protocol.id);
+        if constexpr (blocking.has_value()) {
+            ++blockingAnswers;
+            const Callback<const Ack&> wired = callback;
+            for (const EErrorCode code : {EErrorCode::SUCCESS, EErrorCode::INVALID}) {
+                std::optional<bool> blockedInCallback;
+                callback = [&](const Ack& ack) {
+                    blockedInCallback = prompts.blocked;
+                    wired(ack);
+                };
+                prompts.blocked = true;
+                Ack ack{};
+                ack.ErrorCode = code;
+                Net().Receive(ack);
+                EXPECT_FALSE(prompts.blocked) << name << " " << static_cast<int>(code);
+                EXPECT_EQ(blockedInCallback, blocking->lowered == Lowered::After) << name;
+            }
+            callback = wired;
+        }
     }
+    int blockingAnswers = 0;
 };
 
 TEST_F(RoutingTest, EveryMessageHasItsOwnerButTheFourThatNothingAsksFor) {
     CNetworkManager& net = Net();
-#define EXPECT_ROUTED(member) EXPECT_TRUE(static_cast<bool>(net.member)) << #member;
-    FOR_EACH_ROUTED_MESSAGE(EXPECT_ROUTED)
+#define EXPECT_ROUTED_Fail(callback) \
+    EXPECT_NE(static_cast<bool>(net.callback), kUnasked.contains(#callback)) << #callback;
+#define EXPECT_ROUTED_Ignore(callback) EXPECT_ROUTED_Fail(callback)
+#define EXPECT_ROUTED_NoHandler(callback)
+#define EXPECT_ROUTED(name, id, callback, absent) EXPECT_ROUTED_##absent(callback)
+    FOR_EACH_SERVER_MESSAGE(EXPECT_ROUTED)
 #undef EXPECT_ROUTED
-    EXPECT_FALSE(net.ReceiveAllPopUpGiftAckEvent);
-    EXPECT_FALSE(net.SearchFishRankingAckEvent);
-    EXPECT_FALSE(net.SearchFishTopRankerAckEvent);
-    EXPECT_FALSE(net.SearchTrophyRankingAckEvent);
+#undef EXPECT_ROUTED_NoHandler
+#undef EXPECT_ROUTED_Ignore
+#undef EXPECT_ROUTED_Fail
 }
 
 TEST_F(RoutingTest, EveryBlockingAnswerLetsInputThroughOnSuccessAndOnARefusal) {
     CNetworkManager& net = Net();
-    for (const EErrorCode code : {EErrorCode::SUCCESS, EErrorCode::INVALID}) {
-#define EXPECT_UNBLOCKS(member) EXPECT_TRUE(Unblocks(net.member, code)) << #member << " " << static_cast<int>(code);
-        EXPECT_UNBLOCKS(LevelUpEquipAckEvent)
-        EXPECT_UNBLOCKS(RedrawAddOnAckEvent)
-        EXPECT_UNBLOCKS(UseLureAckEvent)
-        EXPECT_UNBLOCKS(LevelUpLureAckEvent)
-        EXPECT_UNBLOCKS(UpgradePreminumLicenseAckEvent)
-        EXPECT_UNBLOCKS(DrawLicenseAddOnAckEvent)
-        EXPECT_UNBLOCKS(ApplyLicenseAddOnAckEvent)
-        EXPECT_UNBLOCKS(ReceivePopUpGiftAckEvent)
-        EXPECT_UNBLOCKS(OpenPackAckEvent)
-        EXPECT_UNBLOCKS(UnlockWinningPackAckEvent)
-        EXPECT_UNBLOCKS(ImmediateOpenWinningPackAckEvent)
-        EXPECT_UNBLOCKS(QuestMilestoneRewardAckEvent)
-        EXPECT_UNBLOCKS(CheckIAPAckEvent)
-        EXPECT_UNBLOCKS(BuyProductAckEvent)
-        EXPECT_UNBLOCKS(BuyCurationAckEvent)
-        EXPECT_UNBLOCKS(BuyDailyOfferAckEvent)
-        EXPECT_UNBLOCKS(JoinEventAckEvent)
-        EXPECT_UNBLOCKS(ReceiveEventRewardAckEvent)
-        EXPECT_UNBLOCKS(ReceiveUnlockEventRewardAckEvent)
-        EXPECT_UNBLOCKS(CheckInterlockedPlatformAckEvent)
-        EXPECT_UNBLOCKS(InterlockPlatformAckEvent)
-        EXPECT_UNBLOCKS(SearchQuestRankingAckEvent)
-        EXPECT_UNBLOCKS(SearchMastersRankingAckEvent)
+#define EXPECT_UNBLOCKS_Fail(callback) ExpectUnblocks(net.callback, #callback);
+#define EXPECT_UNBLOCKS_Ignore(callback) EXPECT_UNBLOCKS_Fail(callback)
+#define EXPECT_UNBLOCKS_NoHandler(callback)
+#define EXPECT_UNBLOCKS(name, id, callback, absent) EXPECT_UNBLOCKS_##absent(callback)
+    FOR_EACH_SERVER_MESSAGE(EXPECT_UNBLOCKS)
 #undef EXPECT_UNBLOCKS
+#undef EXPECT_UNBLOCKS_NoHandler
+#undef EXPECT_UNBLOCKS_Ignore
+#undef EXPECT_UNBLOCKS_Fail
+    EXPECT_EQ(blockingAnswers, std::ssize(kBlockingRequests));
+}
+
+TEST_F(RoutingTest, ASenderRaisesTheBlockerOfItsKind) {
+    struct Case {
+        const char* request;
+        std::function<void()> send;
+        bool blocked;
+        float timeLimit;
+    };
+    FishingNetwork& network = FishingNetwork::Instance();
+    const std::vector<Case> cases{
+        {"UseLureReq", [&] { network.SendUseLureReq(1); }, true, 0},
+        {"ReceiveEventRewardReq", [&] { network.SendReceiveEventRewardReq(EEventType::RUSH, {}, 1); }, true, -1},
+        {"CheckInterlockedPlatformReq", [&] { network.SendCheckInterlockedPlatformReq(EPlatform::GOOGLE, "g"); }, true,
+         15},
+        {"SearchMastersRankingReq", [&] { network.SendSearchMastersRankingReq(false); }, false, -1},
+        {"StartGameReq", [&] { network.SendStartGameReq(EGameMode::SINGLE, EResultCasting::NICE, 1); }, false, -1},
+    };
+    for (const Case& each : cases) {
+        prompts.blocked = false;
+        prompts.timeLimit = -1;
+        each.send();
+        EXPECT_EQ(prompts.blocked, each.blocked) << each.request;
+        EXPECT_EQ(prompts.timeLimit, each.timeLimit) << each.request;
     }
 }
 
@@ -266,7 +202,7 @@ TEST_F(RoutingTest, AQuestJoinOrAnUnlockHeaderRefreshesTheLobbyBannerAndNoOtherJ
     const auto joined = [&](EEventType type) {
         refreshes = 0;
         prompts.blocked = true;
-        Net().JoinEventAckEvent({.ErrorCode = EErrorCode::SUCCESS, .EventType = type});
+        Net().Receive(GS2CProtocol_JoinEventAck{.ErrorCode = EErrorCode::SUCCESS, .EventType = type});
         EXPECT_FALSE(prompts.blocked);
         return refreshes;
     };

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "app/wiring/FeatureWiring.h"
+#include "common/Cooldown.h"
 #include "core/ClientVersion.h"
-#include "events/Cooldown.h"
 #include "lobby/title/TitleScreens.h"
 #include "messages/Catalogue.h"
 #include "protocol/AccountManager.h"

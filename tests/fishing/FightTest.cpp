@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "fishing/Fight.h"
 #include "fishing/GameController.h"
 #include "fishing/controls/InputManager.h"
 #include "messages/Catalogue.h"
@@ -34,6 +35,7 @@ struct FightTest : FishingFixture {
     }
 
     GameController& controller = GameController::Instance();
+    Fight& fight = controller.CurrentFight();
     EErrorCode startCode = EErrorCode::INVALID;
     std::vector<bool> ends;
     std::vector<int> hits;
@@ -52,23 +54,24 @@ TEST_F(FightTest, ALandedFishIsReportedOnceAndOpensTheResult) {
     const bool landed = StepUntil(
         [&] {
             wire->Pump();
-            feverSeen |= controller.IsFeverTime;
-            if (controller.FishPresentHp >= 1) fightSeconds += FrameClock::kNominalFrame;
+            feverSeen |= fight.IsFeverTime();
+            if (fight.FishPresentHp() >= 1) fightSeconds += FrameClock::kNominalFrame;
             return results > 0;
         },
         60);
-    ASSERT_TRUE(landed) << hits.size() << " hits, stamina " << controller.FishPresentHp << ", closes " << closes;
+    ASSERT_TRUE(landed) << hits.size() << " hits, stamina " << fight.FishPresentHp() << ", closes " << closes;
     Wait(0.5f);
     EXPECT_TRUE(feverSeen);
     EXPECT_EQ(closes, 1);
     EXPECT_THAT(ends, testing::ElementsAre(true));
-    EXPECT_LT(controller.FishPresentHp, 1);
+    EXPECT_EQ(fight.GetOutcome(), Fight::Outcome::Landed);
     EXPECT_EQ(InputManager::Instance().DragState(), DragStates::None);
     EXPECT_EQ(Stored().standing.coins, coinsBefore + controller.ResultInfo()->RewardCoin);
     // The player's gear sets the pace: about the stamina over the damage a second.
     ASSERT_TRUE(EquipManager::Instance().GetMyEquipLevelInfo());
-    const float perSecond = (controller.FishMinDmg + controller.FishMaxDmg) / 2 / controller.DmgTime;
-    EXPECT_NEAR(fightSeconds, static_cast<float>(controller.FishMaxHp) / perSecond, 0.35f * fightSeconds);
+    const FightGear& gear = fight.Gear();
+    const float perSecond = (gear.FishMinDmg + gear.FishMaxDmg) / 2 / gear.DmgTime;
+    EXPECT_NEAR(fightSeconds, static_cast<float>(fight.FishMaxHp()) / perSecond, 0.35f * fightSeconds);
 }
 
 TEST_F(FightTest, ACancelEndsTheFightWithoutReportOrResult) {
@@ -94,7 +97,7 @@ TEST_F(FightTest, AFinalHitAfterTheLineBrokeStartsNoLanding) {
     StartFight();
     Wait(0.2f);
     // The line breaks in the frame in which the fish's last stamina would go.
-    controller.FishPresentHp = 1;
+    fight.SetStamina(1);
     InputManager::Instance().SetDragState(DragStates::None);
     Wait(4);
     EXPECT_EQ(closes, 0);
@@ -114,12 +117,12 @@ TEST_F(FightTest, ARefusedCastLeavesNothingLoadingAndItsEndIsAccepted) {
     EXPECT_TRUE(prompts.errors.empty());
 }
 
-TEST_F(FightTest, GearWithoutSpeedKeepsTheLastIntervalAndNoStaminaMeansNoShare) {
-    controller.FishMaxHp = 0;
-    EXPECT_EQ(controller.FishHpPecent(), 0);
-    controller.DmgTime = 0.5f;
+TEST_F(FightTest, WithoutACastTheGearStaysAndNoStaminaMeansNoShare) {
+    fight.SetGear({.DmgTime = 0.7f});
     controller.SetGameData();  // no cast: nothing changes
-    EXPECT_EQ(controller.DmgTime, 0.5f);
+    EXPECT_EQ(fight.Gear().DmgTime, 0.7f);
+    fight.SetStamina(0);
+    EXPECT_EQ(controller.FishHpPecent(), 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/wiring/FishingWiring.h"
+#include "core/LobbyBars.h"
 #include "core/PhaseManager.h"
 #include "core/popups/PanelRegistry.h"
 #include "core/popups/UIPopupPanelManager.h"
@@ -11,13 +12,22 @@
 #include "fishing/screens/PanelPopupBroken.h"
 #include "fishing/screens/PanelResult.h"
 #include "fishing/screens/PanelSingleFishing.h"
-#include "lobby/PanelTop.h"
 #include "tests/fishing/BuiltInModels.h"
 #include "tests/fishing/FishingFixture.h"
 
 namespace {
 
 using CommonDefine::DragStates;
+
+/// The lobby's bars, as far as a fishing screen moves them.
+struct CastAnimations final : LobbyBars {
+    void ShowBalancesFor(CommonDefine::eMainTabState) override {}
+    void ShowBalancesOfCurrentPage() override {}
+    void PlayCastAnimation(bool isStart) override { played.push_back(isStart); }
+    void ShowTopBar(bool) override {}
+
+    std::vector<bool> played;
+};
 
 /// A cast handed to the fishing screen, played by touches through the real screens, in either control layout.
 struct JourneyTest : FishingFixture, testing::WithParamInterface<bool> {
@@ -41,6 +51,7 @@ struct JourneyTest : FishingFixture, testing::WithParamInterface<bool> {
         Wait(0.5f);
     }
 
+    static const TensionGauge& Gauge() { return GameController::Instance().CurrentFight().Gauge(); }
     Vec2 PixelOf(std::string_view name) { return UIRoot::WorldToScreen(screen->Object().Find(name)->Position()); }
     Vec2 PixelOf(Ref<UIPopupPanel> panel, std::string_view name) {
         return UIRoot::WorldToScreen(panel->Object().Find(name)->Position());
@@ -68,7 +79,7 @@ struct JourneyTest : FishingFixture, testing::WithParamInterface<bool> {
         bool holding = true;
         for (float waited = 0; waited < seconds; waited += 0.1f) {
             if (results > 0) return true;
-            const float tension = screen->Gauge().Amount / TensionGauge::kMaxGauge;
+            const float tension = Gauge().Amount / TensionGauge::kMaxGauge;
             if (holding && tension > 0.7f) {
                 LetGo();
                 holding = false;
@@ -141,11 +152,8 @@ TEST_P(JourneyTest, AMissedHookWithAPaidRetryCanStillBeLanded) {
 }
 
 TEST_P(JourneyTest, AFishLeftAtZeroRunsAndTheLossIsReported) {
-    // The cast slid the top bar away; the loss brings it back.
-    const Ref<PanelTop> top = PanelRegistry::Instance().Get<PanelTop>();
-    top->Object().SetActive(true);
-    top->OnStartAni(true);
-    const Ref<Widget> topRow = top->Object().Find("m_PlayUIAni")->GetComponent<Widget>();
+    // The cast slid the lobby's bars away; the loss brings them back.
+    const CastAnimations& bars = world.Emplace<LobbyBars, CastAnimations>();
     CastAndOpen();
     Pull();
     LetGo();
@@ -153,7 +161,7 @@ TEST_P(JourneyTest, AFishLeftAtZeroRunsAndTheLossIsReported) {
     EXPECT_THAT(ends, testing::ElementsAre(false));
     EXPECT_EQ(PhaseManager::Instance().CurrentPhase(), CommonDefine::Phase::MainMenu);
     EXPECT_EQ(results, 0);
-    EXPECT_EQ(topRow->Alpha(), 1);
+    EXPECT_THAT(bars.played, testing::ElementsAre(false));
 }
 
 TEST_P(JourneyTest, ALineHeldAtTheTopBreaksAndARetryHooksTheSameFish) {
@@ -203,9 +211,9 @@ TEST_P(JourneyTest, ALineAtTheTopCannotBreakOnceTheFishIsSpent) {
     LetGo();
     Pull();
     const float limit = CommonDefine::Values().CutLineMaxPowerTime;
-    ASSERT_TRUE(StepUntil([&] { return screen->Gauge().MaxFailTime > limit - 0.2f; }, 10));
+    ASSERT_TRUE(StepUntil([&] { return Gauge().MaxFailTime > limit - 0.2f; }, 10));
     // The last hit lands while the line is about to go.
-    GameController::Instance().FishPresentHp = 0;
+    GameController::Instance().CurrentFight().SetStamina(0);
     ASSERT_TRUE(StepUntil([&] { return wire->Pump(), results > 0; }, 10));
     EXPECT_THAT(ends, testing::ElementsAre(true));
 }
@@ -298,7 +306,7 @@ TEST_P(JourneyTest, TheStagesOfACatchCanBeLookedAt) {
         models.Load(DataManager::Instance().GetFishInfo(controller.ResultInfo()->FishID)->AssetID, AssetEnum::Fish));
     shot("Hook");
     Pull();
-    ASSERT_TRUE(StepUntil([&] { return screen->Gauge().Amount > 0.5f * TensionGauge::kMaxGauge; }, 5));
+    ASSERT_TRUE(StepUntil([&] { return Gauge().Amount > 0.5f * TensionGauge::kMaxGauge; }, 5));
     shot("Fight");
     ASSERT_TRUE(PlayTheFight());
     LetGo();

@@ -18,7 +18,7 @@ void Check(ByteView body) {
 }
 
 #define REQUEST(name, id) &Check<C2GSProtocol_##name>,
-#define SERVER_MESSAGE(name, id) &Check<GS2CProtocol_##name>,
+#define SERVER_MESSAGE(name, ...) &Check<GS2CProtocol_##name>,
 constexpr void (*kChecks[])(ByteView) = {&Check<C2SSystemProtocolData::CAuthReq>,
                                          &Check<C2SSystemProtocolData::CNotifyRecvedProtocolInfos>,
                                          &Check<C2SSystemProtocolData::CNotifyPingInfo>,

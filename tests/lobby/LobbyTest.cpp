@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "common/Cooldown.h"
 #include "core/UIManager.h"
 #include "core/localisation/Localization.h"
 #include "core/popups/UIPopupPanelManager.h"
@@ -7,7 +8,6 @@
 #include "engine/device/Screen.h"
 #include "engine/ui/DrawPanel.h"
 #include "engine/ui/widgets/Label.h"
-#include "events/Cooldown.h"
 #include "events/FishRushManager.h"
 #include "fishing/GameController.h"
 #include "fishing/controls/InputManager.h"

@@ -50,7 +50,7 @@ RoundTrip Through(const Bytes& bytes) {
 
 TEST(Records, AllMatchTheIndependentVectors) {
 #define REQUEST(name, id) {"C2GSProtocol_" #name, &Through<C2GSProtocol_##name>},
-#define SERVER_MESSAGE(name, id) {"GS2CProtocol_" #name, &Through<GS2CProtocol_##name>},
+#define SERVER_MESSAGE(name, ...) {"GS2CProtocol_" #name, &Through<GS2CProtocol_##name>},
     std::map<std::string, RoundTrip (*)(const Bytes&)> untested{FOR_EACH_REQUEST(REQUEST)
                                                                     FOR_EACH_SERVER_MESSAGE(SERVER_MESSAGE)};
     std::ifstream file("tests/net/wire-vectors.jsonl");

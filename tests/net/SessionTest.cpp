@@ -154,6 +154,29 @@ TEST_F(Simulated, AnAnswerAndTheRequestsOfItsHandlersCostOneFrameARoundTrip) {
     EXPECT_THAT(errors, ElementsAre());
 }
 
+TEST_F(Simulated, WithoutBulksTwentyRequestsLeaveAFrameHoweverOftenItIsPumped) {
+    server.options.bulkSend = false;
+    LogIn();
+    constexpr int kQueued = 50;
+    constexpr int kSendsPerFrame = 20;
+    for (int lure = 0; lure < kQueued; ++lure) Net().SendProtocol(C2GSProtocol_UseLureReq{lure});
+    std::vector<size_t> servedPerFrame;
+    for (int frame = 0; frame < 10 && std::ssize(served) < kQueued; ++frame) {
+        const size_t before = served.size();
+        // The engine pumps the session again whenever news comes while it waits for the next frame.
+        Pass(kFrame);
+        for (int wake = 0; wake < 5; ++wake) {
+            network->Pump();
+            Net().UpdateWhileWaiting();
+        }
+        servedPerFrame.push_back(served.size() - before);
+    }
+    Pass(kFrame);
+    EXPECT_THAT(servedPerFrame, ElementsAre(kSendsPerFrame, kSendsPerFrame, kQueued - 2 * kSendsPerFrame));
+    EXPECT_EQ(served, Numbers(kQueued));
+    EXPECT_EQ(echoed, Numbers(kQueued));
+}
+
 TEST_F(Simulated, ResumesWithTheOldKey) {
     LogIn();
     network->Cut();

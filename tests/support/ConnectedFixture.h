@@ -14,13 +14,18 @@ protected:
     /// Notes what the player would see.
     struct Prompts final : PlayerPrompts {
         void Block() override { blocked = true; }
-        void BlockAndDarken(float, float) override { blocked = true; }
+        void BlockAndDarken(float limit, float) override {
+            blocked = true;
+            timeLimit = limit;
+        }
         void Unblock() override { blocked = false; }
         void ShowError(EErrorCode code, Callback<>) override { errors.push_back(code); }
         void ShowDisconnected(Callback<>) override {}
         void ShowReconnecting(bool) override {}
 
         bool blocked = false;
+        /// That of the last blocker with a dark backing.
+        float timeLimit = -1;
         std::vector<EErrorCode> errors;
     };
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "base/Random.h"
+#include "base/WorkQueue.h"
 #include "base/files/Settings.h"
 #include "base/files/TemporaryFolder.h"
 #include "base/files/UserFolders.h"
@@ -47,6 +48,7 @@ protected:
     World world;
     SteppedClock& clock = world.Emplace<Clock, SteppedClock>();
     Random& random = world.Emplace<Random>(1);
+    WorkQueue& work = world.Emplace<WorkQueue, InPlaceWork>();
     Settings& settings = world.Emplace<Settings>(Settings::FromFile("content/settings.json"));
     UserFolders& folders = world.Emplace<UserFolders>(UserFolders::Locate("fishing", folder.Path()));
     SimulatedDevice& device = world.Emplace<Device, SimulatedDevice>();

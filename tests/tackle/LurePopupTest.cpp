@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/LobbyBars.h"
 #include "core/popups/NoticePanel.h"
 #include "engine/device/Preferences.h"
 #include "quests/QuestManager.h"
@@ -11,6 +12,18 @@ namespace {
 
 // Fish of the first map, by the design tables.
 constexpr int kLakeLure = 100, kBluegill = 101, kPerch = 102, kBass = 103;
+
+/// What a screen asked of the lobby's bars, in order.
+struct RecordingBars final : LobbyBars {
+    void ShowBalancesFor(CommonDefine::eMainTabState page) override {
+        calls.push_back(page == CommonDefine::eMainTabState::Shop ? "shop balances" : "other balances");
+    }
+    void ShowBalancesOfCurrentPage() override { calls.push_back("balances of the page"); }
+    void PlayCastAnimation(bool) override { calls.push_back("cast animation"); }
+    void ShowTopBar(bool visible) override { calls.push_back(visible ? "top bar shown" : "top bar hidden"); }
+
+    std::vector<std::string> calls;
+};
 
 struct LurePopupTest : ScreenFixture {
     void Grant(int fish, int cards, int coins = 0) {
@@ -95,6 +108,7 @@ TEST_F(LurePopupTest, UsingAnotherLureAsksTheServerAndRemembersItForTheMap) {
 }
 
 TEST_F(LurePopupTest, ALevelUpPlaysItsSequenceAndEndsAtTheResultButton) {
+    const RecordingBars& bars = world.Emplace<LobbyBars, RecordingBars>();
     // Level 2 of the bluegill needs 2 cards and 50 coins.
     Grant(kBluegill, 3, 100);
     PanelPopupLure& popup = OpenLures();
@@ -117,6 +131,9 @@ TEST_F(LurePopupTest, ALevelUpPlaysItsSequenceAndEndsAtTheResultButton) {
     Input::Instance().PressKey(Key::Back);
     Wait(0.5f);
     EXPECT_FALSE(popup.ActiveSelf());
+    // The bars show the shop's balances while the popup is open, and the top bar steps aside for the sequence.
+    EXPECT_THAT(bars.calls,
+                testing::ElementsAre("shop balances", "top bar hidden", "top bar shown", "balances of the page"));
 }
 
 TEST_F(LurePopupTest, ALevelUpWithoutTheCoinsOffersTheShopAndSendsNothing) {

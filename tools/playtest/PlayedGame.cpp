@@ -6,6 +6,7 @@
 
 #include "app/Game.h"
 #include "base/Random.h"
+#include "base/WorkerThread.h"
 #include "base/WorldVisit.h"
 #include "base/files/Files.h"
 #include "base/files/Settings.h"
@@ -43,6 +44,12 @@ PlayedGame::PlayedGame(const PlayOptions& options, PlayedGame* host)
                                : std::shared_ptr<Clock>(std::make_shared<SystemClock>());
     const Clock& clock = m_world.Provide<Clock>(m_parts->clock);
     m_world.Emplace<Random>(options.seed);
+    // On the stepped clock no thread may race the frames, or a script would not play the same way twice.
+    if (ownServer) {
+        m_world.Emplace<WorkQueue, InPlaceWork>();
+    } else {
+        m_world.Emplace<WorkQueue, WorkerThread>();
+    }
     const UserFolders& folders = m_world.Emplace<UserFolders>(UserFolders::Locate("fishing", dataDir));
     folders.Prepare();
     m_parts->settings = std::make_shared<Settings>(Settings::Load(folders.data));

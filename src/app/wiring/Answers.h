@@ -11,9 +11,6 @@ Callback<const Record&> To(void (Manager::*method)(const Record&)) {
     return {&Manager::Instance(), method};
 }
 
-/// Lets input through again after a request that held it back.
-inline void Unblock() { Service<PlayerPrompts>().Unblock(); }
-
 /// Shows the common notice for an answer's error code; true on success.
 inline bool Succeeded(EErrorCode code) {
     if (code != EErrorCode::SUCCESS) Service<PlayerPrompts>().ShowError(code, nullptr);

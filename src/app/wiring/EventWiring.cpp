@@ -4,12 +4,15 @@
 #include "core/UIManager.h"
 #include "events/EventRewardManager.h"
 #include "events/FishRushManager.h"
+#include "events/MastersGate.h"
 #include "events/MastersManager.h"
 #include "messages/AccountMessages.h"
 #include "messages/FishingMessages.h"
 #include "protocol/AccountManager.h"
 #include "protocol/CNetworkManager.h"
-#include "protocol/FishingNetwork.h"
+#include "protocol/news/EventNews.h"
+#include "protocol/news/QuestNews.h"
+#include "protocol/requests/EventRequests.h"
 #include "quests/QuestManager.h"
 #include "quests/TutorialManager.h"
 #include "refdata/DataManager.h"
@@ -18,12 +21,11 @@ namespace {
 
 using enum EEventType;
 
-/// For an answer that lowers the blocker whatever its code.
+/// Hands a successful answer to its manager; a refusal shows its notice.
 template <class Manager, class Ack>
-Callback<const Ack&> Unblocking(void (Manager::*method)(const Ack&)) {
+Callback<const Ack&> OnSuccess(void (Manager::*method)(const Ack&)) {
     return [method](const Ack& ack) {
         if (Succeeded(ack.ErrorCode)) (Manager::Instance().*method)(ack);
-        Unblock();
     };
 }
 
@@ -37,7 +39,6 @@ void OnJoinEventAck(const GS2CProtocol_JoinEventAck& ack) {
     }
     if (IsMasters(type)) MastersManager::Instance().OnJoinEventAck(ack);
     if (type == RUSH) FishRushManager::Instance().OnJoinEventAck(ack);
-    Unblock();
 }
 
 void SettleClaim(EEventType type, EEventRewardType rewardType) {
@@ -58,16 +59,14 @@ void OnReceiveEventRewardAck(const GS2CProtocol_ReceiveEventRewardAck& ack) {
         // Kept, it would block every reward behind it. A refusal need not name the claim, so go by what was sent.
         SettleClaim(claims.CurrentProcessingEventType, claims.CurrentProcessingEventRewardType);
     }
-    FishingNetwork::Instance().OnEventRewardReceiveEvent(ack.ErrorCode);
+    EventNews::Instance().OnEventRewardReceiveEvent(ack.ErrorCode);
     claims.CurrentProcessingEventType = NONE;
     claims.CurrentProcessingEventRewardType = EEventRewardType::NONE;
-    Unblock();
 }
 
 void OnReceiveUnlockEventRewardAckEvent(const GS2CProtocol_ReceiveUnlockEventRewardAck& ack) {
     Succeeded(ack.ErrorCode);
     QuestManager::Instance().ClearPrevSeasonReward(UNLOCKQUEST, ack.MapID);
-    Unblock();
 }
 
 void OnNotifyEventRankingRewardInfo(const GS2CProtocol_NotifyEventRankingRewardInfo& notice) {
@@ -119,42 +118,25 @@ void OnNotifyUnlockEventMilestoneRewardInfoEvent(const GS2CProtocol_NotifyUnlock
 
 void OnNotifyQuestProgress(const GS2CProtocol_NotifyQuestProgress& notice) {
     QuestManager::Instance().OnNotifyQuestProgress(notice);
-    FishingNetwork::Instance().OnQuestProgressDelegateEvent();
+    QuestNews::Instance().OnQuestProgressDelegateEvent();
 }
 
 /// A refused reset says nothing: the quest page keeps what it shows.
 void OnResetDailyQuestAck(const GS2CProtocol_ResetDailyQuestAck& ack) {
-    if (ack.ErrorCode == EErrorCode::SUCCESS) FishingNetwork::Instance().ResetDailyEventDelegateEvent(ack.EventType);
-}
-
-void OnSearchWeeklyQuestRankingAckEvent(const GS2CProtocol_SearchWeeklyQuestRankingAck& ack) {
-    if (Succeeded(ack.ErrorCode)) QuestManager::Instance().OnSearchWeeklyQuestRankingAck(ack);
-    Unblock();
+    if (ack.ErrorCode == EErrorCode::SUCCESS) QuestNews::Instance().ResetDailyEventDelegateEvent(ack.EventType);
 }
 
 // The manager reads the code of its own rank's answers.
 void OnSearchQuestMyRankAckEvent(const GS2CProtocol_SearchQuestMyRankAck& ack) {
     QuestManager::Instance().OnSearchQuestMyRankAck(ack);
-    Unblock();
 }
 
 void OnSearchWeeklyQuestMyRankAckEvent(const GS2CProtocol_SearchWeeklyQuestMyRankAck& ack) {
     QuestManager::Instance().OnSearchWeeklyQuestMyRankAck(ack);
-    Unblock();
 }
 
 void OnNotifyMastersEventInfo(const GS2CProtocol_NotifyMastersEventInfo& notice) {
     MastersManager::Instance().OnNotifyMastersEventInfoEvent(notice);
-}
-
-void OnSearchMastersRankingAck(const GS2CProtocol_SearchMastersRankingAck& ack) {
-    if (Succeeded(ack.ErrorCode)) MastersManager::Instance().OnSearchMastersRankingAckEvent(ack);
-    Unblock();
-}
-
-void OnSearchBeginnerMastersRankingAckEvent(const GS2CProtocol_SearchBeginnerMastersRankingAck& ack) {
-    if (Succeeded(ack.ErrorCode)) MastersManager::Instance().OnSearchBeginnerMastersRankingAckEvent(ack);
-    Unblock();
 }
 
 void OnSearchMastersMyRankAck(const GS2CProtocol_SearchMastersMyRankAck& ack) {
@@ -169,11 +151,6 @@ void OnNotifyRefreshMastersRankingInfoEvent(const GS2CProtocol_NotifyRefreshMast
 void OnNotifyRefreshBeginnerMastersRankingInfoEvent(
     const GS2CProtocol_NotifyRefreshBeginnerMastersRankingInfo& notice) {
     MastersManager::Instance().OnNotifyRefreshMastersRankingInfoEvent(notice.MyRecordInfo, notice.RecordInfos);
-}
-
-/// Its request raised no blocker.
-void OnSearchRushRankingAck(const GS2CProtocol_SearchRushRankingAck& ack) {
-    if (Succeeded(ack.ErrorCode)) FishRushManager::Instance().OnSearchRushRankingAck(ack);
 }
 
 void RouteQuests(CNetworkManager& net) {
@@ -192,9 +169,9 @@ void RouteQuests(CNetworkManager& net) {
     net.NotifyUnlockQuestMileStoneInfoEvent = &OnNotifyUnlockQuestMileStoneInfoEvent;
     net.NotifyEventMilestoneRewardInfoEvent = To(&Quests::OnNotifyEventMilestoneRewardInfo);
     net.NotifyUnlockEventMilestoneRewardInfoEvent = &OnNotifyUnlockEventMilestoneRewardInfoEvent;
-    net.QuestMilestoneRewardAckEvent = Unblocking(&Quests::OnQuestMilestoneRewardAck);
-    net.SearchQuestRankingAckEvent = Unblocking(&Quests::OnSearchQuestRankingAck);
-    net.SearchWeeklyQuestRankingAckEvent = &OnSearchWeeklyQuestRankingAckEvent;
+    net.QuestMilestoneRewardAckEvent = OnSuccess(&Quests::OnQuestMilestoneRewardAck);
+    net.SearchQuestRankingAckEvent = OnSuccess(&Quests::OnSearchQuestRankingAck);
+    net.SearchWeeklyQuestRankingAckEvent = OnSuccess(&Quests::OnSearchWeeklyQuestRankingAck);
     net.SearchQuestMyRankAckEvent = &OnSearchQuestMyRankAckEvent;
     net.SearchWeeklyQuestMyRankAckEvent = &OnSearchWeeklyQuestMyRankAckEvent;
     net.ReceiveUnlockEventRewardAckEvent = &OnReceiveUnlockEventRewardAckEvent;
@@ -206,15 +183,15 @@ void RouteRankedEvents(CNetworkManager& net) {
     using Masters = MastersManager;
     net.NotifyMastersEventInfoEvent = &OnNotifyMastersEventInfo;
     net.NotifyBeginnerMastersEventInfoEvent = To(&Masters::OnNotifyBeginnerMastersEventInfoEvent);
-    net.SearchMastersRankingAckEvent = &OnSearchMastersRankingAck;
-    net.SearchBeginnerMastersRankingAckEvent = &OnSearchBeginnerMastersRankingAckEvent;
+    net.SearchMastersRankingAckEvent = OnSuccess(&Masters::OnSearchMastersRankingAckEvent);
+    net.SearchBeginnerMastersRankingAckEvent = OnSuccess(&Masters::OnSearchBeginnerMastersRankingAckEvent);
     net.SearchMastersMyRankAckEvent = &OnSearchMastersMyRankAck;
     net.SearchBeginnerMastersMyRankAckEvent = To(&Masters::OnSearchBeginnerMastersMyRankAckEvent);
     net.NotifyRefreshMastersRankingInfoEvent = &OnNotifyRefreshMastersRankingInfoEvent;
     net.NotifyRefreshBeginnerMastersRankingInfoEvent = &OnNotifyRefreshBeginnerMastersRankingInfoEvent;
 
     net.NotifyRushEventInfoEvent = To(&FishRushManager::OnNotifyRushEventInfo);
-    net.SearchRushRankingAckEvent = &OnSearchRushRankingAck;
+    net.SearchRushRankingAckEvent = OnSuccess(&FishRushManager::OnSearchRushRankingAck);
     net.SearchRushMyRankAckEvent = To(&FishRushManager::OnSearchRushMyRankAck);
     net.NotifyRefreshRushRankingInfoEvent = To(&FishRushManager::OnNotifyRefreshRushRankingInfoEvent);
 
@@ -253,7 +230,13 @@ void WireEvents() {
         TutorialManager::SetMaxTutorialStep(DataManager::Instance().MaxTutorialStep());
         QuestManager::Instance().InitData();
     });
-    FishingNetwork& network = FishingNetwork::Instance();
+    EventRewardClaims::Instance().ShowEventRankingRewardPopup = [](const EventRewardClaim& claim) {
+        return EventRewardManager::Instance().ShowEventRankingRewardPopup(claim);
+    };
+    MastersGate::Instance().IsOpen = [] {
+        return TutorialManager::CheckUIActive(TutorialManager::eTutorialUIActive::MainMaster);
+    };
+    EventRequests& network = EventRequests::Instance();
     network.IsShowingEventRewards = [] { return EventRewardManager::Instance().m_isPopupRoutine; };
     network.ClaimingEventReward.Add([](EEventType type, EEventRewardType rewardType) {
         EventRewardManager::Instance().CurrentProcessingEventType = type;

@@ -21,9 +21,10 @@ void OnStartGameAckEvent(const GS2CProtocol_StartGameAck& ack) {
         // The fish first, so that the lobby finds it loading when it hears of the answer.
         GameController::Instance().SetResultInfo(ack.HookFishInfo);
     } else if (BoosterPreview::Instance().IsPending()) {
-        // The preview popup blocked input for an answer that will show no fish.
+        // The preview popup blocked input for an answer that will show no fish. The cast itself blocks nothing, so
+        // this blocker is the popup's, and only a refusal lowers it here.
         BoosterPreview::Instance().Clear();
-        Unblock();
+        Service<PlayerPrompts>().Unblock();
     }
     Network().SingGameStartDelegateEvent(ack.ErrorCode);
 }

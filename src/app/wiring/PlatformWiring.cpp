@@ -4,7 +4,7 @@
 #include "messages/AccountMessages.h"
 #include "protocol/AccountManager.h"
 #include "protocol/CNetworkManager.h"
-#include "protocol/FishingNetwork.h"
+#include "protocol/news/PlayerNews.h"
 #include "protocol/platform/GDPRManager.h"
 #include "protocol/platform/PlatformManager.h"
 #include "protocol/platform/push/PushManager.h"
@@ -15,9 +15,10 @@
 namespace {
 
 void OnChangePlayerPrivacyPolicyAck(const GS2CProtocol_ChangePlayerPrivacyPolicyAck& ack) {
-    // The consent popup blocked input with no time limit: a refusal must let the player try again.
-    if (ack.ErrorCode != EErrorCode::SUCCESS) Unblock();
-    if (Succeeded(ack.ErrorCode)) FishingNetwork::Instance().OnChangeGDPRDelegateEvent();
+    // The consent popup blocked input with no time limit: a refusal must let the player try again, while on success
+    // the blocker stays until the popup closes.
+    if (ack.ErrorCode != EErrorCode::SUCCESS) Service<PlayerPrompts>().Unblock();
+    if (Succeeded(ack.ErrorCode)) PlayerNews::Instance().OnChangeGDPRDelegateEvent();
 }
 
 void OnNotifyPlayerPrivacyPolicy(const GS2CProtocol_NotifyPlayerPrivacyPolicy& notice) {

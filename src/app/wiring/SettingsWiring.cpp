@@ -4,7 +4,7 @@
 #include "core/popups/PanelRegistry.h"
 #include "core/popups/UIPopupPanelManager.h"
 #include "lobby/settings/PanelPopupSetting.h"
-#include "protocol/FishingNetwork.h"
+#include "protocol/news/PlayerNews.h"
 #include "shop/ShopManager.h"
 
 namespace {
@@ -25,5 +25,5 @@ void RefreshOpenSettings() {
 void WireSettings() {
     ShopManager::Instance().ShortOfMoney.Add(&ShowShortOfMoney);
     // The popup follows the push level itself while it is open; consent changes come from other screens.
-    FishingNetwork::Instance().OnChangeGDPRDelegateEvent.Add(&RefreshOpenSettings);
+    PlayerNews::Instance().OnChangeGDPRDelegateEvent.Add(&RefreshOpenSettings);
 }

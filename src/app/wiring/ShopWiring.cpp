@@ -7,7 +7,7 @@
 #include "messages/ShopMessages.h"
 #include "protocol/AccountManager.h"
 #include "protocol/CNetworkManager.h"
-#include "protocol/FishingNetwork.h"
+#include "protocol/news/ShopNews.h"
 #include "protocol/platform/push/PushManager.h"
 #include "quests/QuestManager.h"
 #include "refdata/DataManager.h"
@@ -18,10 +18,9 @@
 
 namespace {
 
-FishingNetwork& Network() { return FishingNetwork::Instance(); }
+ShopNews& Network() { return ShopNews::Instance(); }
 
 void OnReceivePopUpGiftAckEvent(const GS2CProtocol_ReceivePopUpGiftAck& ack) {
-    Unblock();
     Network().GiftPopupDelegateEvent(ack.ErrorCode, ack.GiftID);
     if (Succeeded(ack.ErrorCode)) Network().OnGiftReciveDelegateEvent();
 }
@@ -38,16 +37,12 @@ void OnRequestRewardAckEvent(const GS2CProtocol_RequestRewardAck& ack) {
     RewardManager::Instance().RequestRewardAck(ack.ErrorCode);
 }
 
-void OnCheckIAPAck(const GS2CProtocol_CheckIAPAck& ack) {
-    ShopManager::Instance().OnProductCheck(ack.ErrorCode);
-    Unblock();
-}
+void OnCheckIAPAck(const GS2CProtocol_CheckIAPAck& ack) { ShopManager::Instance().OnProductCheck(ack.ErrorCode); }
 
 void OnBuyProductAck(const GS2CProtocol_BuyProductAck& ack) {
     ShopManager::Instance().OnBuyProduct(ack.ErrorCode);
     Network().OnShopRefreshDelegateEvent();
     UIManager::Instance().MainBannerRefresh();
-    Unblock();
 }
 
 /// Curation and daily-offer purchases: the notice on a refusal, and the shop refreshed either way.
@@ -55,7 +50,6 @@ template <class Ack>
 void OnShopPurchaseAck(const Ack& ack) {
     Succeeded(ack.ErrorCode);
     Network().OnShopRefreshDelegateEvent();
-    Unblock();
 }
 
 void OnBuyCurationAck(const GS2CProtocol_BuyCurationAck& ack) { OnShopPurchaseAck(ack); }
@@ -88,24 +82,16 @@ void RouteShop(CNetworkManager& net) {
     net.NotifyStarterOfferInfoEvent = &OnNotifyStarterOfferInfoEvent;
 }
 
-/// The pack manager reads each answer's code itself; the request's blocker comes down first.
-template <class Ack>
-Callback<const Ack&> UnblockingPacks(void (PackManager::*method)(const Ack&)) {
-    return [method](const Ack& ack) {
-        Unblock();
-        (PackManager::Instance().*method)(ack);
-    };
-}
-
 void RoutePacks(CNetworkManager& net) {
     net.NotifyWinningPackInfoEvent = To(&PackManager::OnNotifyWinningPackInfoEvent);
     net.NotifyOpenPackInfoEvent = To(&PackManager::OnNotifyOpenPackInfoEvent);
     net.NotifyFlagPackInfoEvent = To(&PackManager::OnNotifyFlagPackInfoEvent);
     net.NotifyFreePackInfoEvent = To(&PackManager::OnNotifyFreePackInfoEvent);
     net.NotifyOpenPackageInfoEvent = To(&PackManager::OnNotifyOpenPackageInfoEvent);
-    net.UnlockWinningPackAckEvent = UnblockingPacks(&PackManager::OnUnlockWinningPackAckEvent);
-    net.OpenPackAckEvent = UnblockingPacks(&PackManager::OnOpenPackAckEvent);
-    net.ImmediateOpenWinningPackAckEvent = UnblockingPacks(&PackManager::OnImmediateOpenWinningPackAckEvent);
+    // The pack manager reads each answer's code itself.
+    net.UnlockWinningPackAckEvent = To(&PackManager::OnUnlockWinningPackAckEvent);
+    net.OpenPackAckEvent = To(&PackManager::OnOpenPackAckEvent);
+    net.ImmediateOpenWinningPackAckEvent = To(&PackManager::OnImmediateOpenWinningPackAckEvent);
 }
 
 void RouteGifts(CNetworkManager& net) {

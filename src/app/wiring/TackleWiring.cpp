@@ -17,7 +17,6 @@ FishingNetwork& Network() { return FishingNetwork::Instance(); }
 
 void OnLevelUpEquipAckEvent(const GS2CProtocol_LevelUpEquipAck& ack) {
     if (Succeeded(ack.ErrorCode)) Network().EquipLevelUpDelegateEvent();
-    Unblock();
 }
 
 void OnRedrawAddOnAckEvent(const GS2CProtocol_DrawEquipAddOnAck& ack) {
@@ -26,7 +25,6 @@ void OnRedrawAddOnAckEvent(const GS2CProtocol_DrawEquipAddOnAck& ack) {
         Network().EquipAddOnRedrawDelegateEvent(ack.DrawValue, Network().IsTryOneDrawEquipAdd());
         Network().EquipLevelUpDelegateEvent();
     }
-    Unblock();
 }
 
 void OnNotifyLureInfoEvent(const GS2CProtocol_NotifyLureInfo& notice) {
@@ -44,12 +42,10 @@ void OnUseLureAckEvent(const GS2CProtocol_UseLureAck& ack) {
         Network().LureUseDelegateEvent();
         Network().OnLureNotifyDelegateEvent();
     }
-    Unblock();
 }
 
 void OnLevelUpLureAckEvent(const GS2CProtocol_LevelUpLureAck& ack) {
     if (Succeeded(ack.ErrorCode)) Network().LureLevelUpDelegateEvent();
-    Unblock();
 }
 
 void OnNotifyBoosterInfoEvent(const GS2CProtocol_NotifyBoosterInfo& notice) {
@@ -59,18 +55,15 @@ void OnNotifyBoosterInfoEvent(const GS2CProtocol_NotifyBoosterInfo& notice) {
 
 // The licence manager's waiting callbacks take the code, so these answers show no notice of their own.
 void OnUpgradePreminumLicenseAckEvent(const GS2CProtocol_UpgradePreminumLicenseAck& ack) {
-    Unblock();
     Network().OnShopRefreshDelegateEvent();
     LicenseManager::Instance().OnUpgradePreminumLicenseAckEvent(ack);
 }
 
 void OnDrawLicenseAddOnAckEvent(const GS2CProtocol_DrawLicenseAddOnAck& ack) {
-    Unblock();
     LicenseManager::Instance().OnDrawLicenseAddOnAckEvent(ack);
 }
 
 void OnApplyLicenseAddOnAckEvent(const GS2CProtocol_ApplyLicenseAddOnAck& ack) {
-    Unblock();
     LicenseManager::Instance().OnApplyLicenseAddOnAckEvent(ack);
 }
 

@@ -1,11 +1,9 @@
 #include "core/localisation/LocalVersionChecker.h"
 
-#include <future>
-
 #include "base/Log.h"
+#include "base/WorkQueue.h"
 #include "base/files/Files.h"
 #include "base/files/UserFolders.h"
-#include "base/time/Clock.h"
 #include "core/CommonDefine.h"
 #include "core/localisation/Localization.h"
 #include "engine/device/Preferences.h"
@@ -70,9 +68,9 @@ Routine LocalVersionChecker::Load(std::string url) {
 }
 
 Routine LocalVersionChecker::Import(Bytes archive) {
-    // A stepped clock outruns any thread, and a play-through on it must not depend on who is faster.
-    const bool stepped = dynamic_cast<SteppedClock*>(&Service<Clock>()) != nullptr;
-    auto table = std::async(stepped ? std::launch::deferred : std::launch::async, Unpack, std::move(archive));
+    // Unpacking and parsing the terms would cost the title frames; the world says where that work runs.
+    auto unpack = [archive = std::move(archive)] { return Unpack(archive); };
+    auto table = Service<WorkQueue>().Run(std::move(unpack));
     // Asked each frame: the title waits for the terms, and a tenth of a second between asks was most of its wait.
     while (table.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) co_await NextFrame{};
     Localization::Instance().Import(table.get());

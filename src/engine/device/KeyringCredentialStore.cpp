@@ -7,11 +7,12 @@
 
 namespace {
 
-const SecretSchema kSchema{
-    "fishing.Credential",
-    SECRET_SCHEMA_NONE,
-    {{"folder", SECRET_SCHEMA_ATTRIBUTE_STRING}, {"name", SECRET_SCHEMA_ATTRIBUTE_STRING}},
-};
+/// An entry is found by the data folder and the secret's name.
+SecretSchema SchemaNamed(const std::string& name) {
+    return {name.c_str(),
+            SECRET_SCHEMA_NONE,
+            {{"folder", SECRET_SCHEMA_ATTRIBUTE_STRING}, {"name", SECRET_SCHEMA_ATTRIBUTE_STRING}}};
+}
 
 /// Asks the session's bus directly, because the library would start a keyring and prompt for its password.
 bool IsKeyringUnlocked() {
@@ -31,14 +32,18 @@ bool IsKeyringUnlocked() {
 
 }  // namespace
 
-KeyringCredentialStore::KeyringCredentialStore(const std::filesystem::path& dataFolder)
-    : m_folder(std::filesystem::absolute(dataFolder).lexically_normal()), m_file(dataFolder) {}
+KeyringCredentialStore::KeyringCredentialStore(const std::filesystem::path& dataFolder, ProgramName program)
+    : m_folder(std::filesystem::absolute(dataFolder).lexically_normal()),
+      m_program(std::move(program)),
+      m_schemaName(m_program.id + ".Credential"),
+      m_file(dataFolder) {}
 
 // The file holds only what was written while the keyring was out of reach, so it is the newer of the two.
 std::optional<std::string> KeyringCredentialStore::Read(std::string_view name) {
     if (auto secret = m_file.Read(name); secret || !HasKeyring()) return secret;
+    const SecretSchema schema = SchemaNamed(m_schemaName);
     const std::unique_ptr<gchar, decltype(&secret_password_free)> secret(
-        secret_password_lookup_sync(&kSchema, nullptr, nullptr, "folder", m_folder.c_str(), "name",
+        secret_password_lookup_sync(&schema, nullptr, nullptr, "folder", m_folder.c_str(), "name",
                                     std::string(name).c_str(), nullptr),
         secret_password_free);
     return secret ? std::optional<std::string>(secret.get()) : std::nullopt;
@@ -46,9 +51,11 @@ std::optional<std::string> KeyringCredentialStore::Read(std::string_view name) {
 
 bool KeyringCredentialStore::Write(std::string_view name, std::string_view secret) {
     const std::string key(name);
-    if (!HasKeyring() || !secret_password_store_sync(&kSchema, SECRET_COLLECTION_DEFAULT, ("Fishing: " + key).c_str(),
-                                                     std::string(secret).c_str(), nullptr, nullptr, "folder",
-                                                     m_folder.c_str(), "name", key.c_str(), nullptr)) {
+    const SecretSchema schema = SchemaNamed(m_schemaName);
+    const std::string label = m_program.title + ": " + key;
+    if (!HasKeyring() ||
+        !secret_password_store_sync(&schema, SECRET_COLLECTION_DEFAULT, label.c_str(), std::string(secret).c_str(),
+                                    nullptr, nullptr, "folder", m_folder.c_str(), "name", key.c_str(), nullptr)) {
         return m_file.Write(name, secret);
     }
     m_file.Erase(name);
@@ -58,8 +65,9 @@ bool KeyringCredentialStore::Write(std::string_view name, std::string_view secre
 void KeyringCredentialStore::Erase(std::string_view name) {
     m_file.Erase(name);
     if (!HasKeyring()) return;
-    secret_password_clear_sync(&kSchema, nullptr, nullptr, "folder", m_folder.c_str(), "name",
-                               std::string(name).c_str(), nullptr);
+    const SecretSchema schema = SchemaNamed(m_schemaName);
+    secret_password_clear_sync(&schema, nullptr, nullptr, "folder", m_folder.c_str(), "name", std::string(name).c_str(),
+                               nullptr);
 }
 
 bool KeyringCredentialStore::HasKeyring() {

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr const char* kTitle = "Fishing";
 constexpr glm::ivec2 kSmallestSize{180, 320};
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
@@ -58,7 +57,8 @@ Window::Video::Video() {
 
 Window::Video::~Video() { SDL_Quit(); }
 
-Window::Window(Visibility visibility) : m_window(nullptr, SDL_DestroyWindow), m_context(nullptr, SDL_GL_DeleteContext) {
+Window::Window(Visibility visibility, const std::string& title)
+    : m_window(nullptr, SDL_DestroyWindow), m_context(nullptr, SDL_GL_DeleteContext) {
     const bool isShown = visibility == Visibility::Shown;
     if (!isShown) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -80,7 +80,7 @@ Window::Window(Visibility visibility) : m_window(nullptr, SDL_DestroyWindow), m_
 
     const glm::ivec2 size = isShown ? OpeningSize() : glm::ivec2(1);
     const Uint32 flags = isShown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
-    m_window.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+    m_window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                     flags | SDL_WINDOW_OPENGL));
     if (!m_window) Fail("Cannot open a window");
     m_context.reset(SDL_GL_CreateContext(m_window.get()));

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -18,7 +19,7 @@ public:
     enum class Visibility { Shown, Hidden };
 
     /// Throws when there is no display or no OpenGL ES 3.
-    explicit Window(Visibility visibility);
+    Window(Visibility visibility, const std::string& title);
     ~Window();
 
     void PumpEvents();

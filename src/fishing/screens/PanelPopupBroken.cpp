@@ -9,7 +9,7 @@
 #include "engine/ui/widgets/TextureWidget.h"
 #include "fishing/GameController.h"
 #include "messages/FishingMessages.h"
-#include "protocol/FishingNetwork.h"
+#include "protocol/requests/FishingRequests.h"
 #include "refdata/DataManager.h"
 #include "views/UIUtilityTables.h"
 
@@ -50,7 +50,7 @@ void PanelPopupBroken::OnLoadAssetBundle(const LoadedAsset& loaded) {
 void PanelPopupBroken::OnClickFunction(SceneObject& go) {
     if (&go == btnClose.Get()) return Out();
     if (&go != btnReplay.Get()) return;
-    if (UIUtility::CheckNeedCost(m_costType, m_costAmount)) return FishingNetwork::Instance().SendReTryHookReq();
+    if (UIUtility::CheckNeedCost(m_costType, m_costAmount)) return FishingRequests::Instance().SendReTryHookReq();
     if (m_costType != ECostType::COIN && m_costType != ECostType::GOLDBAR) return Out();
     const EErrorCode code =
         m_costType == ECostType::GOLDBAR ? EErrorCode::NOT_ENOUGH_GOLDBAR : EErrorCode::NOT_ENOUGH_COIN;

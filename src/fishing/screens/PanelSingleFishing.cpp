@@ -1,6 +1,6 @@
 #include "fishing/screens/PanelSingleFishing.h"
 
-#include "base/Random.h"
+#include "core/LobbyBars.h"
 #include "core/PhaseManager.h"
 #include "core/UIManager.h"
 #include "core/audio/AudioManager.h"
@@ -16,7 +16,6 @@
 #include "fishing/GameController.h"
 #include "fishing/controls/InputManager.h"
 #include "fishing/screens/PanelPopupBroken.h"
-#include "lobby/PanelTop.h"
 #include "protocol/FishingNetwork.h"
 #include "quests/TutorialManager.h"
 #include "refdata/DataManager.h"
@@ -26,15 +25,8 @@ namespace {
 using CommonDefine::DragStates;
 using CommonDefine::eLodState;
 
-/// Fill units of the gauge for each degree that the target mark turns.
-constexpr float kFeverData = 0.0027608695f;
-/// The fill at which the target mark points when it is not turned, and half the fever zone's width.
-constexpr float kFeverCentre = 0.11675f;
-constexpr float kFeverHalfWidth = 0.03175f;
 /// Where the fever effect points when it is not turned.
 constexpr float kFeverEffectCentre = 0.11723913f;
-constexpr float kTargetMinAngle = -20;
-constexpr float kTargetMaxAngle = 10;
 constexpr float kVibrateInterval = 0.2f;
 constexpr float kReelStep = 6;
 constexpr float kFeverReelStep = 30;
@@ -55,6 +47,7 @@ constexpr float kShakeStep = 5;
 
 InputManager& Input() { return InputManager::Instance(); }
 GameController& Controller() { return GameController::Instance(); }
+Fight& TheFight() { return GameController::Instance().CurrentFight(); }
 bool IsPreviewCast() { return Controller().IsPreviewBooster && Controller().IsPreviewBooster(); }
 DragStates State() { return Input().DragState(); }
 
@@ -95,11 +88,21 @@ void PanelSingleFishing::OnWake() {
     controller.FishDamaged.Add(this, [this](int damage) {
         if (!IsBattle() && Controller().IngameType != CommonDefine::GameTypes::Battle) OnDamageText(damage);
     });
+    controller.TensionStepped.Add(this, [this](bool moved) {
+        if (ActiveSelf()) DrawTension(moved);
+    });
+    controller.FightLost.Add(this, [this](Fight::Outcome outcome) {
+        if (ActiveSelf()) OnFightLost(outcome);
+    });
     controller.LandingScreenClose.Add(this, [this] {
         if (IsBattle() || Controller().IngameType == CommonDefine::GameTypes::Battle || !ActiveSelf()) return;
         m_isCastLive = false;
         OutNow();
     });
+}
+
+PanelSingleFishing::StartType PanelSingleFishing::GameStartType() const {
+    return TheFight().IsUnderWay() ? StartType::Start : StartType::none;
 }
 
 void PanelSingleFishing::SetGameInfo(EGameMode eGameMode, int UsingLureID) {
@@ -132,15 +135,14 @@ void PanelSingleFishing::OnOut() {
     if (ClosePreviewBooster) ClosePreviewBooster();
     // Closed from outside in mid-cast (a logout, a lost battle): the scene must not go on fighting behind the lobby.
     // A landing closes the screen too, and a scene that was put to rest already needs nothing more.
-    const GameController& controller = Controller();
-    const bool landing = m_GameStartType == StartType::Start && controller.FishPresentHp < 1;
-    if (std::exchange(m_isCastLive, false) && controller.ResultInfo() && !landing) {
+    const Fight& fight = TheFight();
+    const bool landing = fight.IsUnderWay() && fight.GetOutcome() == Fight::Outcome::Landed;
+    if (std::exchange(m_isCastLive, false) && Controller().ResultInfo() && !landing) {
         UIPopupPanel::AfterClosing([] { GameController::Instance().OnFinghtCancle(); });
     }
 }
 
 void PanelSingleFishing::Init(bool isFirstCall) {
-    m_gauge.m_PatternDicIndex = 0;
     OnMainInit(isFirstCall);
     Controller().OnLodAniStart(eLodState::Idle);
 }
@@ -153,8 +155,7 @@ void PanelSingleFishing::OnMainInit(bool check) {
          {m_HookAni, m_MainFightGaugeGroup, m_FishHPGaugeGroup, m_MainFightTargetBar, m_FeverEffect, m_IngameTouch}) {
         hidden->SetActive(false);
     }
-    m_gauge.m_PatternDicIndex = 0;
-    m_GameStartType = StartType::none;
+    TheFight().ResetControls();
 }
 
 void PanelSingleFishing::RestartHookPhase(bool preview) {
@@ -180,23 +181,22 @@ void PanelSingleFishing::OnPressFunction(SceneObject& go, bool state) {
     if (state) {
         m_FirstTutorialFinish = true;
         if (!m_pull.IsMeasured()) StartRoutine(OnReset());
-        m_gauge.m_PatternIndex = 0;
+        TheFight().OnPress();
         hint->SetActive(false);
         Input().SetCatch();
         m_pull.Press(PullHandle::FingerY());
         return;
     }
-    m_gauge.m_PatternIndex = 0;
     hint->SetActive(true);
     // Until the handle's rest is measured there is nowhere to put it back.
     if (m_pull.IsMeasured()) SetHandleHeight(m_pull.RestY());
     Input().Reset();
+    const bool inFight = State() == DragStates::Fight || State() == DragStates::FightReady;
+    TheFight().OnRelease(inFight);
     if (State() == DragStates::Ready) {
         Input().SetDragState(DragStates::Hook);
-    } else if (State() == DragStates::Fight || State() == DragStates::FightReady) {
+    } else if (inFight) {
         Input().SetDragState(DragStates::FightStop);
-        m_dragTime = 0;
-        m_gauge.NextHoldSet();
     }
 }
 
@@ -216,9 +216,7 @@ void PanelSingleFishing::UpdateArrow() {
     if (!pulled) {
         if (state == DragStates::Fight) {
             Input().SetDragState(DragStates::FightReady);
-            m_dragTime = 0;
-            m_gauge.m_PatternIndex = 0;
-            m_gauge.NextReleaseSet();
+            TheFight().OnSlacken();
         }
         handleY = m_pull.Follow(y);
     } else if (state == DragStates::FightReady) {
@@ -233,38 +231,36 @@ void PanelSingleFishing::UpdateArrow() {
 }
 
 void PanelSingleFishing::OnFeverDrag() {
-    const float fill = m_MainFightGaugeBar->FillAmount();
-    const bool inZone = m_isfevertime && m_FeverMinData <= fill && fill <= m_FeverMaxData;
-    const float reelStep = inZone ? kFeverReelStep : kReelStep;
-    if (m_dragTime <= 0) {
-        if (inZone) {
+    Fight& fight = TheFight();
+    const Fight::Reel reel = fight.OnReel(Time().UnscaledDelta());
+    if (reel.beat) {
+        if (reel.inZone) {
             VibrationManager::Instance().VibrateSuccess();
             Controller().OnShakeAni();
-            m_dragTime = kVibrateInterval;
         }
-        Controller().OnFeverSound(inZone);
+        Controller().OnFeverSound(reel.inZone);
     }
-    m_dragTime -= Time().UnscaledDelta();
-    if (Controller().IsFeverTime && !m_isfevertime && m_GameStartType == StartType::Start) {
+    if (reel.feverShown) {
         CallbackFishingStep(eFishingStep::FeverOn);
         PlaySound(m_FeverSound);
         m_MainFightTargetBar->SetActive(true);
         m_FeverEffect->SetActive(true);
-        const Vec3 angles = m_FeverEffect->LocalEulerAngles();
-        if (fill <= m_FeverMinData) {
-            m_FeverEffect->SetLocalEulerAngles({angles.x, angles.y, (m_FeverMinData - kFeverCentre) / -kFeverData});
-        } else if (fill >= m_FeverMaxData) {
-            m_FeverEffect->SetLocalEulerAngles({angles.x, angles.y, (m_FeverMaxData - kFeverCentre) / -kFeverData});
+        // A fever that opens with the gauge outside the zone points at the nearer edge.
+        const float fill = fight.ShownTension();
+        const float edge = fill <= fight.FeverMin() ? fight.FeverMin() : fight.FeverMax();
+        if (fill <= fight.FeverMin() || fill >= fight.FeverMax()) {
+            const Vec3 angles = m_FeverEffect->LocalEulerAngles();
+            m_FeverEffect->SetLocalEulerAngles(
+                {angles.x, angles.y, (edge - Fight::kMarkCentre) / -Fight::kTensionPerDegree});
         }
-        m_isfevertime = true;
     }
-    if (!Controller().IsFeverTime && m_isfevertime) {
+    if (reel.feverHidden) {
         CallbackFishingStep(eFishingStep::FeverOff);
         m_FeverEffect->SetActive(false);
         m_MainFightTargetBar->SetActive(false);
-        m_isfevertime = false;
         Controller().OnFeverSound(false);
     }
+    const float reelStep = reel.inZone ? kFeverReelStep : kReelStep;
     m_ReelTr->SetLocalEulerAngles(m_ReelTr->LocalEulerAngles() + Vec3(0, 0, -reelStep));
 }
 
@@ -342,61 +338,40 @@ Routine PanelSingleFishing::OnFightGaugeStart() {
         TutorialManager::CurTutorialStep() == kNoRetryTutorialStep && m_FirstTutorial) {
         co_await RoutineTutorialDesc();
     }
+    // The controller runs the fight from here, and this screen draws it as it steps.
+    Controller().OnFightStart();
+    const Vec3 mark = m_MainFightTargetBar->LocalEulerAngles();
+    m_MainFightTargetBar->SetLocalEulerAngles({mark.x, mark.y, TheFight().MarkAngle()});
+    // The shake reads the gauge after each of the fight's steps.
     if (m_isIngameTensionAlert) {
         OnShakeRoutine.Stop();
         OnShakeRoutine = StartRoutine(GaugeShakeAni());
     }
-    PlaceTargetMark();
-    GameController& controller = Controller();
-    controller.OnFightStart();
-    m_gauge.Start();
-    m_isfevertime = false;
-    m_GameStartType = StartType::Start;
-    m_MainFightGaugeBar->SetFillAmount(0);
-    while (m_MainFightGaugeBar) {
-        const float fill = m_MainFightGaugeBar->FillAmount();
-        const bool inZone = m_isfevertime && m_FeverMinData <= fill && fill <= m_FeverMaxData;
-        controller.IsFeverDragOn = State() == DragStates::Fight && inZone;
-        if (inZone) {
-            const Vec3 angles = m_FeverEffect->LocalEulerAngles();
-            m_FeverEffect->SetLocalEulerAngles({angles.x, angles.y, (fill - kFeverEffectCentre) / -kFeverData});
-        }
-        m_MainFightGaugeBar->SetFillAmount(m_gauge.Amount);
-        controller.SetPullSoundPitch(m_gauge.Amount);
-        const DragStates state = State();
-        if (state == DragStates::None) break;
-        const TensionGauge::Cue cue = m_gauge.Step(state, Time().UnscaledDelta(), Time().Delta());
-        if (cue == TensionGauge::Cue::Pull) controller.OnLodAniStart(eLodState::Pull);
-        if (cue == TensionGauge::Cue::Untie) controller.OnLodAniStart(eLodState::Untie);
-        if (state == DragStates::Fight || state == DragStates::FightStop || state == DragStates::FightReady) {
-            OnGaugeAni(m_gauge.isPlus);
-        }
-        if (!m_gauge.isStop && !controller.IsLodAniPlay()) controller.OnLodAniStart(eLodState::Fighting);
-        // Once the fish has no stamina left the landing is under way, and the gauge can no longer lose it.
-        const bool cut = m_gauge.IsLineCut(config.CutLineMaxPowerTime);
-        if (controller.FishPresentHp >= 1 && (cut || m_gauge.IsFishRun(config.FishRunMinPowerTime))) {
-            CallbackFishingStep(eFishingStep::FishingFaild);
-            PlaySound(cut ? m_LineBreakSound : m_FailSound);
-            Input().Reset();
-            Input().SetDragState(DragStates::None);
-            break;
-        }
-        co_await NextFrame{};
-    }
-    co_await OnFightEnd();
 }
 
-void PanelSingleFishing::PlaceTargetMark() {
-    const float a = Service<Random>().Range(kTargetMinAngle, kTargetMaxAngle);
-    const Vec3 mark = m_MainFightTargetBar->LocalEulerAngles();
-    m_MainFightTargetBar->SetLocalEulerAngles({mark.x, mark.y, a});
-    const float centre = kFeverCentre - a * kFeverData;
-    m_FeverMinData = centre - kFeverHalfWidth;
-    m_FeverMaxData = centre + kFeverHalfWidth;
+void PanelSingleFishing::DrawTension(bool moved) {
+    const Fight& fight = TheFight();
+    // The fever effect follows the gauge inside the zone, a frame behind the gauge, as the player judged it.
+    if (fight.InFeverZone(fight.SeenTension())) {
+        const Vec3 angles = m_FeverEffect->LocalEulerAngles();
+        m_FeverEffect->SetLocalEulerAngles(
+            {angles.x, angles.y, (fight.SeenTension() - kFeverEffectCentre) / -Fight::kTensionPerDegree});
+    }
+    m_MainFightGaugeBar->SetFillAmount(fight.ShownTension());
+    if (moved) OnGaugeAni(fight.Gauge().isPlus);
+}
+
+void PanelSingleFishing::OnFightLost(Fight::Outcome outcome) {
+    if (outcome != Fight::Outcome::BrokenOff) {
+        CallbackFishingStep(eFishingStep::FishingFaild);
+        PlaySound(outcome == Fight::Outcome::LineCut ? m_LineBreakSound : m_FailSound);
+        Input().Reset();
+        Input().SetDragState(DragStates::None);
+    }
+    StartRoutine(OnFightEnd());
 }
 
 Routine PanelSingleFishing::OnFightEnd() {
-    if (Controller().FishPresentHp < 1) co_return;
     m_isRehook = false;
     if (TutorialManager::CurTutorialStep() != kNoRetryTutorialStep) co_await Broken();
     if (m_isRehook) {
@@ -407,11 +382,10 @@ Routine PanelSingleFishing::OnFightEnd() {
         co_return;
     }
     m_isCastLive = false;
-    Controller().OnFinghtCancle();
-    FishingNetwork::Instance().SendEndGameReq(false, EFishingFailureReason::TENSION_FAILURE);
+    Controller().EndLostFight();
     OnMainInit(false);
     UIManager::Instance().BottomMenuStartAni(false);
-    PanelRegistry::Instance().Get<PanelTop>()->OnStartAni(false);
+    Bars().PlayCastAnimation(false);
     Leave();
 }
 

@@ -8,8 +8,8 @@
 #include "base/Event.h"
 #include "core/CommonDefine.h"
 #include "core/popups/UIPopupPanel.h"
+#include "fishing/Fight.h"
 #include "fishing/controls/PullHandle.h"
-#include "fishing/controls/TensionGauge.h"
 #include "messages/Enums.h"
 
 class AudioClip;
@@ -17,10 +17,11 @@ class Label;
 class ProgressBar;
 class Sprite;
 
-/// The fishing loop after the cast: the hook, the tension fight, the retry offer and the failure reports.
+/// The fishing loop after the cast: the hook, the fight's gauge and stamina bar, the retry offer and the failure
+/// reports. The controller runs the fight; this screen draws it and passes the player's touches to it.
 ///
-/// Single play and the battle each open it; the battle first calls `SetGameInfo`. The controller closes it after a
-/// landing. Its tutorial objects are switched by the tutorial.
+/// Single play and the battle each open a copy of it; the battle first calls `SetGameInfo`. The controller closes it
+/// after a landing. Its tutorial objects are switched by the tutorial.
 class PanelSingleFishing final : public UIPopupPanel {
 public:
     using eFishingStep = CommonDefine::eFishingStep;
@@ -45,10 +46,8 @@ public:
     void CallbackSingleGameStart();
     void CallbackSingleGameStop();
 
-    /// `Start` while a fight runs.
-    StartType GameStartType() const { return m_GameStartType; }
-    /// The tension gauge; the screen owns it.
-    const TensionGauge& Gauge() const { return m_gauge; }
+    /// `Start` from the fight's start until the controls are put to rest.
+    StartType GameStartType() const;
     /// The player bought a retry in the last offer.
     bool IsRehook() const { return m_isRehook; }
 
@@ -73,8 +72,10 @@ private:
     void UpdateArrow();
     /// The reel, the vibration and the fever's start and end while the player holds the pull.
     void OnFeverDrag();
-    /// Turns the target mark to a random angle and places the fever zone under it.
-    void PlaceTargetMark();
+    /// The gauge, its slide and the fever effect after a step of the fight.
+    void DrawTension(bool moved);
+    /// The failure's cue, then the retry offer and the report.
+    void OnFightLost(Fight::Outcome outcome);
     void OnGaugeAni(bool isPlus);
     void ResetEntryAnimation();
     void Leave();
@@ -110,10 +111,6 @@ private:
     Ref<SceneObject> m_IngameTouch, m_MainStartBtnTypeB, m_TapObj;
 
     PullHandle m_pull;
-    bool m_isfevertime = false;
-    TensionGauge m_gauge;
-    float m_FeverMinData = 0, m_FeverMaxData = 0;
-    StartType m_GameStartType = StartType::none;
     Vec3 m_MainTouchBtnPos{0}, m_OrigMainGaugePos{0};
     bool m_isRehook = false;
     bool m_isIngameTensionAlert = false;
@@ -126,7 +123,6 @@ private:
     Refs<SceneObject> goTutorialDesc, goTutorialTap;
     RoutineHandle m_GaugeStartRoutine;
     RoutineHandle m_hpBar;
-    float m_dragTime = 0;
     bool m_isPreview = false;
     /// A cast is under way that this screen has not ended itself; closing the screen then puts the scene to rest.
     bool m_isCastLive = false;

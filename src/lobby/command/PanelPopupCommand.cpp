@@ -13,9 +13,10 @@
 #include "lobby/settings/PanelPopupLanguage.h"
 #include "protocol/AccountManager.h"
 #include "protocol/CNetworkManager.h"
-#include "protocol/FishingNetwork.h"
 #include "protocol/PlayerPrompts.h"
+#include "protocol/news/PlayerNews.h"
 #include "protocol/platform/tracking/FirebaseManager.h"
+#include "protocol/requests/PlayerRequests.h"
 #include "refdata/tables/EventRows.h"
 
 namespace {
@@ -74,14 +75,14 @@ void PanelPopupCommand::OnWake() {
 
 void PanelPopupCommand::OnIn(bool) {
     for (const Ref<SceneObject>& mark : m_CheckObjArray) mark->SetActive(false);
-    FishingNetwork::Instance().ReciveCheatDelegateEvent.Assign(this, &PanelPopupCommand::OnReciveError);
+    PlayerNews::Instance().ReciveCheatDelegateEvent.Assign(this, &PanelPopupCommand::OnReciveError);
     m_LabelError->SetText("");
     m_Pid->SetText(Utility::SafeStringFormat("PID:{0}", AccountManager::Instance().PID()));
     SetABTest();
     SetSeasonID();
 }
 
-void PanelPopupCommand::OnOut() { FishingNetwork::Instance().ReciveCheatDelegateEvent.Clear(); }
+void PanelPopupCommand::OnOut() { PlayerNews::Instance().ReciveCheatDelegateEvent.Clear(); }
 
 void PanelPopupCommand::SetABTest() {
     m_ABTest->SetText(Utility::SafeStringFormat("ABTEST_{0} : {1}", kButtonLayoutTest,
@@ -135,7 +136,7 @@ void PanelPopupCommand::Send(eCheatType type, const std::vector<int32_t>& number
         case eCheatType::Booster: return net.CheatAddBooster(asByte(numbers[0]), numbers[1]);
         case eCheatType::Tutorial:
             if (numbers[0] < 1) return OnError(EErrorCode::INVALID);
-            FishingNetwork::Instance().SendNotifyCompleteTutorialStep(std::min(numbers[0], kLastTutorialStep));
+            PlayerRequests::Instance().SendNotifyCompleteTutorialStep(std::min(numbers[0], kLastTutorialStep));
             // The server applies the step at the next login, so the player is sent back to the title.
             return Service<PlayerPrompts>().ShowDisconnected([] { AccountManager::Instance().Logout(); });
         case eCheatType::None: return;

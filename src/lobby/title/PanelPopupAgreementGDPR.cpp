@@ -10,7 +10,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Label.h"
 #include "net/HttpClient.h"
-#include "protocol/FishingNetwork.h"
+#include "protocol/news/PlayerNews.h"
 #include "protocol/platform/GDPRManager.h"
 
 void PanelPopupAgreementGDPR::Bind(Binder& bind) {
@@ -47,11 +47,11 @@ void PanelPopupAgreementGDPR::OnIn(bool) {
     SetUnder16();
     Proceed();
     StartRoutine(SetGDPRText());
-    FishingNetwork::Instance().OnChangeGDPRDelegateEvent.Add(this, &PanelPopupAgreementGDPR::Close);
+    PlayerNews::Instance().OnChangeGDPRDelegateEvent.Add(this, &PanelPopupAgreementGDPR::Close);
 }
 
 void PanelPopupAgreementGDPR::OnOut() {
-    FishingNetwork::Instance().OnChangeGDPRDelegateEvent.Remove(this, &PanelPopupAgreementGDPR::Close);
+    PlayerNews::Instance().OnChangeGDPRDelegateEvent.Remove(this, &PanelPopupAgreementGDPR::Close);
 }
 
 void PanelPopupAgreementGDPR::OnClickReadNotice() {
@@ -88,7 +88,7 @@ void PanelPopupAgreementGDPR::Close() {
     // Only the answer to this popup's own request, and only once: later answers belong to the advertising consent.
     if (!m_isSent || m_isAccepted) return;
     m_isAccepted = true;
-    FishingNetwork::Instance().OnChangeGDPRDelegateEvent.Remove(this, &PanelPopupAgreementGDPR::Close);
+    PlayerNews::Instance().OnChangeGDPRDelegateEvent.Remove(this, &PanelPopupAgreementGDPR::Close);
     std::exchange(onCloseEvent, nullptr)();
     UIPopupPanelManager::Instance().CloseTouchDefence();
 }

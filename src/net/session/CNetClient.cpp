@@ -15,7 +15,7 @@ namespace {
 constexpr TimeSpan kHandshakeTimeout = TimeSpan::FromSeconds(5);
 constexpr TimeSpan kReConnectDelay = TimeSpan::FromSeconds(2);
 constexpr TimeSpan kAcknowledgeInterval = TimeSpan::FromMilliseconds(200);
-constexpr int kSendsPerUpdate = 20;
+constexpr int kSendsPerFrame = 20;
 /// Handlers that answer each other at once must not hold the frame for ever.
 constexpr int kMostUpdatesAPump = 16;
 constexpr int kSilentPingIntervals = 2;
@@ -111,6 +111,11 @@ bool CNetClient::Update() {
 }
 
 void CNetClient::Pump() {
+    m_sendsLeftThisFrame = kSendsPerFrame;
+    PumpWhileWaiting();
+}
+
+void CNetClient::PumpWhileWaiting() {
     for (int updates = 0; updates < kMostUpdatesAPump && Update(); ++updates) {
     }
 }
@@ -327,7 +332,8 @@ bool CNetClient::UpdateSend() {
         }
         return true;
     }
-    for (int sent = 0; sent < kSendsPerUpdate && !m_waitingSend.empty(); ++sent) {
+    if (m_sendsLeftThisFrame <= 0) return false;
+    for (; m_sendsLeftThisFrame > 0 && !m_waitingSend.empty(); --m_sendsLeftThisFrame) {
         SendMessage(std::move(m_waitingSend.front()));
         m_waitingSend.pop_front();
     }

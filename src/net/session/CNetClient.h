@@ -44,8 +44,12 @@ public:
     /// state, sent or handled anything, after which another `Update` may find more to do.
     bool Update();
     /// Once a frame: updates until nothing is left to do, so that an answer and what its handlers send in return
-    /// do not each wait for a frame. A handshake and a login then cost a frame a round trip.
+    /// do not each wait for a frame. A handshake and a login then cost a frame a round trip. Without bulks, at most
+    /// 20 contents messages leave from one frame to the next; the rest wait for the next frame.
     void Pump();
+    /// Between frames, as often as news comes: takes in and handles what has come, and sends only what the frame's
+    /// allowance has left.
+    void PumpWhileWaiting();
     void ForcedReConnect();
     void Close(bool isImmediately);
 
@@ -156,6 +160,8 @@ private:
     Deadline m_nextReConnectTime;
 
     // The main thread's.
+    /// How many more contents messages may leave before the next frame, when they are not packed into bulks.
+    int m_sendsLeftThisFrame = 0;
     std::string m_uri;
     std::string m_sessionID;
     std::optional<CCryptographicKey> m_cryptoKey;

@@ -2,7 +2,7 @@
 
 #include "base/files/Settings.h"
 #include "base/text/Text.h"
-#include "protocol/FishingNetwork.h"
+#include "protocol/requests/PlayerRequests.h"
 #include "refdata/DataManager.h"
 
 namespace {
@@ -49,12 +49,12 @@ std::string GDPRManager::GetTermsofUseHtml() const { return Setting("privacy.ter
 void GDPRManager::AcceptPrivacyPolicy(bool isNotUnder16) {
     m_isCheckPrivacyPolicy = true;
     m_isUnder16 = !isNotUnder16;
-    FishingNetwork::Instance().SendChangePlayerPrivacyPolicyReq(EPrivacyPolicyType::GDPR, m_isUnder16,
+    PlayerRequests::Instance().SendChangePlayerPrivacyPolicyReq(EPrivacyPolicyType::GDPR, m_isUnder16,
                                                                 m_isAllowTargetedVideoAds, true);
 }
 
 void GDPRManager::ToggleTargetedAds() {
     m_isAllowTargetedVideoAds = !m_isAllowTargetedVideoAds;
-    FishingNetwork::Instance().SendChangePlayerPrivacyPolicyReq(EPrivacyPolicyType::TARGETED_ADS, m_isUnder16,
+    PlayerRequests::Instance().SendChangePlayerPrivacyPolicyReq(EPrivacyPolicyType::TARGETED_ADS, m_isUnder16,
                                                                 m_isAllowTargetedVideoAds, m_isCheckPrivacyPolicy);
 }

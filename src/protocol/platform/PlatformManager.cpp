@@ -3,18 +3,15 @@
 #include "assets/WWWManager.h"
 #include "messages/AccountMessages.h"
 #include "protocol/AccountManager.h"
-#include "protocol/FishingNetwork.h"
 #include "protocol/PlayerPrompts.h"
 #include "protocol/platform/login/FacebookPlatform.h"
 #include "protocol/platform/login/GPGPlatform.h"
 #include "protocol/platform/tracking/AdJustManager.h"
+#include "protocol/requests/PlayerRequests.h"
 
 namespace {
 
 using enum ePlatformMngError;
-
-constexpr float kLinkTimeLimit = 15;
-constexpr float kSecondsBeforeDark = 1;
 
 ePlatformMngError ResultOf(bool success) { return success ? SUCCESS : FAILED; }
 
@@ -103,12 +100,10 @@ void PlatformManager::CheckInterlockedPlatformPlayerReq(EPlatform platform, Resu
     m_CurPlatform = platform;
     m_CallbackClientInterlocked = std::move(CallbackClientInterlocked);
     m_CallbackCheckInterlocked_PID = std::move(CallbackCheckInterlocked_PID);
-    Service<PlayerPrompts>().BlockAndDarken(kLinkTimeLimit, kSecondsBeforeDark);
-    FishingNetwork::Instance().SendCheckInterlockedPlatformReq(platform, provider->GetID());
+    PlayerRequests::Instance().SendCheckInterlockedPlatformReq(platform, provider->GetID());
 }
 
 void PlatformManager::OnCheckInterlockedPlatformAck(const GS2CProtocol_CheckInterlockedPlatformAck& packet) {
-    Service<PlayerPrompts>().Unblock();
     if (packet.ErrorCode == EErrorCode::SUCCESS) {
         if (packet.PID == AccountManager::Instance().PID())
             return SwitchAccount(packet.PlatformType, m_CallbackClientInterlocked);
@@ -129,14 +124,12 @@ void PlatformManager::SwitchAccount(EPlatform platform, Result CallbackClientInt
     m_CallbackClientInterlocked = std::move(CallbackClientInterlocked);
     if (!AccountManager::Instance().IsLoggedIn()) return OnFailed();
     const bool isFacebook = platform == EPlatform::FACEBOOK;
-    Service<PlayerPrompts>().BlockAndDarken(kLinkTimeLimit, kSecondsBeforeDark);
-    FishingNetwork::Instance().SendInterlockPlatformReq(platform, GetID(platform),
+    PlayerRequests::Instance().SendInterlockPlatformReq(platform, GetID(platform),
                                                         isFacebook ? GetName(platform) : std::string(),
                                                         isFacebook ? GetLastName(platform) : std::string());
 }
 
 void PlatformManager::OnInterlockPlatformAckEvent(const GS2CProtocol_InterlockPlatformAck& packet) {
-    Service<PlayerPrompts>().Unblock();
     if (packet.ErrorCode != EErrorCode::SUCCESS) {
         return Service<PlayerPrompts>().ShowError(packet.ErrorCode, {this, &PlatformManager::OnFailed});
     }

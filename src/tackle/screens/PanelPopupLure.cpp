@@ -1,32 +1,24 @@
 #include "tackle/screens/PanelPopupLure.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
 
 #include "assets/ResourceManager.h"
+#include "core/LobbyBars.h"
 #include "core/UIManager.h"
-#include "core/audio/AudioManager.h"
 #include "core/localisation/Localization.h"
-#include "core/popups/PanelRegistry.h"
 #include "core/popups/UIPopupPanelManager.h"
 #include "engine/device/Preferences.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Renderer.h"
-#include "engine/scene/Prefab.h"
 #include "engine/ui/DrawPanel.h"
-#include "engine/ui/containers/CenterOnChild.h"
 #include "engine/ui/widgets/Label.h"
-#include "engine/ui/widgets/TextureWidget.h"
-#include "lobby/PanelMain.h"
-#include "lobby/PanelTop.h"
 #include "protocol/AccountManager.h"
-#include "protocol/FishingNetwork.h"
-#include "protocol/platform/PlatformManager.h"
-#include "quests/QuestManager.h"
+#include "protocol/news/TackleNews.h"
+#include "protocol/requests/TackleRequests.h"
 #include "refdata/DataManager.h"
-#include "shop/ShopManager.h"
 #include "tackle/EquipManager.h"
+#include "tackle/screens/LureRoutes.h"
+#include "tackle/screens/UILureDetail.h"
+#include "tackle/screens/UILureLevelUp.h"
+#include "tackle/screens/UILureList.h"
 #include "views/lures/LureLook.h"
 
 namespace {
@@ -36,15 +28,6 @@ constexpr float kTooltipSeconds = 5;
 constexpr float kBelowTopBar = 100;
 constexpr Vec3 kFishStage{5000, 0, 0};
 constexpr int kLobbyTopDepth = 9;
-constexpr const char* kFishCellName = "{0:03}_ScrollContents";
-
-/// The look of a fish that the player does not own yet: its outline alone.
-std::shared_ptr<Material> LockMaterial() {
-    static const Color kLockColor = Color::FromBytes(0x0E, 0x2A, 0x47);
-    auto material = std::make_shared<Material>(Shader::Silhouette);
-    material->SetColor("color", kLockColor);
-    return material;
-}
 
 std::string UseFishKey(int mapID) { return fmt::format(fmt::runtime(PanelPopupLure::MAP_USEFISHID), mapID); }
 
@@ -52,45 +35,24 @@ std::string UseFishKey(int mapID) { return fmt::format(fmt::runtime(PanelPopupLu
 
 void PanelPopupLure::Bind(Binder& bind) {
     UIPopupPanel::Bind(bind);
-    bind(FIELD(m_MainPanel), FIELD(m_CloseBtn), FIELD(m_SingleEquipBtn), FIELD(m_EquipBtn), FIELD(m_UpgradeBtn),
-         FIELD(m_UpgradeResultBtn), FIELD(m_GoShopBtn), FIELD(m_SingleEquipBtnBack), FIELD(m_EquipBtnBack),
-         FIELD(m_SingleEquipBtnLabel), FIELD(m_EquipBtnLabel), FIELD(m_UpgradePrice), FIELD(m_UpgradeBtnGroup),
-         FIELD(BtnAddOnHp), FIELD(BtnAddOnLenth), FIELD(BtnAddOnFishingProb), FIELD(BtnOffAddOn), FIELD(m_MapScroll),
-         FIELD(m_FishScroll), FIELD(m_MapGrid), FIELD(m_FishGrid), FIELD(m_MapContents), FIELD(m_FishContents),
-         FIELD(m_Center), FIELD(m_ListTop), FIELD(m_ListBottom), FIELD(m_ListCenterTarget), FIELD(m_FishParent),
-         FIELD(CameraFish), FIELD(txtFishImage), FIELD(m_MapTexture), FIELD(txtProfileImage),
-         FIELD(m_UILureAddOnTooltip), FIELD(m_FishSelectClip), FIELD(TutorialTapGroup), FIELD(TutorialDragGroup),
-         FIELD(lbTutorialDragMsg), FIELD(m_DefaultGroup), FIELD(m_DefaultMapGroup));
-    bind(FIELD(m_FishGroup), FIELD(m_MapGroup), FIELD(m_FishName), FIELD(m_FishGrade), FIELD(m_FishGradeBack),
-         FIELD(m_LabelHP), FIELD(m_LabelLength), FIELD(m_LabelLengthPlus), FIELD(m_LabelTarget),
-         FIELD(m_LabelTargetPlus), FIELD(m_HPGauge), FIELD(m_LengthGauge), FIELD(m_TargetGauge), FIELD(m_HPGaugeBar),
-         FIELD(m_LengthGaugeBar), FIELD(m_LengthGaugePlusBar), FIELD(m_TargetGaugeBar), FIELD(m_TargetGaugePlusBar),
-         FIELD(m_RecordGroup), FIELD(m_StarGroup), FIELD(m_BestPoint), FIELD(m_StatGroup), FIELD(m_UpgradeGroup),
-         FIELD(m_LockGroup), FIELD(m_MaxLevel), FIELD(m_UpgradeArrow), FIELD(m_CardLevel), FIELD(m_UpgradeMapGroup),
-         FIELD(m_LockMapGroup), FIELD(m_MaxMapLevel), FIELD(m_UpgradeMapArrow), FIELD(m_CardMapCountGauge),
-         FIELD(m_MapFishInfo), FIELD(m_CardCount), FIELD(m_CardCountGauge), FIELD(m_CardCountGaugeBar),
-         FIELD(m_MapUnLockInfo));
-    bind(FIELD(m_LevelUpAni), FIELD(m_FishLevelUpStartAniClip), FIELD(m_MapLevelUpStartAniClip),
-         FIELD(m_LevelUpAniClip), FIELD(m_LevelUpEndAniClip), FIELD(m_UserLevelUpAniClip), FIELD(m_UpgradBack),
-         FIELD(m_LevelUpObj), FIELD(m_LevelUpEffect), FIELD(m_FishEffectObj), FIELD(m_UserPrograssBar),
-         FIELD(m_LabelUserLevel), FIELD(m_UserExpPoint), METHOD(InvokeAddOnTooltip));
+    bind(FIELD(m_List), FIELD(m_Detail), FIELD(m_LevelUp), FIELD(m_MainPanel), FIELD(m_CloseBtn), FIELD(BtnOffAddOn),
+         FIELD(m_MapScroll), FIELD(m_MapGrid), FIELD(m_MapContents), FIELD(m_UILureAddOnTooltip),
+         FIELD(TutorialTapGroup), FIELD(TutorialDragGroup), FIELD(lbTutorialDragMsg), FIELD(m_DefaultGroup),
+         FIELD(m_DefaultMapGroup), METHOD(InvokeAddOnTooltip));
 }
 
 void PanelPopupLure::OnWake() {
-    m_LockMaterial = LockMaterial();
-    BtnAddOnHp->OnClick(this, &PanelPopupLure::OnClickAddOnHp);
-    BtnAddOnLenth->OnClick(this, &PanelPopupLure::OnClickAddOnLenth);
-    BtnAddOnFishingProb->OnClick(this, &PanelPopupLure::OnClickAddOnFishingProb);
+    m_Detail->InfoButton(UILureDetail::Stat::HP)->OnClick(this, &PanelPopupLure::OnClickAddOnHp);
+    m_Detail->InfoButton(UILureDetail::Stat::Length)->OnClick(this, &PanelPopupLure::OnClickAddOnLenth);
+    m_Detail->InfoButton(UILureDetail::Stat::FishingProb)->OnClick(this, &PanelPopupLure::OnClickAddOnFishingProb);
     BtnOffAddOn->OnClick(this, &PanelPopupLure::OnClickOffAddOn);
-    for (const Ref<SceneObject>& button :
-         {m_CloseBtn, m_SingleEquipBtn, m_EquipBtn, m_UpgradeBtn, m_UpgradeResultBtn, m_GoShopBtn}) {
+    m_CloseBtn->OnClick(this, &PanelPopupLure::OnClickFunction);
+    for (const Ref<SceneObject>& button : m_Detail->ActionButtons()) {
         button->OnClick(this, &PanelPopupLure::OnClickFunction);
     }
-    m_FishScroll->onDragStarted.Add(this, &PanelPopupLure::OnDragStart);
-    m_FishScroll->onDragFinished.Add(this, &PanelPopupLure::OnDragStop);
-    m_Center->onCenter.Add(this, &PanelPopupLure::OnCenter);
+    m_List->Attach(*this);
+    m_LevelUp->Attach(*m_Detail);
     m_MapTabs.SetTemplate(m_MapContents, m_MapGrid);
-    m_FishList.SetTemplate(m_FishContents, m_FishGrid);
     m_DefaultGroup->SetActive(true);
     m_DefaultMapGroup->SetActive(true);
     Object().Find("Frame")->SetLocalPosition({0, -kBelowTopBar, 0});
@@ -102,45 +64,46 @@ void PanelPopupLure::OnWake() {
 }
 
 void PanelPopupLure::OnIn(bool) {
-    PanelRegistry::Instance().Get<PanelTop>()->SetGoldLable(CommonDefine::eMainTabState::Shop);
+    Bars().ShowBalancesFor(CommonDefine::eMainTabState::Shop);
     m_IsClickClose = false;
-    m_CenterIndex = -1;
-    m_TargetTr = nullptr;
+    m_List->ForgetCentre();
+    m_List->ForgetDragTarget();
     UIManager& ui = UIManager::Instance();
     ui.TopMenuOnOff(false);
-    PlatformManager::Instance().GetMyProfileImage({this, &PanelPopupLure::OnProfileImage});
+    m_LevelUp->AskProfilePicture();
     ui.BottomMenuStartAni(true);
     ui.OutNow();
     ui.OutNow.Add(this, &PanelPopupLure::OutNow);
     if (m_MainPanel) ui.SetTopDepth(m_MainPanel->Depth() + 1);
 
-    for (const Ref<SceneObject>& hidden : {m_UpgradBack, m_UpgradeResultBtn, m_LevelUpEffect, m_LevelUpObj}) {
-        hidden->SetActive(false);
-    }
+    m_LevelUp->ShowBacking(false);
+    m_Detail->ShowResultButton(false);
+    m_Detail->ShowLevelUpEffect(false);
+    m_LevelUp->HidePlayer();
     m_SelectFishInfo = nullptr;
     m_SelectFishLevelInfo = nullptr;
     m_UserLevel = AccountManager::Instance().Level();
     m_UserExp = AccountManager::Instance().Exp();
     ui.MainContentsOnOff(false);
-    CameraFish->SetEnabled(true);
+    m_Detail->DrawModel(true);
 
-    FishingNetwork& network = FishingNetwork::Instance();
+    TackleNews& network = TackleNews::Instance();
     network.LureUseDelegateEvent.Add(this, &PanelPopupLure::OnLureEquipEvent);
     network.LureLevelUpDelegateEvent.Add(this, &PanelPopupLure::OnLureLevelUpEvent);
     m_onEquipEvent = nullptr;
     Localization::Instance().Changed.Add(this, &PanelPopupLure::Retranslate);
 
-    const int questFish = QuestManager::Instance().QuestFishID;
+    const int questFish = LureRoutes::QuestFish();
     const int target = questFish > 0 ? questFish : EquipManager::Instance().MyLureInfo()->ID;
     if (const CRefFish* fish = DataManager::Instance().GetFishInfo(target)) {
         SetMap(fish->MapID);
         SetFish(fish->MapID, questFish);
     }
-    if (ActiveInHierarchy()) m_coTargetPos = StartRoutine(SetTargetPosition());
+    if (ActiveInHierarchy()) m_coTargetPos = StartRoutine(m_List->SetTargetPosition());
 }
 
 void PanelPopupLure::OnOut() {
-    FishingNetwork& network = FishingNetwork::Instance();
+    TackleNews& network = TackleNews::Instance();
     network.LureUseDelegateEvent.Remove(this, &PanelPopupLure::OnLureEquipEvent);
     network.LureLevelUpDelegateEvent.Remove(this, &PanelPopupLure::OnLureLevelUpEvent);
     Localization::Instance().Changed.Remove(this, &PanelPopupLure::Retranslate);
@@ -149,12 +112,11 @@ void PanelPopupLure::OnOut() {
     ui.MainContentsOnOff(true);
     ui.BottomMenuStartAni(false);
     ui.OutNow.Remove(this, &PanelPopupLure::OutNow);
-    QuestManager::Instance().OpenQuestPopup(m_IsClickClose);
+    LureRoutes::OpenQuestPopup(m_IsClickClose);
     ui.SetTopDepth(kLobbyTopDepth);
     if (m_IsUpgrad) OnUpgradeReset();
-    // The fish's camera draws only while its picture can be seen.
-    CameraFish->SetEnabled(false);
-    PanelRegistry::Instance().Get<PanelTop>()->SetGoldLable(PanelRegistry::Instance().Get<PanelMain>()->MainTabState());
+    m_Detail->DrawModel(false);
+    Bars().ShowBalancesOfCurrentPage();
     const Callback<> closed = std::move(onOut);
     onOut = nullptr;
     closed();
@@ -170,14 +132,6 @@ void PanelPopupLure::OnBackButton() {
 
 void PanelPopupLure::SetMap(int MapID) { m_MapTabs.Fill(MapID, {this, &PanelPopupLure::OnClickMap}); }
 
-void PanelPopupLure::SortFish(RowList<CRefFish>& rows) {
-    std::stable_sort(rows.begin(), rows.end(), [](const CRefFish* a, const CRefFish* b) {
-        if (LureLook::IsMapLure(*a) != LureLook::IsMapLure(*b)) return LureLook::IsMapLure(*b);
-        if (a->Grade != b->Grade) return a->Grade > b->Grade;
-        return Localize(a->Name) < Localize(b->Name);
-    });
-}
-
 void PanelPopupLure::SetFish(int MapID, int QuestFishID) {
     int target = QuestFishID;
     if (target <= 0) {
@@ -188,94 +142,16 @@ void PanelPopupLure::SetFish(int MapID, int QuestFishID) {
     }
     int centre = -1;
     auto rows = DataManager::Instance().GetFishMapListInfo(static_cast<uint8_t>(MapID), false);
-    if (rows && m_FishScroll) {
-        SortFish(*rows);
-        bool found = false;
-        const CRefFish* fallback = nullptr;
-        m_FishList.Fill(rows->size(), kFishCellName, 1, [&](UILureFishProperty& cell, size_t i) {
-            const CRefFish* row = (*rows)[i];
-            cell.SetFishInfo(row, {this, &PanelPopupLure::OnClickBtnFunction});
-            if (row->FishID == target) {
-                SetFishState(row);
-                centre = static_cast<int>(i);
-                found = true;
-            } else if (!found && LureLook::IsMapLure(*row)) {
-                fallback = row;
-                centre = static_cast<int>(i);
-            }
-        });
-        if (!found && fallback) SetFishState(fallback);
+    if (rows && m_List->IsReady()) {
+        UILureList::SortFish(*rows);
+        centre = m_List->Fill(*rows, target);
     }
-    if (ActiveInHierarchy()) m_coOnCenter = StartRoutine(CenterOnIndex(centre));
-}
-
-// Centring
-
-Routine PanelPopupLure::SetTargetPosition() {
-    constexpr float kWaitSeconds = 0.1f;
-    co_await Seconds{kWaitSeconds};
-    if (!m_ListCenterTarget || !m_ListTop || !m_ListBottom) co_return;
-    const Vec3 top = m_ListTop->LocalPosition(), bottom = m_ListBottom->LocalPosition();
-    m_ListCenterTarget->SetLocalPosition({bottom.x, bottom.y + (top.y - bottom.y) * 0.5f, bottom.z});
-}
-
-Routine PanelPopupLure::CenterOnIndex(int index) {
-    co_await EndOfFrame{};
-    const Ref<UILureFishProperty> cell = m_FishList.At(index);
-    if (m_Center && cell) m_Center->CenterOn(cell->Object());
-}
-
-void PanelPopupLure::OnCenter(SceneObject& centerobj) {
-    if (m_IsDrag) return;
-    const int index = m_FishList.IndexOf(centerobj);
-    if (index < 0 || index == m_CenterIndex) return;
-    m_CenterIndex = index;
-    m_CenterFish->SetSelect(false);
-    m_CenterFish = m_FishList.At(index);
-    m_CenterFish->SetSelect(true);
-    SetFishState(m_CenterFish->Info());
-    AudioManager::Instance().PlayAudioClip(m_FishSelectClip);
-    if (m_CenterFish->Info()) CallbackSelectLure(m_CenterFish->FishID());
-}
-
-void PanelPopupLure::OnClickBtnFunction(SceneObject& tr, const CRefFish* Fish) {
-    if (m_CenterFish && (&tr == &m_CenterFish->Object() || tr.IsInside(m_CenterFish->Object()))) return;
-    if (m_Center) m_Center->CenterOn(tr);
-    if (Fish) CallbackSelectLure(Fish->FishID);
-}
-
-void PanelPopupLure::OnDragStart() {
-    m_CenterFish->SetSelect(false);
-    m_IsDrag = true;
-    CallbackDragStart();
-}
-
-void PanelPopupLure::OnDragStop() {
-    m_IsDrag = false;
-    CallbackDragEnd();
-}
-
-void PanelPopupLure::OnUpdate() {
-    if (m_IsDrag) TickDrag();
-}
-
-void PanelPopupLure::TickDrag() {
-    // Each cell that crosses the middle of the list ticks once.
-    const Ref<Widget> marker = m_ListCenterTarget->GetComponent<Widget>();
-    const Vec2 middle = marker ? marker->ScreenRect().Center() : m_FishScroll->ScreenRect().Center();
-    for (const Ref<UILureFishProperty>& cell : m_FishList.Cells()) {
-        const Ref<Widget> area = cell ? cell->GetComponent<Widget>() : nullptr;
-        if (!area || !cell->ActiveInHierarchy() || !area->ScreenRect().Contains(middle)) continue;
-        if (m_TargetTr.Get() == &cell->Object()) return;
-        m_TargetTr = &cell->Object();
-        AudioManager::Instance().PlayAudioClip(m_FishSelectClip);
-        return;
-    }
+    if (ActiveInHierarchy()) m_coOnCenter = StartRoutine(m_List->CenterOnIndex(centre));
 }
 
 void PanelPopupLure::OnClickMap(int index, uint8_t mapid) {
     if (index == m_MapTabs.SelectedIndex()) return;
-    m_CenterIndex = -1;
+    m_List->ForgetCentre();
     m_MapTabs.Select(index);
     SetFish(mapid, 0);
 }
@@ -285,14 +161,13 @@ void PanelPopupLure::OnForceClickFish(const CRefFish& refFish, Callback<> onEqui
     const Ref<UILureMapPropery> tab = m_MapTabs.FindMap(refFish.MapID);
     if (!tab) return;
     OnClickMap(tab->MapIndex(), tab->MapID());
-    const int index =
-        m_FishList.FindIndex([&](const UILureFishProperty& cell) { return cell.FishID() == refFish.FishID; });
-    const Ref<UILureFishProperty> cell = m_FishList.At(index);
+    const int index = m_List->FindFish(refFish.FishID);
+    const Ref<UILureFishProperty> cell = m_List->Cells().At(index);
     if (!cell || !cell->BackBtn()) return;
     m_coOnCenter.Stop();
     m_coTargetPos.Stop();
-    OnClickBtnFunction(*cell->BackBtn(), &refFish);
-    m_coOnCenter = StartRoutine(CenterOnIndex(index));
+    m_List->OnClickBtnFunction(*cell->BackBtn(), &refFish);
+    m_coOnCenter = StartRoutine(m_List->CenterOnIndex(index));
 }
 
 void PanelPopupLure::SetTutorialTapGroup(bool bActive) { TutorialTapGroup->SetActive(bActive); }
@@ -310,18 +185,18 @@ void PanelPopupLure::SetTutorialDragMsg(bool bActive, int FishID) {
 void PanelPopupLure::OnClickFunction(SceneObject& go) {
     if (&go == m_CloseBtn.Get()) {
         m_IsClickClose = true;
-        OutNow();
-    } else if (&go == m_SingleEquipBtn.Get() || &go == m_EquipBtn.Get()) {
-        OnClickUse();
-    } else if (&go == m_UpgradeBtn.Get()) {
-        OnClickUpgrade();
-    } else if (&go == m_UpgradeResultBtn.Get()) {
-        OnUpgradeReset();
-    } else if (&go == m_GoShopBtn.Get()) {
-        OutNow();
-        m_onEquipEvent();
-        m_onEquipEvent = nullptr;
-        UIManager::Instance().MainTabChange(CommonDefine::eMainTabState::Shop);
+        return OutNow();
+    }
+    switch (m_Detail->ActionOf(go)) {
+        case UILureDetail::Action::Use: return OnClickUse();
+        case UILureDetail::Action::Upgrade: return OnClickUpgrade();
+        case UILureDetail::Action::Result: return OnUpgradeReset();
+        case UILureDetail::Action::Shop:
+            OutNow();
+            m_onEquipEvent();
+            m_onEquipEvent = nullptr;
+            return UIManager::Instance().MainTabChange(CommonDefine::eMainTabState::Shop);
+        case UILureDetail::Action::None: return;
     }
 }
 
@@ -330,7 +205,7 @@ void PanelPopupLure::OnClickUse() {
     EquipManager& equip = EquipManager::Instance();
     if (m_SelectFishInfo->FishID != equip.MyLureInfo()->ID) {
         if (equip.GetLureInfo(m_SelectFishInfo->FishID)) {
-            FishingNetwork::Instance().SendUseLureReq(m_SelectFishInfo->FishID);
+            TackleRequests::Instance().SendUseLureReq(m_SelectFishInfo->FishID);
         }
         return;
     }
@@ -351,7 +226,7 @@ void PanelPopupLure::OnClickUpgrade() {
     const EquipManager::Lure lure = EquipManager::Instance().GetLureInfo(m_SelectFishInfo->FishID);
     if (!lure || lure->Count < m_SelectFishLevelInfo->UpgradeCardAmount) return;
     if (AccountManager::Instance().isCoin(m_SelectFishLevelInfo->UpgradeCoinAmount)) {
-        FishingNetwork::Instance().SendLevelUpLureReq(m_SelectFishInfo->FishID);
+        TackleRequests::Instance().SendLevelUpLureReq(m_SelectFishInfo->FishID);
         return;
     }
     Notice notice;
@@ -362,7 +237,7 @@ void PanelPopupLure::OnClickUpgrade() {
 }
 
 void PanelPopupLure::OnMoveShop() {
-    ShopManager::Instance().OnShopOpen(ESectionType::COIN_SHOP, 0);
+    LureRoutes::OpenCoinShop();
     OutNow();
 }
 
@@ -394,38 +269,71 @@ void PanelPopupLure::InvokeAddOnTooltip() {
     m_UILureAddOnTooltip->OnLureAddOnTooltip(false, UILureAddOnTooltip::eLureAddOn::None);
 }
 
-void PanelPopupLure::OnProfileImage(bool, std::shared_ptr<Texture> picture, const std::string&) {
-    if (picture) txtProfileImage->SetTexture(std::move(picture));
+void PanelPopupLure::OnLoadAssetBundle(const LoadedAsset& loaded) { m_Detail->ShowAsset(loaded, m_SelectFishInfo); }
+
+const PooledList<UILureFishProperty>& PanelPopupLure::FishCells() const { return m_List->Cells(); }
+
+// The detail area
+
+void PanelPopupLure::SetFishState(const CRefFish* FishInfo) {
+    if (!FishInfo) return;
+    const RowList<CRefLureLevel>* rows = DataManager::Instance().GetLureLevelListInfo(FishInfo->LevelUpGroupID);
+    if (!rows || rows->empty()) return;
+    m_Detail->ShowHeader(*FishInfo);
+    m_SelectFishLevelInfo = nullptr;
+    if (FishInfo != m_SelectFishInfo) {
+        m_SelectFishInfo = FishInfo;
+        LoadModel(*FishInfo);
+    }
+    m_SelectFishLevelInfo = m_Detail->ShowLure(*FishInfo, *rows);
 }
 
-void PanelPopupLure::OnLoadAssetBundle(const LoadedAsset& loaded) {
-    if (!loaded.obj) return;
-    if (loaded.type == AssetEnum::MapIcon) {
-        if (auto texture = loaded.AsTexture()) {
-            m_MapTexture->SetTexture(std::move(texture));
-            m_MapTexture->SetActive(true);
+void PanelPopupLure::LoadModel(const CRefFish& fish) {
+    m_Detail->HidePictures();
+    if (LureLook::IsMapLure(fish)) {
+        if (const CRefMap* map = DataManager::Instance().GetMapInfo(fish.MapID)) {
+            ResourceManager::AssetBundleLoad(map->AssetID, AssetEnum::MapIcon,
+                                             {this, &PanelPopupLure::OnLoadAssetBundle});
         }
         return;
     }
-    if (loaded.type != AssetEnum::Fish || !m_SelectFishInfo || loaded.name != m_SelectFishInfo->AssetID) return;
-    const auto prefab = loaded.AsPrefab();
-    if (!prefab || !m_FishParent) return;
-    if (m_FishModel) m_FishModel->Destroy();
-    m_FishModel = prefab->Instantiate(*m_FishParent);
-    m_FishModel->SetActive(true);
-    m_FishModel->SetLocalScale(m_FishModel->LocalScale() *
-                               DataManager::Instance().GetFishSize(m_SelectFishInfo->SizeCategory));
-    const Layer layer = m_FishParent->GetLayer();
-    m_FishModel->ForEachInTree([layer](SceneObject& part) { part.SetLayer(layer); });
-    m_FishBase = m_FishModel->GetComponentInChildren<FishBase>();
-    m_FishBase->SetRefFish(m_SelectFishInfo);
-    m_FishBase->OnPlayFishAni(FishBase::eFishAniType::Idle, false);
-    if (!EquipManager::Instance().GetLureInfo(m_SelectFishInfo->FishID)) {
-        for (const Ref<Renderer>& renderer : m_FishModel->GetComponentsInChildren<Renderer>()) {
-            renderer->SetMaterial(m_LockMaterial);
-        }
-    }
-    if (!CameraFish) return;
-    txtFishImage->SetTexture(CameraFish->TargetTexture());
-    txtFishImage->SetActive(true);
+    // With its scripts, so that the model comes with the fish component that plays its clips.
+    ResourceManager::FishAssetBudnleLoad(fish.AssetID, {this, &PanelPopupLure::OnLoadAssetBundle},
+                                         {.parse_attached_script = true});
+}
+
+void PanelPopupLure::Retranslate() {
+    OnRefreshFIsh();
+    SetFishState(m_SelectFishInfo);
+}
+
+// The level-up sequence
+
+Routine PanelPopupLure::OnLevelUpAni() {
+    if (!m_SelectFishInfo || !m_LevelUp->CanPlay()) co_return;
+    m_List->FadeOthers();
+    m_LevelUp->ShowBacking(true);
+    m_IsUpgrad = true;
+    Bars().ShowTopBar(false);
+    co_await m_LevelUp->Play(*this, m_List->CentredCell());
+}
+
+void PanelPopupLure::OnUpgradeReset() {
+    Bars().ShowTopBar(true);
+    if (!m_SelectFishInfo) return;
+    m_LevelUp->PoseStartClip(LureLook::IsMapLure(*m_SelectFishInfo));
+    m_LevelUp->ShowBacking(false);
+    OnRefreshFIsh();
+    m_Detail->ShowResultButton(false);
+    m_LevelUp->HidePlayer();
+    m_UserLevel = AccountManager::Instance().Level();
+    m_UserExp = AccountManager::Instance().Exp();
+    m_IsUpgrad = false;
+    m_Detail->ShowLevelUpEffect(false);
+    SetFishState(m_SelectFishInfo);
+}
+
+void PanelPopupLure::OnRefreshFIsh() {
+    m_List->RefreshCells();
+    m_MapTabs.Refresh({this, &PanelPopupLure::OnClickMap});
 }

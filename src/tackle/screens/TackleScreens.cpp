@@ -3,9 +3,14 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "tackle/screens/PanelPopupLure.h"
 #include "tackle/screens/UILureAddOnTooltip.h"
+#include "tackle/screens/UILureDetail.h"
 #include "tackle/screens/UILureFishProperty.h"
+#include "tackle/screens/UILureLevelUp.h"
+#include "tackle/screens/UILureList.h"
 #include "views/lures/UILureMapPropery.h"
 
 void RegisterTackleScreens() {
-    ComponentRegistry::Instance().Add<PanelPopupLure, UILureFishProperty, UILureAddOnTooltip, UILureMapPropery>();
+    ComponentRegistry::Instance()
+        .Add<PanelPopupLure, UILureList, UILureDetail, UILureLevelUp, UILureFishProperty, UILureAddOnTooltip,
+             UILureMapPropery>();
 }

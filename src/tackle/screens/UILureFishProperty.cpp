@@ -26,6 +26,8 @@ void UILureFishProperty::OnWake() { m_BackBtn->OnClick(this, &UILureFishProperty
 
 int UILureFishProperty::FishID() const { return m_info ? m_info->FishID : -1; }
 
+void UILureFishProperty::Refresh() { SetFishInfo(m_info, m_OnCliCkAction); }
+
 void UILureFishProperty::SetFishInfo(const CRefFish* info, ClickAction action) {
     m_Grade->SetAlpha(1);
     m_ScaleObj->SetEnabled(true);

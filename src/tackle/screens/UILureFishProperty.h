@@ -24,6 +24,8 @@ public:
     Ref<SceneObject> BackBtn() const { return m_BackBtn; }
 
     void SetFishInfo(const CRefFish* info, ClickAction action);
+    /// Fills the cell again from the player's records, for the same fish.
+    void Refresh();
     void SetSelect(bool isActive);
     /// Fades the cell while another lure levels up; the next `SetFishInfo` brings it back.
     void OnLevelUpAni();

@@ -9,8 +9,8 @@
 #include "core/localisation/Localization.h"
 #include "core/platform/AlarmControl.h"
 #include "engine/device/Preferences.h"
-#include "protocol/FishingNetwork.h"
 #include "protocol/platform/push/GCMManager.h"
+#include "protocol/requests/PlayerRequests.h"
 #include "refdata/DataManager.h"
 
 namespace {
@@ -51,7 +51,7 @@ void PushManager::OnApplicationPause(bool paused) {
 EPushConfigLevel PushManager::GetPushConfigLevel() const {
     const auto level = static_cast<EPushConfigLevel>(Preferences::Instance().GetInt(PUSH_CONFIG_LEVEL_KEY));
     if (level == EPushConfigLevel::NONE)
-        FishingNetwork::Instance().SendChangePushConfigLevelReq(EPushConfigLevel::PUSH_ON);
+        PlayerRequests::Instance().SendChangePushConfigLevelReq(EPushConfigLevel::PUSH_ON);
     return level;
 }
 
@@ -59,7 +59,7 @@ void PushManager::SendChangePushConfigLevel(EPushConfigLevel level) {
     m_tempChangePushLevel = level;
     // Without a token the server cannot push anyway, so the choice is the device's alone.
     if (GCMManager::SaveRegisterId().empty()) return ReceiveChangePushConfigLevel(EErrorCode::SUCCESS);
-    FishingNetwork::Instance().SendChangePushConfigLevelReq(level);
+    PlayerRequests::Instance().SendChangePushConfigLevelReq(level);
 }
 
 void PushManager::ReceiveChangePushConfigLevel(EErrorCode errorCode) {

@@ -3,8 +3,8 @@
 #include "base/files/Settings.h"
 #include "base/text/Text.h"
 #include "engine/device/Preferences.h"
-#include "protocol/FishingNetwork.h"
 #include "protocol/platform/tracking/Attribution.h"
+#include "protocol/requests/PlayerRequests.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ void AdJustManager::StartSendLoginLog() {
 Routine AdJustManager::SendLoginLog() {
     for (int minute = 1; minute <= kLoginLogMinutes; ++minute) {
         co_await Seconds{kSecondsPerMinute};
-        FishingNetwork::Instance().SendNotifyRetentionInfo(minute);
+        PlayerRequests::Instance().SendNotifyRetentionInfo(minute);
     }
 }
 

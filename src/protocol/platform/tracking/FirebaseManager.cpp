@@ -3,9 +3,9 @@
 #include "core/CommonDefine.h"
 #include "engine/scene/Binder.h"
 #include "messages/AccountMessages.h"
-#include "protocol/FishingNetwork.h"
 #include "protocol/platform/tracking/Analytics.h"
 #include "protocol/platform/tracking/RemoteConfig.h"
+#include "protocol/requests/PlayerRequests.h"
 #include "refdata/DataManager.h"
 
 RemoteConfig& FirebaseManager::Config() {
@@ -76,7 +76,7 @@ void FirebaseManager::CompareGroups() {
         if (value.source != RemoteConfig::Source::Remote) continue;
         const auto known = m_dicABTestConfigInfos.find(row->ID);
         if (known == m_dicABTestConfigInfos.end() || known->second != value.value)
-            FishingNetwork::Instance().SendChangeABTestConfigReq(row->ID, value.value);
+            PlayerRequests::Instance().SendChangeABTestConfigReq(row->ID, value.value);
         m_dicABTestConfigInfos[row->ID] = value.value;
     }
 }

@@ -1,7 +1,7 @@
-#include "events/RankingRewardQueue.h"
+#include "common/RankingRewardQueue.h"
 
+#include "common/EventRewardClaim.h"
 #include "core/popups/LoginPopupManager.h"
-#include "events/EventRewardManager.h"
 
 bool RankingRewardQueue::Enqueue(const GS2CProtocol_NotifyEventRankingRewardInfo& notice) {
     const size_t before = m_rewards.size();
@@ -21,9 +21,10 @@ void RankingRewardQueue::Offer(Callback<> onClose) {
     if (IsEmpty()) return;
     const auto step = [this, onClose] {
         const auto head = Peek();
-        const bool shown = head && EventRewardManager::Instance().ShowEventRankingRewardPopup(
-                                       {head->Rank, head->ItemInfo, head->EventType, EEventRewardType::RANKING,
-                                        head->RoundID, onClose});
+        const auto& show = EventRewardClaims::Instance().ShowEventRankingRewardPopup;
+        const bool shown =
+            head && show &&
+            show({head->Rank, head->ItemInfo, head->EventType, EEventRewardType::RANKING, head->RoundID, onClose});
         if (!shown) LoginPopupManager::Instance().Next();
     };
     LoginPopupManager::Instance().Add({this, step});

@@ -1,4 +1,4 @@
-#include "events/Cooldown.h"
+#include "common/Cooldown.h"
 
 #include "protocol/FishingNetwork.h"
 
