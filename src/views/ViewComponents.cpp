@@ -2,5 +2,6 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "views/items/UIRewardItem.h"
+#include "views/lures/UILureInfoSlot.h"
 
-void RegisterViews() { ComponentRegistry::Instance().Add<UIRewardItem>(); }
+void RegisterViews() { ComponentRegistry::Instance().Add<UIRewardItem, UILureInfoSlot>(); }
