@@ -38,6 +38,7 @@ constexpr const char* kRankUpClip = "MainUp";
 constexpr const char* kRankDownClip = "MainDown";
 constexpr std::string_view kSettings = "PanelPopupSetting";
 constexpr std::string_view kCommand = "PanelPopupCommand";
+constexpr std::string_view kProfile = "PanelPopupProfile";
 
 int RankOf(const auto& record) { return record ? record->Rank : 0; }
 
@@ -150,7 +151,9 @@ void PanelTop::OnClickFunction(SceneObject& clicked) {
     }
 }
 
-void PanelTop::OnClickLicense(SceneObject&) {}
+void PanelTop::OnClickLicense(SceneObject&) {
+    UIPopupPanelManager::PlayPopup(PanelRegistry::Instance().Get<UIPopupPanel>(kProfile));
+}
 
 void PanelTop::OnClickFishRush() {
     FishRushManager& rush = FishRushManager::Instance();

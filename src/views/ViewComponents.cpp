@@ -2,5 +2,6 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "views/items/UIRewardItem.h"
+#include "views/profile/UIProfileSlot.h"
 
-void RegisterViews() { ComponentRegistry::Instance().Add<UIRewardItem>(); }
+void RegisterViews() { ComponentRegistry::Instance().Add<UIRewardItem, UIProfileSlot>(); }

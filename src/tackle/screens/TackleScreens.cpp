@@ -7,10 +7,13 @@
 #include "tackle/screens/UILureFishProperty.h"
 #include "tackle/screens/UILureLevelUp.h"
 #include "tackle/screens/UILureList.h"
+#include "tackle/screens/licence/UILicenseTabSlot.h"
+#include "tackle/screens/profile/PanelPopupProfile.h"
+#include "tackle/screens/profile/UIProfileInfoTabSlot.h"
 #include "views/lures/UILureMapPropery.h"
 
 void RegisterTackleScreens() {
     ComponentRegistry::Instance()
         .Add<PanelPopupLure, UILureList, UILureDetail, UILureLevelUp, UILureFishProperty, UILureAddOnTooltip,
-             UILureMapPropery>();
+             UILureMapPropery, PanelPopupProfile, UIProfileInfoTabSlot, UILicenseTabSlot>();
 }
