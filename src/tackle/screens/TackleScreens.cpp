@@ -7,7 +7,12 @@
 #include "tackle/screens/UILureFishProperty.h"
 #include "tackle/screens/UILureLevelUp.h"
 #include "tackle/screens/UILureList.h"
+#include "tackle/screens/licence/PanelPopupLicenseBenefit.h"
+#include "tackle/screens/licence/PanelPopupLicenseUpgrade.h"
+#include "tackle/screens/licence/UILicenseAddOnGroupSlot.h"
+#include "tackle/screens/licence/UILicenseAddOnSlot.h"
 #include "tackle/screens/licence/UILicenseTabSlot.h"
+#include "tackle/screens/licence/UILureAddOnProperty.h"
 #include "tackle/screens/profile/PanelPopupProfile.h"
 #include "tackle/screens/profile/UIProfileInfoTabSlot.h"
 #include "views/lures/UILureMapPropery.h"
@@ -15,5 +20,6 @@
 void RegisterTackleScreens() {
     ComponentRegistry::Instance()
         .Add<PanelPopupLure, UILureList, UILureDetail, UILureLevelUp, UILureFishProperty, UILureAddOnTooltip,
-             UILureMapPropery, PanelPopupProfile, UIProfileInfoTabSlot, UILicenseTabSlot>();
+             UILureMapPropery, PanelPopupProfile, UIProfileInfoTabSlot, UILicenseTabSlot, UILicenseAddOnGroupSlot,
+             UILicenseAddOnSlot, UILureAddOnProperty, PanelPopupLicenseUpgrade, PanelPopupLicenseBenefit>();
 }

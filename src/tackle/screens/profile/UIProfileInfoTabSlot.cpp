@@ -33,10 +33,12 @@ void UIProfileInfoTabSlot::OnWake() {
 
 void UIProfileInfoTabSlot::OnIn(bool) {
     PlatformManager::Instance().CallbackSuccessInterlock.Add(this, &UIProfileInfoTabSlot::SetBtnSecured);
+    Localization::Instance().Changed.Add(this, &UIProfileInfoTabSlot::SetProfile);
 }
 
 void UIProfileInfoTabSlot::OnOut() {
     PlatformManager::Instance().CallbackSuccessInterlock.Remove(this, &UIProfileInfoTabSlot::SetBtnSecured);
+    Localization::Instance().Changed.Remove(this, &UIProfileInfoTabSlot::SetProfile);
 }
 
 void UIProfileInfoTabSlot::OnTab(bool on) {
