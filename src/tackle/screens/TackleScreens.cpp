@@ -8,7 +8,10 @@
 #include "tackle/screens/UILureLevelUp.h"
 #include "tackle/screens/UILureList.h"
 #include "tackle/screens/licence/PanelPopupLicenseBenefit.h"
+#include "tackle/screens/licence/PanelPopupLicenseProperty.h"
 #include "tackle/screens/licence/PanelPopupLicenseUpgrade.h"
+#include "tackle/screens/licence/UIMultiChangePropertyList.h"
+#include "tackle/screens/licence/UIOneChangePropertyList.h"
 #include "tackle/screens/licence/UILicenseAddOnGroupSlot.h"
 #include "tackle/screens/licence/UILicenseAddOnSlot.h"
 #include "tackle/screens/licence/UILicenseTabSlot.h"
@@ -21,5 +24,6 @@ void RegisterTackleScreens() {
     ComponentRegistry::Instance()
         .Add<PanelPopupLure, UILureList, UILureDetail, UILureLevelUp, UILureFishProperty, UILureAddOnTooltip,
              UILureMapPropery, PanelPopupProfile, UIProfileInfoTabSlot, UILicenseTabSlot, UILicenseAddOnGroupSlot,
-             UILicenseAddOnSlot, UILureAddOnProperty, PanelPopupLicenseUpgrade, PanelPopupLicenseBenefit>();
+             UILicenseAddOnSlot, UILureAddOnProperty, PanelPopupLicenseUpgrade, PanelPopupLicenseBenefit,
+             PanelPopupLicenseProperty, UIOneChangePropertyList, UIMultiChangePropertyList>();
 }

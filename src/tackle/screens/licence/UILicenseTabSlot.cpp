@@ -17,6 +17,7 @@
 #include "refdata/DataManager.h"
 #include "tackle/EquipManager.h"
 #include "tackle/LicenseManager.h"
+#include "tackle/screens/licence/PanelPopupLicenseProperty.h"
 #include "tackle/screens/licence/PanelPopupLicenseUpgrade.h"
 #include "tackle/screens/licence/UILicenseAddOnGroupSlot.h"
 #include "tackle/screens/licence/UILicenseAddOnSlot.h"
@@ -227,6 +228,9 @@ void UILicenseTabSlot::OnClickSelectproperty() {
     if (!m_UISelectedpropertySlot) return;
     const std::shared_ptr<const CPlayerLicenseAddOnInfo> addOn = m_UISelectedpropertySlot->LicenseAddOnInfo();
     SetChangeMode(false);
+    const Ref<PanelPopupLicenseProperty> popup = PanelRegistry::Instance().Get<PanelPopupLicenseProperty>();
+    popup->SetInfo(m_CurMapID, addOn);
+    UIPopupPanelManager::PlayPopup(popup);
 }
 
 void UILicenseTabSlot::OnClickLicenseUpgrade() {
