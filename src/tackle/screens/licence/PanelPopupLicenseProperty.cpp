@@ -45,6 +45,14 @@ void PanelPopupLicenseProperty::Bind(Binder& bind) {
          FIELD(goCurPropertyBtn));
 }
 
+void PanelPopupLicenseProperty::OnIn(bool) {
+    Localization::Instance().Changed.Add(this, &PanelPopupLicenseProperty::SetCost);
+}
+
+void PanelPopupLicenseProperty::OnOut() {
+    Localization::Instance().Changed.Remove(this, &PanelPopupLicenseProperty::SetCost);
+}
+
 void PanelPopupLicenseProperty::OnWake() {
     BtnCancel->OnClick(this, &PanelPopupLicenseProperty::OutNow);
     BtnChangeProperty->OnClick(this, &PanelPopupLicenseProperty::OnClickChangeProperty);
@@ -191,8 +199,6 @@ void PanelPopupLicenseProperty::SetChangePropertyStep(eChangePropertyStep step) 
             m_OldUISelectedpropertySlot->OnSelectSlot(false);
             m_OldUISelectedpropertySlot = nullptr;
             break;
-        case Apply:
-            set(BtnApplyLicenseAddOn, true);
-            break;
+        case Apply: set(BtnApplyLicenseAddOn, true); break;
     }
 }

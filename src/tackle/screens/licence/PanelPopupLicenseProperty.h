@@ -41,6 +41,8 @@ public:
 
 protected:
     void OnWake() override;
+    void OnIn(bool isFirstCall) override;
+    void OnOut() override;
 
 private:
     void SetCost();

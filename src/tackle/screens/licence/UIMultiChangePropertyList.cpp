@@ -26,11 +26,6 @@ void UIMultiChangePropertyList::Bind(Binder& bind) {
          FIELD(goOrgLurepropertySlot), METHOD(InvokeStartOneRoullette), METHOD(InvokeFinishRoullette));
 }
 
-void UIMultiChangePropertyList::OnWake() {
-    m_slots.SetTemplate(goOrgLurepropertySlot, m_UIGrid);
-    goOrgLurepropertySlot->SetActive(false);
-}
-
 void UIMultiChangePropertyList::Init() {
     m_MaxRoulletteCount = 0;
     m_CurRoulletteCount = 0;
@@ -62,6 +57,8 @@ void UIMultiChangePropertyList::SetInfo(PanelPopupLicenseProperty* popup, const 
         m_ListResultMultiSlot.push_back({addOn, number});
     }
     std::sort(m_ListResultMultiSlot.begin(), m_ListResultMultiSlot.end(), &IsBefore);
+    // The list may be filled before its object has ever been shown, so it takes its template here.
+    m_slots.SetTemplate(goOrgLurepropertySlot, m_UIGrid);
     m_slots.Fill(m_ListResultMultiSlot.size(), kSlotName, 0, [&](UILicenseAddOnSlot& slot, size_t i) {
         const CLicenseAddOnInfo& result = m_ListResultMultiSlot[i];
         slot.InitSlot(this, result.SequenceNum, false);

@@ -42,7 +42,6 @@ public:
     int SpinsFinished() const { return m_CurRoulletteCount; }
 
 private:
-    void OnWake() override;
     void OnFinishOneRoullette();
     void SpinResult(int index);
     void InvokeStartOneRoullette();

@@ -149,7 +149,8 @@ void UIOneChangePropertyList::ReadyRestartRoulletteList() {
     for (int i = 0; count - cstClipingListCount > 0 && i < cstClipingListCount; ++i) {
         const int from = count - cstClipingListCount + i;
         m_DefaultAddOnArray[i]->CopyData(*m_DefaultAddOnArray[from]);
-        if (from < static_cast<int>(m_spDefaultAddOnGradeArray.size()) && i < static_cast<int>(m_spDefaultAddOnGradeArray.size()))
+        if (from < static_cast<int>(m_spDefaultAddOnGradeArray.size()) &&
+            i < static_cast<int>(m_spDefaultAddOnGradeArray.size()))
             m_spDefaultAddOnGradeArray[i]->SetSpriteName(m_spDefaultAddOnGradeArray[from]->SpriteName());
     }
     SetInfo(m_MapID, m_ResultPlayerLicenseAddOnInfo, true);
