@@ -10,12 +10,13 @@
 #include "tackle/screens/licence/PanelPopupLicenseBenefit.h"
 #include "tackle/screens/licence/PanelPopupLicenseProperty.h"
 #include "tackle/screens/licence/PanelPopupLicenseUpgrade.h"
-#include "tackle/screens/licence/UIMultiChangePropertyList.h"
-#include "tackle/screens/licence/UIOneChangePropertyList.h"
 #include "tackle/screens/licence/UILicenseAddOnGroupSlot.h"
 #include "tackle/screens/licence/UILicenseAddOnSlot.h"
 #include "tackle/screens/licence/UILicenseTabSlot.h"
 #include "tackle/screens/licence/UILureAddOnProperty.h"
+#include "tackle/screens/licence/UIMultiChangePropertyList.h"
+#include "tackle/screens/licence/UIOneChangePropertyList.h"
+#include "tackle/screens/licence/UIPopupSelectLicenseInfo.h"
 #include "tackle/screens/profile/PanelPopupProfile.h"
 #include "tackle/screens/profile/UIProfileInfoTabSlot.h"
 #include "views/lures/UILureMapPropery.h"
@@ -25,5 +26,5 @@ void RegisterTackleScreens() {
         .Add<PanelPopupLure, UILureList, UILureDetail, UILureLevelUp, UILureFishProperty, UILureAddOnTooltip,
              UILureMapPropery, PanelPopupProfile, UIProfileInfoTabSlot, UILicenseTabSlot, UILicenseAddOnGroupSlot,
              UILicenseAddOnSlot, UILureAddOnProperty, PanelPopupLicenseUpgrade, PanelPopupLicenseBenefit,
-             PanelPopupLicenseProperty, UIOneChangePropertyList, UIMultiChangePropertyList>();
+             PanelPopupLicenseProperty, UIOneChangePropertyList, UIMultiChangePropertyList, UIPopupSelectLicenseInfo>();
 }
