@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "core/audio/AudioManager.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/content/AssetLibrary.h"
 #include "engine/device/Input.h"
 #include "sandbox/game/Desk.h"
 #include "sandbox/game/Realm.h"
@@ -97,6 +100,7 @@ TEST_F(LicenceRedrawTest, ADrawPlaysItsRouletteThenTheChoiceIsAppliedAndARefusal
     PanelPopupLicenseProperty& popup = OpenRedraw();
     TapPart(popup, "BtnChangeProperty");
     EXPECT_EQ(popup.Step(), Step::PlayOneRoullette);
+    EXPECT_TRUE(AudioManager::Instance().IsPlaying(Resources().Load<AudioClip>("Sounds/Roulette"), AudioType::Effect));
     EXPECT_FALSE(Part(popup, "BtnCancel")->ActiveSelf());
     Shoot("PanelPopupLicenseProperty_Spin");
     Wait(kSpinSeconds);
