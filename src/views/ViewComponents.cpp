@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "views/items/UIRewardItem.h"
+#include "views/lures/UILureInfoSlot.h"
 #include "views/profile/UIProfileSlot.h"
 
-void RegisterViews() { ComponentRegistry::Instance().Add<UIRewardItem, UIProfileSlot>(); }
+void RegisterViews() { ComponentRegistry::Instance().Add<UIRewardItem, UILureInfoSlot, UIProfileSlot>(); }
