@@ -25,7 +25,7 @@
 namespace {
 
 constexpr float kTooltipSeconds = 5;
-constexpr const char* kRowName = "{0:000}";
+constexpr const char* kRowName = "{0:03}";
 /// The normal slot of the first level, which change mode starts on.
 constexpr size_t kFirstRow = 0;
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr const char* kSlotName = "{0:000}";
+constexpr const char* kSlotName = "{0:03}";
 constexpr const char* kInvokeStart = "InvokeStartOneRoullette";
 constexpr const char* kInvokeFinish = "InvokeFinishRoullette";
 
