@@ -61,15 +61,20 @@ void UILicenseTabSlot::OnWake() {
 
 void UILicenseTabSlot::OnIn(bool) {
     LicenseManager::Instance().CallbackNotifyLicenseInfo = {this, &UILicenseTabSlot::CallbackNotifyLicenseInfo};
-    Localization::Instance().Changed.Add(this, &UILicenseTabSlot::CallbackNotifyLicenseInfo);
+    Localization::Instance().Changed.Add(this, &UILicenseTabSlot::Retranslate);
 }
 
 void UILicenseTabSlot::OnOut() {
     LicenseManager::Instance().CallbackNotifyLicenseInfo = nullptr;
-    Localization::Instance().Changed.Remove(this, &UILicenseTabSlot::CallbackNotifyLicenseInfo);
+    Localization::Instance().Changed.Remove(this, &UILicenseTabSlot::Retranslate);
 }
 
 void UILicenseTabSlot::CallbackNotifyLicenseInfo() { UpdateLicenseInfo(m_CurMapID); }
+
+void UILicenseTabSlot::Retranslate() {
+    m_MapTabs.Refresh({this, &UILicenseTabSlot::OnClickMap});
+    UpdateLicenseInfo(m_CurMapID);
+}
 
 void UILicenseTabSlot::OnTab(bool on) {
     SetActive(on);

@@ -45,6 +45,7 @@ public:
 private:
     void OnWake() override;
     void CallbackNotifyLicenseInfo();
+    void Retranslate();
     void OnClickMap(int index, uint8_t mapID);
     void SetLevel(uint8_t level, bool isPremium);
     void SetEffects(uint8_t level, int32_t point, bool isPremium);
