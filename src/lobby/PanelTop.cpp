@@ -19,6 +19,7 @@ namespace {
 constexpr const char* kDefaultTopColor = "#191919";
 constexpr std::string_view kSettings = "PanelPopupSetting";
 constexpr std::string_view kCommand = "PanelPopupCommand";
+constexpr std::string_view kProfile = "PanelPopupProfile";
 
 }  // namespace
 
@@ -103,7 +104,9 @@ void PanelTop::OnClickFunction(SceneObject& clicked) {
     }
 }
 
-void PanelTop::OnClickLicense(SceneObject&) {}
+void PanelTop::OnClickLicense(SceneObject&) {
+    UIPopupPanelManager::PlayPopup(PanelRegistry::Instance().Get<UIPopupPanel>(kProfile));
+}
 
 void PanelTop::SetPlayerInfo() {
     const AccountManager& account = AccountManager::Instance();

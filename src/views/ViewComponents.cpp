@@ -3,5 +3,6 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "views/items/UIRewardItem.h"
 #include "views/lures/UILureInfoSlot.h"
+#include "views/profile/UIProfileSlot.h"
 
-void RegisterViews() { ComponentRegistry::Instance().Add<UIRewardItem, UILureInfoSlot>(); }
+void RegisterViews() { ComponentRegistry::Instance().Add<UIRewardItem, UILureInfoSlot, UIProfileSlot>(); }

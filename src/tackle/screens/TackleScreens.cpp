@@ -16,12 +16,27 @@
 #include "tackle/screens/UILureLevelUp.h"
 #include "tackle/screens/UILureList.h"
 #include "tackle/screens/UILureUpgradeSlot.h"
+#include "tackle/screens/licence/PanelPopupLicenseBenefit.h"
+#include "tackle/screens/licence/PanelPopupLicenseProperty.h"
+#include "tackle/screens/licence/PanelPopupLicenseUpgrade.h"
+#include "tackle/screens/licence/UILicenseAddOnGroupSlot.h"
+#include "tackle/screens/licence/UILicenseAddOnSlot.h"
+#include "tackle/screens/licence/UILicenseTabSlot.h"
+#include "tackle/screens/licence/UILureAddOnProperty.h"
+#include "tackle/screens/licence/UIMultiChangePropertyList.h"
+#include "tackle/screens/licence/UIOneChangePropertyList.h"
+#include "tackle/screens/licence/UIPopupSelectLicenseInfo.h"
+#include "tackle/screens/profile/PanelPopupProfile.h"
+#include "tackle/screens/profile/UIProfileInfoTabSlot.h"
 #include "views/lures/UILureMapPropery.h"
 
 void RegisterTackleScreens() {
-    ComponentRegistry::Instance()
-        .Add<PanelPopupLure, PanelPopupBoosterBuy, PanelPopupBoosterInfo, UIBoosterBuyProperty, PanelPopupLureBuy,
-             PanelPopupLureInfo, PanelPopupLureUpgrade, PanelPopupGoldLureUpgrade, PanelPopupLureUpgradeNeedCoin,
-             UILureUpgradeSlot, UILureList, UILureDetail, UILureLevelUp, UILureFishProperty, UILureAddOnTooltip,
-             UILureMapPropery>();
+    ComponentRegistry& registry = ComponentRegistry::Instance();
+    registry.Add<PanelPopupLure, PanelPopupBoosterBuy, PanelPopupBoosterInfo, UIBoosterBuyProperty, PanelPopupLureBuy,
+                 PanelPopupLureInfo, PanelPopupLureUpgrade, PanelPopupGoldLureUpgrade, PanelPopupLureUpgradeNeedCoin,
+                 UILureUpgradeSlot, UILureList, UILureDetail, UILureLevelUp, UILureFishProperty, UILureAddOnTooltip,
+                 UILureMapPropery>();
+    registry.Add<PanelPopupProfile, UIProfileInfoTabSlot, UILicenseTabSlot, UILicenseAddOnGroupSlot, UILicenseAddOnSlot,
+                 UILureAddOnProperty, PanelPopupLicenseUpgrade, PanelPopupLicenseBenefit, PanelPopupLicenseProperty,
+                 UIOneChangePropertyList, UIMultiChangePropertyList, UIPopupSelectLicenseInfo>();
 }
