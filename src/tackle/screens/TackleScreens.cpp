@@ -7,10 +7,16 @@
 #include "tackle/screens/UILureFishProperty.h"
 #include "tackle/screens/UILureLevelUp.h"
 #include "tackle/screens/UILureList.h"
+#include "tackle/screens/rods/PanelPopupEquip.h"
+#include "tackle/screens/rods/RodAddOnRows.h"
+#include "tackle/screens/rods/RodStatPanel.h"
 #include "views/lures/UILureMapPropery.h"
 
 void RegisterTackleScreens() {
     ComponentRegistry::Instance()
         .Add<PanelPopupLure, UILureList, UILureDetail, UILureLevelUp, UILureFishProperty, UILureAddOnTooltip,
              UILureMapPropery>();
+    ComponentRegistry::Instance()
+        .Add<PanelPopupEquip, UIEquipListProperty, UIEquipPopupLureProperty, RodStatPanel, RodAddOnRows,
+             UIEquipAddOnProperty>();
 }
