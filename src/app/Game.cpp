@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/AccountProgress.h"
+#include "app/LobbyBinding.h"
 #include "app/PopupPrompts.h"
 #include "app/phases/PhaseBattle.h"
 #include "app/phases/PhaseInitialize.h"
@@ -79,6 +80,7 @@ void StartGame(World& world, const GameOptions& options) {
     world.Emplace<PlayerPrompts, PopupPrompts>();
     world.Emplace<PlayerProgress, AccountProgress>();
     RegisterComponents();
+    BindLobbyBars(world);
     WireAccount();
     WireFeatures();
     WireAccountLinking();

@@ -2,6 +2,8 @@
 
 #include "core/util/UIUtility.h"
 #include "engine/animation/AnimationPlayer.h"
+#include "fishing/GameController.h"
+#include "views/PlaceTint.h"
 
 namespace LobbyArt {
 
@@ -14,5 +16,11 @@ void PlayStartAni(const Ref<AnimationPlayer>& ani, const std::string& clip, bool
         UIUtility::InitAnimation(ani, clip, 0);
     }
 }
+
+void TintForPlace(Widget& widget, const CellText CRefPlace::*column, std::string_view fallback) {
+    PlaceTint::FromPlace(widget, GameController::Instance().PlaceInfo(), column, fallback);
+}
+
+void FollowPlace(Callback<> onChange) { GameController::Instance().SetPlaceEvent.Add(std::move(onChange)); }
 
 }  // namespace LobbyArt

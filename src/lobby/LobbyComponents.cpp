@@ -1,10 +1,8 @@
 #include "lobby/LobbyComponents.h"
 
 #include "core/popups/PanelRegistry.h"
-#include "core/popups/UIPopupPanelManager.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "fishing/GameController.h"
-#include "fishing/screens/PanelSingleFishing.h"
 #include "lobby/PanelBottom.h"
 #include "lobby/PanelMain.h"
 #include "lobby/PanelPopupPreviewBooster.h"
@@ -12,6 +10,11 @@
 #include "lobby/UIBoosterInfo.h"
 #include "lobby/UIBoosterSlot.h"
 #include "lobby/UIMainBooster.h"
+#include "lobby/pages/LobbyPages.h"
+#include "lobby/top/UITopCurrency.h"
+#include "lobby/top/UITopEventButton.h"
+#include "lobby/top/UITopLevelBadge.h"
+#include "lobby/top/UITopRodBadge.h"
 #include "protocol/requests/FishingRequests.h"
 #include "tackle/BoosterPreview.h"
 #include "tackle/EquipManager.h"
@@ -30,6 +33,8 @@ void OnPreviewWanted() {
 void RegisterLobby() {
     ComponentRegistry::Instance()
         .Add<PanelMain, PanelTop, PanelBottom, PanelPopupPreviewBooster, UIMainBooster, UIBoosterSlot, UIBoosterInfo>();
+    ComponentRegistry::Instance().Add<UITopLevelBadge, UITopCurrency, UITopEventButton, UITopRodBadge>();
+    LobbyPages::Register();
 }
 
 void WireLobby() {
@@ -38,15 +43,6 @@ void WireLobby() {
     controller.IsPreviewBooster = [] { return BoosterPreview::Instance().IsPending(); };
     controller.PreviewResultInfo.Add(
         Callback<const std::shared_ptr<CHookFishInfo>&>([](const auto& info) { Preview()->SetResultInfo(info); }));
-    // The fishing screen opens the popup on its way in, with its own ways to go on, to ask anew and to give up.
-    const Ref<PanelSingleFishing> fishing = PanelRegistry::Instance().Get<PanelSingleFishing>();
-    fishing->OpenPreviewBooster = [](PanelSingleFishing& screen) {
-        Preview()->SetCallbackSingleGameStart({&screen, &PanelSingleFishing::CallbackSingleGameStart},
-                                              {&screen, &PanelSingleFishing::CallbackSingleGameStop},
-                                              {&screen, &PanelSingleFishing::GiveupFishing});
-        UIPopupPanelManager::PlayPopup(Preview());
-    };
-    fishing->ClosePreviewBooster = [] { Preview()->OutNow(); };
     FishingRequests& network = FishingRequests::Instance();
     BoosterPreview::Instance().PreviewWanted.Add(Callback<>(&OnPreviewWanted));
     network.CollectingBoosters = Callback<std::vector<uint8_t>&>(

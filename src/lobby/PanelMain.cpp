@@ -1,26 +1,26 @@
 #include "lobby/PanelMain.h"
 
+#include "core/LobbyBars.h"
 #include "core/PhaseManager.h"
 #include "core/UIManager.h"
 #include "core/localisation/Localization.h"
 #include "core/popups/PanelRegistry.h"
 #include "core/popups/UIPopupPanelManager.h"
+#include "core/util/Utility.h"
 #include "engine/device/Device.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/containers/CenterOnChild.h"
 #include "engine/ui/containers/Grid.h"
 #include "engine/ui/containers/ScrollView.h"
 #include "engine/ui/widgets/Label.h"
-#include "engine/ui/widgets/ProgressBar.h"
-#include "engine/ui/widgets/TextureWidget.h"
 #include "events/FishRushManager.h"
 #include "events/MastersManager.h"
 #include "fishing/BattleManager.h"
 #include "fishing/GameController.h"
 #include "fishing/controls/InputManager.h"
 #include "lobby/LobbyComponents.h"
-#include "lobby/PanelTop.h"
 #include "lobby/UIMainBooster.h"
+#include "lobby/pages/UIBattleMain.h"
 #include "messages/BattleMessages.h"
 #include "protocol/AccountManager.h"
 #include "protocol/FishingNetwork.h"
@@ -28,6 +28,7 @@
 #include "refdata/DataManager.h"
 #include "shop/GiftManager.h"
 #include "shop/ShopManager.h"
+#include "views/PlaceTint.h"
 
 namespace {
 
@@ -45,31 +46,21 @@ void PanelMain::Bind(Binder& bind) {
     UIPopupPanel::Bind(bind);
     bind(FIELD(m_MainPageObj), FIELD(m_MainScroll), FIELD(m_MainGrid), FIELD(m_MainCenterOnChild),
          FIELD(m_MainContents), FIELD(m_RecommandUpdateObjects), FIELD(m_btnRecommandUpdate), FIELD(m_Area),
-         FIELD(m_BannerGroup), FIELD(m_UISingMainBooster));
+         FIELD(m_BannerGroup), FIELD(m_UISingMainBooster), FIELD(m_pUISingleMain), FIELD(m_pUIBattleMain));
     bind(FIELD(goHand1_1), FIELD(goHand1_1_BType), FIELD(goMsgGroup), FIELD(goMsg1_1), FIELD(goMsg1_2),
          FIELD(goMsg1_3a), FIELD(goMsg1_1B), FIELD(goMsg1_2B), FIELD(goMsg1_3aB), FIELD(goSingleArrowGroup),
          FIELD(goSingleTapGroup), FIELD(goLureSelectTapGroup), FIELD(goDragRTotalGroup), FIELD(goDragLTotalGroup),
          FIELD(goDragRightGroup), FIELD(goDragLeftGroup), FIELD(goDragRightGroup2), FIELD(goDragLeftGroup2),
          FIELD(goBattleInactiveBtnGroup), FIELD(goBattleBtnGroup), FIELD(goFreeRewardGroup), FIELD(goBoosterGroup),
          FIELD(goLureSelectGroup), FIELD(goEventListGroup), FIELD(goMainTouchGroup));
-    bind(FIELD(m_MainTouchGroup), FIELD(m_MainTouchBtn), FIELD(m_MainTouchHandle), FIELD(m_MainTouchBack),
-         FIELD(m_ArrowObj), FIELD(m_ReelTr), FIELD(m_MainStartBtnTypeB), FIELD(m_TapObj), FIELD(m_IngameTouch),
-         FIELD(m_TouchBack), FIELD(m_MainGaugeGroup), FIELD(m_MainGaugeBar), FIELD(goTarget), FIELD(goAccuracyBooster),
-         FIELD(m_PerfectGroup), FIELD(m_PerfectPoint), FIELD(m_PerfectCoin), FIELD(m_GreatGroup), FIELD(m_GreatPoint),
-         FIELD(m_GreatCoin), FIELD(m_NiceGroup), FIELD(m_SingPlayUIAni), FIELD(m_SingPlayUIAniClip), FIELD(m_HookAni));
-    bind(FIELD(m_BaitBtn), FIELD(m_LureTexture), FIELD(m_MapTexture), FIELD(m_MapName), FIELD(m_FishName),
-         FIELD(m_FishLevel), FIELD(m_FishCardCount), FIELD(m_FishGaugeGroup), FIELD(m_FishGaugeBar), FIELD(m_FishGauge),
-         FIELD(m_FishLevelMax), FIELD(m_UpgradeArrow), FIELD(m_FishGrade), FIELD(m_PlaceID), FIELD(m_EventBack1),
-         FIELD(m_EventBack2), FIELD(m_SingleBack1), FIELD(m_SingleBack2), FIELD(m_BattleBack1), FIELD(m_BattleBack2));
-    bind.Field("m_CastingSounds", m_CastingSounds);
+    bind(FIELD(m_PlaceID), FIELD(m_EventBack1), FIELD(m_EventBack2), FIELD(m_SingleBack1), FIELD(m_SingleBack2),
+         FIELD(m_BattleBack1), FIELD(m_BattleBack2));
 }
 
 void PanelMain::OnWake() {
     WireLobby();
-    for (const Ref<SceneObject>& pressable : {m_MainTouchBtn, m_IngameTouch, m_MainStartBtnTypeB})
-        pressable->OnPress(this, &PanelMain::OnPressFunction);
-    for (const Ref<SceneObject>& clickable : {m_TouchBack, m_BaitBtn, m_BannerGroup, m_MainStartBtnTypeB})
-        clickable->OnClick(this, &PanelMain::OnClickFunction);
+    // The fishing page binds its own controls; the banner is the panel's.
+    m_BannerGroup->OnClick(this, &PanelMain::OnClickFunction);
     for (const Ref<SceneObject>& button : m_btnRecommandUpdate) {
         button->OnClick(this, [](SceneObject&) {
             const CellText address = DataManager::Instance().GetCommonConfig<std::string>("AOSMarket_URL");
@@ -79,7 +70,6 @@ void PanelMain::OnWake() {
     m_MainCenterOnChild->onCenter.Add(this, &PanelMain::OnCenter);
     for (int page = 0; page < static_cast<int>(m_MainPageObj.size()); ++page)
         m_MainPageObj[page]->SetActive(page != PageIndex(eMainTabState::Club));
-    m_MainTouchBtnPos = m_MainTouchBtn->LocalPosition();
     // The language popup changes the language through the localisation, which tells every listener.
     Localization::Instance().Changed.Add(this, &PanelMain::OnChangeLanguage);
 
@@ -102,6 +92,7 @@ void PanelMain::OnWake() {
 }
 
 void PanelMain::OnIn(bool isFirstCall) {
+    m_pUIBattleMain->OnIn(isFirstCall);
     ShopManager::Instance().OnShopSync();
     QuestManager& quests = QuestManager::Instance();
     if (PhaseManager::Instance().LastPhase() == CommonDefine::Phase::Battle) quests.OpenQuestPopup(true);
@@ -139,7 +130,7 @@ void PanelMain::OnIn(bool isFirstCall) {
     controller.SetPlaceEvent.Add(this, &PanelMain::SetPlaceID);
     network.LureLevelUpDelegateEvent.Add(this, &PanelMain::OnLureLevelUpEvent);
     ProcessBattle();
-    ShowControls();
+    m_pUISingleMain->ShowControls();
 
     UIManager& hub = UIManager::Instance();
     hub.MainContentsOnOff.Assign(this, &PanelMain::ActiveMainContents);
@@ -171,17 +162,9 @@ void PanelMain::SendOncePerLogin() {
     IsInit = false;
 }
 
-void PanelMain::ShowControls() {
-    m_MainTouchBtn->SetLocalPosition(m_MainTouchBtnPos);
-    m_MainTouchGroup->SetActive(true);
-    const bool isTypeA = CommonDefine::Values().IsIngameBtnTypeA;
-    m_MainTouchBtn->SetActive(isTypeA);
-    m_MainTouchHandle->SetActive(isTypeA);
-    m_MainStartBtnTypeB->SetActive(!isTypeA);
-}
-
 void PanelMain::OnOut() {
     m_UISingMainBooster->OnOut();
+    m_pUIBattleMain->OnOut();
     FishingNetwork& network = FishingNetwork::Instance();
     network.OnLureNotifyDelegateEvent.Clear();
     network.SingGameStartDelegateEvent.RemoveAll(this);
@@ -201,9 +184,12 @@ void PanelMain::OnUpdate() {
     if (width > 0) GameController::Instance().OnMainCameraRotate(-((width + ScrollX()) * kPageAngle / width));
 }
 
-void PanelMain::OnLateFrame() {
-    if (CommonDefine::Values().IsIngameBtnTypeA) UpdateArrow();
+Ref<SceneObject> PanelMain::PageObject(eMainTabState state) const {
+    const int page = PageIndex(state);
+    return page >= 0 && page < static_cast<int>(m_MainPageObj.size()) ? m_MainPageObj[page] : Ref<SceneObject>();
 }
+
+void PanelMain::SetScrollEnabled(bool enabled) { m_MainScroll->SetEnabled(enabled); }
 
 float PanelMain::PageWidth() const { return m_MainScroll ? m_MainScroll->Width() : 0; }
 
@@ -236,7 +222,7 @@ void PanelMain::OnCenterChange(eMainTabState state) {
         MastersManager::Instance().SendReceiveEventRewardReq();
         QuestManager::Instance().OnRankRewardPopup();
     }
-    PanelRegistry::Instance().Get<PanelTop>()->SetGoldLable(state);
+    Bars().ShowBalancesFor(state);
 }
 
 void PanelMain::OnCenter(SceneObject& centered) {
@@ -288,3 +274,24 @@ void PanelMain::CheckGiftPopup() {
 
 // The tutorial takes the lobby's entry in its own steps.
 void PanelMain::CheckTutorial() {}
+
+void PanelMain::UpdateTutorialFlagPackName() { m_pUIBattleMain->UpdateTutorialFlagPackName(); }
+
+void PanelMain::OnClickFunction(SceneObject& clicked) {
+    if (&clicked == m_BannerGroup.Get()) {
+        ShopManager::Instance().OnShopOpen(ESectionType::DAILY_OFFER, 0);
+    } else {
+        m_pUISingleMain->OnClickFunction(clicked);
+    }
+}
+
+void PanelMain::SetPlaceID() {
+    const CRefPlace* place = GameController::Instance().PlaceInfo();
+    if (place) m_PlaceID->SetText(Utility::SafeStringFormat("PlaceID:{0}", place->PlaceID));
+    PlaceTint::FromPlace(*m_EventBack1, place, &CRefPlace::MainBackColor1, "#878787");
+    PlaceTint::FromPlace(*m_EventBack2, place, &CRefPlace::MainBackColor2, "#191919");
+    PlaceTint::FromPlace(*m_SingleBack1, place, &CRefPlace::PlayBackColor1, "#D4D4D4");
+    PlaceTint::FromPlace(*m_SingleBack2, place, &CRefPlace::PlayBackColor2, "#191919");
+    PlaceTint::FromPlace(*m_BattleBack1, place, &CRefPlace::PlayBackColor1, "#D4D4D4");
+    PlaceTint::FromPlace(*m_BattleBack2, place, &CRefPlace::PlayBackColor2, "#191919");
+}

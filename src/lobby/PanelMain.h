@@ -1,42 +1,33 @@
 #pragma once
 
-#include <string>
-
 #include "core/CommonDefine.h"
-#include "core/audio/AudioManager.h"
 #include "core/popups/UIPopupPanel.h"
-#include "fishing/controls/CastingNeedle.h"
-#include "fishing/controls/PullHandle.h"
+#include "lobby/pages/UISingleMain.h"
 #include "messages/Enums.h"
 
 class CenterOnChild;
 class Camera;
 class Grid;
 class Label;
-class ProgressBar;
 class ScrollView;
-class Sprite;
-class TextureWidget;
+class UIBattleMain;
 class UIMainBooster;
 class Widget;
 struct GS2CProtocol_NotifyResultBattleInfo;
-struct LoadedAsset;
 
 /// The lobby: five pages side by side in one horizontal view, with the 3D lobby behind them turning as the view
-/// scrolls. Its entry step is the lobby's start-up sequence. The fishing page, where a single game is cast, is a part
-/// of this class too (PanelMainSingle.cpp).
+/// scrolls. Each page is a component with its own layout (`LobbyPages`); the panel pages and centres them, runs the
+/// lobby's start-up sequence on entry and calls the pages at its steps. What others ask of the fishing page it hands
+/// on.
 class PanelMain final : public UIPopupPanel {
 public:
     using eMainTabState = CommonDefine::eMainTabState;
     using eFishingStep = CommonDefine::eFishingStep;
-    enum class StartType { none, Start, Error };
+    using StartType = UISingleMain::StartType;
 
     static constexpr int kPageCount = 5;
     /// The camera turns this many degrees a page.
     static constexpr float kPageAngle = 5;
-    static constexpr float kGaugeSeconds = 1.5f;
-    static constexpr float kBiteWaitMin = 2;
-    static constexpr float kBiteWaitMax = 4;
 
     void Bind(Binder& bind) override;
 
@@ -44,6 +35,8 @@ public:
     void OnCenterChange(eMainTabState state);
     /// The page shown.
     eMainTabState MainTabState() const { return m_MainTabState; }
+    /// The object of a page; the panel owns it.
+    Ref<SceneObject> PageObject(eMainTabState state) const;
     /// The next entry is the first of a login, which sends the once-a-login requests.
     bool IsInit = true;
     /// Shows or hides the pages' contents, for a popup that covers them.
@@ -54,35 +47,41 @@ public:
     float ScrollX() const;
     /// The page width.
     float PageWidth() const;
+    /// Lets the player turn the pages, or holds them while a cast is in flight.
+    void SetScrollEnabled(bool enabled);
+    /// The interface camera, once the lobby has been shown.
+    const Ref<Camera>& UICamera() const { return m_UICamera; }
     /// The daily-offer banner stays hidden: nothing in the game fills it, so a refresh has nothing to do.
     void SetBanner() {}
     /// Folding the event list changes nothing on the panel itself.
     void OnEventListFold(bool) {}
     /// The booster bar of the fishing page; the panel owns it.
     Ref<UIMainBooster> SingleBooster() const { return m_UISingMainBooster; }
+    /// The tutorial names the battle page's flag pack.
+    void UpdateTutorialFlagPackName();
 
     // The fishing page
     /// The place's name and the pages' tints.
     void SetPlaceID();
     /// The lure in use: its picture, level and cards towards the next level.
-    void SetLureInfo();
+    void SetLureInfo() { m_pUISingleMain->SetLureInfo(); }
     /// Writes the shown map and fish names again in the new language.
-    void OnChangeLanguage();
+    void OnChangeLanguage() { m_pUISingleMain->OnChangeLanguage(); }
     /// Puts the casting controls to rest; with `keepHandle` the pull handle stays where it is.
-    void OnMainInit(bool keepHandle);
+    void OnMainInit(bool keepHandle) { m_pUISingleMain->OnMainInit(keepHandle); }
     /// A press or release on the pull handle, the touch area or the start button.
-    void OnPressFunction(SceneObject& pressed, bool down);
+    void OnPressFunction(SceneObject& pressed, bool down) { m_pUISingleMain->OnPressFunction(pressed, down); }
     /// A click on the start button, the lure button or the banner.
     void OnClickFunction(SceneObject& clicked);
     /// Starts the swinging needle of a cast, in place of one that runs.
-    void OnGaugeStart();
+    void OnGaugeStart() { m_pUISingleMain->OnGaugeStart(); }
     /// The server's answer to the cast: the game starts, or the cast ends at rest.
-    void OnSingleGameStart(EErrorCode error);
+    void OnSingleGameStart(EErrorCode error) { m_pUISingleMain->OnSingleGameStart(error); }
     void OnLureLevelUpEvent() { SetLureInfo(); }
     /// The application came back from the background: a swinging cast is abandoned.
-    void OnResume();
+    void OnResume() { m_pUISingleMain->OnResume(); }
     /// The answer to the cast so far.
-    StartType GameStartType() const { return m_GameStartType; }
+    StartType GameStartType() const { return m_pUISingleMain->GameStartType(); }
 
     Event<eFishingStep> CallbackFishingStep;
 
@@ -97,8 +96,6 @@ private:
     void OnIn(bool isFirstCall) override;
     void OnOut() override;
     void OnUpdate() override;
-    void OnLateFrame() override;
-    void OnApplicationPause(bool paused) override;
 
     void SendOncePerLogin();
     void OnCenter(SceneObject& centered);
@@ -107,25 +104,10 @@ private:
     void OnCallbackNotifyResultBattleInfo(const GS2CProtocol_NotifyResultBattleInfo& notify);
     void CheckGiftPopup();
     void CheckTutorial();
-    void ShowControls();
     Routine LayoutPages();
-
-    // The fishing page
-    void OnPullPress(bool down);
-    void OnPullRelease();
-    void UpdateArrow();
-    void StartCast();
-    void ShowCastResult(EResultCasting result);
-    void EndCastAtRest();
-    void SetHandleHeight(float y);
-    void SetScrollEnabled(bool enabled);
-    void OnLoadAssetBundle(const LoadedAsset& loaded);
-    Routine MeasurePull();
-    Routine GaugeRoutine();
 
     eMainTabState m_MainTabState = eMainTabState::Main;
     Ref<Camera> m_UICamera;
-    Vec3 m_MainTouchBtnPos{0};
 
     Refs<SceneObject> m_MainPageObj;
     Ref<ScrollView> m_MainScroll;
@@ -137,54 +119,10 @@ private:
     Ref<Label> m_Area;
     Ref<SceneObject> m_BannerGroup;
     Ref<UIMainBooster> m_UISingMainBooster;
+    Ref<UISingleMain> m_pUISingleMain;
+    Ref<UIBattleMain> m_pUIBattleMain;
 
-    // The fishing page
-    PullHandle m_pull;
-    StartType m_GameStartType = StartType::none;
-    RoutineHandle m_gaugeRoutine;
-    CastingNeedle m_needle;
-    std::string m_mapLocalKey;
-    std::string m_fishLocalKey;
-
-    Ref<SceneObject> m_MainTouchGroup;
-    Ref<SceneObject> m_MainTouchBtn;
-    Ref<SceneObject> m_MainTouchHandle;
-    Ref<SceneObject> m_MainTouchBack;
-    Ref<SceneObject> m_ArrowObj;
-    Ref<SceneObject> m_ReelTr;
-    Ref<SceneObject> m_MainStartBtnTypeB;
-    Ref<SceneObject> m_TapObj;
-    Ref<SceneObject> m_IngameTouch;
-    Ref<SceneObject> m_TouchBack;
-    Ref<SceneObject> m_MainGaugeGroup;
-    Ref<SceneObject> m_MainGaugeBar;
-    Ref<SceneObject> goTarget;
-    Ref<SceneObject> goAccuracyBooster;
-    Ref<SceneObject> m_PerfectGroup;
-    Ref<Label> m_PerfectPoint;
-    Ref<Label> m_PerfectCoin;
-    Ref<SceneObject> m_GreatGroup;
-    Ref<Label> m_GreatPoint;
-    Ref<Label> m_GreatCoin;
-    Ref<SceneObject> m_NiceGroup;
-    /// The cues of a Nice, a Great and a Perfect cast.
-    std::vector<AudioManager::Clip> m_CastingSounds;
-    Ref<AnimationPlayer> m_SingPlayUIAni;
-    std::string m_SingPlayUIAniClip;
-    Ref<SceneObject> m_HookAni;
-    Ref<SceneObject> m_BaitBtn;
-    Ref<TextureWidget> m_LureTexture;
-    Ref<TextureWidget> m_MapTexture;
-    Ref<Label> m_MapName;
-    Ref<Label> m_FishName;
-    Ref<Label> m_FishLevel;
-    Ref<Label> m_FishCardCount;
-    Ref<SceneObject> m_FishGaugeGroup;
-    Ref<ProgressBar> m_FishGaugeBar;
-    Ref<Sprite> m_FishGauge;
-    Ref<SceneObject> m_FishLevelMax;
-    Ref<SceneObject> m_UpgradeArrow;
-    Ref<Sprite> m_FishGrade;
+    // The backdrops of the home, fishing and battle pages, tinted for the place.
     Ref<Label> m_PlaceID;
     Ref<Widget> m_EventBack1;
     Ref<Widget> m_EventBack2;

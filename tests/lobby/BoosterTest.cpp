@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "core/UIManager.h"
+#include "core/localisation/Localization.h"
 #include "engine/device/Preferences.h"
+#include "engine/ui/widgets/Label.h"
 #include "lobby/PanelPopupPreviewBooster.h"
 #include "lobby/UIBoosterSlot.h"
 #include "lobby/UIMainBooster.h"
@@ -35,6 +37,7 @@ protected:
         EquipManager::Instance().SetMyBooster(boosters);
         Main().SingleBooster()->UpdateBooster();
     }
+    static std::string Title(EBoosterID id) { return Slot(id).Object().Find("lbTitle")->GetComponent<Label>()->Text(); }
     static bool Stored(EBoosterID id) { return EquipManager::Instance().GetMyBoosterCurState(static_cast<int>(id)); }
 };
 
@@ -88,6 +91,7 @@ TEST_F(Boosters, APressShowsTheBubbleOnlyAfterASecond) {
     slot.OnHoverInfo(slot.Object(), true);
     Play(1.2f);
     EXPECT_TRUE(slot.IsInfoShown());
+    EXPECT_EQ(Title(EBoosterID::ACCURACY), Localize("Booster_Accuracy"));
     slot.OnHoverInfo(slot.Object(), false);
     Play(2.2f);
     EXPECT_FALSE(slot.IsInfoShown());
@@ -102,6 +106,7 @@ TEST_F(Boosters, OnlyTheLastUnlockedOfTheLaterBoostersGetsItsFirstBubble) {
          Booster(EBoosterID::BLESSING, EBoosterState::LOCKED, 0)});
     Main().SingleBooster()->UpdateUnlockBoosterInfo();
     EXPECT_TRUE(Slot(EBoosterID::PREVIEW).IsInfoShown());
+    EXPECT_EQ(Title(EBoosterID::PREVIEW), Localize("Booster_Preview"));
     EXPECT_FALSE(Slot(EBoosterID::HASTE).IsInfoShown());
     EXPECT_TRUE(UIMainBooster::GetUnLock(static_cast<int>(EBoosterID::PREVIEW)));
     EXPECT_FALSE(UIMainBooster::GetUnLock(static_cast<int>(EBoosterID::HASTE)));

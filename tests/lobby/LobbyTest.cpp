@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "common/Cooldown.h"
+#include "core/LobbyBars.h"
 #include "core/UIManager.h"
 #include "core/localisation/Localization.h"
 #include "core/popups/UIPopupPanelManager.h"
@@ -14,8 +15,10 @@
 #include "lobby/PanelBottom.h"
 #include "lobby/PanelPopupPreviewBooster.h"
 #include "lobby/PanelTop.h"
+#include "lobby/pages/LobbyPages.h"
 #include "lobby/title/PanelPopupCommon.h"
 #include "messages/EventMessages.h"
+#include "messages/RankingMessages.h"
 #include "messages/TackleMessages.h"
 #include "protocol/AccountManager.h"
 #include "protocol/FishingNetwork.h"
@@ -270,6 +273,72 @@ TEST_F(Lobby, ACastCutShortByALogoutDoesNotLockTheNextLobby) {
     EXPECT_EQ(Drag(), DragStates::Ready);
     Release();
     EXPECT_TRUE(WaitFor([] { return Current() == Phase::Single; }, 15)) << "and the cast goes through";
+}
+
+TEST_F(Lobby, EachPageIsTheComponentThatTheListOfPagesNamesForItsTab) {
+    PlayToLobby();
+    // Which tabs hold the page that the list names for them.
+    const auto carried = []<class... Pages>(PageList<Pages...>) {
+        int tab = 0;
+        return std::vector<bool>{
+            static_cast<bool>(Main().PageObject(static_cast<eMainTabState>(tab++))->GetComponent<Pages>())...};
+    };
+    EXPECT_THAT(carried(LobbyPages{}), testing::Each(true));
+    EXPECT_EQ(LobbyPages::kCount, PanelMain::kPageCount);
+    EXPECT_FALSE(Main().PageObject(static_cast<eMainTabState>(PanelMain::kPageCount)));
+}
+
+TEST_F(Lobby, ARankChangeWaitsForTheRushButtonToShow) {
+    PlayToLobby();
+    const Ref<PanelTop> top = PanelRegistry::Instance().Get<PanelTop>();
+    const Ref<SceneObject> upArrow = Part<PanelTop>("m_FishRushUpAni");
+    ASSERT_FALSE(top->goRushBtnGroup->ActiveSelf()) << "a new player has not reached the rush";
+    auto mine = std::make_shared<CRushRankingRecordInfo>();
+    mine->Rank = 12;
+    FishRushManager::Instance().OnSearchRushMyRankAck({.RecordInfo = mine});
+    const auto enterAgain = [&] {
+        top->OutNow();
+        top->In();
+        Play(0.1f);
+    };
+    enterAgain();
+    EXPECT_FALSE(upArrow->ActiveSelf());
+
+    GS2CProtocol_NotifyPlayerInfo info{.PID = AccountManager::Instance().PID(),
+                                       .Level = DataManager::Instance().GetRushConfig<int>("RushUnlockLevel")};
+    AccountManager::Instance().SetPlayerInfo(info);
+    ASSERT_TRUE(top->goRushBtnGroup->ActiveSelf());
+    enterAgain();
+    EXPECT_TRUE(upArrow->ActiveSelf()) << "the rank that came while the button hid shows once it is there";
+}
+
+TEST_F(Lobby, AScreenReachesTheLobbysBarsThroughTheWorld) {
+    PlayToLobby();
+    const Ref<PanelTop> top = PanelRegistry::Instance().Get<PanelTop>();
+    const auto shown = [](std::string_view part) { return Part<PanelTop>(part)->ActiveSelf(); };
+    Bars().ShowBalancesFor(eMainTabState::Shop);
+    EXPECT_TRUE(shown("m_LabelCoinShop"));
+    EXPECT_FALSE(shown("m_LabelCoin"));
+    Bars().ShowBalancesOfCurrentPage();
+    EXPECT_FALSE(shown("m_LabelCoinShop"));
+    EXPECT_TRUE(shown("m_LabelCoin"));
+
+    const Ref<Widget> topRow = Part<PanelTop>("m_PlayUIAni")->GetComponent<Widget>();
+    const Ref<SceneObject> bottomBar = Part<PanelBottom>("m_PlayUIAni");
+    const Vec3 bottomAtRest = bottomBar->Position();
+    Bars().PlayCastAnimation(true);
+    Play(0.5f);
+    EXPECT_LT(topRow->Alpha(), 1) << "the cast fades the top bar's row";
+    EXPECT_LT(bottomBar->Position().y, bottomAtRest.y) << "and lowers the bottom bar";
+    Bars().PlayCastAnimation(false);
+    Play(0.1f);
+    EXPECT_EQ(topRow->Alpha(), 1);
+    EXPECT_NEAR(bottomBar->Position().y, bottomAtRest.y, 1e-3f);
+
+    Bars().ShowTopBar(false);
+    EXPECT_FALSE(top->ActiveSelf());
+    Bars().ShowTopBar(true);
+    EXPECT_TRUE(top->ActiveSelf());
 }
 
 TEST_F(Lobby, ARiseOfCoinsPlaysItsEffectAndAFallNothing) {

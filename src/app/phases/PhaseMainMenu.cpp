@@ -1,5 +1,6 @@
 #include "app/phases/PhaseMainMenu.h"
 
+#include "app/LobbyBinding.h"
 #include "core/PhaseManager.h"
 #include "core/popups/PanelRegistry.h"
 #include "core/popups/UIPopupPanelManager.h"
@@ -19,6 +20,7 @@ Ref<UIPopupPanel> Screen(std::string_view name) { return PanelRegistry::Instance
 void PhaseMainMenu::Bind(Binder& bind) { bind(METHOD(InvokeInitStep)); }
 
 void PhaseMainMenu::OnEnter() {
+    BindFishingToPreview();
     UIPopupPanelManager::Play(Screen(kMain), {Screen(kBottom), Screen(kTop)});
     if (TutorialManager::IsCompleteTutorial()) {
         TutorialManager::ResetUIActive();

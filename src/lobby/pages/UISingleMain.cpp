@@ -1,15 +1,15 @@
-// The lobby's fishing page: the place and the lure in use, and the cast on the swinging needle that starts a single
-// game.
+#include "lobby/pages/UISingleMain.h"
+
 #include "assets/ResourceManager.h"
 #include "base/Random.h"
+#include "core/LobbyBars.h"
 #include "core/PhaseManager.h"
-#include "core/UIManager.h"
 #include "core/audio/VibrationManager.h"
 #include "core/localisation/Localization.h"
 #include "core/popups/PanelRegistry.h"
 #include "core/popups/UIPopupPanelManager.h"
 #include "core/util/UIUtility.h"
-#include "engine/ui/containers/ScrollView.h"
+#include "engine/scene/Binder.h"
 #include "engine/ui/widgets/Label.h"
 #include "engine/ui/widgets/ProgressBar.h"
 #include "engine/ui/widgets/Sprite.h"
@@ -18,20 +18,18 @@
 #include "fishing/controls/InputManager.h"
 #include "lobby/PanelMain.h"
 #include "lobby/PanelPopupPreviewBooster.h"
-#include "lobby/PanelTop.h"
 #include "protocol/AccountManager.h"
 #include "protocol/requests/FishingRequests.h"
 #include "quests/TutorialManager.h"
 #include "refdata/DataManager.h"
-#include "shop/ShopManager.h"
 #include "tackle/EquipManager.h"
-#include "views/PlaceTint.h"
 #include "views/lures/LureLook.h"
 
 namespace {
 
 using DragStates = CommonDefine::DragStates;
 using eLodState = CommonDefine::eLodState;
+using eFishingStep = CommonDefine::eFishingStep;
 
 constexpr const char* kUpgradeGauge = "GaugeBar_Upgrade";
 constexpr int kHandTutorialStep = 1;
@@ -42,18 +40,42 @@ InputManager& Input() { return InputManager::Instance(); }
 
 }  // namespace
 
-void PanelMain::SetPlaceID() {
-    const CRefPlace* place = GameController::Instance().PlaceInfo();
-    if (place) m_PlaceID->SetText(Utility::SafeStringFormat("PlaceID:{0}", place->PlaceID));
-    PlaceTint::FromPlace(*m_EventBack1, place, &CRefPlace::MainBackColor1, "#878787");
-    PlaceTint::FromPlace(*m_EventBack2, place, &CRefPlace::MainBackColor2, "#191919");
-    PlaceTint::FromPlace(*m_SingleBack1, place, &CRefPlace::PlayBackColor1, "#D4D4D4");
-    PlaceTint::FromPlace(*m_SingleBack2, place, &CRefPlace::PlayBackColor2, "#191919");
-    PlaceTint::FromPlace(*m_BattleBack1, place, &CRefPlace::PlayBackColor1, "#D4D4D4");
-    PlaceTint::FromPlace(*m_BattleBack2, place, &CRefPlace::PlayBackColor2, "#191919");
+void UISingleMain::Bind(Binder& bind) {
+    bind(FIELD(m_MainTouchGroup), FIELD(m_MainTouchBtn), FIELD(m_MainTouchHandle), FIELD(m_MainTouchBack),
+         FIELD(m_ArrowObj), FIELD(m_ReelTr), FIELD(m_MainStartBtnTypeB), FIELD(m_TapObj), FIELD(m_IngameTouch),
+         FIELD(m_TouchBack), FIELD(m_MainGaugeGroup), FIELD(m_MainGaugeBar), FIELD(goTarget), FIELD(goAccuracyBooster),
+         FIELD(m_PerfectGroup), FIELD(m_PerfectPoint), FIELD(m_PerfectCoin), FIELD(m_GreatGroup), FIELD(m_GreatPoint),
+         FIELD(m_GreatCoin), FIELD(m_NiceGroup), FIELD(m_SingPlayUIAni), FIELD(m_SingPlayUIAniClip), FIELD(m_HookAni));
+    bind(FIELD(m_BaitBtn), FIELD(m_LureTexture), FIELD(m_MapTexture), FIELD(m_MapName), FIELD(m_FishName),
+         FIELD(m_FishLevel), FIELD(m_FishCardCount), FIELD(m_FishGaugeGroup), FIELD(m_FishGaugeBar), FIELD(m_FishGauge),
+         FIELD(m_FishLevelMax), FIELD(m_UpgradeArrow), FIELD(m_FishGrade));
+    bind.Field("m_CastingSounds", m_CastingSounds);
 }
 
-void PanelMain::SetLureInfo() {
+void UISingleMain::OnWake() {
+    for (const Ref<SceneObject>& pressable : {m_MainTouchBtn, m_IngameTouch, m_MainStartBtnTypeB})
+        pressable->OnPress(this, &UISingleMain::OnPressFunction);
+    for (const Ref<SceneObject>& clickable : {m_TouchBack, m_BaitBtn, m_MainStartBtnTypeB})
+        clickable->OnClick(this, &UISingleMain::OnClickFunction);
+    m_MainTouchBtnPos = m_MainTouchBtn->LocalPosition();
+}
+
+void UISingleMain::OnLateFrame() {
+    if (CommonDefine::Values().IsIngameBtnTypeA) UpdateArrow();
+}
+
+PanelMain& UISingleMain::Panel() { return *PanelRegistry::Instance().Get<PanelMain>(); }
+
+void UISingleMain::ShowControls() {
+    m_MainTouchBtn->SetLocalPosition(m_MainTouchBtnPos);
+    m_MainTouchGroup->SetActive(true);
+    const bool isTypeA = CommonDefine::Values().IsIngameBtnTypeA;
+    m_MainTouchBtn->SetActive(isTypeA);
+    m_MainTouchHandle->SetActive(isTypeA);
+    m_MainStartBtnTypeB->SetActive(!isTypeA);
+}
+
+void UISingleMain::SetLureInfo() {
     const EquipManager::Lure& lure = EquipManager::Instance().MyLureInfo();
     const DataManager& data = DataManager::Instance();
     const CRefFish* fish = data.GetFishInfo(lure->ID);
@@ -66,9 +88,10 @@ void PanelMain::SetLureInfo() {
     const bool isMapLure = LureLook::IsMapLure(*fish);
     if (isMapLure) {
         if (map)
-            ResourceManager::AssetBundleLoad(map->AssetID, AssetEnum::MapIcon, {this, &PanelMain::OnLoadAssetBundle});
+            ResourceManager::AssetBundleLoad(map->AssetID, AssetEnum::MapIcon,
+                                             {this, &UISingleMain::OnLoadAssetBundle});
     } else {
-        ResourceManager::AssetBundleLoad(fish->AssetID, AssetEnum::FishIcon, {this, &PanelMain::OnLoadAssetBundle});
+        ResourceManager::AssetBundleLoad(fish->AssetID, AssetEnum::FishIcon, {this, &UISingleMain::OnLoadAssetBundle});
     }
     m_LureTexture->SetActive(!isMapLure);
     m_MapTexture->SetActive(isMapLure);
@@ -104,19 +127,19 @@ void PanelMain::SetLureInfo() {
     }
 }
 
-void PanelMain::OnLoadAssetBundle(const LoadedAsset& loaded) {
+void UISingleMain::OnLoadAssetBundle(const LoadedAsset& loaded) {
     const std::shared_ptr<Texture> texture = loaded.AsTexture();
     if (!texture) return;
     if (loaded.type == AssetEnum::MapIcon) m_MapTexture->SetTexture(texture);
     if (loaded.type == AssetEnum::FishIcon) m_LureTexture->SetTexture(texture);
 }
 
-void PanelMain::OnChangeLanguage() {
+void UISingleMain::OnChangeLanguage() {
     m_FishName->SetText(Localize(m_fishLocalKey));
     m_MapName->SetText(Localize(m_mapLocalKey));
 }
 
-void PanelMain::OnMainInit(bool keepHandle) {
+void UISingleMain::OnMainInit(bool keepHandle) {
     // Until the handle is first pressed its rest position is the layout's, which it still has.
     if (!keepHandle && m_pull.IsMeasured()) SetHandleHeight(m_pull.RestY());
     m_TapObj->SetActive(true);
@@ -124,43 +147,41 @@ void PanelMain::OnMainInit(bool keepHandle) {
     for (const Ref<SceneObject>& hidden :
          {m_HookAni, m_MainGaugeGroup, m_PerfectGroup, m_GreatGroup, m_NiceGroup, m_IngameTouch})
         hidden->SetActive(false);
-    SetScrollEnabled(true);
+    Panel().SetScrollEnabled(true);
     UIUtility::InitAnimation(m_SingPlayUIAni, m_SingPlayUIAniClip, 0);
     m_GameStartType = StartType::none;
 }
 
-void PanelMain::SetScrollEnabled(bool enabled) { m_MainScroll->SetEnabled(enabled); }
-
-void PanelMain::SetHandleHeight(float y) {
+void UISingleMain::SetHandleHeight(float y) {
     if (m_MainTouchBtn) PullHandle::PlaceAt(*m_MainTouchBtn, y);
 }
 
-void PanelMain::OnPressFunction(SceneObject& pressed, bool down) {
+void UISingleMain::OnPressFunction(SceneObject& pressed, bool down) {
     if (&pressed == &*m_MainStartBtnTypeB) {
         m_TapObj->SetActive(!down);
         if (TutorialManager::CurTutorialStep() == kHandTutorialStep)
-            goHand1_1_BType->SetPosition(m_MainStartBtnTypeB->Position());
+            Panel().goHand1_1_BType->SetPosition(m_MainStartBtnTypeB->Position());
         return;
     }
     OnPullPress(down);
 }
 
-void PanelMain::OnPullPress(bool down) {
+void UISingleMain::OnPullPress(bool down) {
     if (!down) return OnPullRelease();
     if (!m_pull.IsMeasured()) StartRoutine(MeasurePull());
     // The handle is pulled down across the page, which must not turn under the finger.
-    SetScrollEnabled(false);
+    Panel().SetScrollEnabled(false);
     m_ArrowObj->SetActive(false);
     Input().SetCatch();
-    if (m_UICamera) m_pull.Press(PullHandle::FingerY());
+    if (Panel().UICamera()) m_pull.Press(PullHandle::FingerY());
 }
 
-Routine PanelMain::MeasurePull() {
+Routine UISingleMain::MeasurePull() {
     co_await NextFrame{};
     if (m_MainTouchBtn) m_pull.Measure(*m_MainTouchBtn, m_MainTouchBack);
 }
 
-void PanelMain::OnPullRelease() {
+void UISingleMain::OnPullRelease() {
     m_ReelTr->SetLocalEulerAngles(Vec3(0));
     m_ArrowObj->SetActive(true);
     // Before the first measurement the rest position is not known yet, and the handle has not moved.
@@ -170,14 +191,14 @@ void PanelMain::OnPullRelease() {
         case DragStates::Ready: Input().SetDragState(DragStates::Hook); break;
         case DragStates::Fight:
         case DragStates::FightReady: Input().SetDragState(DragStates::FightStop); break;
-        case DragStates::None: SetScrollEnabled(true); break;
+        case DragStates::None: Panel().SetScrollEnabled(true); break;
         default: break;
     }
 }
 
-void PanelMain::UpdateArrow() {
+void UISingleMain::UpdateArrow() {
     const DragStates state = Input().DragState();
-    if (!ActiveInHierarchy() || !m_UICamera || !m_pull.IsMeasured()) return;
+    if (!ActiveInHierarchy() || !Panel().UICamera() || !m_pull.IsMeasured()) return;
     if (state != DragStates::Catch && state != DragStates::FightReady && state != DragStates::Fight) return;
     const float fingerY = PullHandle::FingerY();
     if (m_pull.IsPulled(fingerY)) {
@@ -189,13 +210,13 @@ void PanelMain::UpdateArrow() {
     SetHandleHeight(m_pull.Follow(fingerY));
 }
 
-void PanelMain::StartCast() {
+void UISingleMain::StartCast() {
     Input().SetDragState(DragStates::Ready);
     GameController::Instance().OnLodAniStart(eLodState::Ready);
     OnGaugeStart();
 }
 
-void PanelMain::OnClickFunction(SceneObject& clicked) {
+void UISingleMain::OnClickFunction(SceneObject& clicked) {
     if (&clicked == &*m_MainStartBtnTypeB) {
         const DragStates state = Input().DragState();
         if (state == DragStates::None || state == DragStates::Catch) {
@@ -206,17 +227,15 @@ void PanelMain::OnClickFunction(SceneObject& clicked) {
     } else if (&clicked == &*m_BaitBtn) {
         if (!TutorialManager::IsCompleteTutorial()) TutorialManager::Instance().SelectQuestLure = 0;
         UIPopupPanelManager::PlayPopup(PanelRegistry::Instance().Get<UIPopupPanel>(kLurePopup));
-    } else if (&clicked == m_BannerGroup.Get()) {
-        ShopManager::Instance().OnShopOpen(ESectionType::DAILY_OFFER, 0);
     }
 }
 
-void PanelMain::OnGaugeStart() {
+void UISingleMain::OnGaugeStart() {
     m_gaugeRoutine.Stop();
     m_gaugeRoutine = StartRoutine(GaugeRoutine());
 }
 
-void PanelMain::ShowCastResult(EResultCasting result) {
+void UISingleMain::ShowCastResult(EResultCasting result) {
     const size_t cue = static_cast<size_t>(result) - static_cast<size_t>(EResultCasting::NICE);
     if (cue < m_CastingSounds.size()) AudioManager::Instance().PlayAudioClip(m_CastingSounds[cue]);
     const bool coinsLeft = !AccountManager::Instance().IsCoinRewardMax();
@@ -236,16 +255,15 @@ void PanelMain::ShowCastResult(EResultCasting result) {
     }
 }
 
-Routine PanelMain::GaugeRoutine() {
+Routine UISingleMain::GaugeRoutine() {
     const bool accuracy = EquipManager::Instance().IsUsingBooster(static_cast<int>(EBoosterID::ACCURACY));
     goAccuracyBooster->SetActive(accuracy);
     goTarget->SetActive(!accuracy);
-    CallbackFishingStep(eFishingStep::Casting);
+    Panel().CallbackFishingStep(eFishingStep::Casting);
     m_MainGaugeGroup->SetActive(true);
     if (!m_SingPlayUIAniClip.empty()) m_SingPlayUIAni->Play(m_SingPlayUIAniClip);
-    UIManager::Instance().BottomMenuStartAni(true);
-    PanelRegistry::Instance().Get<PanelTop>()->OnStartAni(true);
-    SetScrollEnabled(false);
+    Bars().PlayCastAnimation(true);
+    Panel().SetScrollEnabled(false);
 
     EResultCasting result = EResultCasting::NONE;
     if (m_MainGaugeBar) {
@@ -257,7 +275,7 @@ Routine PanelMain::GaugeRoutine() {
             angle = m_needle.Step(angle, Time().Delta());
             m_MainGaugeBar->SetLocalEulerAngles(Vec3(0, 0, angle));
         }
-        CallbackFishingStep(eFishingStep::CastingPoint);
+        Panel().CallbackFishingStep(eFishingStep::CastingPoint);
         result = CastingNeedle::Grade(angle, accuracy);
         ShowCastResult(result);
     }
@@ -284,22 +302,21 @@ Routine PanelMain::GaugeRoutine() {
     EndCastAtRest();
 }
 
-void PanelMain::EndCastAtRest() {
+void UISingleMain::EndCastAtRest() {
     FishingRequests::Instance().SendEndGameReq(false, EFishingFailureReason::HOOK_FAILURE);
     GameController::Instance().OnFinghtCancle();
     // A preview that never came would otherwise keep the screen blocked.
     UIPopupPanelManager::Instance().CloseTouchDefence();
     PanelRegistry::Instance().Get<PanelPopupPreviewBooster>()->CancelPreview();
     UIUtility::InitAnimation(m_SingPlayUIAni, m_SingPlayUIAniClip, 0);
-    UIManager::Instance().BottomMenuStartAni(false);
-    PanelRegistry::Instance().Get<PanelTop>()->OnStartAni(false);
+    Bars().PlayCastAnimation(false);
     for (const Ref<SceneObject>& hidden : {m_PerfectGroup, m_GreatGroup, m_NiceGroup, m_IngameTouch})
         hidden->SetActive(false);
-    SetScrollEnabled(true);
+    Panel().SetScrollEnabled(true);
     m_GameStartType = StartType::none;
 }
 
-void PanelMain::OnSingleGameStart(EErrorCode error) {
+void UISingleMain::OnSingleGameStart(EErrorCode error) {
     if (error != EErrorCode::SUCCESS) {
         m_GameStartType = StartType::Error;
         return;
@@ -308,15 +325,14 @@ void PanelMain::OnSingleGameStart(EErrorCode error) {
     GameController::Instance().IngameType = CommonDefine::GameTypes::Single;
 }
 
-void PanelMain::OnApplicationPause(bool paused) {
+void UISingleMain::OnApplicationPause(bool paused) {
     if (!paused) OnResume();
 }
 
-void PanelMain::OnResume() {
+void UISingleMain::OnResume() {
     if (Input().DragState() != DragStates::Ready) return;
     Input().Reset();
     Input().SetDragState(DragStates::None);
-    UIManager::Instance().BottomMenuStartAni(false);
-    PanelRegistry::Instance().Get<PanelTop>()->OnStartAni(false);
+    Bars().PlayCastAnimation(false);
     OnMainInit(false);
 }
