@@ -14,10 +14,11 @@ namespace {
 constexpr uint8_t kLakeRod = 1, kGradeAddOn = 1, kCoinAddOn = 4, kExpAddOn = 7;
 
 EquipManager::Rod MakeRod(int64_t id, int level, EGrade grade, std::vector<std::pair<uint8_t, int>> addOns = {}) {
-    auto rod = std::make_shared<CPlayerEquipInfo>(
-        CPlayerEquipInfo{.Action = EEquipAction::ADD, .ID = id, .RefID = kLakeRod, .Level = uint8_t(level), .Grade = grade});
+    auto rod = std::make_shared<CPlayerEquipInfo>(CPlayerEquipInfo{
+        .Action = EEquipAction::ADD, .ID = id, .RefID = kLakeRod, .Level = uint8_t(level), .Grade = grade});
     for (const auto& [kind, value] : addOns) {
-        rod->AddOnInfos.push_back(std::make_shared<CPlayerEquipAddOnInfo>(CPlayerEquipAddOnInfo{.ID = kind, .Value = value}));
+        rod->AddOnInfos.push_back(
+            std::make_shared<CPlayerEquipAddOnInfo>(CPlayerEquipAddOnInfo{.ID = kind, .Value = value}));
     }
     return rod;
 }
@@ -177,7 +178,8 @@ TEST_F(RodPopupTest, AddOnRowsReadByKindWithALockedRowForWhatIsToCome) {
     EXPECT_TRUE(shown(0, "m_UnLockTargetGroup"));
     EXPECT_EQ(text(0, "m_LabevalueTargetlInfo"), "+1.5%");
     EXPECT_EQ(text(0, "m_LabelTargetInfo2"), "(Rare)");
-    EXPECT_EQ(rows[0]->Object().Find("m_LabelTargetInfo2")->GetComponent<Label>()->GetColor(), Color::FromHex(0x0B9EDE));
+    EXPECT_EQ(rows[0]->Object().Find("m_LabelTargetInfo2")->GetComponent<Label>()->GetColor(),
+              Color::FromHex(0x0B9EDE));
     EXPECT_FALSE(shown(1, "m_LineObj"));
     EXPECT_EQ(text(1, "m_LabevaluelInfo"), "+5%");
     EXPECT_TRUE(shown(2, "m_LineObj"));
@@ -197,7 +199,8 @@ TEST_F(RodPopupTest, TappingALureMarksTheLuresOfItsRodAndSelectsThatRod) {
     TapOn(*Part(popup, "m_EquipToggleBtn"));
     const auto& cells = popup.LureCells().Cells();
     ASSERT_FALSE(cells.empty());
-    const auto mine = std::find_if(cells.begin(), cells.end(), [&](const auto& c) { return c->LinkEquipID() == MyRod(); });
+    const auto mine =
+        std::find_if(cells.begin(), cells.end(), [&](const auto& c) { return c->LinkEquipID() == MyRod(); });
     ASSERT_NE(mine, cells.end());
     TapOn((*mine)->Object());
     EXPECT_EQ(EquipManager::Instance().EquippopupSelect->ID, MyRod());

@@ -51,7 +51,8 @@ void PanelPopupEquip::Bind(Binder& bind) {
 }
 
 void PanelPopupEquip::OnWake() {
-    for (const Ref<SceneObject>& button : {m_CloseBtn, m_ReDrawBtn, m_UpgradeBtn, m_SeeFishBtn, m_SortBack, m_SortBtn}) {
+    for (const Ref<SceneObject>& button :
+         {m_CloseBtn, m_ReDrawBtn, m_UpgradeBtn, m_SeeFishBtn, m_SortBack, m_SortBtn}) {
         button->OnClick(this, &PanelPopupEquip::OnClickFunction);
     }
     for (const Ref<Toggle>& tab : {m_EquipListToggleBtn, m_EquipToggleBtn}) {
@@ -165,7 +166,8 @@ void PanelPopupEquip::SetEquipList(uint8_t mapID, bool isRefresh) {
     if (m_SelectEquipIndex >= 0 && m_SelectEquipIndex < CountOfShownRods()) {
         m_EquipList.At(m_SelectEquipIndex)->SetEquipActive(true);
     }
-    if (ActiveInHierarchy()) m_rodRewind = StartRoutine(PooledList<UIEquipListProperty>::SettleAndRewind(m_EquipGrid, m_EquipScroll));
+    if (ActiveInHierarchy())
+        m_rodRewind = StartRoutine(PooledList<UIEquipListProperty>::SettleAndRewind(m_EquipGrid, m_EquipScroll));
 }
 
 void PanelPopupEquip::SelectRodOfMapLure(uint8_t mapID) {
@@ -180,7 +182,8 @@ void PanelPopupEquip::SelectRodOfMapLure(uint8_t mapID) {
 
 int PanelPopupEquip::CountOfShownRods() const {
     const auto& cells = m_EquipList.Cells();
-    return static_cast<int>(std::count_if(cells.begin(), cells.end(), [](const auto& cell) { return cell->ActiveSelf(); }));
+    return static_cast<int>(
+        std::count_if(cells.begin(), cells.end(), [](const auto& cell) { return cell->ActiveSelf(); }));
 }
 
 int PanelPopupEquip::FindRodCell(int64_t rodID) const {
@@ -240,12 +243,13 @@ void PanelPopupEquip::SetAddOnList(const EquipManager::Rod& rod) {
 void PanelPopupEquip::ShowUpgradeButton(const CPlayerEquipInfo& rod, const CRefEquip& row,
                                         const CRefEquipLevelUpGroup& next) {
     std::vector<EquipManager::Rod> materials = Equip().GetEquipMaterialInfoList(row.MapID, rod.Grade, rod.Level);
-    const auto self = std::find_if(materials.rbegin(), materials.rend(), [&](const auto& m) { return m->ID == rod.ID; });
+    const auto self =
+        std::find_if(materials.rbegin(), materials.rend(), [&](const auto& m) { return m->ID == rod.ID; });
     if (self != materials.rend()) materials.erase(std::next(self).base());
     m_IsUpgrade = static_cast<int>(materials.size()) >= next.NeedSameEquipAmount;
     m_UpgradeBtnBack->SetSpriteName(m_IsUpgrade ? "Btn_Yellow" : "Btn_Gray");
-    m_LevelUPAmount->SetText(
-        Utility::SafeStringFormat("{0}{1}/{2}", Localize("Equip_Level_Up"), materials.size(), next.NeedSameEquipAmount));
+    m_LevelUPAmount->SetText(Utility::SafeStringFormat("{0}{1}/{2}", Localize("Equip_Level_Up"), materials.size(),
+                                                       next.NeedSameEquipAmount));
 }
 
 void PanelPopupEquip::ClearSelection() {

@@ -26,9 +26,8 @@ constexpr std::array kGradeTints{GradeTint{EGrade::NORMAL, 0xA28675}, GradeTint{
                                  GradeTint{EGrade::LEGENDARY, 0xEC620D}};
 
 const GradeTint* TintOf(EGrade grade) {
-    const auto found = std::find_if(kGradeTints.begin(), kGradeTints.end(), [grade](const GradeTint& tint) {
-        return tint.grade == grade;
-    });
+    const auto found = std::find_if(kGradeTints.begin(), kGradeTints.end(),
+                                    [grade](const GradeTint& tint) { return tint.grade == grade; });
     return found == kGradeTints.end() ? nullptr : &*found;
 }
 

@@ -33,7 +33,8 @@ void UIEquipAddOnProperty::SetAddOn(const CPlayerEquipAddOnInfo* addOn, const CP
     m_LabevalueTargetlInfo->SetText(value);
     m_LabelTargetInfo->SetText(Localize(kind->AddOnDescription));
     if (const auto colour = RodLook::GradeColor(rod.Grade)) m_LabelTargetInfo2->SetColor(*colour);
-    if (const auto target = RodLook::TargetText(addOn->ID, rod)) m_LabelTargetInfo2->SetText(fmt::format("({})", *target));
+    if (const auto target = RodLook::TargetText(addOn->ID, rod))
+        m_LabelTargetInfo2->SetText(fmt::format("({})", *target));
 }
 
 void UIEquipAddOnProperty::SetLocked(const CPlayerEquipInfo& rod) {

@@ -18,7 +18,8 @@ void UIEquipListProperty::SetEquip(const EquipManager::Rod& rod, int index, Clic
     m_Equipinfo = rod;
     const CRefEquip* row = CReferenceManager::Instance().FindRefEquip(rod->RefID);
     if (row && !row->AssetID.empty()) {
-        ResourceManager::AssetBundleLoad(row->AssetID, AssetEnum::RodIcon, {this, &UIEquipListProperty::OnLoadAssetBundle});
+        ResourceManager::AssetBundleLoad(row->AssetID, AssetEnum::RodIcon,
+                                         {this, &UIEquipListProperty::OnLoadAssetBundle});
     }
     m_Myindex = index;
     SetEquipActive(false);
