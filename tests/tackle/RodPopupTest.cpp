@@ -102,6 +102,10 @@ TEST_F(RodPopupTest, OpensOnTheMapOfTheLureInUseWithItsRodSelectedAndMarked) {
         EXPECT_FALSE(cell->Object().Find("m_CheckLineBlack")->ActiveSelf());
     }
     EXPECT_THAT(Faults(popup.Object()), testing::IsEmpty());
+    Localization::Instance().SetCurrentLanguage("Korean");
+    Wait(0.5f);
+    EXPECT_THAT(Faults(popup.Object()), testing::IsEmpty());
+    Shoot("PanelPopupEquip");
 }
 
 TEST_F(RodPopupTest, TheHighlightFollowsTheSelectedRodThroughRefreshesAndTabs) {

@@ -97,6 +97,7 @@ void PanelPopupEquip::OnIn(bool) {
     TackleNews& news = TackleNews::Instance();
     news.EquipLevelUpDelegateEvent.Add(this, &PanelPopupEquip::OnEquipLevelUp);
     news.EquipAddOnRedrawDelegateEvent.Add(this, &PanelPopupEquip::OnEquipAddOnRedraw);
+    Localization::Instance().Changed.Add(this, &PanelPopupEquip::Retranslate);
 }
 
 void PanelPopupEquip::OnOut() {
@@ -106,6 +107,7 @@ void PanelPopupEquip::OnOut() {
     TackleNews& news = TackleNews::Instance();
     news.EquipLevelUpDelegateEvent.Remove(this, &PanelPopupEquip::OnEquipLevelUp);
     news.EquipAddOnRedrawDelegateEvent.Remove(this, &PanelPopupEquip::OnEquipAddOnRedraw);
+    Localization::Instance().Changed.Remove(this, &PanelPopupEquip::Retranslate);
     ui.OutNow.Remove(this, &PanelPopupEquip::OutNow);
     Bars().ShowBalancesOfCurrentPage();
     LureRoutes::OpenQuestPopup(m_IsClickClose);
@@ -370,6 +372,13 @@ void PanelPopupEquip::OnEquipAddOnRedraw(int, bool) {
         if (cell->ActiveSelf()) cell->SetEquipActive(cell->Equip() && cell->Equip()->ID == rodID);
     }
     m_SelectEquipIndex = FindRodCell(rodID);
+}
+
+void PanelPopupEquip::Retranslate() {
+    const auto term = static_cast<size_t>(m_SortType);
+    if (term < kGradeTerms.size()) m_SortTypeLabel->SetText(Localize(kGradeTerms[term]));
+    m_MapTabs.Refresh({this, &PanelPopupEquip::OnClickMap});
+    if (Equip().EquippopupSelect) SetAddOnList(Equip().EquippopupSelect);
 }
 
 void PanelPopupEquip::OnLoadAssetBundle(const LoadedAsset& loaded) { m_IconTexture->SetTexture(loaded.AsTexture()); }

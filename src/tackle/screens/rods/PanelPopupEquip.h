@@ -71,6 +71,7 @@ private:
     void ShowRodTab(bool rods);
     void OnEquipLevelUp();
     void OnEquipAddOnRedraw(int value, bool isTryOne);
+    void Retranslate();
     void OnLoadAssetBundle(const LoadedAsset& loaded);
 
     EGrade m_SortType = EGrade::MAX;
