@@ -3,7 +3,10 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
+#include <thread>
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -96,6 +99,31 @@ std::string ChildProcess::WaitFor(std::string_view text, std::chrono::millisecon
         if (line->find(text) != std::string::npos) return *line;
     }
     throw std::runtime_error(fmt::format("{} never said \"{}\"", m_name, text));
+}
+
+std::chrono::duration<double> ChildProcess::ProcessorTime() const {
+    // After the name in brackets, which may hold spaces, come eleven fields from the state on, and then the user's and
+    // the system's time in clock ticks.
+    constexpr int kFieldsBeforeTimes = 11;
+    std::ifstream stat(fmt::format("/proc/{}/stat", m_pid));
+    std::string line;
+    std::getline(stat, line);
+    std::istringstream fields(line.substr(line.rfind(')') + 1));
+    std::string skipped;
+    for (int field = 0; field < kFieldsBeforeTimes; ++field) fields >> skipped;
+    double user = 0;
+    double system = 0;
+    if (!(fields >> user >> system)) Fail("Cannot read the processor time of " + m_name);
+    return std::chrono::duration<double>((user + system) / static_cast<double>(::sysconf(_SC_CLK_TCK)));
+}
+
+void ChildProcess::Drain(std::chrono::milliseconds time) {
+    const Clock::time_point end = Clock::now() + time;
+    for (auto left = time; left.count() > 0 && !m_ended;
+         left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now())) {
+        ReadLine(left);
+    }
+    std::this_thread::sleep_until(end);
 }
 
 int ChildProcess::Stop() {

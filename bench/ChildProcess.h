@@ -36,6 +36,10 @@ public:
     int Wait();
 
     Clock::time_point Started() const { return m_started; }
+    /// The processor time that it has used so far, on all its threads.
+    std::chrono::duration<double> ProcessorTime() const;
+    /// Reads what it says, and drops it, for `time`.
+    void Drain(std::chrono::milliseconds time);
 
 private:
     std::string m_name;

@@ -6,6 +6,7 @@
 #include "bench/References.h"
 #include "bench/rows/CodecBench.h"
 #include "bench/rows/GameBench.h"
+#include "bench/rows/IdleBench.h"
 #include "bench/rows/MemoryBench.h"
 #include "bench/rows/StartBench.h"
 #include "bench/rows/TableBench.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
         fmt::print("{:<56}{:>12}{:>11}{:>8}{:>8}\n", "what", "ours", "reference", "ratio", "target");
         bool met = Print(MeasureCodec()) & Print(MeasureTables());
         met &= Print(MeasureStart(references));
+        met &= Print(MeasureIdle());
         met &= Print(MeasureFrames(references));
         met &= Print(MeasureMemory(references));
         return met ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -2,6 +2,7 @@
 //   window   opens an empty window with an OpenGL ES context, shows one cleared frame, says "ready" and the most
 //            memory it has held, in mebibytes, and ends
 //   layer    says how many milliseconds one blended, textured full-screen layer takes to draw, the median of many
+//   present  opens the window, says "ready", and clears and presents a frame sixty times a second until it is stopped
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <GLES3/gl3.h>
@@ -20,6 +22,7 @@ namespace {
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 constexpr int kLayerDraws = 300;
+constexpr int kFramesASecond = 60;
 /// Half see-through, so that every pixel of the layer is blended with what is under it.
 constexpr uint8_t kAlpha = 128;
 constexpr const char* kPeakField = "VmHWM:";
@@ -170,6 +173,23 @@ void ShowEmptyWindow() {
     std::fflush(stdout);
 }
 
+void PresentFrames() {
+    Context context;
+    std::printf("ready\n");
+    std::fflush(stdout);
+    const auto period = std::chrono::nanoseconds(std::chrono::seconds(1)) / kFramesASecond;
+    for (auto next = std::chrono::steady_clock::now();; next += period) {
+        // Being asked to stop comes as a quit event.
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            if (event.type == SDL_QUIT) return;
+        }
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        context.Swap();
+        std::this_thread::sleep_until(next + period);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -179,8 +199,10 @@ int main(int argc, char** argv) {
             ShowEmptyWindow();
         } else if (task == "layer") {
             std::printf("%.4f\n", LayerMilliseconds());
+        } else if (task == "present") {
+            PresentFrames();
         } else {
-            std::fprintf(stderr, "Usage: %s window | layer\n", argv[0]);
+            std::fprintf(stderr, "Usage: %s window | layer | present\n", argv[0]);
             return 2;
         }
         return 0;

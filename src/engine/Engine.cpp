@@ -15,6 +15,7 @@
 #include "engine/device/SimulatedDevice.h"
 #include "engine/device/SystemDevice.h"
 #include "engine/device/Window.h"
+#include "engine/render/FrameChanges.h"
 #include "engine/render/FrameRecorder.h"
 #include "engine/render/PictureCache.h"
 #include "engine/render/gl/GlRenderer.h"
@@ -70,9 +71,11 @@ struct Engine::Alarm {
 
 Engine::Engine(Mode mode, const ProgramName& program)
     : m_recorder(std::make_unique<FrameRecorder>()),
+      m_changes(std::make_unique<FrameChanges>()),
       m_alarm(std::make_shared<Alarm>()),
       m_mode(mode),
-      m_drawsEveryFrame(mode == Mode::Window) {
+      m_drawsEveryFrame(mode == Mode::Window),
+      m_drawsOnlyChanges(mode == Mode::Window) {
     RegisterEngineContent();
     ProvidePictureCache(World::Current());
     UISystem* widgets = &UISystem::Instance();
@@ -119,6 +122,8 @@ void Engine::Step() {
 
 void Engine::SetPaused(bool paused) {
     if (paused) Input::Instance().CancelTouches();
+    // What the desktop showed meanwhile may be gone.
+    if (!paused) m_changes->Forget();
     Scene::Instance().SetPaused(paused);
 }
 
@@ -173,11 +178,44 @@ void Engine::Draw() {
         Scene::Instance().Guarded([this] { Drawing(*m_recorder); });
     });
     m_cost.drawCalls = m_recorder->List().DrawCalls();
-    m_cost.drawing = Measure([this] {
-        m_renderer->Draw(m_recorder->List(), Screen::Instance().Size());
-        m_mode == Mode::Window ? m_renderer->Present(m_window->Size()) : m_renderer->WaitUntilDrawn();
+    const DrawList& list = m_recorder->List();
+    const glm::ivec2 size = Screen::Instance().Size();
+    if (!m_drawsOnlyChanges) {
+        m_changes->Forget();
+        m_cost.drawing = Measure([&] {
+            m_renderer->Draw(list, size);
+            Show();
+        });
+        return;
+    }
+    // Whatever the finger is on answers at once, and the scene around it keeps pace.
+    const FrameChanges::Parts parts = m_changes->Compare(list, size, !Input::Instance().Touches().empty());
+    if (!parts.Any() && !IsPresentDue()) {
+        m_cost.drawing = {};
+        return;
+    }
+    m_cost.drawing = Measure([&] {
+        if (parts.Any()) m_renderer->DrawChanges(list, size, parts);
+        Show();
     });
-    if (m_mode == Mode::Window) m_window->Swap();
+}
+
+// The window is shown the kept frame again now and then, in case the desktop lost what it showed.
+bool Engine::IsPresentDue() const {
+    constexpr TimeSpan kPresentPeriod = TimeSpan::FromSeconds(1);
+    return m_mode == Mode::Window &&
+           (m_window->Size() != m_presentedSize || Service<Clock>().Elapsed() - m_lastPresented >= kPresentPeriod);
+}
+
+void Engine::Show() {
+    if (m_mode != Mode::Window) {
+        m_renderer->WaitUntilDrawn();
+        return;
+    }
+    m_renderer->Present(m_window->Size());
+    m_window->Swap();
+    m_presentedSize = m_window->Size();
+    m_lastPresented = Service<Clock>().Elapsed();
 }
 
 Image Engine::Screenshot() {

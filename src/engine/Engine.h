@@ -12,11 +12,13 @@
 
 class AudioOutput;
 class Canvas;
+class FrameChanges;
 class FrameRecorder;
 class GlRenderer;
 class Window;
 
-/// What the last frame cost. The last three are those of the last frame that was drawn.
+/// What the last frame cost. The last three are those of the last frame that was drawn; a frame that changed nothing on
+/// the screen costs no drawing.
 struct FrameCost {
     using Duration = std::chrono::duration<double, std::milli>;
 
@@ -59,6 +61,9 @@ public:
     void SaveScreenshot(const std::filesystem::path& png);
     /// Makes every frame off screen draw too, for measuring.
     void SetDrawsEveryFrame(bool draws) { m_drawsEveryFrame = draws; }
+    /// Makes a frame draw only the parts of the screen that changed, and a frame that changed nothing draw nothing, as
+    /// a window does; off screen every drawn frame is drawn whole unless this says otherwise.
+    void SetDrawsOnlyChanges(bool drawsOnlyChanges) { m_drawsOnlyChanges = drawsOnlyChanges; }
     const FrameCost& LastCost() const { return m_cost; }
     /// A call for any thread, which has `Woken` raised on the main thread before the next frame rather than at it.
     /// It stays safe to call after the engine has ended.
@@ -78,14 +83,21 @@ private:
     float WaitForFrame();
     void SleepUntil(TimeSpan time);
     void Draw();
+    bool IsPresentDue() const;
+    /// Puts the drawn frame in the window, or off screen waits for it.
+    void Show();
 
     std::unique_ptr<FrameRecorder> m_recorder;
+    std::unique_ptr<FrameChanges> m_changes;
     std::unique_ptr<Window> m_window;
     std::unique_ptr<GlRenderer> m_renderer;
     std::unique_ptr<AudioOutput> m_audio;
     std::shared_ptr<Alarm> m_alarm;
     Mode m_mode;
     bool m_drawsEveryFrame;
+    bool m_drawsOnlyChanges;
+    TimeSpan m_lastPresented;
+    glm::ivec2 m_presentedSize{0};
     TimeSpan m_lastFrame;
     TimeSpan m_nextFrame;
     FrameCost m_cost;

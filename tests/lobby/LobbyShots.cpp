@@ -96,9 +96,10 @@ TEST_F(LobbyShots, ThePreviewOfTheNextFish) {
     Shot("lobby-preview");
 }
 
+// From the home page, whose title names no map: a place loaded by itself belongs to none.
 TEST_F(LobbyShots, EveryPlace) {
     PlayToLobby();
-    GoTo(eMainTabState::Fishing);
+    GoTo(eMainTabState::Main);
     for (const auto& [id, place] : CReferenceManager::Instance().GetRefPlaces()) {
         ResourceManager::PlaceAssetBudnleLoad(place->PlaceAssetID,
                                               {&GameController::Instance(), &GameController::OnLoadAssetBundle});

@@ -1,11 +1,35 @@
 #include "engine/audio/AudioOutput.h"
 
+#include <cstdlib>
+
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <dlfcn.h>
 
 #include "base/Log.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/RunningList.h"
+
+namespace {
+
+void IgnoreSoundSystemError(const char*, int, const char*, int, const char*, ...) {}
+
+/// A machine without a sound card is told of in one line of ours. The sound library and the sound system below it
+/// would each print lines of their own while they look for a device, so both are asked to keep quiet; a log level that
+/// the user set stands.
+void QuietenSoundLibraries() {
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    // The sound system is loaded by the sound library only when it looks for a device; loading it first, and keeping
+    // it, lets its error handler be set before then.
+    using SetHandler = int (*)(decltype(&IgnoreSoundSystemError));
+    if (void* library = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL)) {
+        if (auto set = reinterpret_cast<SetHandler>(dlsym(library, "snd_lib_error_set_handler"))) {
+            set(&IgnoreSoundSystemError);
+        }
+    }
+}
+
+}  // namespace
 
 struct AudioOutput::Context {
     Context() { alcMakeContextCurrent(context); }
@@ -38,7 +62,10 @@ struct AudioOutput::Voice {
 };
 
 AudioOutput::AudioOutput()
-    : m_opening(std::async(std::launch::async, [] { return std::make_unique<Context>(); })),
+    : m_opening([] {
+          QuietenSoundLibraries();
+          return std::async(std::launch::async, [] { return std::make_unique<Context>(); });
+      }()),
       m_buffers(std::make_unique<Mirrors<AudioClip, Buffer>>()),
       m_voices(std::make_unique<Mirrors<AudioSource, Voice>>()) {}
 

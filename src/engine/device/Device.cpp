@@ -14,5 +14,6 @@ bool Device::OpenAddress(std::string_view address) {
         Log::Warning("Refused to open an address that is not http, https or market");
         return false;
     }
+    Log::Info("Opening {}", address);
     return Open(std::string(address));
 }

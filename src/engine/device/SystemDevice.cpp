@@ -1,10 +1,15 @@
 #include "engine/device/SystemDevice.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string_view>
 #include <utility>
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include "base/Log.h"
 
@@ -14,6 +19,22 @@ SDL_Haptic* OpenVibrator() {
     if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0 || SDL_NumHaptics() < 1) return nullptr;
     SDL_Haptic* vibrator = SDL_HapticOpen(0);
     return vibrator && SDL_HapticRumbleInit(vibrator) == 0 ? vibrator : nullptr;
+}
+
+/// A desktop opens addresses through xdg-open, which the system's call starts without waiting for it: with no such
+/// program the address would be lost unseen.
+bool CanOpenAddresses() {
+#ifdef __linux__
+    const char* path = std::getenv("PATH");
+    for (std::string_view folders = path ? path : ""; !folders.empty();) {
+        const std::string_view folder = folders.substr(0, folders.find(':'));
+        folders.remove_prefix(std::min(folders.size(), folder.size() + 1));
+        if (!folder.empty() && ::access((std::filesystem::path(folder) / "xdg-open").c_str(), X_OK) == 0) return true;
+    }
+    return false;
+#else
+    return true;
+#endif
 }
 
 }  // namespace
@@ -41,6 +62,10 @@ std::string SystemDevice::UniqueIdentifier() const {
 }
 
 bool SystemDevice::Open(const std::string& address) {
+    if (!CanOpenAddresses()) {
+        Log::Warning("Cannot open {}: this desktop has no xdg-open to hand it to a browser", address);
+        return false;
+    }
     if (SDL_OpenURL(address.c_str()) == 0) return true;
     Log::Warning("Cannot open an address: {}", SDL_GetError());
     return false;

@@ -203,6 +203,38 @@ TEST_F(Drawing, AModelBendsWithItsClipOnScreenAndInATexture) {
     EXPECT_EQ(PixelAt(kBelow), kBlue);
 }
 
+/// The most that any channel of any pixel differs by.
+int Difference(const Image& one, const Image& other) {
+    int most = 0;
+    for (size_t i = 0; i < one.Pixels().size(); ++i) {
+        const glm::ivec4 apart = glm::abs(glm::ivec4(one.Pixels()[i]) - glm::ivec4(other.Pixels()[i]));
+        most = std::max({most, apart.r, apart.g, apart.b, apart.a});
+    }
+    return most;
+}
+
+// A window keeps the scene and the interface in layers of their own and draws again only the one that changed: the
+// picture is the one that drawing the frame whole makes, but for rounding.
+TEST_F(Drawing, AFrameDrawnInKeptLayersLooksAsOneDrawnWhole) {
+    AddCamera();
+    const auto model = Load("Fish.glb", TriangleModel("Lit"));
+    const Pixel halfGreen(0, 96, 0, 128);
+    Texture texture(Image({8, 8}, halfGreen));
+    Cover(texture);
+    engine.SetDrawsOnlyChanges(true);
+    engine.Screenshot();
+    model->GetComponent<AnimationPlayer>()->Pose("Dive", 1);
+    const Image sceneChanged = engine.Screenshot();
+    texture.Update({0, 0}, Image({8, 4}, Pixel(64, 0, 0, 64)));
+    const Image interfaceChanged = engine.Screenshot();
+
+    engine.SetDrawsOnlyChanges(false);
+    EXPECT_LE(Difference(interfaceChanged, engine.Screenshot()), 1);
+    texture.Update({0, 0}, Image({8, 4}, halfGreen));
+    EXPECT_LE(Difference(sceneChanged, engine.Screenshot()), 1);
+    EXPECT_GT(Difference(sceneChanged, interfaceChanged), 32);
+}
+
 TEST_F(Drawing, EveryShaderDraws) {
     AddCamera();
     for (const std::string shader : {"Lit", "Water", "Sky", "Silhouette"}) {

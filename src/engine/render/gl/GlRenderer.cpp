@@ -79,16 +79,36 @@ GlRenderer::GlRenderer() {
 }
 
 void GlRenderer::Draw(const DrawList& list, glm::ivec2 size) {
+    Begin(list, size);
+    for (const DrawList::TextureJob& job : list.textures) DrawTexture(job);
+    DrawCameras(list, m_frame, m_frameTexture);
+    m_frame.Begin(m_frameTexture, m_size);
+    DrawCanvas(list);
+}
+
+void GlRenderer::DrawChanges(const DrawList& list, glm::ivec2 size, FrameChanges::Parts parts) {
+    // A new size loses what the layers kept.
+    if (size != m_size) parts = {};
+    Begin(list, size);
+    if (parts.scene) {
+        for (const DrawList::TextureJob& job : list.textures) DrawTexture(job);
+        DrawCameras(list, m_scene, m_sceneTexture);
+    }
+    if (parts.interface) {
+        m_interface.Begin(m_interfaceTexture, m_size);
+        ClearTo({0, 0, 0, 0});
+        DrawCanvas(list);
+    }
+    Compose();
+}
+
+void GlRenderer::Begin(const DrawList& list, glm::ivec2 size) {
     m_size = size;
     m_time = list.time;
     m_meshes.DropOrphans();
     m_targets.DropOrphans();
     m_textures.DropOrphans();
     m_textures.ForEach([this](const Texture& texture, GlTexture& mirror) { mirror.LetGoIfIdle(texture, m_time); });
-
-    for (const DrawList::TextureJob& job : list.textures) DrawTexture(job);
-    DrawCameras(list);
-    DrawCanvas(list);
 }
 
 void GlRenderer::Present(glm::ivec2 windowSize) {
@@ -115,19 +135,42 @@ void GlRenderer::DrawTexture(const DrawList::TextureJob& job) {
 }
 
 // Only the cameras' pictures need smoothing: the edges of widgets are soft in their textures.
-void GlRenderer::DrawCameras(const DrawList& list) {
+void GlRenderer::DrawCameras(const DrawList& list, GlSurface& surface, GlTexture& texture) {
     const bool isSmoothed = m_samples > 1 && !list.cameras.empty();
-    m_frame.Begin(m_frameTexture, m_size);
+    surface.Begin(texture, m_size);
     if (isSmoothed) m_multisampled.BeginMultisampled(m_size, m_samples);
     ClearTo(list.background);
     for (const MeshPass& pass : list.cameras) DrawPass(pass);
-    if (isSmoothed) Copy(m_multisampled.Name(), m_frame.Name(), m_size, {0, 0});
+    if (isSmoothed) Copy(m_multisampled.Name(), surface.Name(), m_size, {0, 0});
 }
 
+/// Into the surface that is bound.
 void GlRenderer::DrawCanvas(const DrawList& list) {
-    m_frame.Begin(m_frameTexture, m_size);
     UploadQuads(list.canvasVertices);
     for (const auto& step : list.canvas) std::visit([this](const auto& pass) { DrawPass(pass); }, step);
+}
+
+// The interface's layer is premultiplied like every texture, so laying it over the scene blends as drawing it there
+// would have. Its rows count from the bottom, as the frame's do.
+void GlRenderer::Compose() {
+    m_frame.Begin(m_frameTexture, m_size);
+    Copy(m_scene.Name(), m_frame.Name(), m_size, {0, 0});
+    glBindFramebuffer(GL_FRAMEBUFFER, m_frame.Name());
+
+    const Pixel white(255);
+    const glm::vec2 size(m_size);
+    const CanvasVertex layer[] = {
+        {{0, 0}, {0, 0}, white}, {{size.x, 0}, {1, 0}, white}, {size, {1, 1}, white}, {{0, size.y}, {0, 1}, white}};
+    UploadQuads(layer);
+    m_interfaceTexture.Bind();
+    const GlProgram& program = QuadProgram(true, false);
+    program.Use();
+    program.Set("u_screenSize", Vec4(m_size, 0, 0));
+    SetClip(std::nullopt);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glDrawElements(GL_TRIANGLES, kQuadIndices, GL_UNSIGNED_INT, BufferOffset(0));
 }
 
 void GlRenderer::UploadQuads(std::span<const CanvasVertex> vertices) {

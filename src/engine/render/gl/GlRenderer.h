@@ -6,6 +6,7 @@
 
 #include "engine/device/Mirrors.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/FrameChanges.h"
 #include "engine/render/gl/GlMesh.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlSurface.h"
@@ -17,7 +18,11 @@ class GlRenderer {
 public:
     GlRenderer();
 
+    /// Draws the whole frame, the interface straight over the scene.
     void Draw(const DrawList& list, glm::ivec2 size);
+    /// Draws only the parts that changed, each into a layer that it keeps, and lays the interface's over the scene's.
+    /// The picture is the same as `Draw`'s but for rounding.
+    void DrawChanges(const DrawList& list, glm::ivec2 size, FrameChanges::Parts parts);
     /// Copies the frame into the middle of the window, with black around it.
     void Present(glm::ivec2 windowSize);
     Image ReadFrame();
@@ -27,9 +32,12 @@ private:
     /// Textures count their rows from the top, the frame from the bottom.
     enum class Rows { BottomUp, TopDown };
 
+    void Begin(const DrawList& list, glm::ivec2 size);
     void DrawTexture(const DrawList::TextureJob& job);
-    void DrawCameras(const DrawList& list);
+    void DrawCameras(const DrawList& list, GlSurface& surface, GlTexture& texture);
     void DrawCanvas(const DrawList& list);
+    /// Lays the kept interface over the kept scene, in the frame.
+    void Compose();
     void UploadQuads(std::span<const CanvasVertex> vertices);
     void DrawPass(const QuadPass& pass);
     void DrawPass(const MeshPass& pass, Rows rows = Rows::BottomUp);
@@ -50,6 +58,11 @@ private:
     GlTexture m_frameTexture;
     GlSurface m_frame;
     GlSurface m_multisampled;
+    // The kept layers of `DrawChanges`; the interface's is see-through where the scene shows.
+    GlTexture m_sceneTexture;
+    GlSurface m_scene;
+    GlTexture m_interfaceTexture;
+    GlSurface m_interface;
 
     GlVertexArray m_quadLayout;
     GlBuffer m_quadVertices;

@@ -35,9 +35,13 @@ Vec4 Material::GetVector(std::string_view name) const {
     return found == m_properties.end() ? Vec4(0) : found->second;
 }
 
-void Material::SetVector(std::string_view name, Vec4 value) { m_properties.insert_or_assign(std::string(name), value); }
+void Material::SetVector(std::string_view name, Vec4 value) {
+    m_properties.insert_or_assign(std::string(name), value);
+    ++m_revision;
+}
 
 void Material::SetFromText(std::string_view name, std::string_view text) {
+    ++m_revision;
     bool isValid = false;
     if (name == "blend") {
         isValid = ParseValue(text, Blending);

@@ -46,6 +46,8 @@ public:
     Vec4 GetVector(std::string_view name) const;
     float GetFloat(std::string_view name) const { return GetVector(name).x; }
     Color GetColor(std::string_view name) const { return Color::FromVector(GetVector(name)); }
+    /// Counts the changes to its properties, so that a drawn frame can tell that it is out of date.
+    uint64_t Revision() const { return m_revision; }
     void SetVector(std::string_view name, Vec4 value);
     void SetFloat(std::string_view name, float value) { SetVector(name, Vec4(value)); }
     void SetColor(std::string_view name, Color value) { SetVector(name, value.ToVector()); }
@@ -60,4 +62,5 @@ public:
 private:
     Shader m_shader;
     std::map<std::string, Vec4, std::less<>> m_properties;
+    uint64_t m_revision = 0;
 };

@@ -1,0 +1,183 @@
+#include "engine/render/FrameChanges.h"
+
+#include <type_traits>
+
+#include "engine/render/Texture.h"
+#include "engine/render/mesh/Material.h"
+
+namespace {
+
+/// A frame's part as bytes that are equal exactly when the part would be drawn alike, but for where its meshes are:
+/// those are points on the screen, to be compared with some slack.
+struct Print {
+    template <class Value>
+    void Add(const Value& value) {
+        static_assert(std::is_trivially_copyable_v<Value>);
+        bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+    }
+    template <class Value>
+    void Add(std::span<const Value> values) {
+        static_assert(std::is_trivially_copyable_v<Value>);
+        bytes.append(reinterpret_cast<const char*>(values.data()), values.size_bytes());
+    }
+
+    void Add(const Texture* texture) {
+        Add<const Texture*>(texture);
+        // Pixels on their way to the device change the picture under the same name.
+        hasNewPixels |= texture && texture->HasChanges();
+    }
+    void Add(const std::optional<PixelRect>& clip) {
+        Add(clip.has_value());
+        if (clip) Add(*clip);
+    }
+    void Add(const Lighting& light) {
+        Add(light.toSun);
+        Add(light.sun);
+        Add(light.skyAmbient);
+        Add(light.groundAmbient);
+        Add(light.fog);
+        Add(light.fogStart);
+        Add(light.fogEnd);
+    }
+    /// What the draw looks like, as its material and its mesh have it.
+    void AddLook(const MeshDraw& draw) {
+        const Material& material = *draw.material;
+        Add(draw.mesh);
+        Add(draw.part.first);
+        Add(draw.part.count);
+        Add(&material);
+        Add(material.Revision());
+        Add(material.Blending);
+        Add(material.IsDoubleSided);
+        Add(material.MainTexture.get());
+        Add(draw.tint);
+        Add(draw.joints.size());
+        movesWithTime |= material.GetShader() == Shader::Water && material.GetFloat("drift") != 0;
+    }
+    /// All of it, where it is included.
+    void Add(const MeshDraw& draw) {
+        AddLook(draw);
+        Add(draw.mesh->Revision());
+        Add(draw.toWorld);
+        Add(draw.joints);
+    }
+    void Add(const MeshPass& pass) {
+        Add(pass.view.viewProjection);
+        Add(pass.view.eye);
+        Add(pass.view.lighting);
+        Add(pass.clip);
+        Add(pass.draws.size());
+        for (const MeshDraw& draw : pass.draws) Add(draw);
+    }
+    void Add(const QuadPass& pass, std::span<const CanvasVertex> vertices) {
+        Add(pass.texture.Get());
+        Add(pass.clip);
+        Add(pass.isGreyscale);
+        Add(vertices.subspan(pass.firstVertex, pass.vertexCount));
+    }
+
+    std::string bytes;
+    bool hasNewPixels = false;
+    bool movesWithTime = false;
+};
+
+/// Where the cameras' meshes stand on the screen: for each, the middle and a corner of its bounds, carried by each
+/// of its joints when it has them, so that a turn or a bend moves them too.
+class Points {
+public:
+    explicit Points(glm::ivec2 size) : m_size(size) {}
+
+    void Add(const MeshPass& pass, Print& look) {
+        look.Add(pass.view.lighting);
+        look.Add(pass.clip);
+        look.Add(pass.draws.size());
+        for (const MeshDraw& draw : pass.draws) {
+            look.AddLook(draw);
+            m_revisions.push_back(draw.mesh->Revision());
+            const Bounds& bounds = draw.mesh->GetBounds();
+            for (const Vec3 point : {bounds.center, bounds.center + bounds.extents}) {
+                if (draw.joints.empty()) Add(pass.view.viewProjection * draw.toWorld, point);
+                for (const Mat4& joint : draw.joints) Add(pass.view.viewProjection * joint, point);
+            }
+        }
+    }
+
+    /// Whether any point has moved by more than `slack` pixels from where it was in `last`, or is not there.
+    bool Moved(const std::vector<glm::vec2>& last, float slack) const {
+        if (last.size() != m_points.size()) return true;
+        for (size_t i = 0; i < last.size(); ++i) {
+            if (glm::distance(last[i], m_points[i]) > slack) return true;
+        }
+        return false;
+    }
+
+    /// Whether a mesh has been built anew since `last`, as a line or particles are, which may change within its bounds.
+    bool Rebuilt(const std::vector<uint64_t>& last) const { return last != m_revisions; }
+
+    std::vector<glm::vec2> TakePoints() { return std::move(m_points); }
+    std::vector<uint64_t> TakeRevisions() { return std::move(m_revisions); }
+
+private:
+    /// A point behind the eye or off the screen counts as on its edge.
+    void Add(const Mat4& toScreen, Vec3 point) {
+        constexpr float kNearest = 1e-4f;
+        const Vec4 clipped = toScreen * Vec4(point, 1);
+        const glm::vec2 onScreen = glm::vec2(clipped) / std::max(clipped.w, kNearest);
+        m_points.push_back(glm::clamp(onScreen, -1.f, 1.f) * 0.5f * glm::vec2(m_size));
+    }
+
+    glm::ivec2 m_size;
+    std::vector<glm::vec2> m_points;
+    std::vector<uint64_t> m_revisions;
+};
+
+static_assert(sizeof(CanvasVertex) == 2 * sizeof(glm::vec2) + sizeof(Pixel), "vertices are compared byte by byte");
+static_assert(sizeof(PixelRect) == 2 * sizeof(glm::ivec2));
+
+/// A frame at 60 a second may come a little early; the shaders' beat allows for that.
+constexpr double kEarliness = 0.25 / 60;
+
+}  // namespace
+
+FrameChanges::Parts FrameChanges::Compare(const DrawList& list, glm::ivec2 size, bool isLively) {
+    Print scene;
+    scene.Add(size);
+    scene.Add(list.background);
+    // What the cameras draw into textures is compared whole, for the interface may show it.
+    scene.Add(list.textures.size());
+    for (const DrawList::TextureJob& job : list.textures) {
+        scene.Add(job.target);
+        scene.Add(job.background);
+        scene.Add(job.pass);
+    }
+    Points points(size);
+    for (const MeshPass& pass : list.cameras) points.Add(pass, scene);
+
+    Print interface;
+    for (const auto& step : list.canvas) {
+        if (const auto* quads = std::get_if<QuadPass>(&step)) {
+            interface.Add(*quads, list.canvasVertices);
+        } else {
+            interface.Add(std::get<MeshPass>(step));
+        }
+    }
+
+    const bool isBeat = list.time < m_sceneTime || list.time - m_sceneTime >= 1 / kShaderRate - kEarliness;
+    const bool isSceneMoving = points.Moved(m_scenePoints, isLively ? 0 : kMostDrift);
+    Parts parts{
+        .scene = m_isForgotten || scene.hasNewPixels || scene.bytes != m_scene || isSceneMoving ||
+                 ((scene.movesWithTime || points.Rebuilt(m_sceneRevisions)) && (isBeat || isLively)),
+        .interface =
+            m_isForgotten || interface.hasNewPixels || interface.bytes != m_interface || interface.movesWithTime,
+    };
+    if (parts.scene && !list.textures.empty()) parts.interface = true;
+    if (parts.scene) {
+        m_scene = std::move(scene.bytes);
+        m_scenePoints = points.TakePoints();
+        m_sceneRevisions = points.TakeRevisions();
+        m_sceneTime = list.time;
+    }
+    if (parts.interface) m_interface = std::move(interface.bytes);
+    m_isForgotten = false;
+    return parts;
+}

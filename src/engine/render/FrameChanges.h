@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+
+/// Tells which parts of a frame differ from the frame drawn before: the scene, which the cameras see, and the
+/// interface above it. A frame that changed nothing need not be drawn at all.
+///
+/// The interface counts as changed when any of it does. The scene is drawn at the rate its animation needs: when
+/// anything else than where things are differs, when something has moved by a pixel on the screen since the scene was
+/// last drawn, and `kShaderRate` times a second while shaders move it with the time, as water drifts, or while meshes
+/// are built anew, as particles are.
+class FrameChanges {
+public:
+    struct Parts {
+        bool scene = true;
+        bool interface = true;
+
+        bool Any() const { return scene || interface; }
+    };
+
+    /// How often a scene that moves otherwise than by its places is drawn again. The water's waves take seconds to
+    /// pass, and each drawing of a scene costs the processor tens of milliseconds.
+    static constexpr double kShaderRate = 8;
+    /// How far, in pixels, a thing may have moved on the screen before the scene is drawn again.
+    static constexpr float kMostDrift = 1.5f;
+
+    /// What differs in `list`, drawn at `size`, from the parts last found changed, and keeps what it found changed in
+    /// their place. While `isLively`, such as while a finger is down, a moving scene counts as changed in every frame.
+    Parts Compare(const DrawList& list, glm::ivec2 size, bool isLively = false);
+    /// Makes the next comparison find everything changed, as when the drawn picture is lost.
+    void Forget() { m_isForgotten = true; }
+
+private:
+    std::string m_scene;
+    std::vector<glm::vec2> m_scenePoints;
+    std::vector<uint64_t> m_sceneRevisions;
+    std::string m_interface;
+    double m_sceneTime = 0;
+    bool m_isForgotten = true;
+};

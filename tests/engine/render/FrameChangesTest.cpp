@@ -1,0 +1,107 @@
+#include <glm/gtc/matrix_transform.hpp>
+#include <gtest/gtest.h>
+
+#include "engine/render/FrameChanges.h"
+#include "engine/render/Texture.h"
+#include "engine/render/mesh/Material.h"
+
+namespace {
+
+constexpr glm::ivec2 kScreen{540, 960};
+constexpr double kFrame = 1.0 / 60;
+
+/// A frame of one quad over a scene of one mesh, seen from the origin, which each case moves or changes.
+class FrameChangesTest : public testing::Test {
+protected:
+    FrameChangesTest() {
+        mesh.Vertices = {{.position{-1, -1, 0}}, {.position{1, -1, 0}}, {.position{1, 1, 0}}, {.position{-1, 1, 0}}};
+        mesh.AddQuad(0, 1, 2, 3);
+        mesh.Commit();
+        quad = {{{0, 0}, {0, 1}, Pixel(255)},
+                {{50, 0}, {1, 1}, Pixel(255)},
+                {{50, 50}, {1, 0}, Pixel(255)},
+                {{0, 50}, {0, 0}, Pixel(255)}};
+    }
+
+    /// The list of the frame at `time`, with the mesh `ahead` units in front of the eye, moved `aside`.
+    DrawList Frame(double time, float aside = 0, const Material* look = nullptr) {
+        DrawList list;
+        list.time = time;
+        MeshPass pass{{glm::perspective(1.f, 540.f / 960.f, 0.1f, 100.f), Vec3(0)}};
+        pass.draws.push_back({&mesh,
+                              mesh.Parts.front(),
+                              look ? look : &solid,
+                              glm::translate(Mat4(1), {aside, 0, -kAhead}),
+                              {},
+                              Color{}});
+        list.cameras.push_back(std::move(pass));
+        list.canvasVertices.assign(quad.begin(), quad.end());
+        list.canvas.emplace_back(QuadPass{0, 4, &picture});
+        return list;
+    }
+    /// How far aside the mesh moves `pixels` on the screen.
+    static float Aside(float pixels) { return pixels / (kScreen.x / 2.f) * kAhead * std::tan(0.5f) * 540.f / 960.f; }
+
+    static constexpr float kAhead = 10;
+    Mesh mesh;
+    Material solid;
+    Texture picture{Image({4, 4}, Pixel(255))};
+    std::vector<CanvasVertex> quad;
+    FrameChanges changes;
+};
+
+using Parts = std::pair<bool, bool>;
+Parts Of(FrameChanges::Parts parts) { return {parts.scene, parts.interface}; }
+
+TEST_F(FrameChangesTest, AFrameLikeTheLastChangesNothingAndAChangeToTheInterfaceLeavesTheScene) {
+    picture.TakeUploads();
+    EXPECT_EQ(Of(changes.Compare(Frame(0), kScreen)), Parts(true, true));
+    EXPECT_EQ(Of(changes.Compare(Frame(kFrame), kScreen)), Parts(false, false));
+
+    quad[2].position.x += 1;
+    EXPECT_EQ(Of(changes.Compare(Frame(2 * kFrame), kScreen)), Parts(false, true));
+    picture.Update({0, 0}, Image({1, 1}, Pixel(0)));
+    EXPECT_EQ(Of(changes.Compare(Frame(3 * kFrame), kScreen)), Parts(false, true));
+    picture.TakeUploads();
+    EXPECT_EQ(Of(changes.Compare(Frame(4 * kFrame), kScreen)), Parts(false, false));
+
+    solid.SetColor("color", Color{1, 0, 0});
+    EXPECT_EQ(Of(changes.Compare(Frame(5 * kFrame), kScreen)), Parts(true, false));
+    EXPECT_EQ(Of(changes.Compare(Frame(6 * kFrame), kScreen)), Parts(false, false));
+    EXPECT_EQ(Of(changes.Compare(Frame(7 * kFrame), {540, 900})), Parts(true, false));
+    changes.Forget();
+    EXPECT_EQ(Of(changes.Compare(Frame(8 * kFrame), {540, 900})), Parts(true, true));
+}
+
+// Slow drift is drawn once it adds up to more than the slack since the scene was last drawn; under a finger, at once.
+TEST_F(FrameChangesTest, TheSceneIsDrawnAgainOnceWhatMovesHasMovedAPixel) {
+    picture.TakeUploads();
+    changes.Compare(Frame(0), kScreen);
+    const float step = Aside(FrameChanges::kMostDrift * 0.6f);
+    EXPECT_FALSE(changes.Compare(Frame(kFrame, step), kScreen).scene);
+    EXPECT_TRUE(changes.Compare(Frame(2 * kFrame, 2 * step), kScreen).scene);
+    EXPECT_FALSE(changes.Compare(Frame(3 * kFrame, 3 * step), kScreen).scene);
+    EXPECT_TRUE(changes.Compare(Frame(4 * kFrame, 3.1f * step), kScreen, true).scene);
+    EXPECT_FALSE(changes.Compare(Frame(5 * kFrame, 3.1f * step), kScreen, true).scene);
+}
+
+// Water drifts with the time alone, and a line is built anew in every frame: both are drawn at the shaders' beat.
+TEST_F(FrameChangesTest, WhatMovesInPlaceIsDrawnAtTheShadersBeat) {
+    picture.TakeUploads();
+    const Material water(Shader::Water);
+    const auto beats = [&](const auto& frame) {
+        changes.Forget();
+        int drawn = 0;
+        for (int count = 0; count <= 60; ++count) drawn += changes.Compare(frame(count * kFrame), kScreen).scene;
+        return drawn;
+    };
+    EXPECT_NEAR(beats([&](double time) { return Frame(time, 0, &water); }), FrameChanges::kShaderRate, 1);
+    EXPECT_EQ(beats([&](double time) { return Frame(time); }), 1);
+    EXPECT_NEAR(beats([&](double time) {
+                    mesh.Commit();
+                    return Frame(time);
+                }),
+                FrameChanges::kShaderRate, 1);
+}
+
+}  // namespace
