@@ -8,6 +8,8 @@
 #include "tackle/screens/UILureLevelUp.h"
 #include "tackle/screens/UILureList.h"
 #include "tackle/screens/rods/PanelPopupEquip.h"
+#include "tackle/screens/rods/PanelPopupEquipLevelUp.h"
+#include "tackle/screens/rods/PanelPopupEquipLevelUpResult.h"
 #include "tackle/screens/rods/RodAddOnRows.h"
 #include "tackle/screens/rods/RodStatPanel.h"
 #include "views/lures/UILureMapPropery.h"
@@ -18,5 +20,6 @@ void RegisterTackleScreens() {
              UILureMapPropery>();
     ComponentRegistry::Instance()
         .Add<PanelPopupEquip, UIEquipListProperty, UIEquipPopupLureProperty, RodStatPanel, RodAddOnRows,
-             UIEquipAddOnProperty>();
+             UIEquipAddOnProperty, PanelPopupEquipLevelUp, PanelPopupEquipLevelUpResult, UIEquipMaterialProperty,
+             UIEquipLevelUpAddOnProperty>();
 }
