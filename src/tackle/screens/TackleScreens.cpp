@@ -7,6 +7,7 @@
 #include "tackle/screens/UILureFishProperty.h"
 #include "tackle/screens/UILureLevelUp.h"
 #include "tackle/screens/UILureList.h"
+#include "tackle/screens/rods/PanelPopupAddonRedraw.h"
 #include "tackle/screens/rods/PanelPopupEquip.h"
 #include "tackle/screens/rods/PanelPopupEquipLevelUp.h"
 #include "tackle/screens/rods/PanelPopupEquipLevelUpResult.h"
@@ -21,5 +22,5 @@ void RegisterTackleScreens() {
     ComponentRegistry::Instance()
         .Add<PanelPopupEquip, UIEquipListProperty, UIEquipPopupLureProperty, RodStatPanel, RodAddOnRows,
              UIEquipAddOnProperty, PanelPopupEquipLevelUp, PanelPopupEquipLevelUpResult, UIEquipMaterialProperty,
-             UIEquipLevelUpAddOnProperty>();
+             UIEquipLevelUpAddOnProperty, PanelPopupAddonRedraw, UIAddonRedrawProperty>();
 }
