@@ -11,6 +11,7 @@
 #include "tackle/screens/rods/PanelPopupEquip.h"
 #include "tackle/screens/rods/PanelPopupEquipLevelUp.h"
 #include "tackle/screens/rods/PanelPopupEquipLevelUpResult.h"
+#include "tackle/screens/rods/PanelPopupMountedFish.h"
 #include "tackle/screens/rods/RodAddOnRows.h"
 #include "tackle/screens/rods/RodStatPanel.h"
 #include "views/lures/UILureMapPropery.h"
@@ -22,5 +23,6 @@ void RegisterTackleScreens() {
     ComponentRegistry::Instance()
         .Add<PanelPopupEquip, UIEquipListProperty, UIEquipPopupLureProperty, RodStatPanel, RodAddOnRows,
              UIEquipAddOnProperty, PanelPopupEquipLevelUp, PanelPopupEquipLevelUpResult, UIEquipMaterialProperty,
-             UIEquipLevelUpAddOnProperty, PanelPopupAddonRedraw, UIAddonRedrawProperty>();
+             UIEquipLevelUpAddOnProperty, PanelPopupAddonRedraw, UIAddonRedrawProperty,
+             PanelPopupMountedFish, UIMountedFishProperty>();
 }

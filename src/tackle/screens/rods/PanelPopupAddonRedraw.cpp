@@ -9,7 +9,7 @@ constexpr const char* kRowName = "{0:03}_Contents";
 
 void PanelPopupAddonRedraw::Bind(Binder& bind) {
     UIPopupPanel::Bind(bind);
-    bind(FIELD(m_CloseBtn), FIELD(m_AddOnScroll), FIELD(m_AddOnGrid), FIELD(m_AddOnContents));
+    bind(FIELD(m_CloseBtn), FIELD(m_EmptyNote), FIELD(m_AddOnScroll), FIELD(m_AddOnGrid), FIELD(m_AddOnContents));
 }
 
 void PanelPopupAddonRedraw::OnWake() {
@@ -29,6 +29,7 @@ void PanelPopupAddonRedraw::OnOut() {
 }
 
 void PanelPopupAddonRedraw::SetAddOnList(const CPlayerEquipInfo& rod) {
+    m_EmptyNote->SetActive(rod.AddOnInfos.empty());
     if (!m_AddOnScroll) return;
     m_EquipAddOnList.Fill(rod.AddOnInfos.size(), kRowName, 0,
                           [&](UIAddonRedrawProperty& row, size_t i) { row.SetAddOn(rod.AddOnInfos[i].get(), rod); });

@@ -27,6 +27,8 @@ private:
     RoutineHandle m_rewind;
 
     Ref<SceneObject> m_CloseBtn;
+    /// Says so when the rod has no add-ons yet.
+    Ref<SceneObject> m_EmptyNote;
     Ref<ScrollView> m_AddOnScroll;
     Ref<Grid> m_AddOnGrid;
     Ref<UIAddonRedrawProperty> m_AddOnContents;
