@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <boost/describe/class.hpp>
 
@@ -21,13 +22,58 @@ struct Lure {
 };
 BOOST_DESCRIBE_STRUCT(Lure, (), (level, cards, rod, inUse))
 
+struct RodAddOn {
+    /// Of the add-on table.
+    uint8_t kind = 0;
+    int32_t value = 0;
+
+    bool operator==(const RodAddOn&) const = default;
+};
+BOOST_DESCRIBE_STRUCT(RodAddOn, (), (kind, value))
+
 struct Rod {
     uint8_t row = 0;
     uint8_t level = 1;
+    EGrade grade = EGrade::NORMAL;
+    /// In the order in which the rod gained them.
+    std::vector<RodAddOn> addOns;
 
     bool operator==(const Rod&) const = default;
 };
-BOOST_DESCRIBE_STRUCT(Rod, (), (row, level))
+BOOST_DESCRIBE_STRUCT(Rod, (), (row, level, grade, addOns))
+
+/// A drawn add-on of a licence: one effect, on one fish or on the whole map.
+struct LicenceAddOn {
+    ELicenseAddOnTarget target = ELicenseAddOnTarget::FIX_MAP;
+    int32_t targetID = 0;
+    ELicenseAddOnEffect effect = ELicenseAddOnEffect::ADD_DAMAGE;
+    int32_t value = 0;
+
+    bool operator==(const LicenceAddOn&) const = default;
+};
+BOOST_DESCRIBE_STRUCT(LicenceAddOn, (), (target, targetID, effect, value))
+
+/// The choices of the last licence add-on draw, which wait to be applied to their slot.
+struct LicenceDraw {
+    uint8_t licence = 0;
+    uint8_t slot = 0;
+    /// By the keys that the client chooses among, from 1.
+    std::map<uint8_t, LicenceAddOn> choices;
+
+    bool operator==(const LicenceDraw&) const = default;
+};
+BOOST_DESCRIBE_STRUCT(LicenceDraw, (), (licence, slot, choices))
+
+/// One slot of the lure curation in the shop.
+struct CurationSlot {
+    int32_t lure = 0;
+    ECostType costType = ECostType::COIN;
+    int32_t cards = 0;
+    bool purchased = false;
+
+    bool operator==(const CurationSlot&) const = default;
+};
+BOOST_DESCRIBE_STRUCT(CurationSlot, (), (lure, costType, cards, purchased))
 
 struct Catch {
     int32_t fish = 0;
@@ -96,6 +142,11 @@ struct Account {
     std::map<int64_t, Rod> rods;
     /// One for each open map, by map id.
     std::map<uint8_t, ELicense> licences;
+    /// The add-ons in each licence's slots, by map id and then slot, from 1.
+    std::map<uint8_t, std::map<uint8_t, LicenceAddOn>> licenceSlots;
+    LicenceDraw licenceDraw;
+    /// By slot.
+    std::map<uint8_t, CurationSlot> curation;
     /// Counts by booster, reward and product id.
     std::map<uint8_t, int32_t> boosters;
     std::map<int32_t, int32_t> rewards;
@@ -106,9 +157,11 @@ struct Account {
     std::map<EPlatform, std::string> links;
     /// By slot, from 0.
     std::map<uint8_t, PackSlot> winningPacks;
+
+    bool operator==(const Account&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(Account, (),
-                      (pid, standing, consent, pushLevel, links, abGroups, licences, boosters, records, rewards,
-                       purchases, rods, lures, rewardDay, winningPacks))
+                      (pid, standing, consent, pushLevel, links, abGroups, licences, licenceSlots, licenceDraw,
+                       boosters, records, rewards, purchases, rods, lures, curation, rewardDay, winningPacks))
 
 }  // namespace sandbox

@@ -33,6 +33,7 @@ Player Desk::Admit(const C2GSProtocol_LoginReq& request, GS2CProtocol_LoginAck& 
     if (request.PID == 0 && request.AccessKey == "0") {
         Player player = Player::Create(m_realm);
         if (m_realm.scenarios.Has("veteran")) player.MakeVeteran();
+        if (m_realm.scenarios.Has("tackle")) player.MakeTackleOwner();
         ack.PID = player.account.pid;
         ack.AccessKey = m_realm.accounts.IssueAccessKey(ack.PID);
         return player;
@@ -57,25 +58,28 @@ Desk::Visit* Desk::Admitted(Session& session, EErrorCode& refusal) {
     return &visit->second;
 }
 
-EErrorCode Desk::Serve(Session& session, const std::function<void(Player&)>& rule) {
+void Desk::Serve(Session& session, const std::function<void(Player&)>& rule,
+                 const std::function<void(EErrorCode)>& answer) {
     EErrorCode refusal{};
     Visit* visit = Admitted(session, refusal);
-    if (!visit) return refusal;
+    if (!visit) return answer(refusal);
+    std::optional<Player> served;
+    Account before;
     try {
         auto transaction = m_realm.accounts.Begin();
-        const Account before = m_realm.accounts.Find(visit->pid).value();
-        Player player{m_realm, before, visit->cast};
+        before = m_realm.accounts.Find(visit->pid).value();
+        Player& player = served.emplace(m_realm, before, visit->cast);
         StartDay(player.account);
         rule(player);
         m_realm.accounts.Save(player.account);
         transaction.Commit();
-
-        visit->cast = player.cast;
-        SendNews(session, player, &before);
-        return EErrorCode::SUCCESS;
-    } catch (const Refusal& refusal) {
-        return refusal.code;
+    } catch (const Refusal& refused) {
+        return answer(refused.code);
     }
+    visit->cast = served->cast;
+    SendNews(session, *served, &before);
+    answer(EErrorCode::SUCCESS);
+    SendNews(session, *served, &before, Moment::AfterAnswer);
 }
 
 EErrorCode Desk::ServeInRoom(Session& session, const RoomRule& rule) {

@@ -28,8 +28,12 @@ public:
     void Answer(void (*rule)(Player&, const Request&, Ack&)) {
         m_server.On<Request>([this, rule](Session& session, const Request& request) {
             Ack ack;
-            ack.ErrorCode = Serve(session, [&](Player& player) { rule(player, request, ack); });
-            session.Send(ack);
+            const auto answer = [&](EErrorCode code) {
+                ack.ErrorCode = code;
+                session.Send(ack);
+            };
+            Serve(
+                session, [&](Player& player) { rule(player, request, ack); }, answer);
         });
     }
     /// The same for a request without a record.
@@ -37,8 +41,12 @@ public:
     void Answer(EProtocolID id, void (*rule)(Player&, Ack&)) {
         m_server.On(id, [this, rule](Session& session) {
             Ack ack;
-            ack.ErrorCode = Serve(session, [&](Player& player) { rule(player, ack); });
-            session.Send(ack);
+            const auto answer = [&](EErrorCode code) {
+                ack.ErrorCode = code;
+                session.Send(ack);
+            };
+            Serve(
+                session, [&](Player& player) { rule(player, ack); }, answer);
         });
     }
     /// The same for a player who sits in a room, which is refused elsewhere. The rule may change the accounts of both
@@ -66,7 +74,9 @@ private:
     Player Admit(const C2GSProtocol_LoginReq& request, GS2CProtocol_LoginAck& ack);
     using RoomRule = std::function<void(Player&, Player*, Room&)>;
 
-    EErrorCode Serve(Session& session, const std::function<void(Player&)>& rule);
+    /// Runs the rule and calls `answer` with its code, between the news that the rule wants before it and after it.
+    void Serve(Session& session, const std::function<void(Player&)>& rule,
+               const std::function<void(EErrorCode)>& answer);
     EErrorCode ServeInRoom(Session& session, const RoomRule& rule);
     /// Null when the session has not logged in; also gives the refusal of the desk's faults.
     Visit* Admitted(Session& session, EErrorCode& refusal);

@@ -10,12 +10,15 @@ Game::Game(GameServer& server, Scenarios& scenarios, const Clock& clock, const s
     : m_realm{m_tables, scenarios, clock, Database(dataFolder.empty() ? dataFolder : dataFolder / "accounts.sqlite"),
               seed},
       m_desk(server, m_realm) {
-    for (const char* name : {"gdpr", "linked-elsewhere", "refuse-cast", "two-taps", "veteran"}) scenarios.Declare(name);
+    for (const char* name : {"gdpr", "linked-elsewhere", "refuse-cast", "tackle", "two-taps", "veteran"})
+        scenarios.Declare(name);
     AddCommandRules(m_desk);
     AddFishingRules(m_desk);
+    AddLicenceRules(m_desk);
     AddLinkingRules(m_desk);
     AddOptionRules(m_desk);
     AddRankingRules(m_desk);
+    AddRodRules(m_desk);
     AddShopRules(m_desk);
     AddTackleRules(m_desk);
     AddShopSync(server, clock);

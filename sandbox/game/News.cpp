@@ -1,5 +1,9 @@
 #include "sandbox/game/News.h"
 
+#include <algorithm>
+#include <ranges>
+#include <set>
+
 #include <boost/mp11/algorithm.hpp>
 
 #include "messages/Catalogue.h"
@@ -39,6 +43,21 @@ struct Change {
     const Account* before;
 };
 
+/// The entries of two maps that differ, as the keys of either.
+template <class Map>
+std::set<typename Map::key_type> ChangedKeys(const Map& now, const Map* before) {
+    std::set<typename Map::key_type> keys;
+    for (const auto& [key, value] : now) {
+        if (!before || !before->contains(key) || before->at(key) != value) keys.insert(key);
+    }
+    if (before) {
+        for (const auto& [key, value] : *before) {
+            if (!now.contains(key)) keys.insert(key);
+        }
+    }
+    return keys;
+}
+
 /// How the client hears of one part of the account: `Due` says whether there is news, `Send` tells it. Every part
 /// that `Account` describes has one, or this file does not compile.
 template <auto Part>
@@ -62,6 +81,11 @@ struct PartNews<&Account::rewardDay> : Untold {};
 /// Until the pack screens come, the client is told of no slot.
 template <>
 struct PartNews<&Account::winningPacks> : Untold {};
+/// The licences tell of their slots; the choices of a draw went with its answer.
+template <>
+struct PartNews<&Account::licenceSlots> : Untold {};
+template <>
+struct PartNews<&Account::licenceDraw> : Untold {};
 
 template <>
 struct PartNews<&Account::standing> : Told<&Account::standing> {
@@ -123,18 +147,41 @@ struct PartNews<&Account::abGroups> {
     }
 };
 
-/// A licence is also what opens its map.
+/// A licence is also what opens its map, and it carries the add-ons in its slots.
 template <>
-struct PartNews<&Account::licences> : Told<&Account::licences> {
+struct PartNews<&Account::licences> {
+    static bool Due(const Change& change) {
+        return change.Changed<&Account::licences>() || change.Changed<&Account::licenceSlots>();
+    }
     static void Send(const Change& change) {
+        const bool mapsChanged = !change.before || !std::ranges::equal(std::views::keys(change.before->licences),
+                                                                       std::views::keys(change.now.licences));
+        if (mapsChanged) SendMaps(change);
+        std::set<uint8_t> changed =
+            ChangedKeys(change.now.licences, change.before ? &change.before->licences : nullptr);
+        changed.merge(ChangedKeys(change.now.licenceSlots, change.before ? &change.before->licenceSlots : nullptr));
+        GS2CProtocol_NotifyLicenseInfo message;
+        for (const uint8_t map : changed) {
+            if (change.now.licences.contains(map)) message.LicenseInfos.push_back(Describe(change.now, map));
+        }
+        if (!change.before || !message.LicenseInfos.empty()) change.session.Send(message);
+    }
+    static void SendMaps(const Change& change) {
         GS2CProtocol_NotifyMapInfo maps;
         for (const auto& [id, map] : change.player.realm.tables.GetRefMaps()) {
             const auto state = change.now.licences.contains(id) ? EMapState::UNLOCKED : EMapState::LOCKED;
             maps.MapInfos.emplace_back(new CPlayerMapInfo{id, map->OrderID, state});
         }
         change.session.Send(maps);
-        change.SendEntries<GS2CProtocol_NotifyLicenseInfo, &Account::licences>(
-            [](uint8_t map, ELicense type) { return CPlayerLicenseInfo{.LicenseID = map, .Level = 1, .Type = type}; });
+    }
+    static std::shared_ptr<CPlayerLicenseInfo> Describe(const Account& account, uint8_t map) {
+        auto licence = std::make_shared<CPlayerLicenseInfo>(
+            CPlayerLicenseInfo{.LicenseID = map, .Level = kLicenceLevel, .Type = account.licences.at(map)});
+        if (const auto slots = account.licenceSlots.find(map); slots != account.licenceSlots.end()) {
+            for (const auto& [slot, addOn] : slots->second)
+                licence->AddOnInfos.push_back(DescribeAddOn(map, slot, addOn));
+        }
+        return licence;
     }
 };
 
@@ -183,12 +230,29 @@ struct PartNews<&Account::purchases> : Told<&Account::purchases> {
     }
 };
 
+/// Each rod that came, changed or went.
 template <>
 struct PartNews<&Account::rods> : Told<&Account::rods> {
     static void Send(const Change& change) {
-        change.SendEntries<GS2CProtocol_NotifyEquipInfo, &Account::rods>([](int64_t id, const Rod& rod) {
-            return CPlayerEquipInfo{EEquipAction::ADD, id, rod.row, rod.level, EGrade::NORMAL};
-        });
+        GS2CProtocol_NotifyEquipInfo message;
+        for (const int64_t id : ChangedKeys(change.now.rods, change.before ? &change.before->rods : nullptr)) {
+            const auto now = change.now.rods.find(id);
+            if (now == change.now.rods.end()) {
+                const Rod& gone = change.before->rods.at(id);
+                message.EquipInfos.emplace_back(
+                    new CPlayerEquipInfo{EEquipAction::REMOVE, id, gone.row, gone.level, gone.grade});
+                continue;
+            }
+            const bool known = change.before && change.before->rods.contains(id);
+            const Rod& rod = now->second;
+            auto info = std::make_shared<CPlayerEquipInfo>(
+                CPlayerEquipInfo{known ? EEquipAction::MODIFY : EEquipAction::ADD, id, rod.row, rod.level, rod.grade});
+            for (const RodAddOn& addOn : rod.addOns) {
+                info->AddOnInfos.emplace_back(new CPlayerEquipAddOnInfo{addOn.kind, 1, addOn.value});
+            }
+            message.EquipInfos.push_back(std::move(info));
+        }
+        change.session.Send(message);
     }
 };
 
@@ -201,13 +265,53 @@ struct PartNews<&Account::lures> : Told<&Account::lures> {
     }
 };
 
+/// Told only when it has slots, since a login's shop offers already name an empty one.
+template <>
+struct PartNews<&Account::curation> {
+    static bool Due(const Change& change) {
+        return change.before ? change.Changed<&Account::curation>() : !change.now.curation.empty();
+    }
+    static void Send(const Change& change) {
+        auto info = std::make_shared<CPlayerCurationInfo>();
+        info->NextResetTime = change.player.realm.clock.UtcNow().Date().AddDays(1);
+        for (const auto& [slot, offer] : change.now.curation) {
+            info->SlotInfos.emplace_back(
+                new CCurationSlotInfo{slot, offer.costType, offer.lure, offer.cards, offer.purchased});
+        }
+        change.session.Send(GS2CProtocol_NotifyCurationInfo{info});
+    }
+};
+
+bool Names(const std::vector<std::string_view>& names, std::string_view name) {
+    return std::ranges::find(names, name) != names.end();
+}
+
 }  // namespace
 
-void SendNews(Session& session, const Player& player, const Account* before) {
+std::shared_ptr<CPlayerLicenseAddOnInfo> DescribeAddOn(uint8_t licence, uint8_t slot, const LicenceAddOn& addOn) {
+    auto info = std::make_shared<CPlayerLicenseAddOnInfo>(CPlayerLicenseAddOnInfo{
+        .LicenseID = licence, .Slot = slot, .TargetType = addOn.target, .TargetID = addOn.targetID});
+    info->DictEffect[addOn.effect] = addOn.value;
+    return info;
+}
+
+void SendNews(Session& session, const Player& player, const Account* before, Moment moment) {
+    using Parts = boost::describe::describe_members<Account, boost::describe::mod_public>;
     const Change change{session, player, player.account, before};
-    boost::mp11::mp_for_each<boost::describe::describe_members<Account, boost::describe::mod_public>>([&](auto part) {
-        using News = PartNews<decltype(part)::pointer>;
-        if (News::Due(change)) News::Send(change);
+    const Player::NewsOrder& order = player.newsOrder;
+    const auto tell = [&](std::string_view name) {
+        boost::mp11::mp_for_each<Parts>([&](auto part) {
+            using News = PartNews<decltype(part)::pointer>;
+            if (part.name == name && News::Due(change)) News::Send(change);
+        });
+    };
+    if (moment == Moment::AfterAnswer) {
+        for (const std::string_view name : order.afterAnswer) tell(name);
+        return;
+    }
+    for (const std::string_view name : order.first) tell(name);
+    boost::mp11::mp_for_each<Parts>([&](auto part) {
+        if (!Names(order.first, part.name) && !Names(order.afterAnswer, part.name)) tell(part.name);
     });
 }
 

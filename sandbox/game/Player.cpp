@@ -52,6 +52,46 @@ void Player::MakeVeteran() {
     }
 }
 
+// Two maps open, the lake's licence normal and the river's premium, and the sea still locked. The lake's lure is in
+// use; its rod has four add-ons below their maximum and three spare rods of its level. On the lake a lure collects
+// cards, one is ready for a level and one is at the top level; on the river one is for sale, and the sea's are on a
+// closed map. The curation sells cards of an owned lure for coins and of a new one for gold bars, and the balances pay
+// for a premium licence, a group draw of either kind and a lure level-up.
+void Player::MakeTackleOwner() {
+    constexpr uint8_t kLake = 1, kRiver = 2;
+    constexpr int32_t kCollecting = 101, kReady = 103, kTopLevel = 104, kRiverLure = 201, kForSale = 202;
+    constexpr int32_t kSpareRods = 3;
+    constexpr int64_t kCoins = 20'000, kGoldBars = 600;
+
+    SetLevel(Found(realm.tables.FindRefMap(kRiver)).ReqLevel);
+    account.licences[kRiver] = ELicense::PREMIUM;
+    FillLicenceSlots(kLake);
+    FillLicenceSlots(kRiver);
+
+    const auto inUse = std::ranges::find_if(account.lures, [](const auto& entry) { return entry.second.inUse; });
+    Require(inUse != account.lures.end() && account.rods.contains(inUse->second.rod), EErrorCode::INVALID);
+    Rod& rod = account.rods.at(inUse->second.rod);
+    for (const uint8_t kind : {1, 3, 5, 7}) {
+        const CRefAddOn& row = Found(realm.tables.FindRefAddOn(kind));
+        rod.addOns.push_back({.kind = kind, .value = std::max(row.AddOnMax / 2, 1)});
+    }
+    GrantRods(Found(realm.tables.FindRefEquip(rod.row)), kSpareRods);
+
+    const CRefFish& collecting = Found(realm.tables.FindRefFish(kCollecting));
+    GrantLure(collecting, 1);
+    GrantLure(Found(realm.tables.FindRefFish(kReady)), Found(FindLureLevel(collecting, 2)).UpgradeCardAmount);
+    const CRefFish& top = Found(realm.tables.FindRefFish(kTopLevel));
+    GrantLure(top, 1);
+    while (FindLureLevel(top, account.lures[kTopLevel].level + 1)) ++account.lures[kTopLevel].level;
+    GrantLure(Found(realm.tables.FindRefFish(kRiverLure)), 1);
+
+    account.curation[1] = {.lure = kCollecting, .costType = ECostType::COIN, .cards = 3};
+    account.curation[2] = {.lure = kForSale, .costType = ECostType::GOLDBAR, .cards = 1};
+    account.standing.coins = kCoins;
+    account.standing.goldBars = kGoldBars;
+    Require(account.licences.at(kLake) == ELicense::NORMAL, EErrorCode::INVALID);
+}
+
 void Player::Grant(EItemType type, int32_t key, int32_t amount) {
     constexpr auto kNoSuchItem = EErrorCode::FAILED_TO_CREATE_ITEM;
     Require(amount > 0, EErrorCode::INVALID);
@@ -114,12 +154,54 @@ void Player::SetLevel(int32_t level) {
 
 void Player::OpenMap(uint8_t map) {
     account.licences[map] = ELicense::NORMAL;
+    // An ordinary day's maps open with empty slots, so that its fishing draws as it always has.
+    if (realm.scenarios.Has("tackle")) FillLicenceSlots(map);
     for (const auto& [id, rod] : realm.tables.GetRefEquips()) {
         if (rod->MapID == map) GrantRods(*rod, 1);
     }
     for (const auto& [id, fish] : realm.tables.GetRefFishs()) {
         if (fish->MapID == map && IsMapLure(*fish)) GrantLure(*fish, 0);
     }
+}
+
+void Player::FillLicenceSlots(uint8_t map) {
+    const bool premium = account.licences.at(map) == ELicense::PREMIUM;
+    auto& slots = account.licenceSlots[map];
+    for (int level = 1; level <= kLicenceLevel; ++level) {
+        const auto even = static_cast<uint8_t>(2 * level);
+        if (!slots.contains(even)) slots[even] = DrawLicenceAddOn(map);
+        if (premium && !slots.contains(even - 1)) slots[even - 1] = DrawLicenceAddOn(map);
+    }
+}
+
+LicenceAddOn Player::DrawLicenceAddOn(uint8_t map) {
+    const CReferenceManager& tables = realm.tables;
+    const auto& classes = tables.GetRefLicenseAddOnDrawGroups();
+    Require(!classes.empty(), EErrorCode::LICENSE_NOT_FOUND_DRAW_ADDON);
+    auto chosen = classes.begin();
+    std::advance(chosen, realm.random.Range(0, static_cast<int>(classes.size())));
+    const auto& [effect, ranges] = *chosen;
+    const auto& range = Found(PickByChance(realm.random, ranges), EErrorCode::LICENSE_NOT_FOUND_DRAW_ADDON);
+    LicenceAddOn addOn{.targetID = map,
+                       .effect = static_cast<ELicenseAddOnEffect>(effect),
+                       .value = realm.random.Range(range.DrawGroupMin, range.DrawGroupMax + 1)};
+    if (addOn.effect == ELicenseAddOnEffect::ADD_DAMAGE) return addOn;
+
+    // The fish effects name one fish of the map, of a grade drawn by its weight.
+    std::vector<const CRefAddOnFishDrawGroup*> grades;
+    for (const auto& [grade, row] : tables.GetRefAddOnFishDrawGroups()) grades.push_back(row);
+    const CRefAddOnFishDrawGroup* grade = PickByChance(realm.random, grades);
+    std::vector<int32_t> fish, ofGrade;
+    for (const auto& [id, row] : tables.GetRefFishs()) {
+        if (row->MapID != map || IsMapLure(*row)) continue;
+        fish.push_back(id);
+        if (grade && row->Grade == grade->FishGrade) ofGrade.push_back(id);
+    }
+    const auto& pool = ofGrade.empty() ? fish : ofGrade;
+    Require(!pool.empty(), EErrorCode::LICENSE_NOT_FOUND_DRAW_ADDON);
+    addOn.target = ELicenseAddOnTarget::FIX_FISH;
+    addOn.targetID = pool[realm.random.Range(0, static_cast<int>(pool.size()))];
+    return addOn;
 }
 
 Lure& Player::OwnedLure(int32_t fish) {

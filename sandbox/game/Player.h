@@ -1,17 +1,46 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
+#include <vector>
+
+#include <boost/mp11/algorithm.hpp>
 
 #include "sandbox/game/Realm.h"
 
 namespace sandbox {
 
+/// Licences do not gain levels here.
+constexpr uint8_t kLicenceLevel = 1;
+
+/// The name under which `Account` describes one of its parts.
+template <auto Part>
+std::string_view PartName() {
+    std::string_view name;
+    boost::mp11::mp_for_each<boost::describe::describe_members<Account, boost::describe::mod_public>>([&](auto part) {
+        if constexpr (std::is_same_v<std::remove_cv_t<decltype(part.pointer)>, decltype(Part)>) {
+            if (part.pointer == Part) name = part.name;
+        }
+    });
+    return name;
+}
+
 /// An account while one request works on it, with the rules that several features need. They throw `Refusal`.
 struct Player {
+    /// Where a request's news departs from the order of `Account`, for answers that the client reads in another.
+    struct NewsOrder {
+        /// Told first, in this order.
+        std::vector<std::string_view> first;
+        /// Told after the answer, in this order.
+        std::vector<std::string_view> afterAnswer;
+    };
+
     /// A new account with the first map's gear.
     static Player Create(Realm& realm);
     /// Adds what a player owns after some days: consent, levels, lures on two maps, boosters and money.
     void MakeVeteran();
+    /// Adds tackle in every state that the tackle screens show: see `Player.cpp`.
+    void MakeTackleOwner();
 
     void Grant(EItemType type, int32_t key, int32_t amount);
     void Pay(ECostType currency, int64_t price);
@@ -23,17 +52,46 @@ struct Player {
     /// Null beyond the lure's last level.
     const CRefLureLevel* FindLureLevel(const CRefFish& fish, int level) const;
     bool IsUnlocked(const CRefBoosterItem& booster) const { return account.standing.level >= booster.UnlockLevel; }
+    /// Grants the add-ons of the licence slots that its level and type open and that are still empty.
+    void FillLicenceSlots(uint8_t map);
+    /// A new add-on for a slot of a licence, drawn from the tables.
+    LicenceAddOn DrawLicenceAddOn(uint8_t map);
+
+    /// Tells these parts of the account before the others, when they changed.
+    template <auto... Parts>
+    void TellFirst() {
+        (newsOrder.first.push_back(PartName<Parts>()), ...);
+    }
+    /// Tells these parts after the answer instead; only a rule of `Desk::Answer` has one to follow.
+    template <auto... Parts>
+    void TellAfterAnswer() {
+        (newsOrder.afterAnswer.push_back(PartName<Parts>()), ...);
+    }
 
     Realm& realm;
     Account account;
     /// Lasts no longer than the session.
     std::optional<Cast> cast;
+    NewsOrder newsOrder;
 
 private:
     void OpenMap(uint8_t map);
     void GrantLure(const CRefFish& fish, int32_t cards);
     void GrantRods(const CRefEquip& rod, int32_t count);
 };
+
+/// One of the rows, each as likely as its `Probability`; null when none has any.
+template <class Row>
+const Row* PickByChance(Random& random, const std::vector<const Row*>& rows) {
+    int total = 0;
+    for (const Row* row : rows) total += row->Probability;
+    if (total <= 0) return nullptr;
+    int roll = random.Range(0, total);
+    for (const Row* row : rows) {
+        if ((roll -= row->Probability) < 0) return row;
+    }
+    return nullptr;
+}
 
 /// The lure for any fish of its map, which is no fish itself.
 inline bool IsMapLure(const CRefFish& fish) { return static_cast<ELureType>(fish.LureType) == ELureType::IN_MAP_FISH; }

@@ -9,4 +9,14 @@ int Realm::Config(const std::string& key) const {
     return row ? ParseNumber<int>(row->Value).value_or(0) : 0;
 }
 
+int Realm::LicenceConfig(const std::string& key) const {
+    const CRefLicenseConfig* row = tables.FindRefLicenseConfig(key);
+    return row ? ParseNumber<int>(row->Value).value_or(0) : 0;
+}
+
+int Realm::ShopConfig(const std::string& key) const {
+    const CRefShopConfig* row = tables.FindRefShopConfig(key);
+    return row ? ParseNumber<int>(row->Value).value_or(0) : 0;
+}
+
 }  // namespace sandbox

@@ -34,6 +34,9 @@ T& Found(T* pointer, EErrorCode otherwise = EErrorCode::INVALID) {
 struct Realm {
     /// A number of the common configuration table; 0 when it is absent.
     int Config(const std::string& key) const;
+    /// The same of the licence and of the shop configuration.
+    int LicenceConfig(const std::string& key) const;
+    int ShopConfig(const std::string& key) const;
 
     const CReferenceManager& tables;
     const Scenarios& scenarios;

@@ -87,7 +87,7 @@ TEST_F(TackleRulesTest, ALevelUpPaysCardsAndCoinsGrantsExperienceAndIsRefusedWhe
     network.SendLevelUpLureReq(fish);
     Wait(1);
     EXPECT_THAT(
-        heard, ElementsAre(GS2CProtocol::NotifyPlayerInfo, GS2CProtocol::NotifyLureInfo, GS2CProtocol::LevelUpLureAck));
+        heard, ElementsAre(GS2CProtocol::NotifyLureInfo, GS2CProtocol::NotifyPlayerInfo, GS2CProtocol::LevelUpLureAck));
     EXPECT_THAT(codes, ElementsAre(EErrorCode::SUCCESS));
     const sandbox::Account after = Stored();
     EXPECT_EQ(after.lures.at(fish).level, 2);

@@ -44,14 +44,8 @@ void AddEmptyRankings(GameServer& server) {
 void AddQuietAnswers(GameServer& server) {
     AddEmptyRankings(server);
 
-    Reply<C2GSProtocol_LevelUpEquipReq, GS2CProtocol_LevelUpEquipAck>(server, EQUIP_CANT_LEVELUP_MAX_LEVEL);
-    Reply<C2GSProtocol_DrawEquipAddOnReq, GS2CProtocol_DrawEquipAddOnAck>(server, EQUIP_NOT_FOUND_ADDON);
-    Reply<C2GSProtocol_DrawLicenseAddOnReq, GS2CProtocol_DrawLicenseAddOnAck>(server, LICENSE_NOT_FOUND_DRAW_ADDON);
-    Reply<C2GSProtocol_ApplyLicenseAddOnReq, GS2CProtocol_ApplyLicenseAddOnAck>(server, LICENSE_NOT_FOUND_DRAW_ADDON);
-
     Reply<C2GSProtocol_ReceivePopUpGiftReq, GS2CProtocol_ReceivePopUpGiftAck>(server, POPUP_GIFT_NOT_FOUND_GIFT);
     Reply<C2GSProtocol_ReceiveAllPopUpGiftReq, GS2CProtocol_ReceiveAllPopUpGiftAck>(server);
-    Reply<C2GSProtocol_BuyCurationReq, GS2CProtocol_BuyCurationAck>(server, OFFER_NOT_FOUND);
     Reply<C2GSProtocol_BuyDailyOfferReq, GS2CProtocol_BuyDailyOfferAck>(server, OFFER_NOT_FOUND);
     Reply<C2GSProtocol_OpenPackReq, GS2CProtocol_OpenPackAck>(server, WINNING_PACK_NOT_FOUND_SLOT);
     Reply<C2GSProtocol_UnlockWinningPackReq, GS2CProtocol_UnlockWinningPackAck>(server, WINNING_PACK_NOT_FOUND_SLOT);
