@@ -59,9 +59,10 @@ void UIAddonRedrawProperty::SetAddOn(const CPlayerEquipAddOnInfo* addoninfo, con
     if (!RodLook::IsTargeted(m_AddOnID)) return m_LabelInfo->SetText(fmt::format("[4E4E4E]{}[-]", description));
     const std::string hex = RodLook::GradeHex(equipInfo.Grade);
     const std::string head = hex.empty() ? std::string() : fmt::format("[4E4E4E]{}[-][{}]", description, hex);
-    if (const auto target = RodLook::TargetText(m_AddOnID, equipInfo)) {
-        m_LabelInfo->SetText(fmt::format("{}({})[-]", head, *target));
-    }
+    const auto target = RodLook::TargetText(m_AddOnID, equipInfo);
+    // A rod fixed to no fish has no target to name, and the row still says what it is.
+    if (!target) return m_LabelInfo->SetText(fmt::format("[4E4E4E]{}[-]", description));
+    m_LabelInfo->SetText(fmt::format("{}({})[-]", head, *target));
 }
 
 void UIAddonRedrawProperty::ShowPrices() {
