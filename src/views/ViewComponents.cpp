@@ -2,5 +2,8 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "views/items/UIRewardItem.h"
+#include "views/rods/UIPopupSelectEquipInfo.h"
 
-void RegisterViews() { ComponentRegistry::Instance().Add<UIRewardItem>(); }
+void RegisterViews() {
+    ComponentRegistry::Instance().Add<UIRewardItem, UIPopupSelectEquipInfo, UISelectEquipAddOnSlot>();
+}

@@ -5,8 +5,8 @@
 #include "protocol/news/TackleNews.h"
 #include "tackle/screens/rods/PanelPopupEquip.h"
 #include "tackle/screens/rods/RodAddOnRows.h"
-#include "tackle/screens/rods/RodLook.h"
 #include "tests/tackle/ScreenFixture.h"
+#include "views/rods/RodLook.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "tackle/screens/UILureList.h"
 #include "tackle/screens/rods/PanelPopupAddonRedraw.h"
 #include "tackle/screens/rods/PanelPopupEquip.h"
+#include "tackle/screens/rods/PanelPopupEquipInfo.h"
 #include "tackle/screens/rods/PanelPopupEquipLevelUp.h"
 #include "tackle/screens/rods/PanelPopupEquipLevelUpResult.h"
 #include "tackle/screens/rods/PanelPopupMountedFish.h"
@@ -23,6 +24,6 @@ void RegisterTackleScreens() {
     ComponentRegistry::Instance()
         .Add<PanelPopupEquip, UIEquipListProperty, UIEquipPopupLureProperty, RodStatPanel, RodAddOnRows,
              UIEquipAddOnProperty, PanelPopupEquipLevelUp, PanelPopupEquipLevelUpResult, UIEquipMaterialProperty,
-             UIEquipLevelUpAddOnProperty, PanelPopupAddonRedraw, UIAddonRedrawProperty,
-             PanelPopupMountedFish, UIMountedFishProperty>();
+             UIEquipLevelUpAddOnProperty, PanelPopupAddonRedraw, UIAddonRedrawProperty, PanelPopupMountedFish,
+             UIMountedFishProperty, PanelPopupEquipInfo>();
 }

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/SceneComponent.h"
-#include "tackle/screens/rods/RodLook.h"
+#include "engine/ui/widgets/Sprite.h"
+#include "views/rods/RodLook.h"
 
 class Label;
 class ProgressBar;
-class Sprite;
 
 /// The stat panel of one rod: its level on its grade's back, its damage and attack speed with their bars, and where a
 /// screen offers it, what the next level adds, drawn as bars behind the current ones.
@@ -15,6 +15,8 @@ public:
 
     /// The level and its back.
     void ShowLevel(const CPlayerEquipInfo& rod);
+    /// Tints the level's back, where a screen colours it by grade rather than by its picture.
+    void TintLevelBack(Color colour) { m_LevelBack->SetColor(colour); }
     /// The stats of the rod's level, and of the next one when `withNext` and there is one. Draws nothing, and answers
     /// false, without the current and the highest rows.
     bool ShowStats(const CPlayerEquipInfo& rod, const RodLook::Levels& levels, bool withNext);

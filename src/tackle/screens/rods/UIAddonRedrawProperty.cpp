@@ -12,7 +12,7 @@
 #include "protocol/requests/TackleRequests.h"
 #include "refdata/tables/CReferenceManager.h"
 #include "tackle/EquipManager.h"
-#include "tackle/screens/rods/RodLook.h"
+#include "views/rods/RodLook.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "core/localisation/Localization.h"
 #include "engine/ui/widgets/Label.h"
 #include "refdata/tables/CReferenceManager.h"
-#include "tackle/screens/rods/RodLook.h"
+#include "views/rods/RodLook.h"
 
 void UIEquipAddOnProperty::Bind(Binder& bind) {
     bind(FIELD(m_UnLockGroup), FIELD(m_UnLockTargetGroup), FIELD(m_LockGroup), FIELD(m_LineObj), FIELD(m_LabelInfo),

@@ -5,7 +5,7 @@
 #include "core/localisation/Localization.h"
 #include "engine/ui/widgets/Label.h"
 #include "refdata/tables/CReferenceManager.h"
-#include "tackle/screens/rods/RodLook.h"
+#include "views/rods/RodLook.h"
 
 namespace {
 /// The target of a row that is not picked.

@@ -1,4 +1,4 @@
-#include "tackle/screens/rods/RodLook.h"
+#include "views/rods/RodLook.h"
 
 #include <algorithm>
 #include <array>
