@@ -2,8 +2,9 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "views/items/UIRewardItem.h"
+#include "views/lures/UILureInfoSlot.h"
 #include "views/rods/UIPopupSelectEquipInfo.h"
 
 void RegisterViews() {
-    ComponentRegistry::Instance().Add<UIRewardItem, UIPopupSelectEquipInfo, UISelectEquipAddOnSlot>();
+    ComponentRegistry::Instance().Add<UIRewardItem, UILureInfoSlot, UIPopupSelectEquipInfo, UISelectEquipAddOnSlot>();
 }

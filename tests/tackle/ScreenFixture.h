@@ -78,6 +78,18 @@ protected:
         Localization::Instance().SetCurrentLanguage("English");
         Wait(0.1f);
     }
+    /// As `Shoot`, filling the screen again in each language, for a screen whose texts its code sets.
+    template <class Fill>
+    void ShootFilled(std::string_view name, const Fill& fill) {
+        for (const char* language : {"English", "Korean"}) {
+            Localization::Instance().SetCurrentLanguage(language);
+            fill();
+            Wait(0.5f);
+            Save(fmt::format("{}-{}", name, language == std::string("English") ? "en" : "ko"));
+        }
+        Localization::Instance().SetCurrentLanguage("English");
+        Wait(0.1f);
+    }
     /// Writes the screen as it is under build/gallery.
     void Save(std::string_view name) {
         const auto folder = ContentFolder().parent_path().parent_path() / "gallery";
