@@ -20,6 +20,7 @@ constexpr const char* kDefaultTopColor = "#191919";
 constexpr std::string_view kSettings = "PanelPopupSetting";
 constexpr std::string_view kCommand = "PanelPopupCommand";
 constexpr std::string_view kRods = "PanelPopupEquip";
+constexpr std::string_view kProfile = "PanelPopupProfile";
 
 }  // namespace
 
@@ -113,7 +114,9 @@ void PanelTop::OnClickRods() {
     if (!rods->ActiveSelf()) UIPopupPanelManager::PlayPopup(rods);
 }
 
-void PanelTop::OnClickLicense(SceneObject&) {}
+void PanelTop::OnClickLicense(SceneObject&) {
+    UIPopupPanelManager::PlayPopup(PanelRegistry::Instance().Get<UIPopupPanel>(kProfile));
+}
 
 void PanelTop::SetPlayerInfo() {
     const AccountManager& account = AccountManager::Instance();
