@@ -4,5 +4,9 @@
 #include "views/items/UIRewardItem.h"
 #include "views/lures/UILureInfoSlot.h"
 #include "views/profile/UIProfileSlot.h"
+#include "views/rods/UIPopupSelectEquipInfo.h"
 
-void RegisterViews() { ComponentRegistry::Instance().Add<UIRewardItem, UILureInfoSlot, UIProfileSlot>(); }
+void RegisterViews() {
+    ComponentRegistry::Instance()
+        .Add<UIRewardItem, UILureInfoSlot, UIProfileSlot, UIPopupSelectEquipInfo, UISelectEquipAddOnSlot>();
+}

@@ -28,6 +28,14 @@
 #include "tackle/screens/licence/UIPopupSelectLicenseInfo.h"
 #include "tackle/screens/profile/PanelPopupProfile.h"
 #include "tackle/screens/profile/UIProfileInfoTabSlot.h"
+#include "tackle/screens/rods/PanelPopupAddonRedraw.h"
+#include "tackle/screens/rods/PanelPopupEquip.h"
+#include "tackle/screens/rods/PanelPopupEquipInfo.h"
+#include "tackle/screens/rods/PanelPopupEquipLevelUp.h"
+#include "tackle/screens/rods/PanelPopupEquipLevelUpResult.h"
+#include "tackle/screens/rods/PanelPopupMountedFish.h"
+#include "tackle/screens/rods/RodAddOnRows.h"
+#include "tackle/screens/rods/RodStatPanel.h"
 #include "views/lures/UILureMapPropery.h"
 
 void RegisterTackleScreens() {
@@ -39,4 +47,8 @@ void RegisterTackleScreens() {
     registry.Add<PanelPopupProfile, UIProfileInfoTabSlot, UILicenseTabSlot, UILicenseAddOnGroupSlot, UILicenseAddOnSlot,
                  UILureAddOnProperty, PanelPopupLicenseUpgrade, PanelPopupLicenseBenefit, PanelPopupLicenseProperty,
                  UIOneChangePropertyList, UIMultiChangePropertyList, UIPopupSelectLicenseInfo>();
+    registry.Add<PanelPopupEquip, UIEquipListProperty, UIEquipPopupLureProperty, RodStatPanel, RodAddOnRows,
+                 UIEquipAddOnProperty, PanelPopupEquipLevelUp, PanelPopupEquipLevelUpResult, UIEquipMaterialProperty,
+                 UIEquipLevelUpAddOnProperty, PanelPopupAddonRedraw, UIAddonRedrawProperty, PanelPopupMountedFish,
+                 UIMountedFishProperty, PanelPopupEquipInfo>();
 }
