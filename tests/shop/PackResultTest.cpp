@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "engine/content/AssetLibrary.h"
 #include "shop/PackManager.h"
 #include "shop/screens/PanelPopupPackResult.h"
 #include "shop/screens/packs/UIOpenPackResult.h"
+#include "shop/screens/packs/UIPackInfo.h"
+#include "shop/screens/packs/UIPackInfoProperty.h"
 #include "shop/screens/packs/UIPackItemSlot.h"
 #include "tests/tackle/ScreenFixture.h"
 
@@ -191,6 +194,55 @@ TEST_F(PackResultTest, APackageWithNothingInItHidesEverySlotAndItsButtonFinishes
     }
     TapOn(Part("BtnNextResult"));
     EXPECT_TRUE(Closed());
+}
+
+// A pack of every section: rods of levels 3, 5, 3 and 1 in amounts 1, 1, 2 and 4, two boosters, three coin rows.
+// Rows as the table loader reads them: cells by ';', rows by "##".
+constexpr std::string_view kPacks = "900;Pack_Test;;5;2;4;0;0;1;3;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;90;90;90;90;";
+constexpr std::string_view kEquipGroups = "90;1;1##90;2;1##90;1;2##90;3;4";
+constexpr std::string_view kFixedEquips = "1;1;3;0##2;1;5;0##3;1;1;0";
+constexpr std::string_view kBoosterGroups = "90;1;3##90;2;5";
+constexpr std::string_view kCoinGroups = "90;100;1##90;5000;1##90;250;1";
+constexpr std::string_view kGoldGroups = "90;1000;1";
+
+TEST_F(PackResultTest, TheContentsListCountsRodsByLevelAndRangesEachSection) {
+    CReferenceManager& tables = CReferenceManager::Instance();
+    tables.LoadTable("RefPack", kPacks);
+    tables.LoadTable("RefPackEquipGroup", kEquipGroups);
+    tables.LoadTable("RefFixedEquip", kFixedEquips);
+    tables.LoadTable("RefPackBoosterGroup", kBoosterGroups);
+    tables.LoadTable("RefPackCoinGroup", kCoinGroups);
+    tables.LoadTable("RefPackGoldbarGroup", kGoldGroups);
+    const Ref<SceneObject> host = Resources().Instantiate("UI/parts/PackInfo", UIRoot::Instance().Object());
+    const Ref<UIPackInfo> info = host->GetComponent<UIPackInfo>();
+    Wait(0.1f);
+    info->OnPackInfo(tables.FindRefPack(900), true);
+    Wait(0.5f);
+    const auto text = [&](SceneObject& in, std::string_view name) {
+        return in.Find(name)->GetComponent<Label>()->Text();
+    };
+    EXPECT_EQ(text(*host, "m_FishTotalCount"), "5");
+    EXPECT_EQ(text(*host, "m_FishEpicCount"), "1~3");
+    EXPECT_FALSE(host->Find("m_FishLegenderyContents")->ActiveSelf());
+    EXPECT_FALSE(host->Find("m_FishRareContents")->ActiveSelf());
+    EXPECT_TRUE(host->Find("m_FishGuaranteed")->ActiveSelf());
+    // Rods are counted by the rows' amounts, the level-1 row only in the total.
+    EXPECT_EQ(text(*host, "m_EquipTotalCount"), "8");
+    const auto& rods = info->EquipRows();
+    ASSERT_EQ(rods.size(), 2u);
+    EXPECT_EQ(rods[0]->Object().Name(), "001_ScrollContents");
+    EXPECT_EQ(text(rods[0]->Object(), "m_ItemName"), Localize("FishingRodLv5"));
+    EXPECT_EQ(text(rods[0]->Object(), "m_ItemCount"), "1");
+    EXPECT_EQ(text(rods[1]->Object(), "m_ItemName"), Localize("FishingRodLv3"));
+    EXPECT_EQ(text(rods[1]->Object(), "m_ItemCount"), "3");
+    EXPECT_TRUE(rods[1]->Object().Find("m_LineObj")->ActiveSelf());
+    EXPECT_TRUE(host->Find("m_EquipGuaranteed")->ActiveSelf());
+    ASSERT_EQ(info->BoosterRows().size(), 2u);
+    EXPECT_EQ(info->BoosterRows()[0]->Object().Name(), "000_ScrollContents");
+    EXPECT_EQ(text(*host, "m_CoinCount"), "100~5,000");
+    EXPECT_EQ(text(*host, "m_GoldBarCount"), "1,000");
+    EXPECT_THAT(Faults(*host), testing::IsEmpty());
+    ShootFilled("PackInfo", [&] { info->OnPackInfo(tables.FindRefPack(900), false); });
 }
 
 TEST_F(PackResultTest, Gallery) {
