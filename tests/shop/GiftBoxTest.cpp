@@ -66,7 +66,7 @@ TEST_F(GiftBoxTest, ListsEveryGiftByTypeInTheOrderTheTypesCame) {
     EXPECT_EQ(Text(RowOf(box, kCoins), "m_ExpireTime"), "");
     EXPECT_THAT(Text(RowOf(box, kGoldBars), "m_ExpireTime"), testing::StartsWith("2d 23h"));
     EXPECT_THAT(Faults(box.Object()), testing::IsEmpty());
-    Shoot("PanelPopupGift");
+    ShootFilled("PanelPopupGift", [&] { box.SetGiftItem(); });
 
     Input::Instance().PressKey(Key::Back);
     Wait(1);

@@ -13,6 +13,8 @@ class PanelPopupGift final : public UIPopupPanel {
 public:
     void Bind(Binder& bind) override;
 
+    /// One row for each gift that waits, reusing the rows made before.
+    void SetGiftItem();
     const PooledList<UIGiftPopupProperty>& GiftContentsList() const { return m_GiftContentsList; }
 
 private:
@@ -21,7 +23,6 @@ private:
     void OnOut() override;
     void OnBackButton() override { OutNow(); }
     void OnClickOk(SceneObject&) { OutNow(); }
-    void SetGiftItem();
 
     Ref<SceneObject> m_OKBtn;
     Ref<ScrollView> m_ScrollView;
