@@ -37,5 +37,6 @@ void PanelPopupGift::SetGiftItem() {
         row.Object().SetName(fmt::format(fmt::runtime(kRowName), gifts[i]->GiftID));
         row.OnItemInit(gifts[i]);
     });
+    m_ScrollView->SetActive(!gifts.empty());
     m_EmptyNotice->SetActive(gifts.empty());
 }
