@@ -36,7 +36,7 @@ constexpr Opening kOpenings[] = {
     {"the premium upgrade", "tap PanelPopupProfile/BtnLicenseUpgrade\nwait PanelPopupLicenseUpgrade 5\nsleep 1\n",
      "tap PanelPopupLicenseUpgrade.BtnClose\ngone PanelPopupLicenseUpgrade 5\n"},
     {"the licence redraw",
-     "tap PanelPopupProfile/BtnChangeproperty2\nwait PanelPopupProfile/goChangepropertyGroup 5\n"
+     "tap PanelPopupProfile/BtnChangeproperty1\nwait PanelPopupProfile/goChangepropertyGroup 5\n"
      "tap PanelPopupProfile/BtnSelectproperty\nwait PanelPopupLicenseProperty 5\nsleep 1\n",
      "tap PanelPopupLicenseProperty.BtnCancel\ngone PanelPopupLicenseProperty 5\n"},
 };
