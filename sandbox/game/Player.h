@@ -41,6 +41,10 @@ struct Player {
     void MakeVeteran();
     /// Adds tackle in every state that the tackle screens show: see `Player.cpp`.
     void MakeTackleOwner();
+    /// Leaves a gift of each kind that the gift box shows: see `Gifts.cpp`.
+    void LeaveShopGifts();
+    /// Leaves a gift to be claimed, under the next free id.
+    void LeaveGift(Gift gift);
 
     void Grant(EItemType type, int32_t key, int32_t amount);
     void Pay(ECostType currency, int64_t price);

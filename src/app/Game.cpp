@@ -29,6 +29,7 @@
 #include "protocol/platform/push/GCMManager.h"
 #include "protocol/platform/tracking/AdJustManager.h"
 #include "shop/screens/PackScreens.h"
+#include "shop/screens/ShopScreens.h"
 #include "tackle/screens/TackleScreens.h"
 #include "views/ViewComponents.h"
 
@@ -51,6 +52,7 @@ void RegisterComponents() {
     RegisterLobbySettingScreens();
     RegisterCommandScreens();
     RegisterTackleScreens();
+    RegisterShopScreens();
     RegisterPackScreens();
     ComponentRegistry::Instance().Add<PhaseInitialize, PhaseTitle, PhaseMainMenu, PhaseSingleGame, PhaseBattle>();
 }
