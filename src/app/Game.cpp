@@ -28,6 +28,7 @@
 #include "protocol/FishingNetwork.h"
 #include "protocol/platform/push/GCMManager.h"
 #include "protocol/platform/tracking/AdJustManager.h"
+#include "shop/screens/ShopScreens.h"
 #include "tackle/screens/TackleScreens.h"
 #include "views/ViewComponents.h"
 
@@ -50,6 +51,7 @@ void RegisterComponents() {
     RegisterLobbySettingScreens();
     RegisterCommandScreens();
     RegisterTackleScreens();
+    RegisterShopScreens();
     ComponentRegistry::Instance().Add<PhaseInitialize, PhaseTitle, PhaseMainMenu, PhaseSingleGame, PhaseBattle>();
 }
 

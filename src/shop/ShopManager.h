@@ -96,6 +96,10 @@ public:
     Event<const std::string&> ShortOfMoney;
     /// The temp shop is to open on this section type.
     Event<ESectionType> TempShopWanted;
+    /// The shop is to come in over the lobby's shop page, or to go.
+    Event<bool> ShopScreenWanted;
+    /// A booster of a bundle was tapped: the bundle's buy popup is to open on it.
+    Event<const CRefShopProduct&> BoosterBundleWanted;
 
 private:
     void OnAwake() override;

@@ -2,6 +2,8 @@
 
 #include "app/wiring/Answers.h"
 #include "core/UIManager.h"
+#include "core/popups/PanelRegistry.h"
+#include "core/popups/UIPopupPanelManager.h"
 #include "messages/AccountMessages.h"
 #include "messages/RewardMessages.h"
 #include "messages/ShopMessages.h"
@@ -15,6 +17,8 @@
 #include "shop/PackManager.h"
 #include "shop/RewardManager.h"
 #include "shop/ShopManager.h"
+#include "shop/screens/PanelShop.h"
+#include "tackle/screens/PanelPopupBoosterBuy.h"
 
 namespace {
 
@@ -134,6 +138,23 @@ void FeedPushes(PushManager::Sources& sources) {
     };
 }
 
+/// The shop's screen follows the lobby's shop page, and its booster bundles open the tackle's buy popup.
+void OpenScreens(ShopManager& shop) {
+    shop.ShopScreenWanted.Add([](bool isActive) {
+        const Ref<PanelShop> screen = PanelRegistry::Instance().Get<PanelShop>();
+        if (isActive) {
+            UIPopupPanelManager::PlayPopup(screen);
+        } else if (screen->ActiveSelf()) {
+            screen->OutNow();
+        }
+    });
+    shop.BoosterBundleWanted.Add([](const CRefShopProduct& product) {
+        const Ref<PanelPopupBoosterBuy> popup = PanelRegistry::Instance().Get<PanelPopupBoosterBuy>();
+        popup->m_ProductInfo = &product;
+        UIPopupPanelManager::PlayPopup(popup);
+    });
+}
+
 }  // namespace
 
 void WireShop() {
@@ -142,6 +163,7 @@ void WireShop() {
     RoutePacks(net);
     RouteGifts(net);
     FeedPushes(PushManager::Instance().sources);
+    OpenScreens(ShopManager::Instance());
     AccountManager& account = AccountManager::Instance();
     account.LoggedIn.Add([](const GS2CProtocol_LoginAck&) {
         GiftManager::Instance().InitGift();

@@ -1,0 +1,8 @@
+#include "shop/screens/ShopScreens.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "shop/screens/PanelShop.h"
+#include "shop/screens/UISectionItemProperty.h"
+#include "shop/screens/UIShopSection.h"
+
+void RegisterShopScreens() { ComponentRegistry::Instance().Add<PanelShop, UIShopSection, UISectionItemProperty>(); }
