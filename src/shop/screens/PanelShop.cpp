@@ -6,6 +6,7 @@
 
 #include "core/UIManager.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/containers/ScrollView.h"
 #include "engine/ui/layout/Stack.h"
 #include "protocol/AccountManager.h"
 #include "protocol/news/ShopNews.h"
@@ -23,8 +24,8 @@ constexpr std::string_view kSectionName = "{0:000000000}";
 
 void PanelShop::Bind(Binder& bind) {
     UIPopupPanel::Bind(bind);
-    bind(FIELD(m_TrSectionType), FIELD(m_TrParent), FIELD(m_GroupObj), FIELD(m_GroupTable), FIELD(m_TabBtn),
-         FIELD(m_TabBtnOn), FIELD(m_TabBtnOff));
+    bind(FIELD(m_TrSectionType), FIELD(m_Scroll), FIELD(m_TrParent), FIELD(m_GroupObj), FIELD(m_GroupTable),
+         FIELD(m_TabBtn), FIELD(m_TabBtnOn), FIELD(m_TabBtnOff));
 }
 
 PanelShop::Placement PanelShop::PlacementOf(ESectionType type) {
@@ -72,6 +73,25 @@ Routine PanelShop::OnShopSync() {
     // Until the server has told the shop's offers the list stays as it was.
     while (!ShopManager::Instance().IsShopSync()) co_await NextFrame{};
     SetShopInfo();
+    StartRoutine(ResetPosition());
+}
+
+Routine PanelShop::ResetPosition() {
+    constexpr float kSettleSeconds = 0.2f;
+    m_IsReposition = true;
+    co_await Seconds{kSettleSeconds};
+    m_Scroll->ResetPosition();
+    co_await NextFrame{};
+    if (m_IsPosResetCheck && m_BlankTop) {
+        const SceneObject& view = m_Scroll->Object();
+        const float top = m_Scroll->LocalRect().max.y;
+        const float anchor = view.ToLocal(m_BlankTop->ToWorld(Vec3(0))).y;
+        const Vec2 offset = m_Scroll->Offset() + Vec2(0, top - anchor);
+        m_Scroll->SetOffset(glm::clamp(offset, Vec2(0), m_Scroll->Range()));
+        co_await NextFrame{};
+    }
+    m_IsPosResetCheck = false;
+    m_IsReposition = false;
 }
 
 void PanelShop::OnClickFunction(SceneObject& go) {
@@ -85,7 +105,7 @@ void PanelShop::OnClickFunction(SceneObject& go) {
 }
 
 void PanelShop::OnSectionTabChange(ESectionType type) {
-    if (type == m_PrevSectionType) return;
+    if (m_IsReposition || type == m_PrevSectionType) return;
     m_PrevSectionType = type;
     for (size_t tab = 0; tab < kTabTypes.size(); ++tab) {
         const bool on = kTabTypes[tab] == type;
@@ -111,23 +131,40 @@ void PanelShop::SetShopInfo() {
     std::vector<const CRefShopSection*> rows;
     for (const auto& [id, row] : data.DicSectionInfos()) rows.push_back(row);
     std::ranges::stable_sort(rows, {}, &CRefShopSection::ViewOrder);
+    bool first = true;
+    bool found = false;
     for (const CRefShopSection* row : rows) {
         const Placement place = PlacementOf(static_cast<ESectionType>(row->SectionType));
         if (place.group < 0 || place.templateIndex >= static_cast<int>(m_TrSectionType.size())) continue;
         const RowList<CRefShopProduct>* products = data.GetProductList(row->SectionID);
-        PlaceSection(*row, products, IsOnSale(*row, products));
+        const bool wasBuilt = m_DicSection.contains(row->SectionID);
+        const Ref<UIShopSection> section = PlaceSection(*row, products, IsOnSale(*row, products));
+        if (section) CheckTarget(*section, selected, first, found);
+        if (section || wasBuilt) first = false;
     }
     shop.OpenSectionID = 0;
     if (selected != ESectionType::NONE) OnSectionTabChange(selected);
     shop.SetShopOpenType(ESectionType::NONE);
 }
 
-void PanelShop::PlaceSection(const CRefShopSection& row, const RowList<CRefShopProduct>* products, bool shown) {
+// The first section of the selected type becomes the target, unless the list already starts with that type.
+void PanelShop::CheckTarget(const UIShopSection& section, ESectionType selected, bool& first, bool& found) {
+    if (m_IsPosResetCheck || static_cast<ESectionType>(section.Row()->SectionType) != selected) return;
+    if (first || found) {
+        found = true;
+        return;
+    }
+    m_IsPosResetCheck = true;
+    m_BlankTop = section.TopMarker();
+}
+
+Ref<UIShopSection> PanelShop::PlaceSection(const CRefShopSection& row, const RowList<CRefShopProduct>* products,
+                                           bool shown) {
     const Placement place = PlacementOf(static_cast<ESectionType>(row.SectionType));
     const bool hasGroup = place.group < static_cast<int>(m_GroupObj.size());
     auto built = m_DicSection.find(row.SectionID);
     if (built == m_DicSection.end()) {
-        if (!shown) return;
+        if (!shown) return {};
         SceneObject& parent = hasGroup && place.group < static_cast<int>(m_GroupTable.size())
                                   ? m_GroupTable[place.group]->Object()
                                   : *m_TrParent;
@@ -135,15 +172,16 @@ void PanelShop::PlaceSection(const CRefShopSection& row, const RowList<CRefShopP
         source->SetActive(true);
         Ref<UIShopSection> section = Scene::Instance().Instantiate(source, parent);
         source->SetActive(false);
-        if (!section) return;
+        if (!section) return {};
         section->Object().SetName(fmt::format(fmt::runtime(kSectionName), row.ViewOrder));
         section->SetActive(true);
         built = m_DicSection.emplace(row.SectionID, section).first;
     } else if (!shown) {
         built->second->Object().Destroy();
         m_DicSection.erase(built);
-        return;
+        return {};
     }
     if (hasGroup) m_GroupObj[place.group]->SetActive(true);
     built->second->SetSection(&row, products, 0);
+    return built->second;
 }

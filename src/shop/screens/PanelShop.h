@@ -8,6 +8,7 @@
 #include "shop/screens/UIShopSection.h"
 
 class Column;
+class ScrollView;
 struct CRefShopSection;
 
 /// The shop page of the lobby: one scrolling list of the sections on sale for this player now, grouped under five
@@ -43,13 +44,23 @@ private:
     void OnShopOpen();
     void OnClickFunction(SceneObject& go);
     Routine OnShopSync();
-    void PlaceSection(const CRefShopSection& row, const RowList<CRefShopProduct>* products, bool shown);
+    /// Waits for the list to settle, then brings the chosen section's top to the top of the view.
+    Routine ResetPosition();
+    /// Returns the section when it is shown, unset when it is not.
+    Ref<UIShopSection> PlaceSection(const CRefShopSection& row, const RowList<CRefShopProduct>* products, bool shown);
+    void CheckTarget(const UIShopSection& section, ESectionType selected, bool& first, bool& found);
 
     std::map<int, Ref<UIShopSection>> m_DicSection;
     ESectionType m_PrevSectionType = ESectionType::NONE;
     RoutineHandle m_coSync;
+    /// A scroll target was chosen and not yet scrolled to; while set, later builds choose none.
+    bool m_IsPosResetCheck = false;
+    /// The scroll routine runs; the sections' tab changes are ignored meanwhile.
+    bool m_IsReposition = false;
+    Ref<SceneObject> m_BlankTop;
 
     Refs<UIShopSection> m_TrSectionType;
+    Ref<ScrollView> m_Scroll;
     Ref<SceneObject> m_TrParent;
     Refs<SceneObject> m_GroupObj;
     Refs<Column> m_GroupTable;
