@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "core/UIManager.h"
+#include "core/localisation/Localization.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/containers/ScrollView.h"
 #include "engine/ui/layout/Stack.h"
@@ -47,6 +48,8 @@ void PanelShop::OnIn(bool) {
     UIManager& hub = UIManager::Instance();
     hub.ShopRefresh.Assign(this, &PanelShop::OnShopOpen);
     ShopNews::Instance().OnShopRefreshDelegateEvent.Add(this, &PanelShop::SetShopInfo);
+    // The sections' texts are set in code, so a new language fills them again.
+    Localization::Instance().Changed.Add(this, &PanelShop::SetShopInfo);
     hub.OutNow();
     ShopManager::Instance().SetDailyOfferTime();
     OnShopOpen();
@@ -55,6 +58,7 @@ void PanelShop::OnIn(bool) {
 
 void PanelShop::OnOut() {
     ShopNews::Instance().OnShopRefreshDelegateEvent.Remove(this, &PanelShop::SetShopInfo);
+    Localization::Instance().Changed.Remove(this, &PanelShop::SetShopInfo);
     UIManager& hub = UIManager::Instance();
     hub.ShopTabChange.RemoveAll(this);
     hub.ShopRefresh.RemoveAll(this);
