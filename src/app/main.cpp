@@ -8,6 +8,7 @@
 #include "base/files/UserFolders.h"
 #include "base/time/Clock.h"
 #include "engine/Engine.h"
+#include "engine/device/FatalMessage.h"
 #include "net/transport/AsioTransport.h"
 #include "net/transport/CurlHttpClient.h"
 
@@ -50,7 +51,7 @@ int main(int argc, char** argv) {
         Play(options, dataDir);
         return 0;
     } catch (const std::exception& error) {
-        Log::Error("{}", error.what());
+        ShowFatalMessage(error.what());
         return 1;
     }
 }

@@ -104,7 +104,8 @@ Routine VersionManager::SendWWW(DownloadData download) {
     const std::filesystem::path cached = CachePath(download.type, download.target_version);
     bool accepted = false;
     for (int try_count = 0; try_count < TRY_MAX_COUNT; ++try_count) {
-        const std::string url = Exists(cached) ? FileUrl(cached) : download.target_url;
+        const bool isKept = Exists(cached);
+        const std::string url = isKept ? FileUrl(cached) : download.target_url;
         const std::unique_ptr<HttpTransfer> transfer = StartFetch(url);
         // A kept file is read at once, and waits for no frame.
         while (!transfer->IsDone()) co_await NextFrame{};
@@ -112,7 +113,11 @@ Routine VersionManager::SendWWW(DownloadData download) {
         const HttpResponse& response = transfer->Response();
         if (response.IsSuccess()) {
             accepted = HandOver(download, response.body);
-            break;
+            if (accepted || !isKept) break;
+            // A kept copy that was damaged on the device says nothing of the server's: fetch it again at once.
+            Log::Warning("The kept {} was refused; fetching it again", cached.string());
+            Delete(cached);
+            continue;
         }
         Log::Warning("Cannot fetch {}: {}", url, response.error);
         Delete(cached);

@@ -136,7 +136,8 @@ void WWWManager::Start(WWWObject& wwwObject, bool isTitle) {
     }
     // Addresses come from the server and the tables, so they go to the HTTP client alone: it reads no local file, and
     // its time-out keeps a stalled transfer from blocking the queue.
-    HttpRequest request{.url = AddressOf(wwwObject), .headers = wwwObject.headers};
+    HttpRequest request = isTitle ? HttpRequest{.url = AddressOf(wwwObject)} : BackgroundRequest(AddressOf(wwwObject));
+    request.headers = wwwObject.headers;
     if (wwwObject.isRequest) request.body = wwwObject.postData;
     wwwObject.www = Service<HttpClient>().Start(request);
 }

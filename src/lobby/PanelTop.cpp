@@ -19,6 +19,8 @@ namespace {
 constexpr const char* kDefaultTopColor = "#191919";
 constexpr std::string_view kSettings = "PanelPopupSetting";
 constexpr std::string_view kCommand = "PanelPopupCommand";
+constexpr std::string_view kRods = "PanelPopupEquip";
+constexpr std::string_view kProfile = "PanelPopupProfile";
 
 }  // namespace
 
@@ -100,10 +102,21 @@ void PanelTop::OnClickFunction(SceneObject& clicked) {
         m_UIFishRush->OnClick();
     } else if (&clicked == m_BtnMasters.Get()) {
         m_UIMasters->OnClick();
+    } else if (&clicked == m_EquipBtn.Get()) {
+        OnClickRods();
     }
 }
 
-void PanelTop::OnClickLicense(SceneObject&) {}
+void PanelTop::OnClickRods() {
+    // The screen that asked to be closed before another opens goes first, the rod popup itself among them.
+    UIManager::Instance().OutNow();
+    const Ref<UIPopupPanel> rods = PanelRegistry::Instance().Get<UIPopupPanel>(kRods);
+    if (!rods->ActiveSelf()) UIPopupPanelManager::PlayPopup(rods);
+}
+
+void PanelTop::OnClickLicense(SceneObject&) {
+    UIPopupPanelManager::PlayPopup(PanelRegistry::Instance().Get<UIPopupPanel>(kProfile));
+}
 
 void PanelTop::SetPlayerInfo() {
     const AccountManager& account = AccountManager::Instance();

@@ -74,6 +74,7 @@ private:
 
     void OnClickFunction(SceneObject& clicked);
     void OnClickLicense(SceneObject& clicked);
+    void OnClickRods();
 
     Ref<DrawPanel> m_MainPanel;
     Ref<AnimationPlayer> m_PlayUIAni;

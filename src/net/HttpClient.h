@@ -15,8 +15,12 @@ struct HttpRequest {
     /// With a body the request is a POST, without one a GET.
     std::optional<Bytes> body;
     std::vector<std::pair<std::string, std::string>> headers;
-    /// The request fails when nothing has arrived for this long, so a large file on a slow line still gets through.
+    /// The request fails when less than `lowSpeed` bytes a second have arrived for this long, so a large file on a
+    /// slow line still gets through.
     TimeSpan timeout = TimeSpan::FromSeconds(15);
+    int lowSpeed = 1;
+    /// When positive, the request fails once it has taken this long in all, however it trickles.
+    TimeSpan totalLimit;
 };
 
 struct HttpResponse {

@@ -1,5 +1,7 @@
 #include "protocol/AccountManager.h"
 
+#include <nlohmann/json.hpp>
+
 #include "base/Log.h"
 #include "base/OrderedMap.h"
 #include "base/text/Parse.h"
@@ -11,9 +13,51 @@
 
 namespace {
 
+/// The player id and its access key, one record, so that no kill can keep one without the other.
+constexpr std::string_view kIdentityName = "ataccount";
+// Where an older game kept the two apart: the key in the credentials, the id in the preferences.
 constexpr std::string_view kPidPreference = "AccountPID";
 constexpr std::string_view kAccessKeyName = "ataccesskey";
 constexpr char kNoAccessKey[] = "0";
+
+struct Identity {
+    int64_t pid = 0;
+    std::string accessKey = kNoAccessKey;
+};
+
+/// A player id kept as a number or as its decimal text.
+std::optional<int64_t> PidOf(const nlohmann::json& value) {
+    if (value.is_number_integer() && !value.is_number_unsigned()) return value.get<int64_t>();
+    if (value.is_number_unsigned() && value.get<uint64_t>() <= uint64_t(INT64_MAX)) return value.get<int64_t>();
+    if (value.is_string()) return ParseNumber<int64_t>(value.get<std::string>());
+    return std::nullopt;
+}
+
+std::optional<Identity> ReadIdentity(CredentialStore& store) {
+    const std::optional<std::string> text = store.Read(kIdentityName);
+    if (!text) return std::nullopt;
+    const auto record = nlohmann::json::parse(*text, nullptr, false);
+    if (!record.is_object()) return std::nullopt;
+    const std::optional<int64_t> pid = PidOf(record.value("PID", nlohmann::json()));
+    const auto key = record.find("AccessKey");
+    if (!pid || key == record.end() || !key->is_string()) return std::nullopt;
+    return Identity{*pid, key->get<std::string>()};
+}
+
+bool WriteIdentity(CredentialStore& store, const Identity& identity) {
+    const nlohmann::json record{{"PID", std::to_string(identity.pid)}, {"AccessKey", identity.accessKey}};
+    return store.Write(kIdentityName, record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+/// The older two-part form, read once: a key without its id, or an id without its key, cannot log in.
+std::optional<Identity> ReadOlderIdentity(CredentialStore& store) {
+    const Preferences& preferences = Preferences::Instance();
+    const int64_t number = preferences.GetLong(kPidPreference);
+    const int64_t pid = number != 0 ? number : ParseNumber<int64_t>(preferences.GetString(kPidPreference)).value_or(0);
+    const std::optional<std::string> key = store.Read(kAccessKeyName);
+    if (pid == 0 || !key || *key == kNoAccessKey) return std::nullopt;
+    return Identity{pid, *key};
+}
 
 EGrade BestGradeOf(const CRefPack& pack) {
     if (pack.MinLegendaryAmount >= 1) return EGrade::LEGENDARY;
@@ -26,19 +70,27 @@ EGrade BestGradeOf(const CRefPack& pack) {
 }  // namespace
 
 void AccountManager::Load() {
-    m_PID = ParseNumber<int64_t>(Preferences::Instance().GetString(kPidPreference)).value_or(0);
-    m_AccessKey = Service<CredentialStore>().Read(kAccessKeyName).value_or(kNoAccessKey);
+    CredentialStore& store = Service<CredentialStore>();
+    std::optional<Identity> identity = ReadIdentity(store);
+    if (!identity) {
+        identity = ReadOlderIdentity(store);
+        // The new record first: a kill before the old parts go leaves both, and the record wins.
+        if (identity && WriteIdentity(store, *identity)) {
+            store.Erase(kAccessKeyName);
+            Preferences::Instance().DeleteKey(kPidPreference);
+        }
+    }
+    const Identity kept = identity.value_or(Identity{});
+    m_PID = kept.pid;
+    m_AccessKey = kept.accessKey;
 }
 
 void AccountManager::Save(int64_t pid, const std::string& accessKey) {
     m_PID = pid;
     m_AccessKey = accessKey;
-    // The key goes first: an id stored without its key could never log in again.
-    if (!Service<CredentialStore>().Write(kAccessKeyName, accessKey)) {
-        Log::Error("the access key could not be stored; this account will not be remembered");
-        return;
+    if (!WriteIdentity(Service<CredentialStore>(), {pid, accessKey})) {
+        Log::Error("the account could not be stored; this account will not be remembered");
     }
-    Preferences::Instance().SetString(kPidPreference, std::to_string(pid));
 }
 
 void AccountManager::Login(const GS2CProtocol_LoginAck& packet) {
@@ -145,6 +197,7 @@ void AccountManager::ChangeAccount(int64_t pid, const std::string& accessKey) {
 void AccountManager::ResetGuestAccount(bool bRelogin, bool bCloseAllUI) {
     Preferences::Instance().DeleteAll();
     Service<CredentialStore>().Erase(kAccessKeyName);
+    Service<CredentialStore>().Erase(kIdentityName);
     Save(0, kNoAccessKey);
     ResettingToGuest();
     if (bRelogin) {

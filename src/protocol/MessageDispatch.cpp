@@ -38,6 +38,8 @@ ProtocolDeclarations CNetworkManager::Declarations() {
     const auto handling = [this]<class Record>(const Callback<const Record&>& callback, WhenAbsent whenAbsent) {
         return CProtocolMethod::For<Record>(
             [this, &callback](const Record& record) {
+                // Each message uses only some of the captures, which clang would otherwise count as unused.
+                static_cast<void>(this), static_cast<void>(callback);
                 if constexpr (Lowers<Record>(Lowered::Before)) UnblockHandler();
                 if constexpr (std::is_same_v<Record, GS2CProtocol_LoginAck>) {
                     OnLoginAck(record);

@@ -3,5 +3,10 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "views/items/UIRewardItem.h"
 #include "views/lures/UILureInfoSlot.h"
+#include "views/profile/UIProfileSlot.h"
+#include "views/rods/UIPopupSelectEquipInfo.h"
 
-void RegisterViews() { ComponentRegistry::Instance().Add<UIRewardItem, UILureInfoSlot>(); }
+void RegisterViews() {
+    ComponentRegistry::Instance()
+        .Add<UIRewardItem, UILureInfoSlot, UIProfileSlot, UIPopupSelectEquipInfo, UISelectEquipAddOnSlot>();
+}

@@ -274,6 +274,28 @@ TEST_P(DownloadJourney, AFailedOrDamagedTableArchiveShowsTheNoticeUntilItComesWh
     ExpectNoticeThatRecovers(Localize("PatchFail_Label"), [&] { fault.clear(); });
 }
 
+TEST_F(TitleJourney, ADamagedKeptTableArchiveIsFetchedAgainInTheSamePass) {
+    servers.scenarios.Set("new-data");
+    Start();
+    PlayToLobby();
+    Net().Close(true);
+    std::vector<std::filesystem::path> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(folders.cache)) {
+        if (entry.path().extension() == ".refs") kept.push_back(entry.path());
+    }
+    ASSERT_EQ(kept.size(), 1u);
+    ASSERT_FALSE(WriteFileSafely(kept[0], AsBytes("damaged on the device")));
+
+    Relaunched second(*this);
+    for (int frame = 0; frame < 600 && !InLobby(); ++frame) {
+        ASSERT_FALSE(IsOpen<PanelPopupCommon>()) << TextOf<PanelPopupCommon>("m_NoticeLabel");
+        second.engine->Step();
+        wire->Pump();
+    }
+    EXPECT_TRUE(InLobby());
+    EXPECT_NE(ReadTextFile(kept[0]), "damaged on the device");
+}
+
 TEST_F(TitleJourney, AnArchiveNameWithoutAVersionLoadsNoTablesAndShowsTheNotice) {
     servers.resources.refsFileName = "http://127.0.0.1/tables.refs";
     Start();

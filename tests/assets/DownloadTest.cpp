@@ -55,10 +55,10 @@ TEST_F(DataFiles, WhatAFailedPassLeftIsServedFirst) {
     EXPECT_THAT(Pass("", "http://s/none.av"), ElementsAre("built-in list 30", "list 40", "tables 15", "done"));
 }
 
-TEST_F(DataFiles, ADamagedOrHalfWrittenCacheFileDoesNotBreakTheNextStart) {
+TEST_F(DataFiles, ADamagedOrHalfWrittenCacheFileIsFetchedAgainInTheSamePass) {
     ASSERT_FALSE(WriteFileSafely(VersionManager::GetVersionFilePath() / "16.refs", AsBytes("damaged")));
     ASSERT_FALSE(WriteFileSafely(VersionManager::GetVersionFilePath() / "40.av.partial", AsBytes("li")));
-    EXPECT_THAT(Pass(), ElementsAre("damaged", "failed"));
+    EXPECT_THAT(Pass(), ElementsAre("damaged", "tables 16", "built-in list 30", "list 40", "done"));
     Restart();
     EXPECT_EQ(Pass(), whole);
 }

@@ -207,6 +207,7 @@ TEST(Settings, OverridesAreCheckedAgainstTheDefaults) {
         {R"({"net": {"port": "x"}})", "bad.json: \"net.port\" must be a number"},
         {R"({"nett": 1})", "bad.json: \"nett\" is not a setting"},
         {"{\n\"net\": }", "bad.json:2:"},
+        {R"({"net": {"port": 1e811}})", "bad.json: holds a number too large to read"},
     };
     for (const auto& fault : faults) {
         EXPECT_THAT([&] { settings.OverrideFromFile(write("bad.json", fault.first)); },

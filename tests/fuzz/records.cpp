@@ -1,3 +1,5 @@
+// Decoding may hold only a small multiple of what came in.
+#define FUZZ_MEMORY_BUDGET
 #include "messages/Catalogue.h"
 #include "net/session/SystemProtocol.h"
 #include "net/wire/CBinaryConverter.h"

@@ -1,3 +1,5 @@
+// Decoding may hold only a small multiple of what came in.
+#define FUZZ_MEMORY_BUDGET
 #include "net/wire/CCompressor.h"
 #include "tests/fuzz/Fuzz.h"
 

@@ -69,7 +69,7 @@ TEST(Bulk, PacksBySize) {
 TEST(Compressor, WrapsAndRefusesLies) {
     EXPECT_EQ(CCompressor::Compress({}), Bytes(8));
     EXPECT_EQ(CCompressor::Compress(Hex("010203")), Hex("03000000 03000000 010203"));
-    EXPECT_EQ(CCompressor::Decompress(CCompressor::Compress(Bytes(2'000'000))), Bytes(2'000'000));
+    EXPECT_EQ(CCompressor::Decompress(CCompressor::Compress(Bytes(20'000))), Bytes(20'000));
     for (const char* damaged :
          {"00000000000000", "05000000 04000000 00", "ffffff6f 01000000 00", "09000000 02000000 1061"}) {
         EXPECT_THAT(FailureOf([&] { CCompressor::Decompress(Hex(damaged)); }),

@@ -34,6 +34,8 @@ struct PlayedGame::Parts {
 
 PlayedGame::PlayedGame(const PlayOptions& options, PlayedGame* host)
     : m_parts(std::make_unique<Parts>()), m_host(host) {
+    // First, so that it sees every write and outlives them all.
+    if (options.seam) m_world.Provide<FileReplacementSeam>(options.seam);
     const bool ownServer = options.resourceUrl.empty();
     std::filesystem::path dataDir = options.dataDir;
     if (dataDir.empty()) dataDir = m_parts->freshFolder.emplace().Path();

@@ -8,6 +8,7 @@
 #include "base/World.h"
 
 class Engine;
+class FileReplacementSeam;
 class Storm;
 namespace sandbox {
 class Sandbox;
@@ -22,6 +23,8 @@ struct PlayOptions {
     /// For the sandbox, such as "veteran,gdpr".
     std::string scenarios;
     uint64_t seed = 1;
+    /// Watches the game's file replacements from the start, such as to kill it at one of them.
+    std::shared_ptr<FileReplacementSeam> seam;
 };
 
 /// The real game off screen, in a world of its own, from its title on.

@@ -7,6 +7,7 @@
 #include "base/Log.h"
 #include "base/files/Files.h"
 #include "tools/playtest/Party.h"
+#include "tools/playtest/ReplacementKill.h"
 #include "tools/playtest/Script.h"
 #include "tools/playtest/ScriptPlayer.h"
 
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
     PlayOptions options;
     bool verbose = false;
     float stormMinutes = 1;
+    int killMoment = 0;
 
     CLI::App app(
         "Plays the game off screen by a script, one step a line:\n"
@@ -62,14 +64,22 @@ int main(int argc, char** argv) {
     app.add_option("--storm-minutes", stormMinutes, "Game minutes of a storm that names none")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
+    app.add_option("--kill-at-replacement", killMoment,
+                   "Kill the game at the Nth moment of its file replacements, counting the moment just before and "
+                   "the one just after each rename; a run that lives says how many moments it had")
+        ->check(CLI::PositiveNumber);
     app.add_flag("--verbose", verbose, "Log everything the game logs");
     CLI11_PARSE(app, argc, argv);
+    std::shared_ptr<ReplacementKill> kill;
+    if (killMoment > 0) options.seam = kill = std::make_shared<ReplacementKill>(killMoment);
     Log::SetVerbose(verbose);
     // Off screen needs no display; the engine draws only for pictures.
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
 
     try {
-        return Play(script, options, stormMinutes);
+        const int result = Play(script, options, stormMinutes);
+        if (kill) fmt::print("replacement moments: {}\n", kill->Seen());
+        return result;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}: {}\n", script.string(), error.what());
         return kFailed;

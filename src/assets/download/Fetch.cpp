@@ -2,6 +2,7 @@
 
 #include "base/World.h"
 #include "base/files/Files.h"
+#include "base/files/Settings.h"
 
 namespace {
 
@@ -34,9 +35,20 @@ std::string FileUrl(const std::filesystem::path& path) { return std::string(kFil
 
 bool IsFileUrl(std::string_view url) { return url.starts_with(kFileScheme); }
 
+HttpRequest BackgroundRequest(std::string url) {
+    HttpRequest request{.url = std::move(url)};
+    // A tool or test without settings keeps the client's own limits.
+    if (const Settings* settings = World::Current().Find<Settings>()) {
+        request.lowSpeed = settings->Integer("downloads.lowSpeedBytesPerSecond");
+        request.timeout = TimeSpan::FromSeconds(settings->Number("downloads.lowSpeedSeconds"));
+        request.totalLimit = TimeSpan::FromSeconds(settings->Number("downloads.limitSeconds"));
+    }
+    return request;
+}
+
 std::unique_ptr<HttpTransfer> StartFetch(const std::string& url) {
     if (IsFileUrl(url)) return ReadLocalFile(url.substr(kFileScheme.size()));
-    return Service<HttpClient>().Start({.url = url});
+    return Service<HttpClient>().Start(BackgroundRequest(url));
 }
 
 std::unique_ptr<HttpTransfer> ReadLocalFile(const std::filesystem::path& path) {

@@ -34,7 +34,28 @@ std::optional<Content> ReadAll(const std::filesystem::path& path) {
     return content;
 }
 
-std::error_code WriteAndRename(const std::filesystem::path& path, ByteView content, FileAccess access) {
+/// Makes a finished rename last through a power cut: the folder's entry must reach the disk too.
+std::error_code FlushFolder(const std::filesystem::path& path) {
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) return LastError();
+    std::error_code error;
+    if (fsync(handle) != 0) error = LastError();
+    close(handle);
+    return error;
+}
+
+bool Proceed(FileReplacementSeam* seam, const std::filesystem::path& path, FileReplacementSeam::Moment moment) {
+    return !seam || seam->Proceed(path, moment);
+}
+
+std::error_code WriteAndRename(const std::filesystem::path& path, ByteView content, FileAccess access,
+                               FileDurability durability) {
+    using Moment = FileReplacementSeam::Moment;
+    World* world = World::CurrentOrNone();
+    FileReplacementSeam* seam = world ? world->Find<FileReplacementSeam>() : nullptr;
+    if (!Proceed(seam, path, Moment::Writing)) return {};
+
     std::error_code error;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
     if (error) return error;
@@ -47,10 +68,16 @@ std::error_code WriteAndRename(const std::filesystem::path& path, ByteView conte
     if (file < 0) return LastError();
 
     error = WriteAll(file, content);
+    if (!error && durability == FileDurability::Flushed && fsync(file) != 0) error = LastError();
     if (close(file) != 0 && !error) error = LastError();
+    if (!error && !Proceed(seam, path, Moment::Renaming)) return {};
     if (!error) std::filesystem::rename(temporary, path, error);
-    if (error) unlink(temporary.c_str());
-    return error;
+    if (error) {
+        unlink(temporary.c_str());
+        return error;
+    }
+    if (!Proceed(seam, path, Moment::Renamed)) return {};
+    return durability == FileDurability::Flushed ? FlushFolder(path) : std::error_code{};
 }
 
 }  // namespace
@@ -59,11 +86,27 @@ std::optional<Bytes> ReadFile(const std::filesystem::path& path) { return ReadAl
 
 std::optional<std::string> ReadTextFile(const std::filesystem::path& path) { return ReadAll<std::string>(path); }
 
-std::error_code WriteFileSafely(const std::filesystem::path& path, ByteView content, FileAccess access) {
-    const std::error_code error = WriteAndRename(path, content, access);
+std::error_code WriteFileSafely(const std::filesystem::path& path, ByteView content, FileAccess access,
+                                FileDurability durability) {
+    const std::error_code error = WriteAndRename(path, content, access, durability);
     // A tool writes with no world; a game's world hears of each result, so that a full disk is shown at once.
     if (World* world = World::CurrentOrNone()) world->Get<StorageWatch>().Note(path, error);
     return error;
+}
+
+std::filesystem::path SetAside(const std::filesystem::path& file) {
+    constexpr int kMostKept = 100;
+    for (int number = 1; number <= kMostKept; ++number) {
+        std::filesystem::path aside = file;
+        aside += ".damaged-" + std::to_string(number);
+        // A hard link never replaces what is there, so two starts at once cannot set the same name twice.
+        if (link(file.c_str(), aside.c_str()) == 0) {
+            unlink(file.c_str());
+            return aside;
+        }
+        if (errno != EEXIST) return {};
+    }
+    return {};
 }
 
 bool IsPlainFileName(std::string_view name) {

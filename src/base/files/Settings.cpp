@@ -60,6 +60,8 @@ Settings::Values Settings::Read(const std::filesystem::path& file) {
         const auto read = std::string_view(*text).substr(0, error.byte);
         const auto line = 1 + std::count(read.begin(), read.end(), '\n');
         throw std::runtime_error(fmt::format("{}:{}: this is not valid JSON", file.string(), line));
+    } catch (const nlohmann::json::exception&) {
+        throw std::runtime_error(fmt::format("{}: holds a number too large to read", file.string()));
     }
     if (!document.is_object()) throw std::runtime_error(fmt::format("{}: must hold a JSON object", file.string()));
     Values values;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "base/World.h"
 
@@ -12,6 +13,15 @@ public:
     /// Raised by each failed write until the player has been told, and again once a file that could not be written
     /// has been written since.
     Event<const std::error_code&> Failed;
+    /// Raised when a file of the game's own could not be read and was moved aside, with the name it now has.
+    Event<const std::filesystem::path&> Damaged;
+
+    /// Sets aside a file that could not be read, so that the next write does not cover it, and tells of it.
+    void NoteDamaged(const std::filesystem::path& file);
+    /// Where the damaged files of this run were set aside, for whoever comes to listen after they were found.
+    const std::vector<std::filesystem::path>& SetAsideFiles() const { return m_setAside; }
+    /// Whether the player has heard of them.
+    bool toldOfSetAside = false;
 
     /// What a write of `file` came to; `WriteFileSafely` tells the watch of the thread's world.
     void Note(const std::filesystem::path& file, const std::error_code& result);
@@ -25,4 +35,5 @@ private:
     bool m_told = false;
     /// The last that failed. A write elsewhere, maybe on another disk, says nothing of it.
     std::filesystem::path m_failedFile;
+    std::vector<std::filesystem::path> m_setAside;
 };

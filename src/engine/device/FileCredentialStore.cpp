@@ -4,17 +4,23 @@
 
 #include "base/Log.h"
 #include "base/files/Files.h"
+#include "base/files/StorageWatch.h"
 
 namespace {
 
 nlohmann::json Load(const std::filesystem::path& file) {
-    auto secrets = nlohmann::json::parse(ReadTextFile(file).value_or(""), nullptr, false);
-    return secrets.is_object() ? secrets : nlohmann::json::object();
+    const std::optional<std::string> text = ReadTextFile(file);
+    if (!text) return nlohmann::json::object();
+    auto secrets = nlohmann::json::parse(*text, nullptr, false);
+    if (secrets.is_object()) return secrets;
+    // Kept for whoever can mend it by hand, rather than covered by the next write.
+    StorageWatch::Instance().NoteDamaged(file);
+    return nlohmann::json::object();
 }
 
 bool Save(const std::filesystem::path& file, const nlohmann::json& secrets) {
     const std::string text = secrets.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
-    const std::error_code error = WriteFileSafely(file, AsBytes(text), FileAccess::OwnerOnly);
+    const std::error_code error = WriteFileSafely(file, AsBytes(text), FileAccess::OwnerOnly, FileDurability::Flushed);
     if (error) Log::Error("Cannot save the credentials to {}: {}", file.string(), error.message());
     return !error;
 }

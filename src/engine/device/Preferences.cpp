@@ -1,10 +1,49 @@
 #include "engine/device/Preferences.h"
 
+#include <cmath>
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "base/Log.h"
 #include "base/files/Files.h"
+#include "base/files/StorageWatch.h"
 #include "base/files/UserFolders.h"
+#include "base/text/Text.h"
+
+namespace {
+
+/// A number that no type of the preferences can hold, such as 1e300 for a float, is left out and reads as its
+/// fallback.
+std::optional<Preferences::Value> ValueOf(const nlohmann::json& value) {
+    if (value.is_number_integer()) {
+        if (value.is_number_unsigned() && value.get<uint64_t>() > uint64_t(INT64_MAX)) return std::nullopt;
+        return value.get<int64_t>();
+    }
+    if (value.is_number_float()) {
+        const double number = value.get<double>();
+        if (!std::isfinite(number) || std::abs(number) > std::numeric_limits<float>::max()) return std::nullopt;
+        return static_cast<float>(number);
+    }
+    if (value.is_string()) return value.get<std::string>();
+    return std::nullopt;
+}
+
+/// The file is written one key a line, so a line that reads as a key and its value is kept whatever the rest says.
+std::map<std::string, Preferences::Value, std::less<>> Salvage(std::string_view text) {
+    std::map<std::string, Preferences::Value, std::less<>> values;
+    for (std::string_view line : Split(text, "\n")) {
+        line = Trim(line);
+        if (line.ends_with(',')) line.remove_suffix(1);
+        if (!line.starts_with('"')) continue;
+        const auto entry = nlohmann::json::parse("{" + std::string(line) + "}", nullptr, false);
+        if (!entry.is_object() || entry.size() != 1) continue;
+        if (auto value = ValueOf(entry.begin().value())) values.insert_or_assign(entry.begin().key(), *value);
+    }
+    return values;
+}
+
+}  // namespace
 
 Preferences::Preferences() : Preferences(Service<UserFolders>().data / "preferences.json") {}
 
@@ -17,7 +56,13 @@ T Preferences::Get(std::string_view key, T fallback) const {
     return value ? *value : fallback;
 }
 
-int Preferences::GetInt(std::string_view key, int fallback) const { return Get(key, fallback); }
+int Preferences::GetInt(std::string_view key, int fallback) const {
+    const int64_t value = Get<int64_t>(key, fallback);
+    const bool fits = value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+    return fits ? static_cast<int>(value) : fallback;
+}
+
+int64_t Preferences::GetLong(std::string_view key, int64_t fallback) const { return Get(key, fallback); }
 
 float Preferences::GetFloat(std::string_view key, float fallback) const { return Get(key, fallback); }
 
@@ -27,7 +72,7 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
 
 bool Preferences::HasKey(std::string_view key) const { return m_values.contains(key); }
 
-void Preferences::SetInt(std::string_view key, int value) { Set(key, value); }
+void Preferences::SetInt(std::string_view key, int value) { Set(key, int64_t{value}); }
 
 void Preferences::SetFloat(std::string_view key, float value) { Set(key, value); }
 
@@ -54,13 +99,12 @@ void Preferences::Load() {
     if (!text) return;
     const auto document = nlohmann::json::parse(*text, nullptr, false);
     if (!document.is_object()) {
-        Log::Warning("{} is damaged; starting with no preferences", m_file.string());
+        m_values = Salvage(*text);
+        StorageWatch::Instance().NoteDamaged(m_file);
         return;
     }
     for (const auto& [key, value] : document.items()) {
-        if (value.is_number_integer()) m_values[key] = value.get<int>();
-        if (value.is_number_float()) m_values[key] = value.get<float>();
-        if (value.is_string()) m_values[key] = value.get<std::string>();
+        if (auto kept = ValueOf(value)) m_values.insert_or_assign(key, std::move(*kept));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -11,13 +12,15 @@
 /// The player's small settings, kept in the data folder of the world's `UserFolders`.
 ///
 /// Every change is written at once, and a kill during the write loses nothing. A key that is absent, or holds another
-/// type, reads as the fallback.
+/// type or a number out of the type's range, reads as the fallback. A damaged file is moved aside, and what can still
+/// be read of it, key by key, is kept.
 class Preferences : public Singleton<Preferences> {
 public:
     Preferences();
     explicit Preferences(std::filesystem::path file);
 
     int GetInt(std::string_view key, int fallback = 0) const;
+    int64_t GetLong(std::string_view key, int64_t fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0) const;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
     bool HasKey(std::string_view key) const;
@@ -28,9 +31,10 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-private:
-    using Value = std::variant<int, float, std::string>;
+    /// What one key holds.
+    using Value = std::variant<int64_t, float, std::string>;
 
+private:
     template <class T>
     T Get(std::string_view key, T fallback) const;
     void Set(std::string_view key, Value value);

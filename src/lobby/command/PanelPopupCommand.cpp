@@ -71,6 +71,12 @@ void PanelPopupCommand::OnWake() {
     }
     for (const Ref<SceneObject>& check : m_CheckBtnArray)
         check->OnClick(this, &PanelPopupCommand::OnClickCheckFunction);
+    m_BtnLicenseTest->OnClick(this, &PanelPopupCommand::OnClickLicenseTest);
+}
+
+void PanelPopupCommand::OnClickLicenseTest() {
+    // The profile belongs to the tackle screens, so it is asked for by name.
+    UIPopupPanelManager::PlayPopup(PanelRegistry::Instance().Get<UIPopupPanel>("PanelPopupProfile"));
 }
 
 void PanelPopupCommand::OnIn(bool) {

@@ -28,6 +28,8 @@ protected:
 
 private:
     void OnClickFunction(SceneObject& go);
+    /// Opens the profile.
+    void OnClickLicenseTest();
     void OnClickCheckFunction(SceneObject& go);
     void Send(eCheatType type, const std::vector<int32_t>& numbers);
 

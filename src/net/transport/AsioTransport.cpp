@@ -15,6 +15,7 @@
 #include "net/NetError.h"
 #include "net/Uri.h"
 #include "net/transport/MessagePipe.h"
+#include "net/wire/CMessage.h"
 
 namespace asio = boost::asio;
 using asio::use_awaitable;
@@ -55,7 +56,10 @@ public:
           m_uri(std::move(uri)),
           m_events(std::move(events)),
           m_openTimeout(openTimeout),
-          m_deadline(io) {}
+          m_deadline(io) {
+        // A larger message is refused as it comes, before it is gathered, and fails the socket like any bad frame.
+        pipe->stream.read_message_max(kLargestFrameSize);
+    }
 
     void Open() {
         const auto self = this->shared_from_this();

@@ -13,6 +13,11 @@ constexpr long kMostRedirects = 5;
 constexpr long kReceiveBufferSize = 512 * 1024;
 constexpr int kWaitMs = 100;
 
+bool IsHttps(const std::string& url) {
+    const auto uri = Uri::Parse(url);
+    return uri && uri->scheme == "https";
+}
+
 bool IsOnThisMachine(const std::string& url) {
     const auto uri = Uri::Parse(url);
     return uri && (uri->host == "127.0.0.1" || uri->host == "localhost");
@@ -94,6 +99,8 @@ private:
         Set(CURLOPT_PRIVATE, this);
         Set(CURLOPT_URL, request.url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
+        // A redirect may keep or raise the protocol, never lower it: what began private stays private.
+        Set(CURLOPT_REDIR_PROTOCOLS_STR, IsHttps(request.url) ? "https" : "http,https");
         Set(CURLOPT_FOLLOWLOCATION, 1L);
         Set(CURLOPT_MAXREDIRS, kMostRedirects);
         Set(CURLOPT_NOSIGNAL, 1L);
@@ -101,8 +108,10 @@ private:
         Set(CURLOPT_WRITEFUNCTION, &Receive);
         Set(CURLOPT_WRITEDATA, &m_response.body);
         Set(CURLOPT_CONNECTTIMEOUT_MS, Truncate<long>(request.timeout.TotalMilliseconds()));
-        Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+        Set(CURLOPT_LOW_SPEED_LIMIT, long{std::max(request.lowSpeed, 1)});
         Set(CURLOPT_LOW_SPEED_TIME, long{CeilToInt(request.timeout.TotalSeconds())});
+        if (request.totalLimit > TimeSpan())
+            Set(CURLOPT_TIMEOUT_MS, Truncate<long>(request.totalLimit.TotalMilliseconds()));
         if (IsOnThisMachine(request.url)) Set(CURLOPT_PROXY, "");
 
         for (const auto& [name, value] : request.headers) {

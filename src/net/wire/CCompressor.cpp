@@ -10,6 +10,7 @@ namespace {
 constexpr size_t kHeaderSize = 8;
 /// No LZ4 block grows by more than this when it is decoded.
 constexpr uint64_t kLargestRatio = 255;
+constexpr const char* kTooLarge = "the plain size is larger than the protocol allows";
 constexpr const char* kCorrupted = "inputBuffer size is invalid or has been corrupted";
 
 }  // namespace
@@ -37,6 +38,7 @@ Bytes CCompressor::Decompress(ByteView data) {
     const ByteView stored = reader.Take(storedSize);
     if (storedSize >= plainSize) return {stored.begin(), stored.end()};
     if (plainSize > kLargestRatio * storedSize || plainSize > LZ4_MAX_INPUT_SIZE) throw NetError(kCorrupted);
+    if (plainSize > LargestPlainSize(data.size())) throw NetError(kTooLarge);
 
     Bytes plain(plainSize);
     const int decoded = LZ4_decompress_safe(AsText(stored).data(), reinterpret_cast<char*>(plain.data()),

@@ -9,6 +9,7 @@ CMessage::CMessage(EProtocolID id) : m_header{.ProtocolID = id, .Option = EOptio
 
 CMessage::CMessage(ByteView frame) {
     if (frame.empty()) throw NetError("data is null or empty");
+    if (frame.size() > kLargestFrameSize) throw NetError("the frame is larger than the protocol allows");
     ByteReader reader(frame);
     m_header.SequenceNum = reader.Read<int64_t>();
     m_header.ProtocolID = reader.Read<EProtocolID>();

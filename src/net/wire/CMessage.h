@@ -5,6 +5,10 @@
 #include "net/ProtocolData.h"
 #include "net/wire/CBinaryConverter.h"
 
+/// The largest frame that a client takes from its socket: a bulk at the largest size that a session may agree on,
+/// encrypted, with room to spare for a record of the game that travels alone.
+constexpr size_t kLargestFrameSize = 512 * 1024;
+
 /// A record that is encoded but not yet framed. Any record converts to it.
 struct EncodedRecord {
     template <ProtocolData Record>

@@ -41,19 +41,64 @@ inline void WriteCount(ByteWriter& writer, size_t count) {
     writer.Write(static_cast<int32_t>(count));
 }
 
-/// Every element takes at least a byte, so a count beyond the remaining bytes is a lie that must not be allocated for.
-inline size_t CheckedCount(int32_t count, const ByteReader& reader) {
-    const auto size = static_cast<size_t>(std::max(count, 0));
-    if (size > reader.GetRemainSize()) throw NetError("a count is larger than the remaining bytes");
-    return size;
-}
-inline size_t ReadCount(ByteReader& reader) { return CheckedCount(reader.Read<int32_t>(), reader); }
-
 template <class T>
 concept PlainValue = std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, Decimal>;
 
 template <class T>
 concept Described = boost::describe::has_describe_members<T>::value;
+
+/// The fewest bytes that a value of the type takes on the wire: an absent record its presence byte, a list its count.
+template <class T>
+struct LeastSize {
+    static constexpr size_t value = sizeof(int32_t);
+};
+template <PlainValue T>
+struct LeastSize<T> {
+    static constexpr size_t value = sizeof(T);
+};
+template <>
+struct LeastSize<bool> {
+    static constexpr size_t value = 1;
+};
+template <>
+struct LeastSize<char16_t> {
+    static constexpr size_t value = 1;
+};
+template <>
+struct LeastSize<DateTime> {
+    static constexpr size_t value = sizeof(int64_t);
+};
+template <class T>
+struct LeastSize<std::optional<T>> {
+    static constexpr size_t value = 1;
+};
+template <class T>
+struct LeastSize<std::shared_ptr<T>> {
+    static constexpr size_t value = 1;
+};
+template <Described Record>
+struct LeastSize<Record> {
+    static constexpr size_t value = [] {
+        size_t sum = 0;
+        boost::mp11::mp_for_each<boost::describe::describe_members<Record, boost::describe::mod_public>>(
+            [&](auto field) { sum += LeastSize<std::remove_cvref_t<decltype(Record{}.*field.pointer)>>::value; });
+        return sum;
+    }();
+};
+
+/// A count of elements that the remaining bytes cannot hold, even at each element's least size, is a lie that must
+/// not be allocated for.
+inline size_t CheckedCount(int32_t count, const ByteReader& reader, size_t leastSize = 1) {
+    const auto size = static_cast<size_t>(std::max(count, 0));
+    if (size > reader.GetRemainSize() / std::max<size_t>(leastSize, 1)) {
+        throw NetError("a count is larger than the remaining bytes can hold");
+    }
+    return size;
+}
+template <class Element>
+size_t ReadCount(ByteReader& reader) {
+    return CheckedCount(reader.Read<int32_t>(), reader, LeastSize<Element>::value);
+}
 
 template <PlainValue T>
 struct Codec<T> {
@@ -137,22 +182,31 @@ struct ListWriter {
 template <class T>
 struct Codec<std::vector<T>> : ListWriter {
     static void Read(ByteReader& reader, std::vector<T>& list) {
-        list.resize(ReadCount(reader));
+        list.resize(ReadCount<T>(reader));
         for (T& element : list) CBinaryConverter::Read(reader, element);
     }
 };
 
-/// Allocation is most of the time that decoding takes, so the records of one list share one block.
+/// Allocation is most of the time that decoding takes, so the records of one list share one block. It is as large as
+/// the remaining bytes can fill with present records: an absent one costs only its place in the list.
 template <class Record>
 struct Codec<std::vector<std::shared_ptr<Record>>> : ListWriter {
     static void Read(ByteReader& reader, std::vector<std::shared_ptr<Record>>& list) {
-        list.resize(ReadCount(reader));
+        list.resize(ReadCount<std::shared_ptr<Record>>(reader));
         if (list.empty()) return;
-        const auto block = std::make_shared<Record[]>(list.size());
-        for (size_t i = 0; i < list.size(); ++i) {
+        const size_t present = reader.GetRemainSize() / (1 + LeastSize<Record>::value);
+        const size_t blockSize = std::min(list.size(), std::max<size_t>(present, 1));
+        const auto block = std::make_shared<Record[]>(blockSize);
+        size_t used = 0;
+        for (std::shared_ptr<Record>& element : list) {
             if (!ReadPresence(reader)) continue;
-            CBinaryConverter::Read(reader, block[i]);
-            list[i] = std::shared_ptr<Record>(block, &block[i]);
+            // Only a record cut short by the end of the bytes can overrun the block, and after it all are absent.
+            if (used == blockSize) {
+                CBinaryConverter::Read(reader, *(element = std::make_shared<Record>()));
+                continue;
+            }
+            CBinaryConverter::Read(reader, block[used]);
+            element = std::shared_ptr<Record>(block, &block[used++]);
         }
     }
 };
@@ -167,7 +221,8 @@ struct Codec<OrderedMap<Key, Value>> {
         }
     }
     static void Read(ByteReader& reader, OrderedMap<Key, Value>& map) {
-        for (size_t count = ReadCount(reader); count > 0; --count) {
+        const size_t leastEntry = LeastSize<Key>::value + LeastSize<Value>::value;
+        for (size_t count = CheckedCount(reader.Read<int32_t>(), reader, leastEntry); count > 0; --count) {
             Key key{};
             CBinaryConverter::Read(reader, key);
             const auto [entry, isNew] = map.try_emplace(key);

@@ -1,4 +1,5 @@
 #include "base/files/Files.h"
+#include "base/files/StorageWatch.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/device/FileCredentialStore.h"
 #include "engine/device/Preferences.h"
@@ -26,7 +27,7 @@ TEST_F(Devices, ATouchShowsEachOfItsPhasesInAFrameOfItsOwn) {
     EXPECT_TRUE(input.Touches().empty());
 }
 
-TEST_F(Devices, PreferencesOutliveTheGameAndADamagedFileIsEmpty) {
+TEST_F(Devices, PreferencesOutliveTheGameAndANumberOutOfRangeReadsAsItsFallback) {
     Preferences::Instance().SetInt("count", 3);
     Preferences::Instance().SetFloat("volume", 1);
     const Preferences next;
@@ -34,8 +35,44 @@ TEST_F(Devices, PreferencesOutliveTheGameAndADamagedFileIsEmpty) {
     EXPECT_EQ(next.GetFloat("volume", -1), 1);
     EXPECT_EQ(next.GetString("count", "other type"), "other type");
 
-    ASSERT_FALSE(WriteFileSafely(folders.data / "preferences.json", AsBytes("{\"count")));
+    const std::filesystem::path file = folders.data / "preferences.json";
+    ASSERT_FALSE(WriteFileSafely(file, AsBytes(R"({"SoundSfx": 1e300, "Huge": -1e39, "Id": 12345678901})")));
+    const Preferences odd;
+    EXPECT_EQ(odd.GetFloat("SoundSfx", 0.5f), 0.5f);
+    EXPECT_EQ(odd.GetFloat("Huge", 0.5f), 0.5f);
+    EXPECT_EQ(odd.GetInt("Id", 7), 7);
+    EXPECT_EQ(odd.GetLong("Id"), 12345678901);
+}
+
+TEST_F(Devices, ADamagedPreferencesFileIsSetAsideAndWhatCanBeReadOfItIsKept) {
+    const std::filesystem::path file = folders.data / "preferences.json";
+    std::vector<std::filesystem::path> told;
+    StorageWatch::Instance().Damaged.Add([&](const std::filesystem::path& aside) { told.push_back(aside); });
+    // Cut short by a full disk or a crash of the device, in the middle of a key.
+    const std::string cut = "{\n  \"count\": 3,\n  \"volume\": 0.5,\n  \"name\": \"Fis";
+    ASSERT_FALSE(WriteFileSafely(file, AsBytes(cut)));
+    Preferences first;
+    EXPECT_EQ(first.GetInt("count"), 3);
+    EXPECT_EQ(first.GetFloat("volume"), 0.5f);
+    EXPECT_FALSE(first.HasKey("name"));
+    first.SetInt("count", 4);
+    EXPECT_EQ(ReadTextFile(folders.data / "preferences.json.damaged-1"), cut);
+
+    ASSERT_FALSE(WriteFileSafely(file, AsBytes("not json at all")));
     EXPECT_FALSE(Preferences().HasKey("count"));
+    EXPECT_EQ(ReadTextFile(folders.data / "preferences.json.damaged-1"), cut) << "an older damaged file is kept";
+    EXPECT_EQ(ReadTextFile(folders.data / "preferences.json.damaged-2"), "not json at all");
+    EXPECT_EQ(told.size(), 2u);
+}
+
+TEST_F(Devices, ADamagedCredentialsFileIsSetAsideRatherThanCoveredByTheNextSecret) {
+    const std::filesystem::path file = folders.data / "credentials.json";
+    ASSERT_FALSE(WriteFileSafely(file, AsBytes("{\"ataccount\": \"{\\\"PID")));
+    FileCredentialStore store(folders.data);
+    EXPECT_FALSE(store.Read("ataccount"));
+    ASSERT_TRUE(store.Write("other", "secret"));
+    EXPECT_EQ(store.Read("other"), "secret");
+    EXPECT_TRUE(std::filesystem::exists(folders.data / "credentials.json.damaged-1"));
 }
 
 TEST_F(Devices, CredentialsAreForTheUserAlone) {

@@ -4,6 +4,7 @@
 
 #include "base/Log.h"
 #include "base/files/Files.h"
+#include "base/files/StorageWatch.h"
 #include "protocol/platform/PlatformCallbacks.h"
 
 namespace {
@@ -18,9 +19,14 @@ nlohmann::json ToJson(const InAppStore::Purchase& purchase) {
             {"payload", purchase.developerPayload}};
 }
 
+std::string TextOf(const nlohmann::json& entry, const char* key) {
+    const auto found = entry.find(key);
+    return found != entry.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
 InAppStore::Purchase FromJson(const nlohmann::json& entry) {
-    return {entry.value("productID", ""), entry.value("originalJson", ""), entry.value("signature", ""),
-            entry.value("orderID", ""), entry.value("payload", "")};
+    return {TextOf(entry, "productID"), TextOf(entry, "originalJson"), TextOf(entry, "signature"),
+            TextOf(entry, "orderID"), TextOf(entry, "payload")};
 }
 
 }  // namespace
@@ -31,10 +37,17 @@ void LocalInAppStore::Load() {
     const std::optional<std::string> text = ReadTextFile(m_file);
     if (!text) return;
     const nlohmann::json file = nlohmann::json::parse(*text, nullptr, false);
-    if (!file.is_object()) return;
-    m_orders = file.value("orders", 0);
-    if (file.contains("owned") && file["owned"].is_array()) {
-        for (const nlohmann::json& entry : file["owned"]) m_owned.push_back(FromJson(entry));
+    if (!file.is_object()) {
+        // The purchases in it are paid for: kept for whoever can mend it, rather than covered by the next write.
+        StorageWatch::Instance().NoteDamaged(m_file);
+        return;
+    }
+    if (const auto orders = file.find("orders"); orders != file.end() && orders->is_number_integer())
+        m_orders = orders->get<int>();
+    if (const auto owned = file.find("owned"); owned != file.end() && owned->is_array()) {
+        for (const nlohmann::json& entry : *owned) {
+            if (entry.is_object()) m_owned.push_back(FromJson(entry));
+        }
     }
 }
 
@@ -42,7 +55,7 @@ void LocalInAppStore::Save() const {
     nlohmann::json owned = nlohmann::json::array();
     for (const Purchase& purchase : m_owned) owned.push_back(ToJson(purchase));
     const std::string text = nlohmann::json{{"orders", m_orders}, {"owned", owned}}.dump();
-    if (WriteFileSafely(m_file, AsBytes(text), FileAccess::OwnerOnly))
+    if (WriteFileSafely(m_file, AsBytes(text), FileAccess::OwnerOnly, FileDurability::Flushed))
         Log::Error("the store's purchases could not be kept");
 }
 

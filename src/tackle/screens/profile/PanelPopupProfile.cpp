@@ -1,0 +1,70 @@
+#include "tackle/screens/profile/PanelPopupProfile.h"
+
+#include "engine/ui/widgets/Toggle.h"
+#include "quests/QuestManager.h"
+#include "tackle/screens/licence/UILicenseTabSlot.h"
+#include "tackle/screens/profile/UIProfileInfoTabSlot.h"
+
+void PanelPopupProfile::Bind(Binder& bind) {
+    UIPopupPanel::Bind(bind);
+    bind(FIELD(BtnClose), FIELD(m_UILicenseTabSlot), FIELD(m_UIProfileInfoTabSlot), FIELD(m_TabInfo),
+         FIELD(m_TabLicense), FIELD(m_TabAchievement));
+}
+
+void PanelPopupProfile::OnWake() {
+    BtnClose->OnClick(this, &PanelPopupProfile::OutNow);
+    m_TabInfo->Object().OnClick(this, &PanelPopupProfile::OnClickTabInfo);
+    m_TabLicense->Object().OnClick(this, &PanelPopupProfile::OnClickTabLicense);
+    m_TabAchievement->Object().OnClick(this, &PanelPopupProfile::OnClickTabAchievement);
+}
+
+void PanelPopupProfile::OnIn(bool isFirstCall) {
+    m_UILicenseTabSlot->OnIn(isFirstCall);
+    m_UIProfileInfoTabSlot->OnIn(isFirstCall);
+    InitTap();
+}
+
+void PanelPopupProfile::OnOut() {
+    m_UILicenseTabSlot->OnOut();
+    m_UIProfileInfoTabSlot->OnOut();
+    QuestManager::Instance().OpenQuestPopup(true);
+}
+
+void PanelPopupProfile::InitTap() {
+    m_TabInfo->SetValue(false, false);
+    m_TabLicense->SetValue(true, false);
+    m_TabAchievement->SetValue(false, false);
+    m_eCurProfileTab = eProfileTab::License;
+    OnTabLicense();
+}
+
+void PanelPopupProfile::SetTap(eProfileTab tab) {
+    if (tab == eProfileTab::Info) OnTabInfo();
+    if (tab == eProfileTab::License) OnTabLicense();
+}
+
+void PanelPopupProfile::OnTabInfo() {
+    m_UIProfileInfoTabSlot->OnTab(true);
+    m_UILicenseTabSlot->OnTab(false);
+}
+
+void PanelPopupProfile::OnTabLicense() {
+    m_UIProfileInfoTabSlot->OnTab(false);
+    m_UILicenseTabSlot->OnTab(true);
+}
+
+void PanelPopupProfile::OnClickTabInfo() {
+    m_eCurProfileTab = eProfileTab::Info;
+    OnTabInfo();
+}
+
+void PanelPopupProfile::OnClickTabLicense() {
+    m_eCurProfileTab = eProfileTab::License;
+    OnTabLicense();
+}
+
+// The achievement tab has no content yet: the tab on screen stays, and so does its mark.
+void PanelPopupProfile::OnClickTabAchievement() {
+    m_eCurProfileTab = eProfileTab::Achievement;
+    m_TabAchievement->SetValue(false, false);
+}

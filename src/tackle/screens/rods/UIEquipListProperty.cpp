@@ -1,0 +1,57 @@
+#include "tackle/screens/rods/UIEquipListProperty.h"
+
+#include "assets/ResourceManager.h"
+#include "core/util/UIUtility.h"
+#include "engine/ui/widgets/Label.h"
+#include "engine/ui/widgets/TextureWidget.h"
+#include "refdata/tables/CReferenceManager.h"
+
+void UIEquipListProperty::Bind(Binder& bind) {
+    bind(FIELD(m_IconTexture), FIELD(m_LabelLv), FIELD(m_LevelBack), FIELD(m_SelectObj), FIELD(m_NoneObj),
+         FIELD(m_CheckLineYellow), FIELD(m_CheckLineBlack), FIELD(m_EquipUseObj), FIELD(m_EquipSelectUseObj));
+}
+
+void UIEquipListProperty::OnWake() { Object().OnClick(this, &UIEquipListProperty::OnClickFunction); }
+
+void UIEquipListProperty::SetEquip(const EquipManager::Rod& rod, int index, ClickAction action) {
+    if (!rod) return;
+    m_Equipinfo = rod;
+    const CRefEquip* row = CReferenceManager::Instance().FindRefEquip(rod->RefID);
+    if (row && !row->AssetID.empty()) {
+        ResourceManager::AssetBundleLoad(row->AssetID, AssetEnum::RodIcon,
+                                         {this, &UIEquipListProperty::OnLoadAssetBundle});
+    }
+    m_Myindex = index;
+    SetEquipActive(false);
+    m_CheckLineYellow->SetActive(IsMyRod());
+    m_LabelLv->SetText(std::to_string(rod->Level));
+    m_LevelBack->SetSpriteName(UIUtility::GetLevelBackGradeName(rod->Grade));
+    m_ClickAction = std::move(action);
+}
+
+void UIEquipListProperty::SetEquipActive(bool active) {
+    if (!m_Equipinfo) return;
+    const bool carried = EquipManager::Instance().isEquip(m_Equipinfo->ID);
+    m_SelectObj->SetActive(active);
+    m_NoneObj->SetActive(!active);
+    m_CheckLineBlack->SetActive(active && !IsMyRod());
+    if (active) {
+        m_EquipUseObj->SetActive(false);
+        m_EquipSelectUseObj->SetActive(carried);
+    } else {
+        // The highlighted mark sits inside the highlight, so it goes with it.
+        m_EquipUseObj->SetActive(carried);
+    }
+}
+
+bool UIEquipListProperty::IsMyRod() const {
+    return m_Equipinfo && EquipManager::Instance().MyLureInfo()->LinkedEquipID == m_Equipinfo->ID;
+}
+
+void UIEquipListProperty::OnClickFunction(SceneObject& go) {
+    if (&go == &Object() && m_Equipinfo) m_ClickAction(m_Equipinfo, m_Myindex);
+}
+
+void UIEquipListProperty::OnLoadAssetBundle(const LoadedAsset& loaded) {
+    m_IconTexture->SetTexture(loaded.AsTexture());
+}
