@@ -10,7 +10,7 @@ Game::Game(GameServer& server, Scenarios& scenarios, const Clock& clock, const s
     : m_realm{m_tables, scenarios, clock, Database(dataFolder.empty() ? dataFolder : dataFolder / "accounts.sqlite"),
               seed},
       m_desk(server, m_realm) {
-    for (const char* name : {"gdpr", "linked-elsewhere", "refuse-cast", "tackle", "two-taps", "veteran"})
+    for (const char* name : {"gdpr", "linked-elsewhere", "refuse-cast", "shop", "tackle", "two-taps", "veteran"})
         scenarios.Declare(name);
     AddCommandRules(m_desk);
     AddFishingRules(m_desk);

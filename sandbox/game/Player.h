@@ -41,6 +41,8 @@ struct Player {
     void MakeVeteran();
     /// Adds tackle in every state that the tackle screens show: see `Player.cpp`.
     void MakeTackleOwner();
+    /// The shop's day: the curation sells cards of an owned lure for coins and of a new one for gold bars.
+    void MakeShopper();
 
     void Grant(EItemType type, int32_t key, int32_t amount);
     void Pay(ECostType currency, int64_t price);

@@ -100,6 +100,8 @@ public:
     Event<bool> ShopScreenWanted;
     /// A booster of a bundle was tapped: the bundle's buy popup is to open on it.
     Event<const CRefShopProduct&> BoosterBundleWanted;
+    /// A slot of the lure curation was tapped: the lure buy popup is to open on it.
+    Event<const CCurationSlotInfo&> CurationWanted;
 
 private:
     void OnAwake() override;

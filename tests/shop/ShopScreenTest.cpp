@@ -12,13 +12,14 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::Pair;
 
-// The design tables' sections: boosters (30, two bundles), gold bars for the store (10) and coins for gold bars (20).
-constexpr int kBoosters = 30, kGoldBars = 10, kCoins = 20;
+// The design tables' sections: the lure curation (40), boosters (30, two bundles), gold bars for the store (10) and
+// coins for gold bars (20).
+constexpr int kBoosters = 30, kGoldBars = 10, kCoins = 20, kCuration = 40;
 constexpr int kLureThree = 3001, kLengthThree = 3004;
 constexpr int kGoldBarsOnce = 1003, kCoinsLimited = 2003;
 
 struct ShopScreenTest : ScreenFixture {
-    ShopScreenTest() : ScreenFixture("veteran") {}
+    ShopScreenTest() : ScreenFixture("veteran,shop") {}
 
     /// Opens the shop as the Shop tab does, or as the top bar's buttons do on a section type.
     PanelShop& OpenShop(ESectionType type = ESectionType::NONE) {
@@ -52,7 +53,7 @@ struct ShopScreenTest : ScreenFixture {
 TEST_F(ShopScreenTest, TheShopTabBuildsEachSectionOnSaleWithABundleAsOneItem) {
     PanelShop& shop = OpenShop();
     ASSERT_TRUE(shop.ActiveSelf());
-    EXPECT_EQ(shop.Sections().size(), 3U);
+    EXPECT_EQ(shop.Sections().size(), 4U);
     // A bundle shows as the product that sorts first, behind the button that opens its buy popup.
     EXPECT_THAT(Items(Section(shop, kBoosters)), ElementsAre(Pair(kLureThree, ""), Pair(kLengthThree, "")));
     EXPECT_TRUE(Shows(Section(shop, kBoosters), kLureThree, "m_GoldBtn"));
@@ -100,6 +101,23 @@ TEST_F(ShopScreenTest, TheCoinButtonOpensTheShopScrolledToItsSection) {
     OpenShop(ESectionType::COIN_SHOP);
     ASSERT_TRUE(shop.ActiveSelf());
     EXPECT_GT(view->Offset().y, 0);
+}
+
+TEST_F(ShopScreenTest, TheCurationSellsItsSlotsPricedForWhetherTheLureIsOwned) {
+    const auto& info = ShopManager::Instance().CurationInfo();
+    ASSERT_TRUE(info);
+    ASSERT_EQ(info->SlotInfos.size(), 2U);
+    PanelShop& shop = OpenShop(ESectionType::CURATION);
+    UIShopSection& curation = Section(shop, kCuration);
+    ASSERT_EQ(curation.CurationItems().size(), 2U);
+    EXPECT_TRUE(curation.CurationItems()[0]->Object().Find("m_CoinBtn")->ActiveSelf());
+    EXPECT_TRUE(curation.CurationItems()[1]->Object().Find("m_GoldBtn")->ActiveSelf());
+    // Three cards at 100 coins: 300 when the lure is owned, 500 with a new-fish multiplier of 3 when it is not.
+    EXPECT_EQ(UISectionItemProperty::CurationPrice(100, 3, true, 3), 300);
+    EXPECT_EQ(UISectionItemProperty::CurationPrice(100, 3, false, 3), 500);
+
+    TapOn(*curation.CurationItems()[0]->Object().Find("m_CoinBtn"));
+    EXPECT_TRUE(PanelRegistry::Instance().Get<UIPopupPanel>("PanelPopupLureBuy")->ActiveSelf());
 }
 
 TEST_F(ShopScreenTest, TheCountdownShowsItsTwoLargestUnits) {

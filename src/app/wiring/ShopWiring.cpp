@@ -19,6 +19,7 @@
 #include "shop/ShopManager.h"
 #include "shop/screens/PanelShop.h"
 #include "tackle/screens/PanelPopupBoosterBuy.h"
+#include "tackle/screens/PanelPopupLureBuy.h"
 
 namespace {
 
@@ -138,7 +139,8 @@ void FeedPushes(PushManager::Sources& sources) {
     };
 }
 
-/// The shop's screen follows the lobby's shop page, and its booster bundles open the tackle's buy popup.
+/// The shop's screen follows the lobby's shop page, and its booster bundles and curation slots open the tackle's
+/// buy popups.
 void OpenScreens(ShopManager& shop) {
     shop.ShopScreenWanted.Add([](bool isActive) {
         const Ref<PanelShop> screen = PanelRegistry::Instance().Get<PanelShop>();
@@ -151,6 +153,11 @@ void OpenScreens(ShopManager& shop) {
     shop.BoosterBundleWanted.Add([](const CRefShopProduct& product) {
         const Ref<PanelPopupBoosterBuy> popup = PanelRegistry::Instance().Get<PanelPopupBoosterBuy>();
         popup->m_ProductInfo = &product;
+        UIPopupPanelManager::PlayPopup(popup);
+    });
+    shop.CurationWanted.Add([](const CCurationSlotInfo& slot) {
+        const Ref<PanelPopupLureBuy> popup = PanelRegistry::Instance().Get<PanelPopupLureBuy>();
+        popup->SetCuration(slot);
         UIPopupPanelManager::PlayPopup(popup);
     });
 }

@@ -35,6 +35,7 @@ PanelShop::Placement PanelShop::PlacementOf(ESectionType type) {
         case ESectionType::COIN_SHOP: return {4, 1};
         case ESectionType::BOOSTER_SHOP: return {3, 2};
         case ESectionType::PACK_SHOP: return {2, 3};
+        case ESectionType::CURATION: return {1, 4};
         default: return {};
     }
 }
@@ -120,9 +121,13 @@ void PanelShop::OnSectionTabChange(ESectionType type) {
 
 bool PanelShop::IsOnSale(const CRefShopSection& row, const RowList<CRefShopProduct>* products) {
     const ShopManager& shop = ShopManager::Instance();
-    if (!shop.IsSectionClientVersen(row) || !products || products->empty() || row.OnOff == 0) return false;
+    const bool isCuration = static_cast<ESectionType>(row.SectionType) == ESectionType::CURATION;
+    const bool hasProducts = products && !products->empty();
+    if (!shop.IsSectionClientVersen(row) || (!hasProducts && !isCuration) || row.OnOff == 0) return false;
     if (row.ActiveMapID != 0 && row.ActiveMapID != AccountManager::Instance().MaxUnLockMap()) return false;
     if (!shop.ShopTimeCheck(row.SalesType, row.SalesStart, row.SalesEnd)) return false;
+    // The curation sells the lures of its slots rather than products.
+    if (isCuration) return shop.CurationInfo() && !shop.CurationInfo()->SlotInfos.empty();
     // At least one product must be on sale.
     return std::ranges::any_of(*products, [&](const CRefShopProduct* p) { return shop.IsProductItemOn(*p, false); });
 }

@@ -8,13 +8,15 @@
 #include "engine/ui/widgets/Sprite.h"
 #include "engine/ui/widgets/TextureWidget.h"
 #include "refdata/DataManager.h"
+#include "refdata/tables/CReferenceManager.h"
 #include "shop/ShopManager.h"
 #include "tackle/EquipManager.h"
+#include "views/UIUtilityTables.h"
 
 void UISectionItemProperty::Bind(Binder& bind) {
     bind(FIELD(m_NameLabel), FIELD(m_CountLabel), FIELD(m_PurchaseLabel), FIELD(m_IconTexture), FIELD(m_TagIcon),
-         FIELD(m_CoinBtn), FIELD(m_GoldBtn), FIELD(m_IapBtn), FIELD(m_CoinPrice), FIELD(m_GoldPrice),
-         FIELD(m_IapPrice));
+         FIELD(m_CoinBtn), FIELD(m_GoldBtn), FIELD(m_IapBtn), FIELD(m_CoinPrice), FIELD(m_GoldPrice), FIELD(m_IapPrice),
+         FIELD(m_SoldOut));
 }
 
 void UISectionItemProperty::OnWake() {
@@ -25,12 +27,60 @@ void UISectionItemProperty::OnWake() {
 
 void UISectionItemProperty::InitItem(const CRefShopProduct& product) {
     m_ProductInfo = &product;
+    m_CurationInfo.reset();
+    m_IsSoldOut = false;
+    m_SoldOut->SetActive(false);
     SetPriceButtons(product);
     const std::string tag = ShopManager::ShopitemTag(static_cast<ShopManager::ShopTagType>(product.SalesType));
     m_TagIcon->SetActive(!tag.empty());
     if (!tag.empty()) m_TagIcon->SetSpriteName(tag);
     SetPurchaseLeft(product);
     SetPicture(product);
+}
+
+int64_t UISectionItemProperty::CurationPrice(int unit, int cards, bool isOwned, int newFishMultiplier) {
+    return int64_t{unit} * (isOwned ? cards : cards + newFishMultiplier - 1);
+}
+
+void UISectionItemProperty::InitCurationItem(const CCurationSlotInfo& slot) {
+    m_ProductInfo = nullptr;
+    m_CurationInfo = slot;
+    m_TagIcon->SetActive(false);
+    m_PurchaseLabel->SetActive(false);
+    m_IapBtn->SetActive(false);
+    const CRefFish* fish = DataManager::Instance().GetFishInfo(slot.LureID);
+    const CRefCuration* price = fish ? CReferenceManager::Instance().FindRefCuration(fish->Grade) : nullptr;
+    if (!fish || !price) return;
+    m_NameLabel->SetText(Localize(fish->Name));
+    m_IconTexture->SetActive(false);
+    AssetEnum type = AssetEnum::None;
+    std::string assetID;
+    bool showsLevel = false;
+    if (UIUtility::GetFishIconAsset(fish, type, assetID, showsLevel))
+        ResourceManager::AssetBundleLoad(assetID, type, {this, &UISectionItemProperty::OnLoadIcon});
+    m_IsSoldOut = slot.IsPurchased;
+    m_SoldOut->SetActive(m_IsSoldOut);
+    if (m_IsSoldOut) {
+        m_CoinBtn->SetActive(false);
+        m_GoldBtn->SetActive(false);
+        m_CountLabel->SetText("");
+        return;
+    }
+    m_CountLabel->SetText(fmt::format("X{}", slot.Amount));
+    const bool isCoin = slot.CostType == ECostType::COIN;
+    const bool isOwned = static_cast<bool>(EquipManager::Instance().GetLureInfo(fish->FishID));
+    m_CoinBtn->SetActive(isCoin);
+    m_GoldBtn->SetActive(!isCoin);
+    const int unit = isCoin ? price->CoinPrice : price->GoldbarPrice;
+    const int64_t total = CurationPrice(unit, slot.Amount, isOwned, price->NewFishMultiplier);
+    (isCoin ? m_CoinPrice : m_GoldPrice)->SetText(fmt::format("{}", total));
+}
+
+void UISectionItemProperty::OnLoadIcon(const LoadedAsset& loaded) {
+    if (auto texture = loaded.AsTexture()) {
+        m_IconTexture->SetTexture(std::move(texture));
+        m_IconTexture->SetActive(true);
+    }
 }
 
 void UISectionItemProperty::SetPriceButtons(const CRefShopProduct& product) {
@@ -99,6 +149,10 @@ void UISectionItemProperty::SetPicture(const CRefShopProduct& product) {
 }
 
 void UISectionItemProperty::OnClickFunction(SceneObject&) {
+    if (m_CurationInfo) {
+        if (!m_IsSoldOut) ShopManager::Instance().CurationWanted(*m_CurationInfo);
+        return;
+    }
     if (!m_ProductInfo) return;
     const CRefShopProduct& product = *m_ProductInfo;
     ShopManager& shop = ShopManager::Instance();

@@ -31,6 +31,11 @@ void UIShopSection::SetSection(const CRefShopSection* row, const RowList<CRefSho
     m_Title->SetText(Localize(row->SectionName));
     m_Desc->SetText(row->DescKey.empty() ? std::string() : Localize(row->DescKey));
     m_Desc->SetActive(!row->DescKey.empty());
+    if (static_cast<ESectionType>(row->SectionType) == ESectionType::CURATION) {
+        SetCurationItems();
+        m_ItemParent->Reposition();
+        return;
+    }
     if (!m_ItemParent || !m_ItemTemplate || !products || products->empty()) return;
     SetCountdown(*row);
     SetProductGrid(*products);
@@ -72,6 +77,28 @@ int UIShopSection::SetProductGrid(RowList<CRefShopProduct> products) {
         ++shown;
     }
     return shown;
+}
+
+int UIShopSection::SetCurationItems() {
+    const std::shared_ptr<CPlayerCurationInfo>& info = ShopManager::Instance().CurationInfo();
+    if (!info) return 0;
+    StartCountdown(info->NextResetTime);
+    m_TimeFrame->SetActive(true);
+    const size_t count = info->SlotInfos.size();
+    for (size_t slot = 0; slot < count; ++slot) {
+        if (slot >= m_CurationItems.size()) {
+            m_ItemTemplate->SetActive(true);
+            m_CurationItems.push_back(Scene::Instance().Instantiate(m_ItemTemplate, m_ItemParent->Object()));
+            m_ItemTemplate->SetActive(false);
+        }
+        const Ref<UISectionItemProperty>& item = m_CurationItems[slot];
+        item->Object().SetName(fmt::format(fmt::runtime(kItemName), slot + 1));
+        item->SetActive(true);
+        // A slot without a lure keeps the template's look.
+        if (info->SlotInfos[slot]->LureID > 0) item->InitCurationItem(*info->SlotInfos[slot]);
+    }
+    for (size_t slot = count; slot < m_CurationItems.size(); ++slot) m_CurationItems[slot]->SetActive(false);
+    return static_cast<int>(count);
 }
 
 void UIShopSection::SetCountdown(const CRefShopSection& row) {

@@ -25,6 +25,7 @@ public:
     const CRefShopSection* Row() const { return m_SectionInfo; }
     /// The marker at the section's top, which the shop scrolls to.
     Ref<SceneObject> TopMarker() const { return m_TrTopBlack; }
+    const Refs<UISectionItemProperty>& CurationItems() const { return m_CurationItems; }
     /// The items by product id.
     const std::map<int, Ref<UISectionItemProperty>>& Items() const { return m_DicItem; }
     /// The countdown's text, empty when none runs.
@@ -37,12 +38,16 @@ private:
     void OnWake() override;
     /// Returns how many items are shown.
     int SetProductGrid(RowList<CRefShopProduct> products);
+    /// Returns the number of slots.
+    int SetCurationItems();
     void SetCountdown(const CRefShopSection& row);
     void StartCountdown(DateTime end);
     Routine SectionEndTime(DateTime end);
 
     const CRefShopSection* m_SectionInfo = nullptr;
     std::map<int, Ref<UISectionItemProperty>> m_DicItem;
+    /// The curation's items, reused by slot.
+    Refs<UISectionItemProperty> m_CurationItems;
     RoutineHandle m_coEndTime;
 
     Ref<Label> m_Title, m_Desc, m_TimeLabel;
