@@ -92,7 +92,7 @@ TEST_F(ShopScreenTest, AProductBoughtUpLeavesItsSection) {
     EXPECT_EQ(Section(shop, kGoldBars).Items().size(), 2U);
 }
 
-TEST_F(ShopScreenTest, TheCoinButtonOpensTheShopScrolledToItsSection) {
+TEST_F(ShopScreenTest, TheCoinButtonOpensTheShopScrolledToItsSectionAndTheTabsFollowTheList) {
     PanelShop& shop = OpenShop();
     const Ref<ScrollView> view = shop.Object().Find("m_Scroll")->GetComponent<ScrollView>();
     EXPECT_EQ(view->Offset().y, 0);
@@ -101,6 +101,11 @@ TEST_F(ShopScreenTest, TheCoinButtonOpensTheShopScrolledToItsSection) {
     OpenShop(ESectionType::COIN_SHOP);
     ASSERT_TRUE(shop.ActiveSelf());
     EXPECT_GT(view->Offset().y, 0);
+    // The coins stand in the goods' tab.
+    EXPECT_EQ(shop.SelectedTab(), ESectionType::GOLDBAR_SHOP);
+    view->ResetPosition();
+    Wait(0.5f);
+    EXPECT_EQ(shop.SelectedTab(), ESectionType::CURATION);
 }
 
 TEST_F(ShopScreenTest, TheCurationSellsItsSlotsPricedForWhetherTheLureIsOwned) {

@@ -7,6 +7,7 @@
 #include "core/UIManager.h"
 #include "core/localisation/Localization.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Widget.h"
 #include "engine/ui/containers/ScrollView.h"
 #include "engine/ui/layout/Stack.h"
 #include "protocol/AccountManager.h"
@@ -37,6 +38,29 @@ PanelShop::Placement PanelShop::PlacementOf(ESectionType type) {
         case ESectionType::PACK_SHOP: return {2, 3};
         case ESectionType::CURATION: return {1, 4};
         default: return {};
+    }
+}
+
+ESectionType PanelShop::TabTypeOf(ESectionType type) {
+    switch (type) {
+        case ESectionType::UNLOCK_OFFER:
+        case ESectionType::NORMAL_QUEST_OFFER:
+        case ESectionType::RUSH_OFFER:
+        case ESectionType::MASTERS_OFFER:
+        case ESectionType::NORMAL_OFFER: return ESectionType::DAILY_OFFER;
+        case ESectionType::COIN_SHOP: return ESectionType::GOLDBAR_SHOP;
+        case ESectionType::MASTERS_PACK_SHOP: return ESectionType::PACK_SHOP;
+        default: return type;
+    }
+}
+
+void PanelShop::OnUpdate() {
+    const float middle = m_Scroll->ScreenRect().Center().y;
+    for (const auto& [id, section] : m_DicSection) {
+        const UIRect rect = section->GetComponent<Widget>()->ScreenRect();
+        if (rect.min.y > middle || rect.max.y < middle) continue;
+        UIManager::Instance().ShopTabChange(TabTypeOf(static_cast<ESectionType>(section->Row()->SectionType)));
+        return;
     }
 }
 

@@ -26,6 +26,8 @@ public:
     void OnSectionTabChange(ESectionType type);
 
     const std::map<int, Ref<UIShopSection>>& Sections() const { return m_DicSection; }
+    /// The tab type shown as selected.
+    ESectionType SelectedTab() const { return m_PrevSectionType; }
 
     /// Where a section type goes: its group, its template and the tab it selects; group -1 for one not placed here.
     struct Placement {
@@ -33,6 +35,8 @@ public:
         int templateIndex = -1;
     };
     static Placement PlacementOf(ESectionType type);
+    /// The tab that a section type selects while it stands in the middle of the view.
+    static ESectionType TabTypeOf(ESectionType type);
     /// Whether a section row is on sale for this player now, before its type's own conditions.
     static bool IsOnSale(const CRefShopSection& row, const RowList<CRefShopProduct>* products);
 
@@ -41,6 +45,8 @@ private:
     void OnIn(bool isFirstCall) override;
     void OnOut() override;
     void OnBackButton() override;
+    /// Keeps the tabs in step with the section in the middle of the view.
+    void OnUpdate() override;
     void OnShopOpen();
     void OnClickFunction(SceneObject& go);
     Routine OnShopSync();
