@@ -7,8 +7,8 @@
 
 #include "tools/playtest/Script.h"
 
-BenchGame::BenchGame(uint64_t seed)
-    : m_game({.scenarios = "veteran", .seed = seed}),
+BenchGame::BenchGame(uint64_t seed, std::string scenarios)
+    : m_game({.scenarios = std::move(scenarios), .seed = seed}),
       m_player(
           m_game.GetEngine(), [this] { Frame(); }, m_dumps) {
     m_game.Start();

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <sstream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,8 +22,8 @@ public:
         double Milliseconds() const { return (cost.logic + cost.geometry + cost.drawing).count(); }
     };
 
-    /// Plays as a veteran of two maps, the same one for the same seed.
-    explicit BenchGame(uint64_t seed = 1);
+    /// Plays as a veteran of two maps, the same one for the same seed, or as the sandbox's scenarios name.
+    explicit BenchGame(uint64_t seed = 1, std::string scenarios = "veteran");
 
     /// Plays script lines, one step a line. Throws with the step that failed and what was on the screen.
     void Play(std::string_view script);

@@ -20,7 +20,7 @@ inline constexpr std::string_view kFishingPage = "tap PanelBottom.m_ToggleArray[
 
 /// From the fishing page, a cast on the needle until the fishing screen is up and the fish is on.
 inline constexpr std::string_view kCast =
-    "press PanelMain.m_MainTouchBtn\nmove 0 -420\nsleep 0.4\nrelease\n"
+    "press PanelMain/m_MainTouchBtn\nmove 0 -420\nsleep 0.4\nrelease\n"
     "wait PanelSingleFishing 20\nsleep 0.5\n";
 
 /// Reeling in, held until the fish is landed and its result is up.
@@ -34,7 +34,7 @@ inline constexpr std::string_view kResult = "wait PanelResult.m_Continue 20\n";
 inline constexpr std::string_view kBackToLobby = "tap PanelResult.m_Continue\nwait PanelMain 20\nsleep 1\n";
 
 /// The lure collection, from the fishing page, open until it has settled.
-inline constexpr std::string_view kOpenLures = "tap PanelMain.m_BaitBtn\nwait PanelPopupLure 5\nsleep 1\n";
+inline constexpr std::string_view kOpenLures = "tap PanelMain/m_BaitBtn\nwait PanelPopupLure 5\nsleep 1\n";
 /// The settings, from the top bar.
 inline constexpr std::string_view kOpenSettings = "tap PanelTop.m_BtnSetting\nwait PanelPopupSetting 5\nsleep 1\n";
 /// Closes the popup on top.

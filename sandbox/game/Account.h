@@ -97,6 +97,22 @@ struct PackSlot {
 };
 BOOST_DESCRIBE_STRUCT(PackSlot, (), (pack, costType, unlockStarted))
 
+/// A gift that waits for the player to claim it.
+struct Gift {
+    EPopUpGiftType type = EPopUpGiftType::NONE;
+    EItemType itemType = EItemType::NONE;
+    int32_t itemKey = 0;
+    int32_t amount = 0;
+    /// The level or the map that a level-up or map-unlock gift is for, as text.
+    std::string comment;
+    /// Server times in ticks; an expiry of 0 means none.
+    int64_t created = 0;
+    int64_t expires = 0;
+
+    bool operator==(const Gift&) const = default;
+};
+BOOST_DESCRIBE_STRUCT(Gift, (), (type, itemType, itemKey, amount, comment, created, expires))
+
 /// A cast that has been answered and has not ended.
 struct Cast {
     Catch bite;
@@ -157,11 +173,13 @@ struct Account {
     std::map<EPlatform, std::string> links;
     /// By slot, from 0.
     std::map<uint8_t, PackSlot> winningPacks;
+    /// By gift id.
+    std::map<int64_t, Gift> gifts;
 
     bool operator==(const Account&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(Account, (),
                       (pid, standing, consent, pushLevel, links, abGroups, licences, licenceSlots, licenceDraw,
-                       boosters, records, rewards, purchases, rods, lures, curation, rewardDay, winningPacks))
+                       boosters, records, gifts, rewards, purchases, rods, lures, curation, rewardDay, winningPacks))
 
 }  // namespace sandbox

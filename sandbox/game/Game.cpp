@@ -14,6 +14,7 @@ Game::Game(GameServer& server, Scenarios& scenarios, const Clock& clock, const s
         scenarios.Declare(name);
     AddCommandRules(m_desk);
     AddFishingRules(m_desk);
+    AddGiftRules(m_desk);
     AddLicenceRules(m_desk);
     AddLinkingRules(m_desk);
     AddOptionRules(m_desk);

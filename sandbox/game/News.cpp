@@ -211,6 +211,19 @@ struct PartNews<&Account::records> : Told<&Account::records> {
     }
 };
 
+/// Gifts that came or changed; a claimed gift is dropped by the client on the claim's answer.
+template <>
+struct PartNews<&Account::gifts> : Told<&Account::gifts> {
+    static void Send(const Change& change) {
+        change.SendEntries<GS2CProtocol_NotifyPopUpGiftInfo, &Account::gifts>([](int64_t id, const Gift& gift) {
+            const std::optional<DateTime> expires =
+                gift.expires > 0 ? std::optional(DateTime(gift.expires)) : std::nullopt;
+            return CPlayerPopUpGiftInfo{id,          gift.type,    gift.itemType, gift.itemKey,
+                                        gift.amount, gift.comment, expires,       DateTime(gift.created)};
+        });
+    }
+};
+
 template <>
 struct PartNews<&Account::rewards> : Told<&Account::rewards> {
     static void Send(const Change& change) {

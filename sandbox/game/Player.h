@@ -43,6 +43,10 @@ struct Player {
     void MakeTackleOwner();
     /// The shop's day: the curation sells cards of an owned lure for coins and of a new one for gold bars.
     void MakeShopper();
+    /// Leaves a gift of each kind that the gift box shows: see `Gifts.cpp`.
+    void LeaveShopGifts();
+    /// Leaves a gift to be claimed, under the next free id.
+    void LeaveGift(Gift gift);
 
     void Grant(EItemType type, int32_t key, int32_t amount);
     void Pay(ECostType currency, int64_t price);

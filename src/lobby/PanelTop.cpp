@@ -19,6 +19,7 @@ namespace {
 constexpr const char* kDefaultTopColor = "#191919";
 constexpr std::string_view kSettings = "PanelPopupSetting";
 constexpr std::string_view kCommand = "PanelPopupCommand";
+constexpr std::string_view kGiftBox = "PanelPopupGift";
 constexpr std::string_view kRods = "PanelPopupEquip";
 constexpr std::string_view kProfile = "PanelPopupProfile";
 
@@ -34,7 +35,7 @@ void PanelTop::Bind(Binder& bind) {
 
 void PanelTop::OnWake() {
     for (const Ref<SceneObject>& button :
-         {m_MenuBtn, m_EquipBtn, m_GoldBarBtn, m_CoinBtn, m_BtnSetting, m_BtnFishRush, m_BtnMasters}) {
+         {m_MenuBtn, m_EquipBtn, m_GoldBarBtn, m_CoinBtn, m_GiftBtn, m_BtnSetting, m_BtnFishRush, m_BtnMasters}) {
         button->OnClick(this, &PanelTop::OnClickFunction);
     }
     m_BtnLicense->OnClick(this, &PanelTop::OnClickLicense);
@@ -89,11 +90,13 @@ void PanelTop::OnUpdate() {
 }
 
 void PanelTop::OnClickFunction(SceneObject& clicked) {
-    // The settings popup and the console are asked for by name, so the bar needs none of their parts.
+    // The settings popup, the gift box and the console are asked for by name, so the bar needs none of their parts.
     if (&clicked == m_BtnSetting.Get()) {
         UIPopupPanelManager::PlayPopup(PanelRegistry::Instance().Get<UIPopupPanel>(kSettings));
     } else if (&clicked == m_MenuBtn.Get()) {
         UIPopupPanelManager::PlayPopup(PanelRegistry::Instance().Get<UIPopupPanel>(kCommand));
+    } else if (&clicked == m_GiftBtn.Get()) {
+        UIPopupPanelManager::PlayPopup(PanelRegistry::Instance().Get<UIPopupPanel>(kGiftBox));
     } else if (&clicked == m_GoldBarBtn.Get()) {
         m_UICurrency->OnClickGoldBar();
     } else if (&clicked == m_CoinBtn.Get()) {

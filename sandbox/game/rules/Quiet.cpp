@@ -44,7 +44,6 @@ void AddEmptyRankings(GameServer& server) {
 void AddQuietAnswers(GameServer& server) {
     AddEmptyRankings(server);
 
-    Reply<C2GSProtocol_ReceivePopUpGiftReq, GS2CProtocol_ReceivePopUpGiftAck>(server, POPUP_GIFT_NOT_FOUND_GIFT);
     Reply<C2GSProtocol_ReceiveAllPopUpGiftReq, GS2CProtocol_ReceiveAllPopUpGiftAck>(server);
     Reply<C2GSProtocol_BuyDailyOfferReq, GS2CProtocol_BuyDailyOfferAck>(server, OFFER_NOT_FOUND);
     Reply<C2GSProtocol_OpenPackReq, GS2CProtocol_OpenPackAck>(server, WINNING_PACK_NOT_FOUND_SLOT);

@@ -10,6 +10,8 @@ class GameServer;
 // One for each file of this folder.
 void AddCommandRules(Desk& desk);
 void AddFishingRules(Desk& desk);
+/// Claims of the gifts that wait for the player.
+void AddGiftRules(Desk& desk);
 /// Premium upgrades and the add-ons in licence slots.
 void AddLicenceRules(Desk& desk);
 void AddLinkingRules(Desk& desk);
@@ -23,7 +25,7 @@ void AddShopRules(Desk& desk);
 void AddShopSync(GameServer& server, const Clock& clock);
 /// Lures, and the lure curation of the shop.
 void AddTackleRules(Desk& desk);
-/// Plain, valid answers for the features in which nothing is going on: events, quests, some rankings, packs, gifts,
+/// Plain, valid answers for the features in which nothing is going on: events, quests, some rankings, packs,
 /// battles.
 void AddQuietAnswers(GameServer& server);
 

@@ -24,6 +24,9 @@ namespace {
 
 using ePlayerPrefType = CommonDefine::ePlayerPrefType;
 
+/// Asked for by name, so that the settings need none of the gift box's parts.
+constexpr std::string_view kGiftBox = "PanelPopupGift";
+
 /// The level that a press on the push switch asks for, and the one for the night switch; NONE sends nothing.
 struct PushPress {
     EPushConfigLevel push;
@@ -57,7 +60,7 @@ void PanelPopupSetting::Bind(Binder& bind) {
 void PanelPopupSetting::OnWake() {
     for (const Ref<SceneObject>& button :
          {BtnClose, BtnFacebookLogin, BtnGoogleLogin, BtnAppleLogin, BtnLanguage, BtnCommunity, BtnSupport,
-          BtnTermsOfUse, BtnPrivacyPolicy, BtnGDPRPrivacyNotice, BtnNone, GoOther}) {
+          BtnTermsOfUse, BtnPrivacyPolicy, BtnGDPRPrivacyNotice, BtnNone, GoOther, BtnGift}) {
         button->OnClick(this, &PanelPopupSetting::OnClickFunction);
     }
     SliderSound->onChange.Add(this, &PanelPopupSetting::OnChangeSoundSlider);
@@ -163,6 +166,7 @@ void PanelPopupSetting::OnClickFunction(SceneObject& go) {
     }
     if (isObject(BtnLanguage))
         return UIPopupPanelManager::PlayPopup(PanelRegistry::Instance().Get<PanelPopupLanguage>());
+    if (isObject(BtnGift)) return UIPopupPanelManager::PlayPopup(PanelRegistry::Instance().Get<UIPopupPanel>(kGiftBox));
     if (isObject(BtnCommunity)) return OpenConfigured("FacebookPage_URL");
     if (isObject(BtnSupport)) {
         const std::string address =

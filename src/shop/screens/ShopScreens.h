@@ -1,4 +1,4 @@
 #pragma once
 
-/// Makes the shop's screens and their parts known to layouts.
+/// Registers the components of the shop's, packs' and gifts' screens.
 void RegisterShopScreens();
