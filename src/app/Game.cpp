@@ -28,6 +28,7 @@
 #include "protocol/FishingNetwork.h"
 #include "protocol/platform/push/GCMManager.h"
 #include "protocol/platform/tracking/AdJustManager.h"
+#include "shop/screens/PackScreens.h"
 #include "shop/screens/ShopScreens.h"
 #include "tackle/screens/TackleScreens.h"
 #include "views/ViewComponents.h"
@@ -52,6 +53,7 @@ void RegisterComponents() {
     RegisterCommandScreens();
     RegisterTackleScreens();
     RegisterShopScreens();
+    RegisterPackScreens();
     ComponentRegistry::Instance().Add<PhaseInitialize, PhaseTitle, PhaseMainMenu, PhaseSingleGame, PhaseBattle>();
 }
 

@@ -13,6 +13,7 @@
 #include "shop/GiftManager.h"
 #include "shop/PackManager.h"
 #include "shop/ShopManager.h"
+#include "shop/screens/PackScreens.h"
 #include "tests/support/ConnectedFixture.h"
 
 using testing::ElementsAre;
@@ -58,8 +59,9 @@ struct ShopTest : ConnectedFixture {
         DataManager::Instance().Clear();
         DataManager::Instance().Load();
         Restart();
-        // The wiring shows a short balance in the common notice.
+        // The wiring shows a short balance in the common notice, and opened packs in their presentation.
         RegisterTitleScreens();
+        RegisterPackScreens();
         WireFeatures();
         Connect();
     }

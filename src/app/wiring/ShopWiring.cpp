@@ -17,6 +17,7 @@
 #include "shop/PackManager.h"
 #include "shop/RewardManager.h"
 #include "shop/ShopManager.h"
+#include "shop/screens/PanelPopupPackResult.h"
 #include "shop/screens/PanelShop.h"
 #include "tackle/screens/PanelPopupBoosterBuy.h"
 #include "tackle/screens/PanelPopupLureBuy.h"
@@ -108,6 +109,25 @@ void RouteGifts(CNetworkManager& net) {
     net.RequestRewardAckEvent = &OnRequestRewardAckEvent;
 }
 
+/// Opened packs and packages with nobody waiting for them go to the presentation, behind the one it shows.
+void PresentPacks(PackManager& packs) {
+    const auto panel = [] { return PanelRegistry::Instance().Get<PanelPopupPackResult>(); };
+    packs.PackResultWanted.Add([panel](const CPackItemInfo& pack) {
+        const Ref<PanelPopupPackResult> popup = panel();
+        popup->SetPackInfo(pack.PackID, pack.ItemInfos, nullptr);
+        if (popup->ActiveSelf()) return;
+        popup->UpdatePackInfo();
+        UIPopupPanelManager::PlayPopup(popup);
+    });
+    packs.PackageResultWanted.Add([panel](const CPackageItemInfo& package) {
+        const Ref<PanelPopupPackResult> popup = panel();
+        popup->SetPackageInfo(std::make_shared<CPackageItemInfo>(package), nullptr);
+        if (popup->ActiveSelf()) return;
+        popup->UpdatePackageInfo();
+        UIPopupPanelManager::PlayPopup(popup);
+    });
+}
+
 /// The reminders that the device shows while the game is away.
 void FeedPushes(PushManager::Sources& sources) {
     sources.isFreePackReady = [] { return PackManager::Instance().GetFreePackCount() > 0; };
@@ -168,6 +188,7 @@ void WireShop() {
     CNetworkManager& net = CNetworkManager::Instance();
     RouteShop(net);
     RoutePacks(net);
+    PresentPacks(PackManager::Instance());
     RouteGifts(net);
     FeedPushes(PushManager::Instance().sources);
     OpenScreens(ShopManager::Instance());
