@@ -34,7 +34,10 @@ Player Desk::Admit(const C2GSProtocol_LoginReq& request, GS2CProtocol_LoginAck& 
         Player player = Player::Create(m_realm);
         if (m_realm.scenarios.Has("veteran")) player.MakeVeteran();
         if (m_realm.scenarios.Has("tackle")) player.MakeTackleOwner();
-        if (m_realm.scenarios.Has("shop")) player.LeaveShopGifts();
+        if (m_realm.scenarios.Has("shop")) {
+            player.MakeShopper();
+            player.LeaveShopGifts();
+        }
         ack.PID = player.account.pid;
         ack.AccessKey = m_realm.accounts.IssueAccessKey(ack.PID);
         return player;

@@ -143,7 +143,7 @@ struct PartNews<&Account::abGroups> {
         }
         change.session.Send(tests);
         change.session.Send(GS2CProtocol_NotifyBeginnerQuestEventInfo{ETutorialEventState::COMPLETE});
-        SendShopOffers(change.session, change.player.realm.clock.UtcNow());
+        SendShopOffers(change.session, change.player.realm.clock.UtcNow(), &change.now);
     }
 };
 

@@ -57,9 +57,16 @@ void Player::MakeVeteran() {
 // cards, one is ready for a level and one is at the top level; on the river one is for sale, and the sea's are on a
 // closed map. The curation sells cards of an owned lure for coins and of a new one for gold bars, and the balances pay
 // for a premium licence, a group draw of either kind and a lure level-up.
+void Player::MakeShopper() {
+    constexpr int32_t kOwnedLure = 101, kNewLure = 202;
+    constexpr int32_t kOwnedCards = 3, kNewCards = 1;
+    account.curation[1] = {.lure = kOwnedLure, .costType = ECostType::COIN, .cards = kOwnedCards};
+    account.curation[2] = {.lure = kNewLure, .costType = ECostType::GOLDBAR, .cards = kNewCards};
+}
+
 void Player::MakeTackleOwner() {
     constexpr uint8_t kLake = 1, kRiver = 2;
-    constexpr int32_t kCollecting = 101, kReady = 103, kTopLevel = 104, kRiverLure = 201, kForSale = 202;
+    constexpr int32_t kCollecting = 101, kReady = 103, kTopLevel = 104, kRiverLure = 201;
     constexpr int32_t kSpareRods = 3;
     constexpr int64_t kCoins = 20'000, kGoldBars = 600;
 
@@ -85,8 +92,7 @@ void Player::MakeTackleOwner() {
     while (FindLureLevel(top, account.lures[kTopLevel].level + 1)) ++account.lures[kTopLevel].level;
     GrantLure(Found(realm.tables.FindRefFish(kRiverLure)), 1);
 
-    account.curation[1] = {.lure = kCollecting, .costType = ECostType::COIN, .cards = 3};
-    account.curation[2] = {.lure = kForSale, .costType = ECostType::GOLDBAR, .cards = 1};
+    MakeShopper();
     account.standing.coins = kCoins;
     account.standing.goldBars = kGoldBars;
     Require(account.licences.at(kLake) == ELicense::NORMAL, EErrorCode::INVALID);

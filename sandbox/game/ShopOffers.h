@@ -5,9 +5,10 @@
 namespace sandbox {
 
 class Session;
+struct Account;
 
-/// Tells the client that the shop is in step until tomorrow: no lures on offer and no daily offer, until the shop's
-/// screens have offers to show.
-void SendShopOffers(Session& session, DateTime now);
+/// Tells the client that the shop is in step until tomorrow: the daily offer, then the lure curation of the account's
+/// slots (none without an account). There is no daily offer yet.
+void SendShopOffers(Session& session, DateTime now, const Account* account = nullptr);
 
 }  // namespace sandbox

@@ -85,6 +85,8 @@ void PanelBottom::OnBackButton() {
     UIPopupPanel::OnBackButton();
 }
 
+void PanelBottom::OnShopActive(bool isActive) { ShopManager::Instance().ShopScreenWanted(isActive); }
+
 void PanelBottom::Reposition() { m_TabTable->LayOutNow(); }
 
 void PanelBottom::ShowUnlockedBooster() {

@@ -45,7 +45,8 @@ public:
     /// The tab the bar shows.
     eMainTabState TabState() const { return m_TabState; }
     /// The shop is a screen of its own over the lobby; nothing shows it in this build, so the page stays plain.
-    void OnShopActive(bool) {}
+    /// Brings the shop in over the shop page, or takes it away.
+    void OnShopActive(bool isActive);
     void OnShopSync() {}
 
     Event<eMainTabState> CallbackOnTabChange;

@@ -96,6 +96,12 @@ public:
     Event<const std::string&> ShortOfMoney;
     /// The temp shop is to open on this section type.
     Event<ESectionType> TempShopWanted;
+    /// The shop is to come in over the lobby's shop page, or to go.
+    Event<bool> ShopScreenWanted;
+    /// A booster of a bundle was tapped: the bundle's buy popup is to open on it.
+    Event<const CRefShopProduct&> BoosterBundleWanted;
+    /// A slot of the lure curation was tapped: the lure buy popup is to open on it.
+    Event<const CCurationSlotInfo&> CurationWanted;
 
 private:
     void OnAwake() override;

@@ -18,6 +18,9 @@
 #include "shop/RewardManager.h"
 #include "shop/ShopManager.h"
 #include "shop/screens/PanelPopupPackResult.h"
+#include "shop/screens/PanelShop.h"
+#include "tackle/screens/PanelPopupBoosterBuy.h"
+#include "tackle/screens/PanelPopupLureBuy.h"
 
 namespace {
 
@@ -156,6 +159,29 @@ void FeedPushes(PushManager::Sources& sources) {
     };
 }
 
+/// The shop's screen follows the lobby's shop page, and its booster bundles and curation slots open the tackle's
+/// buy popups.
+void OpenScreens(ShopManager& shop) {
+    shop.ShopScreenWanted.Add([](bool isActive) {
+        const Ref<PanelShop> screen = PanelRegistry::Instance().Get<PanelShop>();
+        if (isActive) {
+            UIPopupPanelManager::PlayPopup(screen);
+        } else if (screen->ActiveSelf()) {
+            screen->OutNow();
+        }
+    });
+    shop.BoosterBundleWanted.Add([](const CRefShopProduct& product) {
+        const Ref<PanelPopupBoosterBuy> popup = PanelRegistry::Instance().Get<PanelPopupBoosterBuy>();
+        popup->m_ProductInfo = &product;
+        UIPopupPanelManager::PlayPopup(popup);
+    });
+    shop.CurationWanted.Add([](const CCurationSlotInfo& slot) {
+        const Ref<PanelPopupLureBuy> popup = PanelRegistry::Instance().Get<PanelPopupLureBuy>();
+        popup->SetCuration(slot);
+        UIPopupPanelManager::PlayPopup(popup);
+    });
+}
+
 }  // namespace
 
 void WireShop() {
@@ -165,6 +191,7 @@ void WireShop() {
     PresentPacks(PackManager::Instance());
     RouteGifts(net);
     FeedPushes(PushManager::Instance().sources);
+    OpenScreens(ShopManager::Instance());
     AccountManager& account = AccountManager::Instance();
     account.LoggedIn.Add([](const GS2CProtocol_LoginAck&) {
         GiftManager::Instance().InitGift();

@@ -2,5 +2,5 @@
 
 #include "engine/scene/Component.h"
 
-/// The lobby's shop page, which says that the shop is coming.
+/// The lobby's shop page: the place behind the shop, which the bottom bar brings in over it.
 class UIShopMain final : public Component {};

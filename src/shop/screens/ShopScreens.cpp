@@ -2,6 +2,12 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "shop/screens/PanelPopupGift.h"
+#include "shop/screens/PanelShop.h"
 #include "shop/screens/UIGiftPopupProperty.h"
+#include "shop/screens/UISectionItemProperty.h"
+#include "shop/screens/UIShopSection.h"
 
-void RegisterShopScreens() { ComponentRegistry::Instance().Add<PanelPopupGift, UIGiftPopupProperty>(); }
+void RegisterShopScreens() {
+    ComponentRegistry::Instance()
+        .Add<PanelShop, UIShopSection, UISectionItemProperty, PanelPopupGift, UIGiftPopupProperty>();
+}

@@ -1,0 +1,220 @@
+#include "shop/screens/PanelShop.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "core/UIManager.h"
+#include "core/localisation/Localization.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Widget.h"
+#include "engine/ui/containers/ScrollView.h"
+#include "engine/ui/layout/Stack.h"
+#include "protocol/AccountManager.h"
+#include "protocol/news/ShopNews.h"
+#include "refdata/DataManager.h"
+#include "refdata/tables/ShopRows.h"
+#include "shop/ShopManager.h"
+
+namespace {
+/// The tab types in the order of the tabs, which is also the order of the groups.
+constexpr std::array kTabTypes = {ESectionType::DAILY_OFFER, ESectionType::CURATION, ESectionType::PACK_SHOP,
+                                  ESectionType::BOOSTER_SHOP, ESectionType::GOLDBAR_SHOP};
+/// Group tables order their sections by name, so the name carries the section's place in the list.
+constexpr std::string_view kSectionName = "{0:000000000}";
+}  // namespace
+
+void PanelShop::Bind(Binder& bind) {
+    UIPopupPanel::Bind(bind);
+    bind(FIELD(m_TrSectionType), FIELD(m_Scroll), FIELD(m_TrParent), FIELD(m_GroupObj), FIELD(m_GroupTable),
+         FIELD(m_TabBtn), FIELD(m_TabBtnOn), FIELD(m_TabBtnOff));
+}
+
+PanelShop::Placement PanelShop::PlacementOf(ESectionType type) {
+    switch (type) {
+        case ESectionType::GOLDBAR_SHOP: return {4, 0};
+        case ESectionType::COIN_SHOP: return {4, 1};
+        case ESectionType::BOOSTER_SHOP: return {3, 2};
+        case ESectionType::PACK_SHOP: return {2, 3};
+        case ESectionType::CURATION: return {1, 4};
+        default: return {};
+    }
+}
+
+ESectionType PanelShop::TabTypeOf(ESectionType type) {
+    switch (type) {
+        case ESectionType::UNLOCK_OFFER:
+        case ESectionType::NORMAL_QUEST_OFFER:
+        case ESectionType::RUSH_OFFER:
+        case ESectionType::MASTERS_OFFER:
+        case ESectionType::NORMAL_OFFER: return ESectionType::DAILY_OFFER;
+        case ESectionType::COIN_SHOP: return ESectionType::GOLDBAR_SHOP;
+        case ESectionType::MASTERS_PACK_SHOP: return ESectionType::PACK_SHOP;
+        default: return type;
+    }
+}
+
+void PanelShop::OnUpdate() {
+    const float middle = m_Scroll->ScreenRect().Center().y;
+    for (const auto& [id, section] : m_DicSection) {
+        const UIRect rect = section->GetComponent<Widget>()->ScreenRect();
+        if (rect.min.y > middle || rect.max.y < middle) continue;
+        UIManager::Instance().ShopTabChange(TabTypeOf(static_cast<ESectionType>(section->Row()->SectionType)));
+        return;
+    }
+}
+
+void PanelShop::OnWake() {
+    for (const Ref<UIShopSection>& section : m_TrSectionType) section->SetActive(false);
+    for (const Ref<SceneObject>& tab : m_TabBtn) tab->OnClick(this, &PanelShop::OnClickFunction);
+}
+
+void PanelShop::OnIn(bool) {
+    UIManager& hub = UIManager::Instance();
+    hub.ShopRefresh.Assign(this, &PanelShop::OnShopOpen);
+    ShopNews::Instance().OnShopRefreshDelegateEvent.Add(this, &PanelShop::SetShopInfo);
+    // The sections' texts are set in code, so a new language fills them again.
+    Localization::Instance().Changed.Add(this, &PanelShop::SetShopInfo);
+    hub.OutNow();
+    ShopManager::Instance().SetDailyOfferTime();
+    OnShopOpen();
+    hub.ShopTabChange.Assign(this, &PanelShop::OnSectionTabChange);
+}
+
+void PanelShop::OnOut() {
+    ShopNews::Instance().OnShopRefreshDelegateEvent.Remove(this, &PanelShop::SetShopInfo);
+    Localization::Instance().Changed.Remove(this, &PanelShop::SetShopInfo);
+    UIManager& hub = UIManager::Instance();
+    hub.ShopTabChange.RemoveAll(this);
+    hub.ShopRefresh.RemoveAll(this);
+    UIPopupPanel::OnOut();
+}
+
+void PanelShop::OnBackButton() { UIManager::Instance().MainTabChange(CommonDefine::eMainTabState::Main); }
+
+void PanelShop::OnShopOpen() {
+    m_coSync.Stop();
+    m_coSync = StartRoutine(OnShopSync());
+}
+
+Routine PanelShop::OnShopSync() {
+    co_await NextFrame{};
+    // Until the server has told the shop's offers the list stays as it was.
+    while (!ShopManager::Instance().IsShopSync()) co_await NextFrame{};
+    SetShopInfo();
+    StartRoutine(ResetPosition());
+}
+
+Routine PanelShop::ResetPosition() {
+    constexpr float kSettleSeconds = 0.2f;
+    m_IsReposition = true;
+    co_await Seconds{kSettleSeconds};
+    m_Scroll->ResetPosition();
+    co_await NextFrame{};
+    if (m_IsPosResetCheck && m_BlankTop) {
+        const SceneObject& view = m_Scroll->Object();
+        const float top = m_Scroll->LocalRect().max.y;
+        const float anchor = view.ToLocal(m_BlankTop->ToWorld(Vec3(0))).y;
+        const Vec2 offset = m_Scroll->Offset() + Vec2(0, top - anchor);
+        m_Scroll->SetOffset(glm::clamp(offset, Vec2(0), m_Scroll->Range()));
+        co_await NextFrame{};
+    }
+    m_IsPosResetCheck = false;
+    m_IsReposition = false;
+}
+
+void PanelShop::OnClickFunction(SceneObject& go) {
+    for (size_t tab = 0; tab < m_TabBtn.size() && tab < kTabTypes.size(); ++tab) {
+        if (&go != m_TabBtn[tab].Get()) continue;
+        OnSectionTabChange(kTabTypes[tab]);
+        ShopManager::Instance().SetShopOpenType(kTabTypes[tab]);
+        OnShopOpen();
+        return;
+    }
+}
+
+void PanelShop::OnSectionTabChange(ESectionType type) {
+    if (m_IsReposition || type == m_PrevSectionType) return;
+    m_PrevSectionType = type;
+    for (size_t tab = 0; tab < kTabTypes.size(); ++tab) {
+        const bool on = kTabTypes[tab] == type;
+        if (tab < m_TabBtnOn.size()) m_TabBtnOn[tab]->SetActive(on);
+        if (tab < m_TabBtnOff.size()) m_TabBtnOff[tab]->SetActive(!on);
+    }
+}
+
+bool PanelShop::IsOnSale(const CRefShopSection& row, const RowList<CRefShopProduct>* products) {
+    const ShopManager& shop = ShopManager::Instance();
+    const bool isCuration = static_cast<ESectionType>(row.SectionType) == ESectionType::CURATION;
+    const bool hasProducts = products && !products->empty();
+    if (!shop.IsSectionClientVersen(row) || (!hasProducts && !isCuration) || row.OnOff == 0) return false;
+    if (row.ActiveMapID != 0 && row.ActiveMapID != AccountManager::Instance().MaxUnLockMap()) return false;
+    if (!shop.ShopTimeCheck(row.SalesType, row.SalesStart, row.SalesEnd)) return false;
+    // The curation sells the lures of its slots rather than products.
+    if (isCuration) return shop.CurationInfo() && !shop.CurationInfo()->SlotInfos.empty();
+    // At least one product must be on sale.
+    return std::ranges::any_of(*products, [&](const CRefShopProduct* p) { return shop.IsProductItemOn(*p, false); });
+}
+
+void PanelShop::SetShopInfo() {
+    ShopManager& shop = ShopManager::Instance();
+    const ESectionType selected = shop.SelectSectionType;
+    for (const Ref<SceneObject>& group : m_GroupObj) group->SetActive(false);
+    DataManager& data = DataManager::Instance();
+    std::vector<const CRefShopSection*> rows;
+    for (const auto& [id, row] : data.DicSectionInfos()) rows.push_back(row);
+    std::ranges::stable_sort(rows, {}, &CRefShopSection::ViewOrder);
+    bool first = true;
+    bool found = false;
+    for (const CRefShopSection* row : rows) {
+        const Placement place = PlacementOf(static_cast<ESectionType>(row->SectionType));
+        if (place.group < 0 || place.templateIndex >= static_cast<int>(m_TrSectionType.size())) continue;
+        const RowList<CRefShopProduct>* products = data.GetProductList(row->SectionID);
+        const bool wasBuilt = m_DicSection.contains(row->SectionID);
+        const Ref<UIShopSection> section = PlaceSection(*row, products, IsOnSale(*row, products));
+        if (section) CheckTarget(*section, selected, first, found);
+        if (section || wasBuilt) first = false;
+    }
+    shop.OpenSectionID = 0;
+    if (selected != ESectionType::NONE) OnSectionTabChange(selected);
+    shop.SetShopOpenType(ESectionType::NONE);
+}
+
+// The first section of the selected type becomes the target, unless the list already starts with that type.
+void PanelShop::CheckTarget(const UIShopSection& section, ESectionType selected, bool& first, bool& found) {
+    if (m_IsPosResetCheck || static_cast<ESectionType>(section.Row()->SectionType) != selected) return;
+    if (first || found) {
+        found = true;
+        return;
+    }
+    m_IsPosResetCheck = true;
+    m_BlankTop = section.TopMarker();
+}
+
+Ref<UIShopSection> PanelShop::PlaceSection(const CRefShopSection& row, const RowList<CRefShopProduct>* products,
+                                           bool shown) {
+    const Placement place = PlacementOf(static_cast<ESectionType>(row.SectionType));
+    const bool hasGroup = place.group < static_cast<int>(m_GroupObj.size());
+    auto built = m_DicSection.find(row.SectionID);
+    if (built == m_DicSection.end()) {
+        if (!shown) return {};
+        SceneObject& parent = hasGroup && place.group < static_cast<int>(m_GroupTable.size())
+                                  ? m_GroupTable[place.group]->Object()
+                                  : *m_TrParent;
+        const Ref<UIShopSection>& source = m_TrSectionType[place.templateIndex];
+        source->SetActive(true);
+        Ref<UIShopSection> section = Scene::Instance().Instantiate(source, parent);
+        source->SetActive(false);
+        if (!section) return {};
+        section->Object().SetName(fmt::format(fmt::runtime(kSectionName), row.ViewOrder));
+        section->SetActive(true);
+        built = m_DicSection.emplace(row.SectionID, section).first;
+    } else if (!shown) {
+        built->second->Object().Destroy();
+        m_DicSection.erase(built);
+        return {};
+    }
+    if (hasGroup) m_GroupObj[place.group]->SetActive(true);
+    built->second->SetSection(&row, products, 0);
+    return built->second;
+}

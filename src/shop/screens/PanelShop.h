@@ -1,0 +1,74 @@
+#pragma once
+
+#include <array>
+#include <map>
+
+#include "core/popups/UIPopupPanel.h"
+#include "messages/Enums.h"
+#include "shop/screens/UIShopSection.h"
+
+class Column;
+class ScrollView;
+struct CRefShopSection;
+
+/// The shop page of the lobby: one scrolling list of the sections on sale for this player now, grouped under five
+/// tabs (offers, fish, packs, boosters, goods). It builds the list once the shop is synchronised and again on each
+/// purchase's answer, and keeps the tabs in step with the list.
+class PanelShop final : public UIPopupPanel {
+public:
+    static constexpr int kGroupCount = 5;
+
+    void Bind(Binder& bind) override;
+
+    /// Builds the list, or refreshes the sections built before.
+    void SetShopInfo();
+    /// Shows the tab of that type as selected.
+    void OnSectionTabChange(ESectionType type);
+
+    const std::map<int, Ref<UIShopSection>>& Sections() const { return m_DicSection; }
+    /// The tab type shown as selected.
+    ESectionType SelectedTab() const { return m_PrevSectionType; }
+
+    /// Where a section type goes: its group, its template and the tab it selects; group -1 for one not placed here.
+    struct Placement {
+        int group = -1;
+        int templateIndex = -1;
+    };
+    static Placement PlacementOf(ESectionType type);
+    /// The tab that a section type selects while it stands in the middle of the view.
+    static ESectionType TabTypeOf(ESectionType type);
+    /// Whether a section row is on sale for this player now, before its type's own conditions.
+    static bool IsOnSale(const CRefShopSection& row, const RowList<CRefShopProduct>* products);
+
+private:
+    void OnWake() override;
+    void OnIn(bool isFirstCall) override;
+    void OnOut() override;
+    void OnBackButton() override;
+    /// Keeps the tabs in step with the section in the middle of the view.
+    void OnUpdate() override;
+    void OnShopOpen();
+    void OnClickFunction(SceneObject& go);
+    Routine OnShopSync();
+    /// Waits for the list to settle, then brings the chosen section's top to the top of the view.
+    Routine ResetPosition();
+    /// Returns the section when it is shown, unset when it is not.
+    Ref<UIShopSection> PlaceSection(const CRefShopSection& row, const RowList<CRefShopProduct>* products, bool shown);
+    void CheckTarget(const UIShopSection& section, ESectionType selected, bool& first, bool& found);
+
+    std::map<int, Ref<UIShopSection>> m_DicSection;
+    ESectionType m_PrevSectionType = ESectionType::NONE;
+    RoutineHandle m_coSync;
+    /// A scroll target was chosen and not yet scrolled to; while set, later builds choose none.
+    bool m_IsPosResetCheck = false;
+    /// The scroll routine runs; the sections' tab changes are ignored meanwhile.
+    bool m_IsReposition = false;
+    Ref<SceneObject> m_BlankTop;
+
+    Refs<UIShopSection> m_TrSectionType;
+    Ref<ScrollView> m_Scroll;
+    Ref<SceneObject> m_TrParent;
+    Refs<SceneObject> m_GroupObj;
+    Refs<Column> m_GroupTable;
+    Refs<SceneObject> m_TabBtn, m_TabBtnOn, m_TabBtnOff;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+
+#include "core/SceneComponent.h"
+#include "messages/ShopMessages.h"
+
+class Label;
+class Sprite;
+class TextureWidget;
+struct CRefShopProduct;
+struct LoadedAsset;
+
+/// One product of a shop section: its picture, name, amount, badge, how many purchases are left, and the button of
+/// its price, which buys it or, for a booster bundle, opens the booster buy popup.
+class UISectionItemProperty final : public SceneComponent {
+public:
+    void Bind(Binder& bind) override;
+
+    /// Fills the item from a product of the reference data, which outlives it.
+    void InitItem(const CRefShopProduct& product);
+
+    /// Fills the item from a slot of the lure curation, priced for whether the player owns the lure.
+    void InitCurationItem(const CCurationSlotInfo& slot);
+
+    const CRefShopProduct* Product() const { return m_ProductInfo; }
+    /// The price that a curation slot asks: a lure not yet owned costs extra cards' worth.
+    static int64_t CurationPrice(int unit, int cards, bool isOwned, int newFishMultiplier);
+
+private:
+    void OnWake() override;
+    void OnClickFunction(SceneObject& go);
+    void SetPriceButtons(const CRefShopProduct& product);
+    void SetPurchaseLeft(const CRefShopProduct& product);
+    void SetPicture(const CRefShopProduct& product);
+    void OnLoadIcon(const LoadedAsset& loaded);
+
+    const CRefShopProduct* m_ProductInfo = nullptr;
+    std::optional<CCurationSlotInfo> m_CurationInfo;
+    bool m_IsSoldOut = false;
+
+    Ref<Label> m_NameLabel, m_CountLabel, m_PurchaseLabel;
+    Ref<TextureWidget> m_IconTexture;
+    Ref<Sprite> m_TagIcon;
+    Ref<SceneObject> m_CoinBtn, m_GoldBtn, m_IapBtn, m_SoldOut;
+    Ref<Label> m_CoinPrice, m_GoldPrice, m_IapPrice;
+};

@@ -1,0 +1,140 @@
+#include <gmock/gmock.h>
+
+#include "core/UIManager.h"
+#include "engine/ui/containers/ScrollView.h"
+#include "refdata/tables/ShopRows.h"
+#include "shop/ShopManager.h"
+#include "shop/screens/PanelShop.h"
+#include "tests/tackle/ScreenFixture.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::Pair;
+
+// The design tables' sections: the lure curation (40), boosters (30, two bundles), gold bars for the store (10) and
+// coins for gold bars (20).
+constexpr int kBoosters = 30, kGoldBars = 10, kCoins = 20, kCuration = 40;
+constexpr int kLureThree = 3001, kLengthThree = 3004;
+constexpr int kGoldBarsOnce = 1003, kCoinsLimited = 2003;
+
+struct ShopScreenTest : ScreenFixture {
+    ShopScreenTest() : ScreenFixture("veteran,shop") {}
+
+    /// Opens the shop as the Shop tab does, or as the top bar's buttons do on a section type.
+    PanelShop& OpenShop(ESectionType type = ESectionType::NONE) {
+        if (type == ESectionType::NONE) {
+            UIManager::Instance().MainTabChange(CommonDefine::eMainTabState::Shop);
+        } else {
+            ShopManager::Instance().OnShopOpen(type, 0);
+        }
+        Wait(1.5f);
+        return *PanelRegistry::Instance().Get<PanelShop>();
+    }
+    static UIShopSection& Section(PanelShop& shop, int id) {
+        const auto found = shop.Sections().find(id);
+        EXPECT_NE(found, shop.Sections().end()) << id;
+        return *found->second;
+    }
+    /// The products that a section shows, with the text of their purchases-left label.
+    static std::vector<std::pair<int, std::string>> Items(UIShopSection& section) {
+        std::vector<std::pair<int, std::string>> items;
+        for (const auto& [id, item] : section.Items()) {
+            const Ref<SceneObject> left = item->Object().Find("m_PurchaseLabel");
+            items.emplace_back(id, left->ActiveSelf() ? left->GetComponent<Label>()->Text() : "");
+        }
+        return items;
+    }
+    static bool Shows(UIShopSection& section, int product, std::string_view button) {
+        return section.Items().at(product)->Object().Find(button)->ActiveSelf();
+    }
+};
+
+TEST_F(ShopScreenTest, TheShopTabBuildsEachSectionOnSaleWithABundleAsOneItem) {
+    PanelShop& shop = OpenShop();
+    ASSERT_TRUE(shop.ActiveSelf());
+    EXPECT_EQ(shop.Sections().size(), 4U);
+    // A bundle shows as the product that sorts first, behind the button that opens its buy popup.
+    EXPECT_THAT(Items(Section(shop, kBoosters)), ElementsAre(Pair(kLureThree, ""), Pair(kLengthThree, "")));
+    EXPECT_TRUE(Shows(Section(shop, kBoosters), kLureThree, "m_GoldBtn"));
+    EXPECT_EQ(Section(shop, kGoldBars).Items().size(), 3U);
+    EXPECT_TRUE(Shows(Section(shop, kGoldBars), kGoldBarsOnce, "m_IapBtn"));
+    EXPECT_FALSE(Shows(Section(shop, kGoldBars), kGoldBarsOnce, "m_GoldBtn"));
+    EXPECT_THAT(Items(Section(shop, kCoins)).back(), Pair(kCoinsLimited, "5/5"));
+    // Only a section with a sales window counts down.
+    EXPECT_TRUE(Section(shop, kCoins).CountdownLabel()->ActiveSelf());
+    EXPECT_FALSE(Section(shop, kGoldBars).CountdownLabel()->ActiveSelf());
+    EXPECT_THAT(Faults(shop.Object()), ::testing::IsEmpty());
+    Shoot("PanelShop");
+
+    UIManager::Instance().MainTabChange(CommonDefine::eMainTabState::Main);
+    Wait(1);
+    EXPECT_FALSE(shop.ActiveSelf());
+}
+
+TEST_F(ShopScreenTest, BuyingCoinsWithGoldBarsPaysAndCountsThePurchaseOnTheItem) {
+    PanelShop& shop = OpenShop(ESectionType::COIN_SHOP);
+    const AccountManager& account = AccountManager::Instance();
+    const int64_t coins = account.Coin(), goldBars = account.GoldBar();
+    TapOn(*Section(shop, kCoins).Items().at(kCoinsLimited)->Object().Find("m_GoldBtn"));
+    Wait(1);
+    EXPECT_EQ(account.Coin(), coins + 12000);
+    EXPECT_EQ(account.GoldBar(), goldBars - 100);
+    EXPECT_THAT(Items(Section(shop, kCoins)).back(), Pair(kCoinsLimited, "4/5"));
+}
+
+TEST_F(ShopScreenTest, AProductBoughtUpLeavesItsSection) {
+    PanelShop& shop = OpenShop();
+    ShopManager& manager = ShopManager::Instance();
+    manager.SetPurchaseHistories({{kGoldBarsOnce, 1}});
+    shop.SetShopInfo();
+    EXPECT_EQ(Section(shop, kGoldBars).Items().count(kGoldBarsOnce), 0U);
+    EXPECT_EQ(Section(shop, kGoldBars).Items().size(), 2U);
+}
+
+TEST_F(ShopScreenTest, TheCoinButtonOpensTheShopScrolledToItsSectionAndTheTabsFollowTheList) {
+    PanelShop& shop = OpenShop();
+    const Ref<ScrollView> view = shop.Object().Find("m_Scroll")->GetComponent<ScrollView>();
+    EXPECT_EQ(view->Offset().y, 0);
+    UIManager::Instance().MainTabChange(CommonDefine::eMainTabState::Main);
+    Wait(1);
+    OpenShop(ESectionType::COIN_SHOP);
+    ASSERT_TRUE(shop.ActiveSelf());
+    EXPECT_GT(view->Offset().y, 0);
+    // The coins stand in the goods' tab.
+    EXPECT_EQ(shop.SelectedTab(), ESectionType::GOLDBAR_SHOP);
+    view->ResetPosition();
+    Wait(0.5f);
+    EXPECT_EQ(shop.SelectedTab(), ESectionType::CURATION);
+}
+
+TEST_F(ShopScreenTest, TheCurationSellsItsSlotsPricedForWhetherTheLureIsOwned) {
+    const auto& info = ShopManager::Instance().CurationInfo();
+    ASSERT_TRUE(info);
+    ASSERT_EQ(info->SlotInfos.size(), 2U);
+    PanelShop& shop = OpenShop(ESectionType::CURATION);
+    UIShopSection& curation = Section(shop, kCuration);
+    ASSERT_EQ(curation.CurationItems().size(), 2U);
+    EXPECT_TRUE(curation.CurationItems()[0]->Object().Find("m_CoinBtn")->ActiveSelf());
+    EXPECT_TRUE(curation.CurationItems()[1]->Object().Find("m_GoldBtn")->ActiveSelf());
+    // Three cards at 100 coins: 300 when the lure is owned, 500 with a new-fish multiplier of 3 when it is not.
+    EXPECT_EQ(UISectionItemProperty::CurationPrice(100, 3, true, 3), 300);
+    EXPECT_EQ(UISectionItemProperty::CurationPrice(100, 3, false, 3), 500);
+
+    TapOn(*curation.CurationItems()[0]->Object().Find("m_CoinBtn"));
+    EXPECT_TRUE(PanelRegistry::Instance().Get<UIPopupPanel>("PanelPopupLureBuy")->ActiveSelf());
+}
+
+TEST_F(ShopScreenTest, TheCountdownShowsItsTwoLargestUnits) {
+    const struct {
+        TimeSpan left;
+        const char* text;
+    } cases[] = {
+        {TimeSpan::FromDays(1) + TimeSpan::FromHours(3), "1d 3h 00m"},
+        {TimeSpan::FromHours(2) + TimeSpan::FromMinutes(5), "2h 05m"},
+        {TimeSpan::FromSeconds(59), "0m 59s"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(UIShopSection::FormatTimeLeft(c.left), c.text);
+}
+
+}  // namespace
