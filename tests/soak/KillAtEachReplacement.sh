@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Kills the game just before and just after each rename by which it replaces a file, in a first start and in a round,
-# and checks each time that the next start reaches the lobby as the same player, with the balances that the sandbox
-# keeps and every preference that had been saved. Then damages each file of the player's in turn: the next start
-# still reaches the lobby, as the same player unless the identity itself was damaged, and keeps the damaged file.
+# Kills the game just before and just after each rename by which it replaces a file, in a first start, in a round and
+# in a store purchase, and checks each time that the next start reaches the lobby as the same player, with the
+# balances that the sandbox keeps, every preference that had been saved and a purchase granted at most once. Then
+# damages each file of the player's in turn: the next start still reaches the lobby, as the same player unless the
+# identity itself was damaged, and keeps the damaged file.
 # Usage: KillAtEachReplacement.sh PLAYTESTER SOAK_FOLDER
 set -euo pipefail
 game=$1 scripts=$2
@@ -61,6 +62,54 @@ kill_each_moment "$scripts/Settle.play" "$work/new"
     exit 1
 }
 kill_each_moment "$scripts/Round.play" "$work/settled"
+
+# The orders that the stand-in store has taken in FOLDER.
+orders_in() { sed -n 's/.*"orders": *\([0-9]*\).*/\1/p' "$1/store-purchases.json" 2>/dev/null | grep . || echo 0; }
+
+# The gold bars that the top bar shows at the next start from FOLDER.
+gold_bars_after() {
+    "$game" "$scripts/Holdings.play" --data-dir "$1" >"$work/holdings.log" 2>&1 || {
+        cat "$work/holdings.log" >&2
+        return 1
+    }
+    sed -n 's/^ *m_LabelGoldBar "\([0-9,]*\)"$/\1/p' "$work/holdings.log" | tr -d , | head -n 1
+}
+
+# A store purchase killed at any moment is granted at most once, and the next start settles it: the balance is the
+# one before it, or that and the pack, never twice the pack.
+kill_each_purchase_moment() {
+    local before after bought charged moments lost=0
+    before=$(gold_bars_after "$work/settled")
+    rm -rf "$work/count" && cp -a "$work/settled" "$work/count"
+    "$game" "$scripts/Purchase.play" --data-dir "$work/count" --kill-at-replacement 1000000 >"$work/count.log" 2>&1 || {
+        cat "$work/count.log"
+        return 1
+    }
+    moments=$(moments_of "$work/count.log")
+    bought=$(($(gold_bars_after "$work/count") - before))
+    [ "$bought" -gt 0 ] || {
+        echo "Purchase.play: the purchase granted nothing"
+        return 1
+    }
+    for ((moment = 1; moment <= moments; ++moment)); do
+        rm -rf "$work/run" && cp -a "$work/settled" "$work/run"
+        { "$game" "$scripts/Purchase.play" --data-dir "$work/run" --kill-at-replacement "$moment" >"$work/kill.log" 2>&1; } 2>/dev/null && {
+            echo "Purchase.play: the run was not killed at moment $moment"
+            return 1
+        }
+        # What the store took is the player's by the next start, once; what it did not take is not.
+        charged=$(orders_in "$work/run")
+        after=$(gold_bars_after "$work/run") || { lost=$((lost + 1)); continue; }
+        if [ "$after" != "$((before + (charged > 0 ? bought : 0)))" ]; then
+            echo "Purchase.play: killed at moment $moment with $charged orders taken, the gold bars went from" \
+                "$before to $after"
+            lost=$((lost + 1))
+        fi
+    done
+    echo "Purchase.play: $moments moments killed, from $before gold bars and a pack of $bought, $lost lost or granted twice"
+    [ "$lost" -eq 0 ]
+}
+kill_each_purchase_moment
 
 # FILE of the data folder, cut short; whether the player stays the same.
 damage() {
