@@ -23,10 +23,7 @@
 #include "engine/scene/Prefab.h"
 #include "engine/ui/UISystem.h"
 
-namespace {
-
-/// Reads `<Material shader="Unlit" blend="Alpha" texture="Foam" color="#FFFFFF80"/>`.
-std::shared_ptr<Asset> DecodeMaterial(const std::string&, ByteView bytes, AssetLibrary& library) {
+std::shared_ptr<Material> DecodeMaterial(ByteView bytes, AssetLibrary& library) {
     pugi::xml_document document;
     document.load_buffer(bytes.data(), bytes.size());
     const pugi::xml_node element = document.child("Material");
@@ -44,6 +41,12 @@ std::shared_ptr<Asset> DecodeMaterial(const std::string&, ByteView bytes, AssetL
         }
     }
     return material;
+}
+
+namespace {
+
+std::shared_ptr<Asset> DecodeMaterialFile(const std::string&, ByteView bytes, AssetLibrary& library) {
+    return DecodeMaterial(bytes, library);
 }
 
 std::shared_ptr<Asset> DecodeModel(const std::string& file, ByteView bytes, AssetLibrary&) {
@@ -69,6 +72,6 @@ void RegisterEngineContent() {
         decoders.Add({Texture::kKind, ending, DecodeBytes<Texture>});
     }
     decoders.Add({AudioClip::kKind, ".wav", DecodeBytes<AudioClip>});
-    decoders.Add({Material::kKind, ".material", DecodeMaterial});
+    decoders.Add({Material::kKind, ".material", DecodeMaterialFile});
     decoders.Add({Prefab::kKind, ".glb", DecodeModel});
 }
