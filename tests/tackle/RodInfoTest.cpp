@@ -7,32 +7,22 @@
 #include "engine/ui/widgets/Sprite.h"
 #include "tackle/screens/rods/PanelPopupEquipInfo.h"
 #include "tackle/screens/rods/RodAddOnRows.h"
+#include "tests/tackle/MakeRod.h"
 #include "tests/tackle/ScreenFixture.h"
 #include "views/rods/UIPopupSelectEquipInfo.h"
 
 namespace {
 
-constexpr uint8_t kLakeRod = 1;
-
 struct RodInfoTest : ScreenFixture {
     RodInfoTest() : ScreenFixture("veteran") {}
 
-    static EquipManager::Rod MakeRod(int level, EGrade grade, std::vector<std::pair<uint8_t, int>> addOns) {
-        auto rod = std::make_shared<CPlayerEquipInfo>(CPlayerEquipInfo{
-            .Action = EEquipAction::ADD, .ID = 901, .RefID = kLakeRod, .Level = uint8_t(level), .Grade = grade});
-        for (const auto& [kind, value] : addOns) {
-            rod->AddOnInfos.push_back(
-                std::make_shared<CPlayerEquipAddOnInfo>(CPlayerEquipAddOnInfo{.ID = kind, .Value = value}));
-        }
-        return rod;
-    }
     std::string Text(SceneObject& root, std::string_view name) {
         return root.Find(name)->GetComponent<Label>()->Text();
     }
 };
 
 TEST_F(RodInfoTest, ThePopupColoursTheRodByItsGradeAndRedrawsItsRowsForEachRod) {
-    EquipManager::Instance().EquippopupSelect = MakeRod(4, EGrade::EPIC, {{1, 15}, {2, 3}, {4, 5}});
+    EquipManager::Instance().EquippopupSelect = MakeRod(901, 4, EGrade::EPIC, {{1, 15}, {2, 3}, {4, 5}});
     PanelPopupEquipInfo& popup = Open<PanelPopupEquipInfo>();
     SceneObject& root = popup.Object();
     EXPECT_EQ(Text(root, "m_EquipName"), "Willow Rod");
@@ -47,7 +37,7 @@ TEST_F(RodInfoTest, ThePopupColoursTheRodByItsGradeAndRedrawsItsRowsForEachRod) 
     popup.OutNow();
     Wait(0.5f);
 
-    EquipManager::Instance().EquippopupSelect = MakeRod(2, EGrade::NORMAL, {{4, 5}});
+    EquipManager::Instance().EquippopupSelect = MakeRod(901, 2, EGrade::NORMAL, {{4, 5}});
     Open<PanelPopupEquipInfo>();
     const auto& rows = root.Find("m_AddOns")->GetComponent<RodAddOnRows>()->Rows().Cells();
     EXPECT_FALSE(rows[0]->Object().Find("m_LockGroup")->ActiveSelf());
@@ -59,7 +49,7 @@ TEST_F(RodInfoTest, TheTooltipReadsTheRodAndStandsByTheSlotItWasHeldOn) {
     const Ref<SceneObject> host = Resources().Instantiate("UI/parts/RodTooltip", UIRoot::Instance().Object());
     const Ref<UIPopupSelectEquipInfo> tooltip = host->GetComponent<UIPopupSelectEquipInfo>();
     Wait(0.1f);
-    const EquipManager::Rod three = MakeRod(1, EGrade::RARE, {{1, 15}, {2, 3}, {4, 5}});
+    const EquipManager::Rod three = MakeRod(901, 1, EGrade::RARE, {{1, 15}, {2, 3}, {4, 5}});
     tooltip->SetInfo(2, three.get());
     Wait(0.1f);
     EXPECT_EQ(Text(*host, "lbDamage"), "110.0");
@@ -73,11 +63,11 @@ TEST_F(RodInfoTest, TheTooltipReadsTheRodAndStandsByTheSlotItWasHeldOn) {
     Shoot("RodTooltip");
 
     // The first slot keeps the base anchor; a rod with fewer add-ons hides the slots it does not need.
-    tooltip->SetInfo(0, MakeRod(1, EGrade::RARE, {{4, 5}}).get());
+    tooltip->SetInfo(0, MakeRod(901, 1, EGrade::RARE, {{4, 5}}).get());
     EXPECT_EQ(contents->Parent(), host->Find("tfBasePos").Get());
     EXPECT_EQ(tooltip->AddOnCount(), 3);
     EXPECT_FALSE(tooltip->Slots()[1]->ActiveSelf());
-    tooltip->SetInfo(3, MakeRod(1, EGrade::RARE, {}).get());
+    tooltip->SetInfo(3, MakeRod(901, 1, EGrade::RARE, {}).get());
     EXPECT_FALSE(host->Find("goAddOnGroup")->ActiveSelf());
     EXPECT_EQ(contents->Parent(), host->Find("tfBasePos").Get());
 }

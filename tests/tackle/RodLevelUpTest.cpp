@@ -9,21 +9,12 @@
 #include "tackle/screens/rods/PanelPopupEquipLevelUp.h"
 #include "tackle/screens/rods/PanelPopupEquipLevelUpResult.h"
 #include "tackle/screens/rods/RodAddOnRows.h"
+#include "tests/tackle/MakeRod.h"
 #include "tests/tackle/ScreenFixture.h"
 
 namespace {
 
-constexpr uint8_t kLakeRod = 1, kDamageAddOn = 1, kSpeedAddOn = 2, kCoinAddOn = 4;
-
-EquipManager::Rod MakeRod(int64_t id, int level, EGrade grade, std::vector<std::pair<uint8_t, int>> addOns = {}) {
-    auto rod = std::make_shared<CPlayerEquipInfo>(CPlayerEquipInfo{
-        .Action = EEquipAction::ADD, .ID = id, .RefID = kLakeRod, .Level = uint8_t(level), .Grade = grade});
-    for (const auto& [kind, value] : addOns) {
-        rod->AddOnInfos.push_back(
-            std::make_shared<CPlayerEquipAddOnInfo>(CPlayerEquipAddOnInfo{.ID = kind, .Value = value}));
-    }
-    return rod;
-}
+constexpr uint8_t kDamageAddOn = 1, kSpeedAddOn = 2, kCoinAddOn = 4;
 
 TEST(RodMaterialOrderTest, SpendsLowGradesAndWeakAddOnsFirst) {
     using Popup = PanelPopupEquipLevelUp;

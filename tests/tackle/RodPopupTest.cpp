@@ -5,23 +5,14 @@
 #include "protocol/news/TackleNews.h"
 #include "tackle/screens/rods/PanelPopupEquip.h"
 #include "tackle/screens/rods/RodAddOnRows.h"
+#include "tests/tackle/MakeRod.h"
 #include "tests/tackle/ScreenFixture.h"
 #include "views/rods/RodLook.h"
 
 namespace {
 
-// A rod of the lake, by the design tables, and add-on kinds by how they read.
-constexpr uint8_t kLakeRod = 1, kGradeAddOn = 1, kCoinAddOn = 4, kExpAddOn = 7;
-
-EquipManager::Rod MakeRod(int64_t id, int level, EGrade grade, std::vector<std::pair<uint8_t, int>> addOns = {}) {
-    auto rod = std::make_shared<CPlayerEquipInfo>(CPlayerEquipInfo{
-        .Action = EEquipAction::ADD, .ID = id, .RefID = kLakeRod, .Level = uint8_t(level), .Grade = grade});
-    for (const auto& [kind, value] : addOns) {
-        rod->AddOnInfos.push_back(
-            std::make_shared<CPlayerEquipAddOnInfo>(CPlayerEquipAddOnInfo{.ID = kind, .Value = value}));
-    }
-    return rod;
-}
+// Add-on kinds by how they read.
+constexpr uint8_t kGradeAddOn = 1, kCoinAddOn = 4, kExpAddOn = 7;
 
 TEST(RodOrderTest, PutsHigherLevelsAndGradesFirstAndRodsWithoutAddOnsLastAmongEquals) {
     struct Case {

@@ -1,10 +1,11 @@
 #include "tackle/screens/rods/UIEquipListProperty.h"
 
 #include "assets/ResourceManager.h"
-#include "core/util/UIUtility.h"
 #include "engine/ui/widgets/Label.h"
+#include "engine/ui/widgets/Sprite.h"
 #include "engine/ui/widgets/TextureWidget.h"
 #include "refdata/tables/CReferenceManager.h"
+#include "tackle/screens/rods/RodCell.h"
 
 void UIEquipListProperty::Bind(Binder& bind) {
     bind(FIELD(m_IconTexture), FIELD(m_LabelLv), FIELD(m_LevelBack), FIELD(m_SelectObj), FIELD(m_NoneObj),
@@ -24,24 +25,16 @@ void UIEquipListProperty::SetEquip(const EquipManager::Rod& rod, int index, Clic
     m_Myindex = index;
     SetEquipActive(false);
     m_CheckLineYellow->SetActive(IsMyRod());
-    m_LabelLv->SetText(std::to_string(rod->Level));
-    m_LevelBack->SetSpriteName(UIUtility::GetLevelBackGradeName(rod->Grade));
+    RodCell::ShowLevel(m_LabelLv, m_LevelBack, *rod);
     m_ClickAction = std::move(action);
 }
 
 void UIEquipListProperty::SetEquipActive(bool active) {
     if (!m_Equipinfo) return;
-    const bool carried = EquipManager::Instance().isEquip(m_Equipinfo->ID);
     m_SelectObj->SetActive(active);
     m_NoneObj->SetActive(!active);
     m_CheckLineBlack->SetActive(active && !IsMyRod());
-    if (active) {
-        m_EquipUseObj->SetActive(false);
-        m_EquipSelectUseObj->SetActive(carried);
-    } else {
-        // The highlighted mark sits inside the highlight, so it goes with it.
-        m_EquipUseObj->SetActive(carried);
-    }
+    RodCell::ShowCarried(m_EquipUseObj, m_EquipSelectUseObj, *m_Equipinfo, active);
 }
 
 bool UIEquipListProperty::IsMyRod() const {

@@ -8,6 +8,7 @@
 #include "engine/ui/widgets/Label.h"
 #include "engine/ui/widgets/TextureWidget.h"
 #include "refdata/tables/CReferenceManager.h"
+#include "tackle/screens/rods/RodCell.h"
 
 namespace {
 constexpr const char* kLineName = "{0:03}_Contents";
@@ -36,23 +37,16 @@ void UIEquipMaterialProperty::SetEquip(const EquipManager::Rod& rod, int index, 
     }
     m_Myindex = index;
     m_ClickAction = std::move(action);
-    m_LabelLv->SetText(std::to_string(rod->Level));
-    m_LevelBack->SetSpriteName(UIUtility::GetLevelBackGradeName(rod->Grade));
+    RodCell::ShowLevel(m_LabelLv, m_LevelBack, *rod);
     SetAddOnList(*rod);
     SetEquipActive(false);
 }
 
 void UIEquipMaterialProperty::SetEquipActive(bool isActive) {
     if (!m_Equipinfo) return;
-    const bool carried = EquipManager::Instance().isEquip(m_Equipinfo->ID);
     m_SelectObj->SetActive(isActive);
     m_NoneObj->SetActive(!isActive);
-    if (isActive) {
-        m_EquipUseObj->SetActive(false);
-        m_EquipSelectUseObj->SetActive(carried);
-    } else {
-        m_EquipUseObj->SetActive(carried);
-    }
+    RodCell::ShowCarried(m_EquipUseObj, m_EquipSelectUseObj, *m_Equipinfo, isActive);
     for (const Ref<UIEquipLevelUpAddOnProperty>& line : m_EquipAddOnList.Cells()) line->OnSelect(isActive);
 }
 
