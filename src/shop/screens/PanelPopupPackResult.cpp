@@ -12,6 +12,7 @@
 #include "engine/ui/widgets/TextureWidget.h"
 #include "refdata/DataManager.h"
 #include "shop/GiftManager.h"
+#include "shop/screens/packs/PackPicture.h"
 #include "shop/screens/packs/UIOpenPackResult.h"
 #include "shop/screens/packs/UIPackItemSlot.h"
 
@@ -234,18 +235,7 @@ Routine PanelPopupPackResult::StartPack(int packID, Items items, bool withResult
 }
 
 void PanelPopupPackResult::ShowPackPicture(int packID, bool isTutorial) {
-    const DataManager& data = DataManager::Instance();
-    std::string asset;
-    if (isTutorial) {
-        if (const CRefTutorialPack* row = data.GetTutorialPack(packID)) asset = row->AssetID;
-    } else if (const CRefPack* row = data.GetPack(packID)) {
-        asset = row->AssetID;
-    }
-    if (asset.empty()) return;
-    ResourceManager::AssetBundleLoad(asset, AssetEnum::PackIcon, {this, [this](const LoadedAsset& loaded) {
-                                                                      if (auto texture = loaded.AsTexture())
-                                                                          txtPackImgae->SetTexture(texture);
-                                                                  }});
+    ::ShowPackPicture(*this, txtPackImgae, packID, isTutorial);
 }
 
 Routine PanelPopupPackResult::CardRoutine(Items items) {

@@ -7,6 +7,7 @@
 #include "engine/ui/widgets/Label.h"
 #include "engine/ui/widgets/TextureWidget.h"
 #include "refdata/DataManager.h"
+#include "shop/screens/packs/PackPicture.h"
 #include "shop/screens/packs/UIPackItemSlot.h"
 
 namespace {
@@ -139,19 +140,7 @@ void UIOpenPackResult::SetPackPicture() {
     const bool isPack = m_CurPackID >= 0;
     goPack->SetActive(isPack);
     for (const auto& effect : goPackBackEffect) effect->SetActive(isPack);
-    if (!isPack) return;
-    const DataManager& data = DataManager::Instance();
-    std::string asset;
-    if (m_bTutorialPack) {
-        if (const CRefTutorialPack* row = data.GetTutorialPack(m_CurPackID)) asset = row->AssetID;
-    } else if (const CRefPack* row = data.GetPack(m_CurPackID)) {
-        asset = row->AssetID;
-    }
-    if (asset.empty()) return;
-    ResourceManager::AssetBundleLoad(asset, AssetEnum::PackIcon, {this, [this](const LoadedAsset& loaded) {
-                                                                      if (auto texture = loaded.AsTexture())
-                                                                          txtPackImgae->SetTexture(texture);
-                                                                  }});
+    if (isPack) ShowPackPicture(*this, txtPackImgae, m_CurPackID, m_bTutorialPack);
 }
 
 void UIOpenPackResult::OnClickNextResult(SceneObject&) {
