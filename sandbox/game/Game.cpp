@@ -18,6 +18,7 @@ Game::Game(GameServer& server, Scenarios& scenarios, const Clock& clock, const s
     AddLicenceRules(m_desk);
     AddLinkingRules(m_desk);
     AddOptionRules(m_desk);
+    AddPackRules(m_desk);
     AddRankingRules(m_desk);
     AddRodRules(m_desk);
     AddShopRules(m_desk);
@@ -25,6 +26,7 @@ Game::Game(GameServer& server, Scenarios& scenarios, const Clock& clock, const s
     AddShopSync(server, clock);
     AddQuietAnswers(server);
     server.Updating.Add(&m_desk, [this] { m_realm.calendar.Update(); });
+    server.Updating.Add(&m_desk, [this] { m_desk.TurnDay(); });
 }
 
 void Game::LoadTables(const std::filesystem::path& archive, const std::string& password) {

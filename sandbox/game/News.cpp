@@ -78,9 +78,6 @@ template <>
 struct PartNews<&Account::pid> : Untold {};
 template <>
 struct PartNews<&Account::rewardDay> : Untold {};
-/// Until the pack screens come, the client is told of no slot.
-template <>
-struct PartNews<&Account::winningPacks> : Untold {};
 /// The licences tell of their slots; the choices of a draw went with its answer.
 template <>
 struct PartNews<&Account::licenceSlots> : Untold {};
@@ -208,6 +205,48 @@ struct PartNews<&Account::records> : Told<&Account::records> {
         change.SendEntries<GS2CProtocol_NotifyFishInfo, &Account::records>([](int32_t fish, const Catch& best) {
             return CPlayerFishInfo{.FishID = fish, .BestPoint = best.sizePoint, .BestStarCnt = best.stars};
         });
+    }
+};
+
+/// Every slot at login, or when several changed at once, since the client takes such a list for the whole; else the
+/// one slot that changed.
+template <>
+struct PartNews<&Account::winningPacks> : Told<&Account::winningPacks> {
+    static void Send(const Change& change) {
+        const auto& slots = change.now.winningPacks;
+        const auto describe = [&](uint8_t slot) {
+            const auto held = slots.find(slot);
+            const PackSlot pack = held == slots.end() ? PackSlot{} : held->second;
+            return std::make_shared<CPlayerWinningPackInfo>(
+                CPlayerWinningPackInfo{slot, pack.costType, pack.pack, change.player.realm.packs.OpenTime(pack)});
+        };
+        GS2CProtocol_NotifyWinningPackInfo message;
+        const auto changed = ChangedKeys(slots, change.before ? &change.before->winningPacks : nullptr);
+        if (change.before && changed.size() == 1) {
+            message.WinningPackInfos.push_back(describe(*changed.begin()));
+        } else {
+            for (uint8_t slot = 0; slot < kWinningPackSlots; ++slot) message.WinningPackInfos.push_back(describe(slot));
+        }
+        change.session.Send(message);
+    }
+};
+
+template <>
+struct PartNews<&Account::freePacks> : Told<&Account::freePacks> {
+    static void Send(const Change& change) {
+        GS2CProtocol_NotifyFreePackInfo message;
+        for (const auto& [slot, recharged] : change.now.freePacks)
+            message.FreePackInfos.emplace_back(new CPlayerFreePackInfo{slot, DateTime(recharged)});
+        change.session.Send(message);
+    }
+};
+
+template <>
+struct PartNews<&Account::flagPack> : Told<&Account::flagPack> {
+    static void Send(const Change& change) {
+        const FlagGauge& gauge = change.now.flagPack;
+        change.session.Send(GS2CProtocol_NotifyFlagPackInfo{
+            std::make_shared<CPlayerFlagPackInfo>(CPlayerFlagPackInfo{gauge.flags, gauge.opensToday})});
     }
 };
 
