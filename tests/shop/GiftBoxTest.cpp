@@ -3,6 +3,7 @@
 #include "core/popups/NoticePanel.h"
 #include "engine/device/Input.h"
 #include "engine/ui/containers/ScrollView.h"
+#include "protocol/requests/TackleRequests.h"
 #include "shop/GiftManager.h"
 #include "shop/screens/PanelPopupGift.h"
 #include "shop/screens/PanelPopupPackResult.h"
@@ -201,6 +202,41 @@ TEST_F(GiftPopups, LevelUpsComeInLevelOrderThenTheMapUnlockWithItsPack) {
     EXPECT_TRUE(gifts.GetListGiftInfo(EPopUpGiftType::LEVELUP)->empty());
     EXPECT_TRUE(gifts.GetListGiftInfo(EPopUpGiftType::UNLOCK_REWARD)->empty());
     EXPECT_GT(AccountManager::Instance().Coin(), coins);
+}
+
+struct LevelUpTest : ScreenFixture {
+    LevelUpTest() : ScreenFixture("veteran") {}
+};
+
+// A lure's level-up brings the veteran to the next level in play; the gift waits, and back from the title the lobby
+// presents it.
+TEST_F(LevelUpTest, ALevelReachedInPlayIsPresentedBackFromTheTitle) {
+    constexpr int kCommonLure = 101;
+    sandbox::AccountStore& accounts = servers.game.Accounts();
+    const int level = AccountManager::Instance().Level();
+    {
+        auto transaction = accounts.Begin();
+        sandbox::Account account = accounts.Find(AccountManager::Instance().PID()).value();
+        account.standing.experience = CReferenceManager::Instance().FindRefPlayerLevel(level + 1)->RequireExp - 1;
+        accounts.Save(account);
+        transaction.Commit();
+    }
+    TackleRequests::Instance().SendLevelUpLureReq(kCommonLure);
+    ASSERT_TRUE(WaitFor([&] { return AccountManager::Instance().Level() == level + 1; }));
+    // Coming back from fishing or the lure is no occasion: the gift waits in the box.
+    const Ref<PanelPopupUserLevelUP> popup = PanelRegistry::Instance().Get<PanelPopupUserLevelUP>();
+    Wait(1);
+    EXPECT_FALSE(popup->ActiveSelf());
+    ASSERT_EQ(GiftManager::Instance().GetListGiftInfo(EPopUpGiftType::LEVELUP)->size(), 1u);
+
+    AccountManager::Instance().Logout();
+    EnterLobby();
+    ASSERT_TRUE(WaitFor([&] { return popup->ActiveSelf(); }));
+    EXPECT_EQ(popup->GiftInfo()->Comment, std::to_string(level + 1));
+    Wait(1);
+    TapOn(*popup->Object().Find("BtnOK"));
+    EXPECT_TRUE(WaitFor([&] { return !popup->ActiveSelf(); }));
+    EXPECT_TRUE(accounts.Find(AccountManager::Instance().PID())->gifts.empty());
 }
 
 }  // namespace
