@@ -100,17 +100,6 @@ struct PackSlot {
 };
 BOOST_DESCRIBE_STRUCT(PackSlot, (), (pack, costType, unlockStarted))
 
-/// The flag pack's gauge: the flags gathered toward the next pack, and how many flag packs were opened on `day`.
-struct FlagGauge {
-    int32_t flags = 0;
-    uint8_t opensToday = 0;
-    /// The day, counted from year 1, to which `opensToday` belongs.
-    int32_t day = 0;
-
-    bool operator==(const FlagGauge&) const = default;
-};
-BOOST_DESCRIBE_STRUCT(FlagGauge, (), (flags, opensToday, day))
-
 /// A gift that waits for the player to claim it.
 struct Gift {
     EPopUpGiftType type = EPopUpGiftType::NONE;
@@ -127,11 +116,25 @@ struct Gift {
 };
 BOOST_DESCRIBE_STRUCT(Gift, (), (type, itemType, itemKey, amount, comment, created, expires))
 
+/// The flags that battles pay towards the flag pack.
+struct FlagPack {
+    int32_t flags = 0;
+    /// Flag packs opened on `day`.
+    uint8_t opensToday = 0;
+    int32_t day = 0;
+
+    bool operator==(const FlagPack&) const = default;
+};
+BOOST_DESCRIBE_STRUCT(FlagPack, (), (flags, opensToday, day))
+
 /// A cast that has been answered and has not ended.
 struct Cast {
     Catch bite;
     /// The haste booster works during the fight, so it is spent only at the end.
     bool hasted = false;
+    /// Cast in a battle, which scores it instead of paying for it.
+    bool inBattle = false;
+    std::vector<uint8_t> boosters;
 };
 
 /// What the top bar shows.
@@ -141,10 +144,12 @@ struct Standing {
     int64_t coins = 0;
     int64_t goldBars = 0;
     int32_t coinRewardsToday = 0;
+    /// Won and lost in battles.
+    int32_t trophies = 0;
 
     bool operator==(const Standing&) const = default;
 };
-BOOST_DESCRIBE_STRUCT(Standing, (), (level, experience, coins, goldBars, coinRewardsToday))
+BOOST_DESCRIBE_STRUCT(Standing, (), (level, experience, coins, goldBars, coinRewardsToday, trophies))
 
 struct Consent {
     bool accepted = false;
@@ -189,7 +194,7 @@ struct Account {
     std::map<uint8_t, PackSlot> winningPacks;
     /// By slot, from 0: the server time, in ticks, from which the slot holds a free pack again.
     std::map<uint8_t, int64_t> freePacks;
-    FlagGauge flagPack;
+    FlagPack flagPack;
     /// By gift id.
     std::map<int64_t, Gift> gifts;
 

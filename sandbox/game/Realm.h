@@ -6,6 +6,7 @@
 #include "base/time/Clock.h"
 #include "refdata/tables/CReferenceManager.h"
 #include "sandbox/Scenarios.h"
+#include "sandbox/game/realm/Battles.h"
 #include "sandbox/game/realm/Calendar.h"
 #include "sandbox/game/realm/Ledger.h"
 #include "sandbox/game/realm/Packs.h"
@@ -53,6 +54,7 @@ struct Realm {
     PackTimers packs{tables, clock};
     /// Last no longer than the sandbox, as the sessions in them do.
     Rooms rooms;
+    Battles battles;
 };
 
 }  // namespace sandbox

@@ -11,8 +11,6 @@ namespace {
 /// What every free-pack slot holds, and how long it takes to hold it again.
 constexpr int32_t kFreePack = 1;
 constexpr double kFreePackRechargeHours = 4;
-/// The sandbox ranks no player in battles, so every flag pack is that of the first row.
-constexpr uint8_t kBattleRank = 0;
 constexpr int kMostFlags = 10;
 
 /// The client hears first of the lures and balances that a pack gave, then of its slot, then of its contents.
@@ -23,6 +21,15 @@ PackSlot& HeldSlot(Player& player, uint8_t slot) {
     Require(held != player.account.winningPacks.end() && held->second.pack != 0,
             EErrorCode::WINNING_PACK_NOT_FOUND_SLOT);
     return held->second;
+}
+
+/// The battle rank that the player's trophies reach, as the client is told it.
+uint8_t BattleRank(const Player& player) {
+    uint8_t rank = 0;
+    for (const auto& [id, row] : player.realm.tables.GetRefBattleRanks()) {
+        if (player.account.standing.trophies >= row->RankStartEnd && id > rank) rank = id;
+    }
+    return rank;
 }
 
 int FlagsForPack(const Realm& realm) {
@@ -47,13 +54,13 @@ void OpenWinning(Player& player, uint8_t slot) {
 }
 
 void OpenFlag(Player& player) {
-    FlagGauge& gauge = player.account.flagPack;
+    FlagPack& gauge = player.account.flagPack;
     const int needed = FlagsForPack(player.realm);
     Require(gauge.flags >= needed, EErrorCode::NOT_ENOUGH_FLAG);
     Require(gauge.opensToday < player.realm.Config("FlagPackDayLimit"), EErrorCode::OVER_OPEN_FLAG_PACK);
     gauge.flags -= needed;
     ++gauge.opensToday;
-    const CRefFlagPack& row = Found(player.realm.tables.FindRefFlagPack(kBattleRank));
+    const CRefFlagPack& row = Found(player.realm.tables.FindRefFlagPack(BattleRank(player)));
     const int32_t pack = player.PackOfVariation(row.VariationGroupID);
     Require(pack != 0, EErrorCode::INVALID);
     player.OpenPack(pack);
