@@ -163,4 +163,29 @@ TEST_F(PackSlotsTest, TheFlagGaugeShowsAtMostAFullRowRedrawsAFallAndStopsItsCoun
               ShopManager::Instance().GetPriceString(ECostType::GOLDBAR, product->CostAmount, product->ProductID));
 }
 
+TEST_F(PackSlotsTest, TheFreeSlotGlowsWhileAPackIsReadyAndThenCountsDownToTheNext) {
+    TapOn(*PanelRegistry::Instance().Get<UIPopupPanel>("PanelBottom")->Object().Find("Home"));
+    Wait(1.5f);
+    SceneObject& slot = *Lobby().Find("m_UIFreePackSlot");
+    const auto shown = [&](std::string_view part) { return slot.Find(part)->ActiveSelf(); };
+    // One pack ready and one recharging: the glow, the open caption and one place still empty.
+    EXPECT_TRUE(shown("goEffect"));
+    EXPECT_TRUE(shown("goOpenPackGroup"));
+    EXPECT_TRUE(shown("goOpenLabel"));
+    EXPECT_FALSE(shown("goTimeLabel"));
+    EXPECT_TRUE(shown("goEmptyPack2"));
+    EXPECT_THAT(Faults(Lobby()), testing::IsEmpty());
+    Shoot("PanelMain_FreePack");
+
+    TapOn(*slot.Find("goOpenPackGroup"));
+    FinishPresentation();
+    EXPECT_FALSE(shown("goEffect"));
+    EXPECT_TRUE(shown("goEmptyGroup"));
+    EXPECT_TRUE(shown("goTimeLabel"));
+    DateTime next;
+    ASSERT_TRUE(PackManager::Instance().GetNextRechargeTime(next));
+    const double left = PackCountdown::SecondsUntil(next);
+    EXPECT_EQ(Text(slot, "lbRechargeRemainTime"), PackCountdown::Text(TimeSpan::FromSeconds(left)));
+}
+
 }  // namespace
