@@ -45,7 +45,8 @@ TEST(RodLookTest, ReadsAddOnValuesByKindAndFillsBarsOfFlatGroups) {
 }
 
 struct RodPopupTest : ScreenFixture {
-    RodPopupTest() : ScreenFixture("veteran") {}
+    // The veteran's spare rods would stand among those that each case lays out.
+    RodPopupTest() : ScreenFixture("veteran") { KeepOnlyRod(MyRod()); }
 
     void Put(std::vector<EquipManager::Rod> rods) {
         RecordList<CPlayerEquipInfo> records(rods.begin(), rods.end());
