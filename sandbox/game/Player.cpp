@@ -99,6 +99,11 @@ void Player::MakeTackleOwner() {
     Require(account.licences.at(kLake) == ELicense::NORMAL, EErrorCode::INVALID);
 }
 
+void Player::EmptyPurse() {
+    account.standing.coins = 0;
+    account.standing.goldBars = 0;
+}
+
 void Player::Grant(EItemType type, int32_t key, int32_t amount) {
     constexpr auto kNoSuchItem = EErrorCode::FAILED_TO_CREATE_ITEM;
     Require(amount > 0, EErrorCode::INVALID);
