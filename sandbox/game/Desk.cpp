@@ -91,7 +91,7 @@ void Desk::Serve(Session& session, const std::function<void(Player&)>& rule,
     }
     visit->cast = served->cast;
     SendNews(session, *served, &before);
-    for (const auto& tell : served->tidings) tell(session);
+    for (EncodedRecord& record : served->told) session.Send(std::move(record));
     answer(EErrorCode::SUCCESS);
     SendNews(session, *served, &before, Moment::AfterAnswer);
 }

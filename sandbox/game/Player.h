@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -8,11 +7,10 @@
 
 #include <boost/mp11/algorithm.hpp>
 
+#include "net/wire/CMessage.h"
 #include "sandbox/game/Realm.h"
 
 namespace sandbox {
-
-class Session;
 
 /// Licences do not gain levels here.
 constexpr uint8_t kLicenceLevel = 1;
@@ -84,15 +82,16 @@ struct Player {
     void TellFirst() {
         (newsOrder.first.push_back(PartName<Parts>()), ...);
     }
-    /// Sends a message that is no part of the account, after the account's news and before the answer.
-    template <class Message>
-    void Tell(Message message) {
-        tidings.push_back([message = std::move(message)](auto& session) { session.Send(message); });
-    }
     /// Tells these parts after the answer instead; only a rule of `Desk::Answer` has one to follow.
     template <auto... Parts>
     void TellAfterAnswer() {
         (newsOrder.afterAnswer.push_back(PartName<Parts>()), ...);
+    }
+
+    /// Sent after the account's news and before the answer, in this order: what a request opened, say.
+    template <class Record>
+    void TellBeforeAnswer(const Record& record) {
+        told.emplace_back(record);
     }
 
     Realm& realm;
@@ -100,8 +99,7 @@ struct Player {
     /// Lasts no longer than the session.
     std::optional<Cast> cast;
     NewsOrder newsOrder;
-    /// What `Tell` was given, in order.
-    std::vector<std::function<void(Session&)>> tidings;
+    std::vector<EncodedRecord> told;
 
 private:
     void OpenMap(uint8_t map);
