@@ -87,6 +87,9 @@ public:
     /// After a login's news.
     Event<Session&, Player&> LoggedIn;
 
+    /// At the server's midnight, starts the new day for every player logged in, who hears of what it changed.
+    void TurnDay();
+
     Faults faults;
 
 private:
@@ -109,11 +112,14 @@ private:
     /// The visit and the session of a player who is logged in.
     std::pair<Visit*, Session*> FindVisit(int64_t pid);
     void StartDay(Account& account) const;
+    /// Counted from year 1.
+    int Today() const;
     void SendNonsense(Session& session);
 
     GameServer& m_server;
     Realm& m_realm;
     std::map<EPeerID, Visit> m_visits;
+    int m_day = -1;
 };
 
 }  // namespace sandbox

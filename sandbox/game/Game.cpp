@@ -15,12 +15,14 @@ void AddRules(Desk& desk, GameServer& server, const Clock& clock) {
     AddLicenceRules(desk);
     AddLinkingRules(desk);
     AddOptionRules(desk);
+    AddPackRules(desk);
     AddRankingRules(desk);
     AddRodRules(desk);
     AddShopRules(desk);
     AddTackleRules(desk);
     AddShopSync(server, clock);
     AddQuietAnswers(server);
+    server.Updating.Add(&desk, [&desk] { desk.TurnDay(); });
 }
 
 }  // namespace

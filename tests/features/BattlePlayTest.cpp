@@ -388,4 +388,63 @@ TEST_F(BattlePlayTest, AWinPutsAPackOfTheRankAndMapInTheFirstEmptySlotUnlessAllA
     }
 }
 
+TEST_F(BattlePlayTest, RepeatedReadiesAndPicksAreTakenAndTheLastPickCounts) {
+    Start("rival-idle,veteran");
+    BattleManager& battle = BattleManager::Instance();
+    battle.SendNotifySearchBattleReq(EBattleSearchType::NORMAL, 0);
+    ASSERT_TRUE(WaitFor([&] { return !heard.candidates.empty(); }, 10));
+    const auto candidates = heard.candidates;
+    const int first = heard.pickSeconds;
+    Wait(2);
+    heard.candidates.clear();
+    battle.SendNotifyReadyOKReq([this](int seconds, const std::vector<int32_t>& lures) {
+        heard.pickSeconds = seconds;
+        heard.candidates = lures;
+    });
+    ASSERT_TRUE(WaitFor([&] { return !heard.candidates.empty(); }, 1));
+    EXPECT_EQ(heard.candidates, candidates);
+    EXPECT_LT(heard.pickSeconds, first);
+
+    battle.SendNotifyPickLureReq(candidates[0]);
+    battle.SendNotifyPickLureReq(candidates[1]);
+    battle.SendNotifyPickLureReq(candidates[1]);
+    battle.SendNotifyPickLureReq(-5);
+    ASSERT_TRUE(WaitFor([&] { return heard.players.has_value(); }, 15));
+    EXPECT_EQ(BattleFish().front(), candidates[1]);
+    heard.candidates.clear();
+    battle.SendNotifyReadyOKReq(nullptr);
+    battle.SendNotifyCancelBattleReq(nullptr);
+    Wait(1);
+    EXPECT_TRUE(heard.candidates.empty());
+    EXPECT_TRUE(heard.results.empty());
+    EXPECT_EQ(servers.game.GetRealm().battles.battles.begin()->second.stage, sandbox::Battle::Stage::Running);
+}
+
+TEST_F(BattlePlayTest, TheBattleWaitsPastItsEndForTheFishOnTheLine) {
+    Start("rival-idle,veteran");
+    Begin();
+    const int32_t lure = Mine().BattleLureInfos.front()->ID;
+    if (const auto& inUse = EquipManager::Instance().MyLureInfo(); !inUse || inUse->ID != lure)
+        FishingNetwork::Instance().SendUseLureReq(lure);
+    Wait(0.5f);
+    const auto fish = BattleFish();
+    for (int cast = 0; cast < 40; ++cast) {
+        ASSERT_TRUE(Cast(lure));
+        if (std::ranges::find(fish, bite->FishID) != fish.end()) break;
+        FishingNetwork::Instance().SendEndGameReq(false, EFishingFailureReason::TENSION_FAILURE);
+        Wait(0.3f);
+    }
+    ASSERT_NE(std::ranges::find(fish, bite->FishID), fish.end());
+    const auto end = servers.game.GetRealm().battles.battles.begin()->second.end;
+    Wait(static_cast<float>((end - servers.game.GetRealm().clock.UtcNow()).TotalSeconds()) + 5);
+    EXPECT_TRUE(heard.results.empty());
+
+    FishingNetwork::Instance().SendEndGameReq(true, EFishingFailureReason::NONE);
+    ASSERT_TRUE(WaitFor([&] { return !heard.results.empty(); }, 1));
+    const CBattleResultInfo& info = *heard.results.front().BattleResultInfo;
+    EXPECT_EQ(info.ResultBattle, EResultBattle::WIN);
+    const auto& mine = *info.DictBattlePoint.Find(Me());
+    EXPECT_TRUE(std::ranges::any_of(mine, [&](const auto& point) { return point->Point == bite->SizePoint; }));
+}
+
 }  // namespace

@@ -18,6 +18,8 @@ void AddGiftRules(Desk& desk);
 void AddLicenceRules(Desk& desk);
 void AddLinkingRules(Desk& desk);
 void AddOptionRules(Desk& desk);
+/// Opening free, winning and flag packs, and unlocking winning packs.
+void AddPackRules(Desk& desk);
 /// The rankings of the running rounds, and each player's place in them.
 void AddRankingRules(Desk& desk);
 /// Rod level-ups and add-on redraws.
