@@ -447,4 +447,33 @@ TEST_F(BattlePlayTest, TheBattleWaitsPastItsEndForTheFishOnTheLine) {
     EXPECT_TRUE(std::ranges::any_of(mine, [&](const auto& point) { return point->Point == bite->SizePoint; }));
 }
 
+TEST_F(BattlePlayTest, APlayerAwayAtTheEndIsPaidAndToldTheResultOnReturn) {
+    Start("rival-idle,veteran");
+    Begin();
+    LandABattleFish();
+    servers.server.DropSessions();
+    BattleManager::Instance().Init();
+    Wait(static_cast<float>(kLength.TotalSeconds()) + 5);
+    EXPECT_TRUE(heard.results.empty());
+    EXPECT_EQ(Kept().standing.trophies, kTrophies + 25);
+
+    Connect();
+    EXPECT_EQ(AccountManager::Instance().PlayerState(), EPlayerState::IDLE);
+    EXPECT_TRUE(BattleManager::Instance().SendJoinBattleRoomReq(
+        [this](const GS2CProtocol_NotifyResultBattleInfo& result) { heard.results.push_back(result); }, nullptr));
+    ASSERT_TRUE(WaitFor([&] { return !heard.results.empty(); }, 1));
+    EXPECT_EQ(heard.results.front().ErrorCode, EErrorCode::SUCCESS);
+    EXPECT_EQ(heard.results.front().BattleResultInfo->ResultBattle, EResultBattle::WIN);
+
+    // Once the result screen has left the room, a later login hears of no room.
+    BattleManager::Instance().SendNotifyLeaveBattleRoomReq();
+    Wait(0.5f);
+    EXPECT_TRUE(servers.game.GetRealm().battles.battles.empty());
+    servers.server.DropSessions();
+    BattleManager::Instance().Init();
+    Wait(1);
+    Connect();
+    EXPECT_FALSE(BattleManager::Instance().SendJoinBattleRoomReq(nullptr, nullptr));
+}
+
 }  // namespace
