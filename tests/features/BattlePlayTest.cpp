@@ -207,7 +207,10 @@ TEST_P(BattleEndingTest, TheRivalEndsTheBattleAsItsScenarioSaysAndTheSandboxPays
     EXPECT_EQ(AccountManager::Instance().PlayerState(), EPlayerState::FISHING);
 
     LandABattleFish();
+    const size_t chats = heard.chats.size();
     BattleManager::Instance().SendNotifySendChatReq(Me(), 103);
+    Wait(2.5f);
+    EXPECT_GT(heard.chats.size(), chats) << "no answer";
     ASSERT_TRUE(WaitFor([&] { return !heard.results.empty(); }, 45));
     Wait(0.5f);
 
@@ -238,8 +241,13 @@ TEST_P(BattleEndingTest, TheRivalEndsTheBattleAsItsScenarioSaysAndTheSandboxPays
     EXPECT_EQ(after.flagPack.flags, ending.flags);
     EXPECT_EQ(AccountManager::Instance().Trophy(), after.standing.trophies);
     EXPECT_EQ(AccountManager::Instance().PlayerState(), EPlayerState::IDLE);
-    // The player's own chat is not echoed, and the opponent's fishing was reported.
+    // The player's own chat is not echoed; the opponent sent emoticons and phrases, and its fishing was reported.
     EXPECT_TRUE(std::ranges::none_of(heard.chats, [](const auto& chat) { return chat.first == Me(); }));
+    for (const bool emoticon : {true, false}) {
+        EXPECT_TRUE(std::ranges::any_of(heard.chats, [&](const auto& chat) {
+            return chat.first == heard.opponent->PID && (chat.second < 100) == emoticon;
+        }));
+    }
     EXPECT_TRUE(std::ranges::any_of(heard.actions, [&](const auto& action) {
         return action.first == heard.opponent->PID && action.second == EGameAction::START_FISHING;
     }));

@@ -37,6 +37,8 @@ constexpr int32_t kDrawFlags = 1;
 constexpr uint8_t kFirstPhrase = 101, kLastPhrase = 112, kEmoticons = 4;
 constexpr std::array kCountries{"US", "KR", "DE", "BR", "JP", "FR", "GB", "CA"};
 constexpr int kRivalTrophySpread = 40;
+constexpr int kRivalReplies = 3;
+constexpr TimeSpan kRivalReplyDelay = TimeSpan::FromSeconds(2);
 
 uint64_t Mix(uint64_t seed, int64_t value) {
     constexpr uint64_t kOdd = 0x9E3779B97F4A7C15;
@@ -269,15 +271,20 @@ int32_t DrawPoint(const Realm& realm, int32_t fish, Random& random) {
     return random.Range(first->MinSize, std::max(first->MinSize, first->MaxSize) + 1);
 }
 
+uint8_t RivalEmoticon(Random& random) { return static_cast<uint8_t>(random.Range(0, kEmoticons)); }
+uint8_t RivalPhrase(Random& random) { return static_cast<uint8_t>(random.Range(kFirstPhrase, kLastPhrase + 1)); }
+
 std::vector<RivalMove> Script(Battle& battle, TimeSpan length, Random& random) {
     using Kind = RivalMove::Kind;
     const auto seconds = [&](int least, int most) { return TimeSpan::FromSeconds(random.Range(least, most + 1)); };
     std::vector<RivalMove> moves;
     constexpr int kChats = 3;
-    for (int chat = 0; chat < kChats && length > TimeSpan::FromSeconds(10); ++chat) {
-        const auto id = random.Chance(0.5) ? static_cast<uint8_t>(random.Range(0, kEmoticons))
-                                           : static_cast<uint8_t>(random.Range(kFirstPhrase, kLastPhrase + 1));
-        moves.push_back({seconds(3, static_cast<int>(length.TotalSeconds()) - 5), Kind::Chat, id});
+    // An emoticon early, a phrase later and one more of either, so that a battle shows both kinds.
+    const int last = static_cast<int>(length.TotalSeconds()) - 5;
+    for (int chat = 0; chat < kChats && last > kChats * 5; ++chat) {
+        const bool emoticon = chat == 0 || (chat > 1 && random.Chance(0.5));
+        const TimeSpan at = seconds(3 + chat * last / kChats, (chat + 1) * last / kChats);
+        moves.push_back({at, Kind::Chat, emoticon ? RivalEmoticon(random) : RivalPhrase(random)});
     }
     for (TimeSpan at = seconds(2, 5);;) {
         const TimeSpan landed = at + seconds(6, 14);
@@ -607,6 +614,16 @@ void Chat(Player& player, const C2GSProtocol_NotifySendChat& request) {
     ++side.chats;
     const BattleSide& across = battle->Across(pid);
     if (!across.scripted && !across.left) Tell(realm, across.pid, GS2CProtocol_NotifySendChat{pid, request.ChatID});
+    // A scripted opponent answers the first few, a little later.
+    if (across.scripted && side.chats <= kRivalReplies) {
+        Random random = RandomOf(realm, battle->room, side.chats);
+        const RivalMove reply{Now(realm) - battle->start + kRivalReplyDelay, RivalMove::Kind::Chat,
+                              random.Chance(0.5) ? RivalEmoticon(random) : RivalPhrase(random)};
+        const auto later =
+            std::upper_bound(battle->moves.begin() + static_cast<ptrdiff_t>(battle->nextMove), battle->moves.end(),
+                             reply.at, [](TimeSpan at, const RivalMove& move) { return at < move.at; });
+        battle->moves.insert(later, reply);
+    }
 }
 
 /// A give-up while the battle runs, which ends any cast and the battle; the result comes with the next update. After
