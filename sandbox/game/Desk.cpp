@@ -82,6 +82,7 @@ void Desk::Serve(Session& session, const std::function<void(Player&)>& rule,
     }
     visit->cast = served->cast;
     SendNews(session, *served, &before);
+    for (EncodedRecord& record : served->told) session.Send(std::move(record));
     answer(EErrorCode::SUCCESS);
     SendNews(session, *served, &before, Moment::AfterAnswer);
 }
@@ -135,7 +136,9 @@ std::pair<Desk::Visit*, Session*> Desk::FindVisit(int64_t pid) {
 
 void Desk::StartDay(Account& account) const {
     const int today = (m_realm.clock.UtcNow() - DateTime()).Days();
-    if (std::exchange(account.rewardDay, today) != today) account.standing.coinRewardsToday = 0;
+    if (std::exchange(account.rewardDay, today) == today) return;
+    account.standing.coinRewardsToday = 0;
+    for (auto& [slot, offer] : account.dailyOffer) offer.bought = 0;
 }
 
 void Desk::SendNonsense(Session& session) {

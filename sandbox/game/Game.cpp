@@ -22,7 +22,6 @@ Game::Game(GameServer& server, Scenarios& scenarios, const Clock& clock, const s
     AddRodRules(m_desk);
     AddShopRules(m_desk);
     AddTackleRules(m_desk);
-    AddShopSync(server, clock);
     AddQuietAnswers(server);
     server.Updating.Add(&m_desk, [this] { m_realm.calendar.Update(); });
 }

@@ -6,6 +6,7 @@
 
 #include <boost/mp11/algorithm.hpp>
 
+#include "net/wire/CMessage.h"
 #include "sandbox/game/Realm.h"
 
 namespace sandbox {
@@ -74,11 +75,18 @@ struct Player {
         (newsOrder.afterAnswer.push_back(PartName<Parts>()), ...);
     }
 
+    /// Sent after the account's news and before the answer, in this order: what a request opened, say.
+    template <class Record>
+    void TellBeforeAnswer(const Record& record) {
+        told.emplace_back(record);
+    }
+
     Realm& realm;
     Account account;
     /// Lasts no longer than the session.
     std::optional<Cast> cast;
     NewsOrder newsOrder;
+    std::vector<EncodedRecord> told;
 
 private:
     void OpenMap(uint8_t map);

@@ -53,7 +53,7 @@ struct ShopScreenTest : ScreenFixture {
 TEST_F(ShopScreenTest, TheShopTabBuildsEachSectionOnSaleWithABundleAsOneItem) {
     PanelShop& shop = OpenShop();
     ASSERT_TRUE(shop.ActiveSelf());
-    EXPECT_EQ(shop.Sections().size(), 4U);
+    EXPECT_EQ(shop.Sections().size(), 7U);
     // A bundle shows as the product that sorts first, behind the button that opens its buy popup.
     EXPECT_THAT(Items(Section(shop, kBoosters)), ElementsAre(Pair(kLureThree, ""), Pair(kLengthThree, "")));
     EXPECT_TRUE(Shows(Section(shop, kBoosters), kLureThree, "m_GoldBtn"));
@@ -105,7 +105,7 @@ TEST_F(ShopScreenTest, TheCoinButtonOpensTheShopScrolledToItsSectionAndTheTabsFo
     EXPECT_EQ(shop.SelectedTab(), ESectionType::GOLDBAR_SHOP);
     view->ResetPosition();
     Wait(0.5f);
-    EXPECT_EQ(shop.SelectedTab(), ESectionType::CURATION);
+    EXPECT_EQ(shop.SelectedTab(), ESectionType::DAILY_OFFER);
 }
 
 TEST_F(ShopScreenTest, TheCurationSellsItsSlotsPricedForWhetherTheLureIsOwned) {

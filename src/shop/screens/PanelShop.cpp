@@ -11,8 +11,11 @@
 #include "engine/ui/containers/ScrollView.h"
 #include "engine/ui/layout/Stack.h"
 #include "protocol/AccountManager.h"
+#include "protocol/FishingNetwork.h"
 #include "protocol/news/ShopNews.h"
+#include "quests/QuestManager.h"
 #include "refdata/DataManager.h"
+#include "refdata/tables/CReferenceManager.h"
 #include "refdata/tables/ShopRows.h"
 #include "shop/ShopManager.h"
 
@@ -37,6 +40,13 @@ PanelShop::Placement PanelShop::PlacementOf(ESectionType type) {
         case ESectionType::BOOSTER_SHOP: return {3, 2};
         case ESectionType::PACK_SHOP: return {2, 3};
         case ESectionType::CURATION: return {1, 4};
+        case ESectionType::DAILY_OFFER:
+        case ESectionType::UNLOCK_OFFER:
+        case ESectionType::NORMAL_QUEST_OFFER:
+        case ESectionType::RUSH_OFFER:
+        case ESectionType::MASTERS_OFFER: return {0, 5};
+        case ESectionType::NORMAL_OFFER: return {0, 6};
+        case ESectionType::MASTERS_PACK_SHOP: return {2, 7};
         default: return {};
     }
 }
@@ -153,7 +163,76 @@ bool PanelShop::IsOnSale(const CRefShopSection& row, const RowList<CRefShopProdu
     // The curation sells the lures of its slots rather than products.
     if (isCuration) return shop.CurationInfo() && !shop.CurationInfo()->SlotInfos.empty();
     // At least one product must be on sale.
-    return std::ranges::any_of(*products, [&](const CRefShopProduct* p) { return shop.IsProductItemOn(*p, false); });
+    const bool isSkip = static_cast<ESectionType>(row.SectionType) == ESectionType::MASTERS_PACK_SHOP;
+    return std::ranges::any_of(*products, [&](const CRefShopProduct* p) { return shop.IsProductItemOn(*p, isSkip); });
+}
+
+PanelShop::Offer PanelShop::OfferOf(const CRefShopSection& row, const RowList<CRefShopProduct>* products,
+                                    const Chosen& chosen) {
+    const ShopManager& shop = ShopManager::Instance();
+    const auto first = [products](int id) -> const CRefShopProduct* {
+        if (!products) return nullptr;
+        const auto found = std::ranges::find_if(*products, [id](const CRefShopProduct* p) { return p->ID == id; });
+        return found != products->end() ? *found : nullptr;
+    };
+    const auto eventOffer = [&](int id) -> Offer {
+        const CRefShopProduct* product = id >= 1 ? first(id) : nullptr;
+        return {product && shop.IsProductItemOn(*product, false) && shop.isPremiumLicense(product), id};
+    };
+    switch (static_cast<ESectionType>(row.SectionType)) {
+        case ESectionType::DAILY_OFFER: return {row.SectionID == chosen.daily, chosen.daily};
+        case ESectionType::UNLOCK_OFFER: {
+            Offer offer;
+            for (const int id : chosen.unlock) {
+                const CRefShopProduct* product = first(id);
+                if (!product || !shop.IsProductItemOn(*product, false)) continue;
+                offer = {shop.isPremiumLicense(product), product->ID};
+            }
+            return offer;
+        }
+        case ESectionType::NORMAL_QUEST_OFFER: return QuestOffer(first);
+        case ESectionType::RUSH_OFFER: return eventOffer(chosen.rush);
+        case ESectionType::MASTERS_OFFER: return eventOffer(chosen.masters);
+        case ESectionType::MASTERS_PACK_SHOP: {
+            const auto* rows = chosen.mastersGroup >= 1
+                                   ? CReferenceManager::Instance().FindRefMastersPackGroup(chosen.mastersGroup)
+                                   : nullptr;
+            const bool listed = rows && std::ranges::any_of(*rows, [&](const CRefMastersPackGroup* r) {
+                                    return first(r->ProductID) != nullptr;
+                                });
+            return {listed, chosen.mastersGroup};
+        }
+        case ESectionType::NORMAL_OFFER: {
+            const auto& starter = chosen.starter;
+            if (starter && first(starter->ProductID))
+                return {starter->EndTime > FishingNetwork::Instance().ServerTime(), 0};
+            return {true, 0};
+        }
+        default: return {true, 0};
+    }
+}
+
+template <class First>
+PanelShop::Offer PanelShop::QuestOffer(const First& first) {
+    QuestManager& quests = QuestManager::Instance();
+    const DailyEventInfo& quest = quests.NormalQuestInfo();
+    if (quest.IsNewSeason || !quests.GetEventOpenCheck(quest.EventType, -1)) return {};
+    const CRefQuestSeason* season = DataManager::Instance().GetQuestSeason(quest.SeasonID, quest.SeasonGroupID);
+    const auto* rows = season ? CReferenceManager::Instance().FindRefQuestOfferGroup(season->OfferGroupID) : nullptr;
+    if (!rows || rows->empty()) return {};
+    const ShopManager& shop = ShopManager::Instance();
+    const uint8_t vip = AccountManager::Instance().VIPGroupID();
+    Offer offer;
+    for (const CRefQuestOfferGroup* row : *rows) {
+        if (row->SalesDay != quest.DailyQuestStartDay) continue;
+        const int order = vip == 1 ? row->VIP1 : vip == 2 ? row->VIP2 : vip == 3 ? row->VIP3 : 0;
+        if (order == 0) continue;
+        const CRefShopProduct* product = first(row->ProductID);
+        if (!product || !shop.IsProductItemOn(*product, false)) continue;
+        offer = {shop.isPremiumLicense(product), product->ID, order};
+        if (offer.shown) break;
+    }
+    return offer;
 }
 
 void PanelShop::SetShopInfo() {
@@ -164,6 +243,12 @@ void PanelShop::SetShopInfo() {
     std::vector<const CRefShopSection*> rows;
     for (const auto& [id, row] : data.DicSectionInfos()) rows.push_back(row);
     std::ranges::stable_sort(rows, {}, &CRefShopSection::ViewOrder);
+    const Chosen chosen{.daily = shop.GetDailyOfferID(),
+                        .rush = shop.GetRushOfferID(),
+                        .masters = shop.GetMastersOfferID(),
+                        .mastersGroup = shop.GetMastersPackGroupID(),
+                        .starter = shop.StarterOfferInfo,
+                        .unlock = shop.GetUnlockEventList()};
     bool first = true;
     bool found = false;
     for (const CRefShopSection* row : rows) {
@@ -171,13 +256,26 @@ void PanelShop::SetShopInfo() {
         if (place.group < 0 || place.templateIndex >= static_cast<int>(m_TrSectionType.size())) continue;
         const RowList<CRefShopProduct>* products = data.GetProductList(row->SectionID);
         const bool wasBuilt = m_DicSection.contains(row->SectionID);
-        const Ref<UIShopSection> section = PlaceSection(*row, products, IsOnSale(*row, products));
+        const bool onSale = IsOnSale(*row, products);
+        const Offer offer = onSale ? OfferOf(*row, products, chosen) : Offer{};
+        const Ref<UIShopSection> section = PlaceSection(*row, products, onSale && offer.shown, offer.product);
         if (section) CheckTarget(*section, selected, first, found);
         if (section || wasBuilt) first = false;
     }
     shop.OpenSectionID = 0;
     if (selected != ESectionType::NONE) OnSectionTabChange(selected);
     shop.SetShopOpenType(ESectionType::NONE);
+}
+
+// A group lists its sections in the order of their names, which carry their places in the list.
+void PanelShop::PlaceByName(SceneObject& section) {
+    const SceneObject* parent = section.Parent();
+    if (!parent) return;
+    int index = 0;
+    for (const auto& sibling : parent->Children()) {
+        if (sibling.get() != &section && sibling->Name() < section.Name()) ++index;
+    }
+    section.SetSiblingIndex(index);
 }
 
 // The first section of the selected type becomes the target, unless the list already starts with that type.
@@ -192,7 +290,7 @@ void PanelShop::CheckTarget(const UIShopSection& section, ESectionType selected,
 }
 
 Ref<UIShopSection> PanelShop::PlaceSection(const CRefShopSection& row, const RowList<CRefShopProduct>* products,
-                                           bool shown) {
+                                           bool shown, int offer) {
     const Placement place = PlacementOf(static_cast<ESectionType>(row.SectionType));
     const bool hasGroup = place.group < static_cast<int>(m_GroupObj.size());
     auto built = m_DicSection.find(row.SectionID);
@@ -207,6 +305,7 @@ Ref<UIShopSection> PanelShop::PlaceSection(const CRefShopSection& row, const Row
         source->SetActive(false);
         if (!section) return {};
         section->Object().SetName(fmt::format(fmt::runtime(kSectionName), row.ViewOrder));
+        PlaceByName(section->Object());
         section->SetActive(true);
         built = m_DicSection.emplace(row.SectionID, section).first;
     } else if (!shown) {
@@ -215,6 +314,6 @@ Ref<UIShopSection> PanelShop::PlaceSection(const CRefShopSection& row, const Row
         return {};
     }
     if (hasGroup) m_GroupObj[place.group]->SetActive(true);
-    built->second->SetSection(&row, products, 0);
+    built->second->SetSection(&row, products, offer);
     return built->second;
 }

@@ -5,6 +5,7 @@
 
 #include "core/popups/UIPopupPanel.h"
 #include "messages/Enums.h"
+#include "messages/ShopMessages.h"
 #include "shop/screens/UIShopSection.h"
 
 class Column;
@@ -40,6 +41,22 @@ public:
     /// Whether a section row is on sale for this player now, before its type's own conditions.
     static bool IsOnSale(const CRefShopSection& row, const RowList<CRefShopProduct>* products);
 
+    /// What the shop chose for its offers in one build.
+    struct Chosen {
+        int daily = 0, rush = 0, masters = 0, mastersGroup = 0;
+        std::shared_ptr<CStarterOfferInfo> starter;
+        std::vector<int> unlock;
+    };
+    /// Whether an offer section is shown, and the product or group it offers.
+    struct Offer {
+        bool shown = false;
+        int product = 0;
+        /// The place that a quest offer takes by the player's group; 0 keeps the row's.
+        int order = 0;
+    };
+    /// A section type's own conditions; the types without any are shown.
+    static Offer OfferOf(const CRefShopSection& row, const RowList<CRefShopProduct>* products, const Chosen& chosen);
+
 private:
     void OnWake() override;
     void OnIn(bool isFirstCall) override;
@@ -53,7 +70,11 @@ private:
     /// Waits for the list to settle, then brings the chosen section's top to the top of the view.
     Routine ResetPosition();
     /// Returns the section when it is shown, unset when it is not.
-    Ref<UIShopSection> PlaceSection(const CRefShopSection& row, const RowList<CRefShopProduct>* products, bool shown);
+    Ref<UIShopSection> PlaceSection(const CRefShopSection& row, const RowList<CRefShopProduct>* products, bool shown,
+                                    int offer);
+    template <class First>
+    static Offer QuestOffer(const First& first);
+    static void PlaceByName(SceneObject& section);
     void CheckTarget(const UIShopSection& section, ESectionType selected, bool& first, bool& found);
 
     std::map<int, Ref<UIShopSection>> m_DicSection;
