@@ -59,6 +59,7 @@ TEST_F(ShopOfferTest, TheDailyOfferGivesItsFreeSlotFirstAndThenSellsThePaidOne) 
     EXPECT_EQ(std::ranges::count_if(paid.Cards(), [](const auto& card) { return card->ActiveSelf(); }), 2);
     EXPECT_TRUE(Shows(paid.Object(), "m_TagGroup"));
     EXPECT_THAT(Faults(shop.Object()), IsEmpty());
+    Shoot("PanelShop_PaidDaily");
 }
 
 TEST_F(ShopOfferTest, ARefusedDailyOfferShowsItsNoticeAndLeavesTheShopUsable) {
@@ -74,7 +75,7 @@ TEST_F(ShopOfferTest, ARefusedDailyOfferShowsItsNoticeAndLeavesTheShopUsable) {
     Wait(1);
     EXPECT_FALSE(Notice()->ActiveSelf());
     ASSERT_TRUE(shop.ActiveSelf());
-    TapOn(*shop.Object().Find("m_TabBtn"));
+    TapOn(*shop.Object().Find("m_OfferBtn"));
     EXPECT_EQ(shop.SelectedTab(), ESectionType::DAILY_OFFER);
 }
 
@@ -96,6 +97,11 @@ TEST_F(ShopOfferTest, TheOfferPopupShowsTheOfferInFullAndCountsDownOnlyAWindowed
     EXPECT_EQ(popup->Cards().size(), 4U) << "a package of four rows";
     EXPECT_FALSE(Shows(view, "m_EndTimeInfo")) << "a sale that always runs has no end";
     EXPECT_THAT(Faults(popup->Object()), IsEmpty());
+    ShootFilled("PanelPopupShopOffer", [&] {
+        popup->OutNow();
+        Wait(0.5f);
+        open(kStarter);
+    });
     popup->OutNow();
     Wait(0.5f);
 
@@ -139,6 +145,9 @@ TEST_F(ShopOfferTest, TheTempShopSellsItsSectionInIdOrderAndHidesTheSlotsItHasNo
     EXPECT_THAT(ids, ElementsAre(8101, 8102, 8103));
     EXPECT_EQ(TextOf(popup->Object(), "Title"), "You do not have enough coins.");
     EXPECT_THAT(Faults(popup->Object()), IsEmpty());
+    ShootFilled("PanelPopupPurchaseCoin", [&] { popup->SetInfo(ESectionType::POPUP_COIN_SHOP); });
+    ShootFilled("PanelPopupPurchaseCoin_GoldBars", [&] { popup->SetInfo(ESectionType::POPUP_GOLDBAR_SHOP); });
+    popup->SetInfo(ESectionType::POPUP_COIN_SHOP);
     const int64_t coins = AccountManager::Instance().Coin();
     TapOn(*popup->Object().Find("BtnGoldBuy"));
     Wait(1);

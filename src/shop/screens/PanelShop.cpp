@@ -27,10 +27,15 @@ constexpr std::array kTabTypes = {ESectionType::DAILY_OFFER, ESectionType::CURAT
 constexpr std::string_view kSectionName = "{0:000000000}";
 }  // namespace
 
+void cSectionGroupInfo::Bind(Binder& bind) { bind(FIELD(m_Obj), FIELD(m_Table), FIELD(m_TopDeco), FIELD(m_Botton)); }
+
 void PanelShop::Bind(Binder& bind) {
     UIPopupPanel::Bind(bind);
-    bind(FIELD(m_TrSectionType), FIELD(m_Scroll), FIELD(m_TrParent), FIELD(m_GroupObj), FIELD(m_GroupTable),
-         FIELD(m_TabBtn), FIELD(m_TabBtnOn), FIELD(m_TabBtnOff));
+    bind(FIELD(m_TrSectionType), FIELD(m_TrParent), FIELD(m_Scroll), FIELD(m_TrTopObject), FIELD(m_OfferBtn),
+         FIELD(m_FishBtn), FIELD(m_PackBtn), FIELD(m_BoosterBtn), FIELD(m_GoodsBtn), FIELD(m_OfferBtnOn),
+         FIELD(m_FishBtnOn), FIELD(m_PackBtnOn), FIELD(m_BoosterBtnOn), FIELD(m_GoodsBtnOn), FIELD(m_OfferBtnOff),
+         FIELD(m_FishBtnOff), FIELD(m_PackBtnOff), FIELD(m_BoosterBtnOff), FIELD(m_GoodsBtnOff),
+         FIELD(m_SectionGroupInfo));
 }
 
 PanelShop::Placement PanelShop::PlacementOf(ESectionType type) {
@@ -75,6 +80,9 @@ void PanelShop::OnUpdate() {
 }
 
 void PanelShop::OnWake() {
+    m_TabBtn = {m_OfferBtn, m_FishBtn, m_PackBtn, m_BoosterBtn, m_GoodsBtn};
+    m_TabBtnOn = {m_OfferBtnOn, m_FishBtnOn, m_PackBtnOn, m_BoosterBtnOn, m_GoodsBtnOn};
+    m_TabBtnOff = {m_OfferBtnOff, m_FishBtnOff, m_PackBtnOff, m_BoosterBtnOff, m_GoodsBtnOff};
     for (const Ref<UIShopSection>& section : m_TrSectionType) section->SetActive(false);
     for (const Ref<SceneObject>& tab : m_TabBtn) tab->OnClick(this, &PanelShop::OnClickFunction);
 }
@@ -134,7 +142,7 @@ Routine PanelShop::ResetPosition() {
 }
 
 void PanelShop::OnClickFunction(SceneObject& go) {
-    for (size_t tab = 0; tab < m_TabBtn.size() && tab < kTabTypes.size(); ++tab) {
+    for (size_t tab = 0; tab < m_TabBtn.size(); ++tab) {
         if (&go != m_TabBtn[tab].Get()) continue;
         OnSectionTabChange(kTabTypes[tab]);
         ShopManager::Instance().SetShopOpenType(kTabTypes[tab]);
@@ -148,8 +156,8 @@ void PanelShop::OnSectionTabChange(ESectionType type) {
     m_PrevSectionType = type;
     for (size_t tab = 0; tab < kTabTypes.size(); ++tab) {
         const bool on = kTabTypes[tab] == type;
-        if (tab < m_TabBtnOn.size()) m_TabBtnOn[tab]->SetActive(on);
-        if (tab < m_TabBtnOff.size()) m_TabBtnOff[tab]->SetActive(!on);
+        m_TabBtnOn[tab]->SetActive(on);
+        m_TabBtnOff[tab]->SetActive(!on);
     }
 }
 
@@ -238,7 +246,7 @@ PanelShop::Offer PanelShop::QuestOffer(const First& first) {
 void PanelShop::SetShopInfo() {
     ShopManager& shop = ShopManager::Instance();
     const ESectionType selected = shop.SelectSectionType;
-    for (const Ref<SceneObject>& group : m_GroupObj) group->SetActive(false);
+    for (const cSectionGroupInfo& group : m_SectionGroupInfo) group.m_Obj->SetActive(false);
     DataManager& data = DataManager::Instance();
     std::vector<const CRefShopSection*> rows;
     for (const auto& [id, row] : data.DicSectionInfos()) rows.push_back(row);
@@ -259,7 +267,7 @@ void PanelShop::SetShopInfo() {
         const bool onSale = IsOnSale(*row, products);
         const Offer offer = onSale ? OfferOf(*row, products, chosen) : Offer{};
         const Ref<UIShopSection> section = PlaceSection(*row, products, onSale && offer.shown, offer.product);
-        if (section) CheckTarget(*section, selected, first, found);
+        if (section) CheckTarget(*section, wasBuilt ? GroupOf(*row) : nullptr, selected, first, found);
         if (section || wasBuilt) first = false;
     }
     shop.OpenSectionID = 0;
@@ -279,26 +287,36 @@ void PanelShop::PlaceByName(SceneObject& section) {
 }
 
 // The first section of the selected type becomes the target, unless the list already starts with that type.
-void PanelShop::CheckTarget(const UIShopSection& section, ESectionType selected, bool& first, bool& found) {
+const cSectionGroupInfo* PanelShop::GroupOf(const CRefShopSection& row) const {
+    const int group = PlacementOf(static_cast<ESectionType>(row.SectionType)).group;
+    return group >= 0 && group < static_cast<int>(m_SectionGroupInfo.size()) ? &m_SectionGroupInfo[group] : nullptr;
+}
+
+// A new section is reached by its own top; one built before, by its group's top, since it may have moved within it.
+void PanelShop::CheckTarget(const UIShopSection& section, const cSectionGroupInfo* builtIn, ESectionType selected,
+                            bool& first, bool& found) {
     if (m_IsPosResetCheck || static_cast<ESectionType>(section.Row()->SectionType) != selected) return;
     if (first || found) {
         found = true;
         return;
     }
     m_IsPosResetCheck = true;
-    m_BlankTop = section.TopMarker();
+    if (!builtIn) {
+        m_BlankTop = section.TopMarker();
+    } else if (builtIn->m_TopDeco) {
+        m_BlankTop = builtIn->m_TopDeco;
+    }
 }
 
 Ref<UIShopSection> PanelShop::PlaceSection(const CRefShopSection& row, const RowList<CRefShopProduct>* products,
                                            bool shown, int offer) {
     const Placement place = PlacementOf(static_cast<ESectionType>(row.SectionType));
-    const bool hasGroup = place.group < static_cast<int>(m_GroupObj.size());
+    const cSectionGroupInfo* group =
+        place.group < static_cast<int>(m_SectionGroupInfo.size()) ? &m_SectionGroupInfo[place.group] : nullptr;
     auto built = m_DicSection.find(row.SectionID);
     if (built == m_DicSection.end()) {
         if (!shown) return {};
-        SceneObject& parent = hasGroup && place.group < static_cast<int>(m_GroupTable.size())
-                                  ? m_GroupTable[place.group]->Object()
-                                  : *m_TrParent;
+        SceneObject& parent = group && group->m_Table ? group->m_Table->Object() : *m_TrParent;
         const Ref<UIShopSection>& source = m_TrSectionType[place.templateIndex];
         source->SetActive(true);
         Ref<UIShopSection> section = Scene::Instance().Instantiate(source, parent);
@@ -313,7 +331,7 @@ Ref<UIShopSection> PanelShop::PlaceSection(const CRefShopSection& row, const Row
         m_DicSection.erase(built);
         return {};
     }
-    if (hasGroup) m_GroupObj[place.group]->SetActive(true);
+    if (group) group->m_Obj->SetActive(true);
     built->second->SetSection(&row, products, offer);
     return built->second;
 }

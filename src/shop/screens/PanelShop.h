@@ -9,6 +9,16 @@
 #include "shop/screens/UIShopSection.h"
 
 class Column;
+
+/// One tab's group of sections: its header and frame, shown while it has a section; the table its sections go in; and
+/// the marks of its two ends.
+struct cSectionGroupInfo {
+    void Bind(Binder& bind);
+
+    Ref<SceneObject> m_Obj;
+    Ref<Column> m_Table;
+    Ref<SceneObject> m_TopDeco, m_Botton;
+};
 class ScrollView;
 struct CRefShopSection;
 
@@ -75,7 +85,9 @@ private:
     template <class First>
     static Offer QuestOffer(const First& first);
     static void PlaceByName(SceneObject& section);
-    void CheckTarget(const UIShopSection& section, ESectionType selected, bool& first, bool& found);
+    void CheckTarget(const UIShopSection& section, const cSectionGroupInfo* builtIn, ESectionType selected, bool& first,
+                     bool& found);
+    const cSectionGroupInfo* GroupOf(const CRefShopSection& row) const;
 
     std::map<int, Ref<UIShopSection>> m_DicSection;
     ESectionType m_PrevSectionType = ESectionType::NONE;
@@ -87,9 +99,14 @@ private:
     Ref<SceneObject> m_BlankTop;
 
     Refs<UIShopSection> m_TrSectionType;
-    Ref<ScrollView> m_Scroll;
     Ref<SceneObject> m_TrParent;
-    Refs<SceneObject> m_GroupObj;
-    Refs<Column> m_GroupTable;
-    Refs<SceneObject> m_TabBtn, m_TabBtnOn, m_TabBtnOff;
+    Ref<ScrollView> m_Scroll;
+    /// The list's top edge, to which a chosen section is brought.
+    Ref<SceneObject> m_TrTopObject;
+    Ref<SceneObject> m_OfferBtn, m_FishBtn, m_PackBtn, m_BoosterBtn, m_GoodsBtn;
+    Ref<SceneObject> m_OfferBtnOn, m_FishBtnOn, m_PackBtnOn, m_BoosterBtnOn, m_GoodsBtnOn;
+    Ref<SceneObject> m_OfferBtnOff, m_FishBtnOff, m_PackBtnOff, m_BoosterBtnOff, m_GoodsBtnOff;
+    std::vector<cSectionGroupInfo> m_SectionGroupInfo;
+    /// The tabs and their looks, in the order of the groups.
+    std::array<Ref<SceneObject>, kGroupCount> m_TabBtn, m_TabBtnOn, m_TabBtnOff;
 };

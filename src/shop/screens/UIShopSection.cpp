@@ -44,16 +44,16 @@ const CRefShopProduct* FirstWithID(const RowList<CRefShopProduct>* products, int
 }  // namespace
 
 void UIShopSection::Bind(Binder& bind) {
-    bind(FIELD(m_Title), FIELD(m_Desc), FIELD(m_TimeLabel), FIELD(m_TimeFrame), FIELD(m_HurryUp), FIELD(m_TrTopBlack),
-         FIELD(m_ItemParent), FIELD(m_ItemTemplate), FIELD(m_CardParent), FIELD(m_CardTemplate),
+    bind(FIELD(m_SectionName), FIELD(m_DescInfo), FIELD(m_SectionTime), FIELD(m_SectionTimeInfo), FIELD(m_HurryUPAni),
+         FIELD(m_TrTopBlack), FIELD(m_Grid), FIELD(m_TrBaseItem), FIELD(m_CardParent), FIELD(m_CardTemplate),
          FIELD(m_SectionTexture), FIELD(m_TagGroup), FIELD(m_OneTimeOffer), FIELD(m_buyBtn), FIELD(m_InfoBtn),
          FIELD(m_TagValue), FIELD(m_PriceCount), FIELD(m_MasterBack), FIELD(m_RushBack), FIELD(m_QuestBack),
          FIELD(m_DailyBack), FIELD(m_UnlockQuestBack), FIELD(m_MasterTitle), FIELD(m_RushTitle), FIELD(m_QuestTitle),
-         FIELD(m_UnlockQuestTitle));
+         FIELD(m_UnlockQuestTitle), FIELD(m_PriceCoinIcon), FIELD(m_PriceGoldIcon));
 }
 
 void UIShopSection::OnWake() {
-    Show(m_ItemTemplate, false);
+    Show(m_TrBaseItem, false);
     Show(m_CardTemplate, false);
     if (m_buyBtn) m_buyBtn->OnClick(this, &UIShopSection::OnClickFunction);
     if (m_InfoBtn) m_InfoBtn->OnClick(this, &UIShopSection::OnClickFunction);
@@ -63,10 +63,10 @@ void UIShopSection::SetSection(const CRefShopSection* row, const RowList<CRefSho
     if (!row) return;
     m_IsDailyOffer = false;
     m_IsNormalOffer = false;
-    m_SectionInfo = row;
-    m_Title->SetText(Localize(row->SectionName));
-    m_Desc->SetText(row->DescKey.empty() ? std::string() : Localize(row->DescKey));
-    m_Desc->SetActive(!row->DescKey.empty());
+    m_Sectioninfo = row;
+    m_SectionName->SetText(Localize(row->SectionName));
+    m_DescInfo->SetText(row->DescKey.empty() ? std::string() : Localize(row->DescKey));
+    m_DescInfo->SetActive(!row->DescKey.empty());
     const auto type = static_cast<ESectionType>(row->SectionType);
     switch (type) {
         case ESectionType::CURATION: SetCurationItems(); break;
@@ -82,24 +82,24 @@ void UIShopSection::SetSection(const CRefShopSection* row, const RowList<CRefSho
             if (products && !products->empty()) SetNormalOffer(*row, *products->front());
             break;
         default:
-            if (!m_ItemParent || !m_ItemTemplate || !products || products->empty()) return;
+            if (!m_Grid || !m_TrBaseItem || !products || products->empty()) return;
             SetCountdown(*row);
             SetProductGrid(*products);
             break;
     }
-    if (m_ItemParent) m_ItemParent->Reposition();
+    if (m_Grid) m_Grid->Reposition();
     if (m_CardParent) m_CardParent->Reposition();
 }
 
 void UIShopSection::PlaceItem(const CRefShopProduct& product, int number) {
-    if (auto found = m_DicItem.find(product.ID); found != m_DicItem.end()) return found->second->InitItem(product);
-    m_ItemTemplate->SetActive(true);
-    Ref<UISectionItemProperty> item = Scene::Instance().Instantiate(m_ItemTemplate, m_ItemParent->Object());
-    m_ItemTemplate->SetActive(false);
+    if (auto found = m_dicItem.find(product.ID); found != m_dicItem.end()) return found->second->InitItem(product);
+    m_TrBaseItem->SetActive(true);
+    Ref<UISectionItemProperty> item = Scene::Instance().Instantiate(m_TrBaseItem, m_Grid->Object());
+    m_TrBaseItem->SetActive(false);
     item->Object().SetName(fmt::format(fmt::runtime(kItemName), number));
     item->SetActive(true);
     item->InitItem(product);
-    m_DicItem.emplace(product.ID, item);
+    m_dicItem.emplace(product.ID, item);
 }
 
 int UIShopSection::SetProductGrid(RowList<CRefShopProduct> products) {
@@ -114,9 +114,9 @@ int UIShopSection::SetProductGrid(RowList<CRefShopProduct> products) {
         // A bundle shows as its first product alone; when that one is off the bundle shows nothing.
         if (product->BundleGroup > 0 && !bundles.insert(product->BundleGroup).second) continue;
         if (!shop.IsProductItemOn(*product, false)) {
-            if (auto found = m_DicItem.find(product->ID); found != m_DicItem.end()) {
+            if (auto found = m_dicItem.find(product->ID); found != m_dicItem.end()) {
                 found->second->Object().Destroy();
-                m_DicItem.erase(found);
+                m_dicItem.erase(found);
             }
             continue;
         }
@@ -128,7 +128,7 @@ int UIShopSection::SetProductGrid(RowList<CRefShopProduct> products) {
 
 int UIShopSection::SetMastersPacks(const RowList<CRefShopProduct>& products, int group) {
     const auto* rows = CReferenceManager::Instance().FindRefMastersPackGroup(group);
-    if (!m_ItemParent || !m_ItemTemplate || !rows || rows->empty()) return 0;
+    if (!m_Grid || !m_TrBaseItem || !rows || rows->empty()) return 0;
     const MastersManager& masters = MastersManager::Instance();
     ShowCountdown(masters.IsRunningMasters() ? std::optional(masters.EndTime()) : std::nullopt);
     const ShopManager& shop = ShopManager::Instance();
@@ -139,9 +139,9 @@ int UIShopSection::SetMastersPacks(const RowList<CRefShopProduct>& products, int
         if (listed != rows->end() && shop.IsProductItemOn(*product, true)) {
             PlaceItem(*product, (*listed)->OrderID);
             ++shown;
-        } else if (auto found = m_DicItem.find(product->ID); found != m_DicItem.end()) {
+        } else if (auto found = m_dicItem.find(product->ID); found != m_dicItem.end()) {
             found->second->Object().Destroy();
-            m_DicItem.erase(found);
+            m_dicItem.erase(found);
         }
     }
     return shown;
@@ -149,22 +149,22 @@ int UIShopSection::SetMastersPacks(const RowList<CRefShopProduct>& products, int
 
 int UIShopSection::SetCurationItems() {
     const std::shared_ptr<CPlayerCurationInfo>& info = ShopManager::Instance().CurationInfo();
-    if (!info || !m_ItemParent || !m_ItemTemplate) return 0;
+    if (!info || !m_Grid || !m_TrBaseItem) return 0;
     ShowCountdown(info->NextResetTime);
     const size_t count = info->SlotInfos.size();
     for (size_t slot = 0; slot < count; ++slot) {
-        if (slot >= m_CurationItems.size()) {
-            m_ItemTemplate->SetActive(true);
-            m_CurationItems.push_back(Scene::Instance().Instantiate(m_ItemTemplate, m_ItemParent->Object()));
-            m_ItemTemplate->SetActive(false);
+        if (slot >= m_listCuration.size()) {
+            m_TrBaseItem->SetActive(true);
+            m_listCuration.push_back(Scene::Instance().Instantiate(m_TrBaseItem, m_Grid->Object()));
+            m_TrBaseItem->SetActive(false);
         }
-        const Ref<UISectionItemProperty>& item = m_CurationItems[slot];
+        const Ref<UISectionItemProperty>& item = m_listCuration[slot];
         item->Object().SetName(fmt::format(fmt::runtime(kItemName), slot + 1));
         item->SetActive(true);
         // A slot without a lure keeps the template's look.
         if (info->SlotInfos[slot]->LureID > 0) item->InitCurationItem(*info->SlotInfos[slot]);
     }
-    for (size_t slot = count; slot < m_CurationItems.size(); ++slot) m_CurationItems[slot]->SetActive(false);
+    for (size_t slot = count; slot < m_listCuration.size(); ++slot) m_listCuration[slot]->SetActive(false);
     return static_cast<int>(count);
 }
 
@@ -189,7 +189,11 @@ void UIShopSection::SetDailyOffer() {
     SetTag(*product);
     ShowCountdown(info->NextResetTime);
     SetSpecialItemInfo(*product);
-    if (m_DailyOfferSlot == EDailyOfferSlot::FREE && m_PriceCount) m_PriceCount->SetText(Localize("Shop_Offer_FREE"));
+    if (m_DailyOfferSlot == EDailyOfferSlot::FREE && m_PriceCount) {
+        m_PriceCount->SetText(Localize("Shop_Offer_FREE"));
+        Show(m_PriceCoinIcon, false);
+        Show(m_PriceGoldIcon, false);
+    }
 }
 
 void UIShopSection::SetThemedOffer(ESectionType type, const CRefShopProduct* product) {
@@ -263,6 +267,9 @@ void UIShopSection::SetSpecialItemInfo(const CRefShopProduct& product) {
     if (m_PriceCount)
         m_PriceCount->SetText(ShopManager::Instance().GetPriceString(static_cast<ECostType>(product.CostType),
                                                                      product.CostAmount, product.ProductID));
+    const auto cost = static_cast<ECostType>(product.CostType);
+    Show(m_PriceCoinIcon, cost == ECostType::COIN);
+    Show(m_PriceGoldIcon, cost == ECostType::GOLDBAR);
     if (m_CardParent)
         FillOfferCards(m_CardTemplate, m_CardParent->Object(), m_listSpecialItem,
                        UISpecialOfferProperty::ItemsOf(product));
@@ -280,9 +287,9 @@ void UIShopSection::SetCountdown(const CRefShopSection& row) {
 }
 
 void UIShopSection::ShowCountdown(std::optional<DateTime> end) {
-    Show(m_HurryUp, end.has_value());
-    Show(m_TimeFrame, end.has_value());
-    if (!end) return Show(m_TimeLabel, false);
+    Show(m_HurryUPAni, end.has_value());
+    Show(m_SectionTimeInfo, end.has_value());
+    if (!end) return Show(m_SectionTime, false);
     StartCountdown(*end);
 }
 
@@ -294,15 +301,15 @@ void UIShopSection::StartCountdown(DateTime end) {
 std::string UIShopSection::FormatTimeLeft(TimeSpan left) { return ::FormatTimeLeft(left); }
 
 Routine UIShopSection::SectionEndTime(DateTime end) {
-    if (!m_TimeLabel || end.Ticks() == 0) co_return;
-    m_TimeLabel->SetActive(true);
+    if (!m_SectionTime || end.Ticks() == 0) co_return;
+    m_SectionTime->SetActive(true);
     for (;;) {
         const TimeSpan left = end - Now();
         if (left.Ticks() <= 0) break;
-        m_TimeLabel->SetText(FormatTimeLeft(left));
+        m_SectionTime->SetText(FormatTimeLeft(left));
         co_await NextFrame{};
     }
-    m_TimeLabel->SetText(LocalizeFormat("PublicTimeHM", 0, 0));
+    m_SectionTime->SetText(LocalizeFormat("PublicTimeHM", 0, 0));
     ShopManager::Instance().OnShopSync();
     UIManager::Instance().ShopRefresh();
 }
@@ -312,7 +319,7 @@ void UIShopSection::OnClickFunction(SceneObject& go) {
     const bool isBuy = &go == m_buyBtn.Get();
     if (m_IsNormalOffer) {
         const Ref<PanelPopupShopOffer> popup = PanelRegistry::Instance().Get<PanelPopupShopOffer>();
-        popup->SetOffer(m_SectionInfo, m_Productinfon);
+        popup->SetOffer(m_Sectioninfo, m_Productinfon);
         UIPopupPanelManager::PlayPopup(popup);
         return;
     }

@@ -25,14 +25,14 @@ public:
     /// product or group that the shop chose for an offer section.
     void SetSection(const CRefShopSection* row, const RowList<CRefShopProduct>* products, int offer);
 
-    const CRefShopSection* Row() const { return m_SectionInfo; }
+    const CRefShopSection* Row() const { return m_Sectioninfo; }
     /// The marker at the section's top, which the shop scrolls to.
     Ref<SceneObject> TopMarker() const { return m_TrTopBlack; }
-    const Refs<UISectionItemProperty>& CurationItems() const { return m_CurationItems; }
+    const Refs<UISectionItemProperty>& CurationItems() const { return m_listCuration; }
     /// The items by product id.
-    const std::map<int, Ref<UISectionItemProperty>>& Items() const { return m_DicItem; }
+    const std::map<int, Ref<UISectionItemProperty>>& Items() const { return m_dicItem; }
     /// The countdown's text, empty when none runs.
-    Ref<Label> CountdownLabel() const { return m_TimeLabel; }
+    Ref<Label> CountdownLabel() const { return m_SectionTime; }
     /// The product that the offer's buy button buys; null for a section of items.
     const CRefShopProduct* OfferProduct() const { return m_Productinfon; }
     EDailyOfferSlot DailyOfferSlot() const { return m_IsDailyOffer ? m_DailyOfferSlot : EDailyOfferSlot::NONE; }
@@ -62,27 +62,29 @@ private:
     void StartCountdown(DateTime end);
     Routine SectionEndTime(DateTime end);
 
-    const CRefShopSection* m_SectionInfo = nullptr;
+    const CRefShopSection* m_Sectioninfo = nullptr;
     const CRefShopProduct* m_Productinfon = nullptr;
     bool m_IsDailyOffer = false;
     bool m_IsNormalOffer = false;
     EDailyOfferSlot m_DailyOfferSlot = EDailyOfferSlot::NONE;
     Refs<UISpecialOfferProperty> m_listSpecialItem;
-    std::map<int, Ref<UISectionItemProperty>> m_DicItem;
+    std::map<int, Ref<UISectionItemProperty>> m_dicItem;
     /// The curation's items, reused by slot.
-    Refs<UISectionItemProperty> m_CurationItems;
+    Refs<UISectionItemProperty> m_listCuration;
     RoutineHandle m_coEndTime;
 
-    Ref<Label> m_Title, m_Desc, m_TimeLabel;
-    Ref<SceneObject> m_TimeFrame, m_HurryUp, m_TrTopBlack;
-    Ref<Grid> m_ItemParent;
-    Ref<UISectionItemProperty> m_ItemTemplate;
+    Ref<Label> m_SectionName, m_DescInfo, m_SectionTime;
+    Ref<SceneObject> m_SectionTimeInfo, m_HurryUPAni, m_TrTopBlack;
+    Ref<Grid> m_Grid;
+    Ref<UISectionItemProperty> m_TrBaseItem;
     // An offer's parts.
     Ref<Grid> m_CardParent;
     Ref<UISpecialOfferProperty> m_CardTemplate;
     Ref<TextureWidget> m_SectionTexture;
     Ref<SceneObject> m_TagGroup, m_OneTimeOffer, m_buyBtn, m_InfoBtn;
     Ref<Label> m_TagValue, m_PriceCount;
+    /// The currency beside an offer's price; neither for a store price or a free slot.
+    Ref<SceneObject> m_PriceCoinIcon, m_PriceGoldIcon;
     Ref<SceneObject> m_MasterBack, m_RushBack, m_QuestBack, m_DailyBack, m_UnlockQuestBack;
     Ref<Label> m_MasterTitle, m_RushTitle, m_QuestTitle, m_UnlockQuestTitle;
 };
