@@ -47,3 +47,13 @@ void BuyOfferProduct(const CRefShopProduct& product) {
         shop.BuyProduct(product);
     }
 }
+
+void PlaceByName(SceneObject& object) {
+    const SceneObject* parent = object.Parent();
+    if (!parent) return;
+    int index = 0;
+    for (const auto& sibling : parent->Children()) {
+        if (sibling.get() != &object && sibling->Name() < object.Name()) ++index;
+    }
+    object.SetSiblingIndex(index);
+}

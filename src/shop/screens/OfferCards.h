@@ -17,5 +17,8 @@ void FillOfferCards(const Ref<UISpecialOfferProperty>& source, SceneObject& pare
 void ShowOfferPicture(SceneComponent& owner, const Ref<TextureWidget>& picture, const std::string& asset);
 /// A countdown's text for `left` time: days and hours, else hours and minutes, else minutes and seconds.
 std::string FormatTimeLeft(TimeSpan left);
+/// Moves an object among its siblings to the place that its name takes in their order: a list of the shop keeps its
+/// entries in the order of their names, which carry their places.
+void PlaceByName(SceneObject& object);
 /// Buys the product with coins or gold bars, or starts its store purchase.
 void BuyOfferProduct(const CRefShopProduct& product);

@@ -18,13 +18,14 @@
 #include "refdata/tables/CReferenceManager.h"
 #include "refdata/tables/ShopRows.h"
 #include "shop/ShopManager.h"
+#include "shop/screens/OfferCards.h"
 
 namespace {
 /// The tab types in the order of the tabs, which is also the order of the groups.
 constexpr std::array kTabTypes = {ESectionType::DAILY_OFFER, ESectionType::CURATION, ESectionType::PACK_SHOP,
                                   ESectionType::BOOSTER_SHOP, ESectionType::GOLDBAR_SHOP};
 /// Group tables order their sections by name, so the name carries the section's place in the list.
-constexpr std::string_view kSectionName = "{0:000000000}";
+constexpr std::string_view kSectionName = "{:09}";
 }  // namespace
 
 void cSectionGroupInfo::Bind(Binder& bind) { bind(FIELD(m_Obj), FIELD(m_Table), FIELD(m_TopDeco), FIELD(m_Botton)); }
@@ -275,18 +276,6 @@ void PanelShop::SetShopInfo() {
     shop.SetShopOpenType(ESectionType::NONE);
 }
 
-// A group lists its sections in the order of their names, which carry their places in the list.
-void PanelShop::PlaceByName(SceneObject& section) {
-    const SceneObject* parent = section.Parent();
-    if (!parent) return;
-    int index = 0;
-    for (const auto& sibling : parent->Children()) {
-        if (sibling.get() != &section && sibling->Name() < section.Name()) ++index;
-    }
-    section.SetSiblingIndex(index);
-}
-
-// The first section of the selected type becomes the target, unless the list already starts with that type.
 const cSectionGroupInfo* PanelShop::GroupOf(const CRefShopSection& row) const {
     const int group = PlacementOf(static_cast<ESectionType>(row.SectionType)).group;
     return group >= 0 && group < static_cast<int>(m_SectionGroupInfo.size()) ? &m_SectionGroupInfo[group] : nullptr;

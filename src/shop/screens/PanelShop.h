@@ -84,7 +84,6 @@ private:
                                     int offer);
     template <class First>
     static Offer QuestOffer(const First& first);
-    static void PlaceByName(SceneObject& section);
     void CheckTarget(const UIShopSection& section, const cSectionGroupInfo* builtIn, ESectionType selected, bool& first,
                      bool& found);
     const cSectionGroupInfo* GroupOf(const CRefShopSection& row) const;

@@ -6,6 +6,7 @@
 #include "core/localisation/Localization.h"
 #include "core/popups/PanelRegistry.h"
 #include "core/popups/UIPopupPanelManager.h"
+#include "core/util/Utility.h"
 #include "engine/ui/widgets/Label.h"
 #include "engine/ui/widgets/Sprite.h"
 #include "engine/ui/widgets/TextureWidget.h"
@@ -124,7 +125,7 @@ void UISectionItemProperty::SetPurchaseLeft(const CRefShopProduct& product) {
 void UISectionItemProperty::SetPicture(const CRefShopProduct& product) {
     const DataManager& data = DataManager::Instance();
     std::string name = Localize(product.ItemName);
-    std::string count = fmt::format("{}", product.ItemAmount);
+    std::string count = Utility::GetNumberChange(product.ItemAmount);
     std::string picture = product.AssetID;
     AssetEnum bundle = AssetEnum::None;
     m_PackID = 0;

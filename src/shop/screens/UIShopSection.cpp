@@ -24,7 +24,7 @@
 #include "shop/screens/PanelPopupShopOffer.h"
 
 namespace {
-constexpr std::string_view kItemName = "{0:00}";
+constexpr std::string_view kItemName = "{:02}";
 
 void Show(const Ref<SceneObject>& object, bool on) {
     if (object) object->SetActive(on);
@@ -97,6 +97,7 @@ void UIShopSection::PlaceItem(const CRefShopProduct& product, int number) {
     Ref<UISectionItemProperty> item = Scene::Instance().Instantiate(m_TrBaseItem, m_Grid->Object());
     m_TrBaseItem->SetActive(false);
     item->Object().SetName(fmt::format(fmt::runtime(kItemName), number));
+    PlaceByName(item->Object());
     item->SetActive(true);
     item->InitItem(product);
     m_dicItem.emplace(product.ID, item);
