@@ -75,6 +75,25 @@ struct CurationSlot {
 };
 BOOST_DESCRIBE_STRUCT(CurationSlot, (), (lure, costType, cards, purchased))
 
+/// One slot of the shop's daily offer: the product it sells today and how often it was bought since the reset.
+struct DailyOfferSlot {
+    int32_t product = 0;
+    int32_t bought = 0;
+
+    bool operator==(const DailyOfferSlot&) const = default;
+};
+BOOST_DESCRIBE_STRUCT(DailyOfferSlot, (), (product, bought))
+
+/// The offer that a new player may take until it ends; no product for none.
+struct StarterOffer {
+    int32_t product = 0;
+    /// Server time in ticks.
+    int64_t ends = 0;
+
+    bool operator==(const StarterOffer&) const = default;
+};
+BOOST_DESCRIBE_STRUCT(StarterOffer, (), (product, ends))
+
 struct Catch {
     int32_t fish = 0;
     int32_t sizePoint = 0;
@@ -100,6 +119,17 @@ struct PackSlot {
 };
 BOOST_DESCRIBE_STRUCT(PackSlot, (), (pack, costType, unlockStarted))
 
+/// The flag pack's gauge: the flags gathered toward the next pack, and how many flag packs were opened on `day`.
+struct FlagGauge {
+    int32_t flags = 0;
+    uint8_t opensToday = 0;
+    /// The day, counted from year 1, to which `opensToday` belongs.
+    int32_t day = 0;
+
+    bool operator==(const FlagGauge&) const = default;
+};
+BOOST_DESCRIBE_STRUCT(FlagGauge, (), (flags, opensToday, day))
+
 /// A gift that waits for the player to claim it.
 struct Gift {
     EPopUpGiftType type = EPopUpGiftType::NONE;
@@ -115,17 +145,6 @@ struct Gift {
     bool operator==(const Gift&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(Gift, (), (type, itemType, itemKey, amount, comment, created, expires))
-
-/// The flags that battles pay towards the flag pack.
-struct FlagPack {
-    int32_t flags = 0;
-    /// Flag packs opened on `day`.
-    uint8_t opensToday = 0;
-    int32_t day = 0;
-
-    bool operator==(const FlagPack&) const = default;
-};
-BOOST_DESCRIBE_STRUCT(FlagPack, (), (flags, opensToday, day))
 
 /// A cast that has been answered and has not ended.
 struct Cast {
@@ -182,6 +201,9 @@ struct Account {
     LicenceDraw licenceDraw;
     /// By slot.
     std::map<uint8_t, CurationSlot> curation;
+    /// By `EDailyOfferSlot`.
+    std::map<uint8_t, DailyOfferSlot> dailyOffer;
+    StarterOffer starterOffer;
     /// Counts by booster, reward and product id.
     std::map<uint8_t, int32_t> boosters;
     std::map<int32_t, int32_t> rewards;
@@ -194,7 +216,7 @@ struct Account {
     std::map<uint8_t, PackSlot> winningPacks;
     /// By slot, from 0: the server time, in ticks, from which the slot holds a free pack again.
     std::map<uint8_t, int64_t> freePacks;
-    FlagPack flagPack;
+    FlagGauge flagPack;
     /// By gift id.
     std::map<int64_t, Gift> gifts;
 
@@ -203,6 +225,6 @@ struct Account {
 BOOST_DESCRIBE_STRUCT(Account, (),
                       (pid, standing, consent, pushLevel, links, abGroups, licences, licenceSlots, licenceDraw,
                        boosters, records, winningPacks, freePacks, flagPack, gifts, rewards, purchases, rods, lures,
-                       curation, rewardDay))
+                       curation, dailyOffer, starterOffer, rewardDay))
 
 }  // namespace sandbox

@@ -180,7 +180,10 @@ std::pair<Desk::Visit*, Session*> Desk::FindVisit(int64_t pid) {
 
 void Desk::StartDay(Account& account) const {
     const int today = Today();
-    if (std::exchange(account.rewardDay, today) != today) account.standing.coinRewardsToday = 0;
+    if (std::exchange(account.rewardDay, today) != today) {
+        account.standing.coinRewardsToday = 0;
+        for (auto& [slot, offer] : account.dailyOffer) offer.bought = 0;
+    }
     if (std::exchange(account.flagPack.day, today) != today) account.flagPack.opensToday = 0;
 }
 

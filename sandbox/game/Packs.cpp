@@ -130,10 +130,10 @@ void Player::OpenPack(int32_t packID, bool isTutorial) {
     auto opened = std::make_shared<CPackItemInfo>(
         CPackItemInfo{.PackID = packID, .ItemInfos = contents.Items(), .IsTutorialPack = isTutorial});
     // The client reads every opened pack as an ordinary one, so a tutorial pack comes as a package of one.
-    if (!isTutorial) return TellBeforeAnswer(GS2CProtocol_NotifyOpenPackInfo{opened});
+    if (!isTutorial) return Tell(GS2CProtocol_NotifyOpenPackInfo{opened});
     auto package = std::make_shared<CPackageItemInfo>();
     package->SubItemInfos.emplace_back(new CPackageSubItemInfo{.OrderID = 1, .PackItemInfo = opened});
-    TellBeforeAnswer(GS2CProtocol_NotifyOpenPackageInfo{package});
+    Tell(GS2CProtocol_NotifyOpenPackageInfo{package});
 }
 
 int32_t Player::PackOfVariation(int32_t group) const {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -82,16 +81,15 @@ struct Player {
     void TellFirst() {
         (newsOrder.first.push_back(PartName<Parts>()), ...);
     }
+    /// Sends a message that is no part of the account, after the account's news and before the answer.
+    template <class Message>
+    void Tell(const Message& message) {
+        told.emplace_back(message);
+    }
     /// Tells these parts after the answer instead; only a rule of `Desk::Answer` has one to follow.
     template <auto... Parts>
     void TellAfterAnswer() {
         (newsOrder.afterAnswer.push_back(PartName<Parts>()), ...);
-    }
-
-    /// Sent after the account's news and before the answer, in this order: what a request opened, say.
-    template <class Record>
-    void TellBeforeAnswer(const Record& record) {
-        told.emplace_back(record);
     }
 
     Realm& realm;
@@ -99,6 +97,7 @@ struct Player {
     /// Lasts no longer than the session.
     std::optional<Cast> cast;
     NewsOrder newsOrder;
+    /// What `Tell` was given, in order.
     std::vector<EncodedRecord> told;
 
 private:
@@ -118,6 +117,15 @@ const Row* PickByChance(Random& random, const std::vector<const Row*>& rows) {
         if ((roll -= row->Probability) < 0) return row;
     }
     return nullptr;
+}
+
+/// The battle rank of that many trophies: the highest whose trophies they reach; null without ranks.
+inline const CRefBattleRank* BattleRankOf(const CReferenceManager& tables, int32_t trophies) {
+    const CRefBattleRank* rank = nullptr;
+    for (const auto& [id, row] : tables.GetRefBattleRanks()) {
+        if (trophies >= row->RankStartEnd && (!rank || row->BattleRank > rank->BattleRank)) rank = row;
+    }
+    return rank;
 }
 
 /// The lure for any fish of its map, which is no fish itself.

@@ -23,15 +23,6 @@ PackSlot& HeldSlot(Player& player, uint8_t slot) {
     return held->second;
 }
 
-/// The battle rank that the player's trophies reach, as the client is told it.
-uint8_t BattleRank(const Player& player) {
-    uint8_t rank = 0;
-    for (const auto& [id, row] : player.realm.tables.GetRefBattleRanks()) {
-        if (player.account.standing.trophies >= row->RankStartEnd && id > rank) rank = id;
-    }
-    return rank;
-}
-
 int FlagsForPack(const Realm& realm) {
     const int flags = realm.Config("FlagAmountForPack");
     return flags >= 1 && flags <= kMostFlags ? flags : kMostFlags;
@@ -54,13 +45,15 @@ void OpenWinning(Player& player, uint8_t slot) {
 }
 
 void OpenFlag(Player& player) {
-    FlagPack& gauge = player.account.flagPack;
+    FlagGauge& gauge = player.account.flagPack;
     const int needed = FlagsForPack(player.realm);
     Require(gauge.flags >= needed, EErrorCode::NOT_ENOUGH_FLAG);
     Require(gauge.opensToday < player.realm.Config("FlagPackDayLimit"), EErrorCode::OVER_OPEN_FLAG_PACK);
     gauge.flags -= needed;
     ++gauge.opensToday;
-    const CRefFlagPack& row = Found(player.realm.tables.FindRefFlagPack(BattleRank(player)));
+    // The flag pack is that of the player's battle rank.
+    const CRefBattleRank* rank = BattleRankOf(player.realm.tables, player.account.standing.trophies);
+    const CRefFlagPack& row = Found(player.realm.tables.FindRefFlagPack(rank ? rank->BattleRank : 0));
     const int32_t pack = player.PackOfVariation(row.VariationGroupID);
     Require(pack != 0, EErrorCode::INVALID);
     player.OpenPack(pack);
