@@ -9,7 +9,7 @@
 #include "events/MastersManager.h"
 #include "lobby/LobbyArt.h"
 #include "lobby/PanelMain.h"
-#include "lobby/UIMainBooster.h"
+#include "views/boosters/UIMainBooster.h"
 #include "protocol/news/ShopNews.h"
 #include "quests/QuestManager.h"
 #include "shop/PackManager.h"

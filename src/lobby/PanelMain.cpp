@@ -16,10 +16,11 @@
 #include "events/FishRushManager.h"
 #include "events/MastersManager.h"
 #include "fishing/BattleManager.h"
+#include "fishing/screens/battle/PanelBattleResult.h"
 #include "fishing/GameController.h"
 #include "fishing/controls/InputManager.h"
 #include "lobby/LobbyComponents.h"
-#include "lobby/UIMainBooster.h"
+#include "views/boosters/UIMainBooster.h"
 #include "lobby/pages/UIBattleMain.h"
 #include "messages/BattleMessages.h"
 #include "protocol/AccountManager.h"
@@ -261,9 +262,12 @@ void PanelMain::ProcessBattle() {
 
 void PanelMain::OnCallbackNotifyResultBattleInfo(const GS2CProtocol_NotifyResultBattleInfo& notify) {
     if (notify.ErrorCode == EErrorCode::MATCH_NOT_EXISTS_ROOM) return;
-    // The battle's result screen belongs to the battle; a refusal is told here.
     if (notify.ErrorCode != EErrorCode::SUCCESS)
-        UIPopupPanelManager::Instance().SetNoticeError(static_cast<int>(notify.ErrorCode));
+        return UIPopupPanelManager::Instance().SetNoticeError(static_cast<int>(notify.ErrorCode));
+    // A battle that the player came back to ends over the lobby.
+    const Ref<PanelBattleResult> result = PanelRegistry::Instance().Get<PanelBattleResult>();
+    result->SetInfo(notify, true);
+    UIPopupPanelManager::PlayPopup(result);
 }
 
 void PanelMain::CheckGiftPopup() {

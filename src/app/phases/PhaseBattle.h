@@ -8,5 +8,6 @@ public:
     CommonDefine::Phase Id() const override { return CommonDefine::Phase::Battle; }
 
 private:
+    void OnEnter() override;
     void OnLeave() override;
 };
