@@ -16,11 +16,10 @@
 #include "events/FishRushManager.h"
 #include "events/MastersManager.h"
 #include "fishing/BattleManager.h"
-#include "fishing/screens/battle/PanelBattleResult.h"
 #include "fishing/GameController.h"
 #include "fishing/controls/InputManager.h"
+#include "fishing/screens/battle/PanelBattleResult.h"
 #include "lobby/LobbyComponents.h"
-#include "views/boosters/UIMainBooster.h"
 #include "lobby/pages/UIBattleMain.h"
 #include "messages/BattleMessages.h"
 #include "protocol/AccountManager.h"
@@ -30,6 +29,7 @@
 #include "shop/GiftManager.h"
 #include "shop/ShopManager.h"
 #include "views/PlaceTint.h"
+#include "views/boosters/UIMainBooster.h"
 
 namespace {
 

@@ -13,7 +13,8 @@ Ref<PanelBattleMain> Screen() { return PanelRegistry::Instance().Get<PanelBattle
 
 void PhaseBattle::OnEnter() {
     BattleManager& battle = BattleManager::Instance();
-    battle.m_CallbackStartBattleInfo = {this, [](uint8_t mapID, DateTime endTime, const BattleManager::PlayerList& players) {
+    battle.m_CallbackStartBattleInfo = {this,
+                                        [](uint8_t mapID, DateTime endTime, const BattleManager::PlayerList& players) {
                                             const Ref<PanelBattleMain> screen = Screen();
                                             screen->SetInfo(mapID, endTime, players);
                                             if (!screen->ActiveSelf()) UIPopupPanelManager::PlayPopup(screen);

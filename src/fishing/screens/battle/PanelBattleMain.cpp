@@ -161,9 +161,9 @@ void PanelBattleMain::OnGameStart(EErrorCode error) { m_UIFishing->OnGameStart(e
 
 void PanelBattleMain::ShowChildren(bool on) {
     goMain->SetActive(on);
-    for (const Component* child : {static_cast<const Component*>(m_UIFishing.Get()),
-                                   static_cast<const Component*>(m_UIBattleTop.Get()),
-                                   static_cast<const Component*>(m_UIBattleBottom.Get())}) {
+    for (const Component* child :
+         {static_cast<const Component*>(m_UIFishing.Get()), static_cast<const Component*>(m_UIBattleTop.Get()),
+          static_cast<const Component*>(m_UIBattleBottom.Get())}) {
         if (child) child->Object().SetActive(on);
     }
 }
@@ -246,7 +246,8 @@ void PanelBattleMain::OnCallbackNotifyResultBattleInfo(const GS2CProtocol_Notify
     PanelRegistry::Instance().Get<PanelBattleResult>()->SetInfo(info, false);
     m_ResultReady = true;
     if (!m_bFishing) return ShowResult();
-    if (info.BattleResultInfo && info.BattleResultInfo->IsOpponentLeaveBattle) m_UIBattleBottom->SetEndGameOpponentOut();
+    if (info.BattleResultInfo && info.BattleResultInfo->IsOpponentLeaveBattle)
+        m_UIBattleBottom->SetEndGameOpponentOut();
 }
 
 void PanelBattleMain::OnEndGameOpponentOutMsg(bool on) { goEndGameOpponentOutMsg->SetActive(on && m_bFishing); }

@@ -109,7 +109,8 @@ void PanelBattleResult::SetScores(const CBattleResultInfo& info) {
     MarkWinners(myPoints, otherPoints);
 }
 
-void PanelBattleResult::FillSide(const RecordList<CBattlePointInfo>& points, const Refs<Label>& labels, bool withNames) {
+void PanelBattleResult::FillSide(const RecordList<CBattlePointInfo>& points, const Refs<Label>& labels,
+                                 bool withNames) {
     // Two fish labels and a total: a longer list is summed whole but shows only its first two fish.
     for (size_t i = 0; i < points.size() && i < kFish; ++i) {
         if (!points[i]) continue;
@@ -171,7 +172,8 @@ void PanelBattleResult::SetWinningPack(const CBattleResultInfo& info) {
         m_WinningNeedCost = cost->TotalOpenCost;
     }
     if (const CRefPack* row = tables.FindRefPack(pack->PackID))
-        ResourceManager::AssetBundleLoad(row->AssetID, AssetEnum::PackIcon, {this, &PanelBattleResult::OnLoadPackImage});
+        ResourceManager::AssetBundleLoad(row->AssetID, AssetEnum::PackIcon,
+                                         {this, &PanelBattleResult::OnLoadPackImage});
     goWinningPackOpenGroup->SetActive(PackManager::Instance().IsFullWinningPack());
 }
 

@@ -106,4 +106,6 @@ void PanelSelectLure::OnClickSelectLure(SceneObject&) {
     BattleManager::Instance().SendNotifyPickLureReq(m_LureID);
 }
 
-void PanelSelectLure::OnClickHelp(SceneObject& clicked) { goPopupSelectInfo->SetActive(&clicked == &*BtnPopupSelectInfo); }
+void PanelSelectLure::OnClickHelp(SceneObject& clicked) {
+    goPopupSelectInfo->SetActive(&clicked == &*BtnPopupSelectInfo);
+}

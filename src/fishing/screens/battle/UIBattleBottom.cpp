@@ -14,7 +14,7 @@
 
 void UIBattleBottom::Bind(Binder& bind) {
     bind(FIELD(goBtnGiveupGroup), FIELD(goTimeGroup), FIELD(goTimeOverGroup), FIELD(BtnTimeOverGiveup), FIELD(BtnChat),
-         FIELD(BtnGiveup), FIELD(m_pUIPopupSendChat));
+         FIELD(BtnGiveup), FIELD(m_pUIPopupSendChat), FIELD(spChat));
     bind.Field("lbRemainTime", m_countdown.label);
     bind.Field("spRemainTime", m_countdown.icon);
     bind.Field("tsTimeWarning", m_countdown.scale);
@@ -25,6 +25,7 @@ void UIBattleBottom::OnWake() {
     BtnChat->OnClick(this, &UIBattleBottom::OnClickChat);
     BtnGiveup->OnClick(this, &UIBattleBottom::OnClickGiveup);
     BtnTimeOverGiveup->OnClick(this, &UIBattleBottom::OnClickTimeOverGiveup);
+    m_pUIPopupSendChat->SetChatButton(spChat);
 }
 
 void UIBattleBottom::SetInfo(DateTime EndTime, PanelBattleMain& screen) {

@@ -5,6 +5,7 @@
 #include "fishing/screens/battle/BattleLook.h"
 
 class PanelBattleMain;
+class Sprite;
 class UIPopupSendChat;
 
 /// The battle screen's bottom bar: the countdown to the battle's end on the server's clock, with its warning and its
@@ -44,6 +45,7 @@ private:
     BattleLook::Countdown m_countdown;
     Ref<SceneObject> goBtnGiveupGroup, goTimeGroup, goTimeOverGroup, BtnTimeOverGiveup, BtnChat, BtnGiveup;
     Ref<UIPopupSendChat> m_pUIPopupSendChat;
+    Ref<Sprite> spChat;
     bool m_IsTime = true;
     bool m_IsTimeWarning = true;
     DateTime m_RemainEndTime;

@@ -62,7 +62,8 @@ void UIBattleFishSlot::UpdateTotalPoint() {
 }
 
 void UIBattleFishSlot::ColorTotal() {
-    const auto standing = BattleLook::Compare(Battle().GetTotalFishPoint(m_bMine), Battle().GetTotalFishPoint(!m_bMine));
+    const auto standing =
+        BattleLook::Compare(Battle().GetTotalFishPoint(m_bMine), Battle().GetTotalFishPoint(!m_bMine));
     BattleLook::Mark(lbTotalPoint.Get(), goWinFlag.Get(), standing);
     BattleLook::Mark(spWinColor.Get(), nullptr, standing);
 }

@@ -14,7 +14,9 @@ constexpr uint8_t kEmoticons = 0;
 constexpr uint8_t kPhrases = 100;
 }  // namespace
 
-void UIPopupSendChat::Bind(Binder& bind) { bind(FIELD(BtnCancel), FIELD(goRootEmoticon), FIELD(goRootText), FIELD(spChat)); }
+void UIPopupSendChat::Bind(Binder& bind) {
+    bind(FIELD(BtnCancel), FIELD(goRootEmoticon), FIELD(goRootText), FIELD(spChat));
+}
 
 void UIPopupSendChat::OnWake() { BtnCancel->OnClick(this, &UIPopupSendChat::OnClickCancel); }
 
@@ -24,7 +26,8 @@ void UIPopupSendChat::OnIn(bool) {
     m_ChatCount = 0;
     for (const auto& [root, group] : {std::pair{goRootEmoticon, kEmoticons}, {goRootText, kPhrases}}) {
         if (!root) continue;
-        for (const Ref<UISendChatSlot>& slot : root->GetComponentsInChildren<UISendChatSlot>()) slot->SetInfo(group, *this);
+        for (const Ref<UISendChatSlot>& slot : root->GetComponentsInChildren<UISendChatSlot>())
+            slot->SetInfo(group, *this);
     }
 }
 

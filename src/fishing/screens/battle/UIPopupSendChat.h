@@ -21,6 +21,8 @@ public:
     void Show();
     void SelectSlot(uint8_t btID);
     bool IsBattleChatLimit() const;
+    /// The bar's chat button, tinted once the limit is reached.
+    void SetChatButton(Ref<Sprite> button) { spChat = std::move(button); }
     int ChatCount() const { return m_ChatCount; }
 
 private:
