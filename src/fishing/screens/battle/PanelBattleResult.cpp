@@ -58,8 +58,8 @@ void PanelBattleResult::Bind(Binder& bind) {
          FIELD(lbScorePlayer2), FIELD(lbFishName), FIELD(goFlagPlayer1), FIELD(goFlagPlayer2), FIELD(lbReward),
          FIELD(lbTrophy), FIELD(lbFlag), FIELD(BtnOk), FIELD(goRewardGroup), FIELD(m_RewardGrid), FIELD(goRewardCoin),
          FIELD(goRewardTrophy), FIELD(goRewardFlag), FIELD(goWinningPackGroup), FIELD(goWinningPackOpenGroup),
-         FIELD(BtnWinningPackOpen), FIELD(txtWinningPackImage), FIELD(lbWinningPackCost),
-         FIELD(spWinningPackCostImage));
+         FIELD(BtnWinningPackOpen), FIELD(txtWinningPackImage), FIELD(lbWinningPackCost), FIELD(spWinningPackCostImage),
+         FIELD(soundWin), FIELD(soundLose), FIELD(soundDraw));
 }
 
 void PanelBattleResult::OnWake() {
@@ -85,6 +85,7 @@ void PanelBattleResult::SetInfo(const GS2CProtocol_NotifyResultBattleInfo& Info,
 }
 
 void PanelBattleResult::SetResult(EResultBattle result) {
+    m_result = result;
     const bool draw = result == EResultBattle::DRAW;
     goDraw->SetActive(draw);
     if (SceneObject* win = At(goWin, kWinBanner)) win->SetActive(result == EResultBattle::WIN);
@@ -195,6 +196,11 @@ void PanelBattleResult::OnIn(bool) {
         quests.OnStartProgress();
     }
     BattleManager::Instance().SendNotifyLeaveBattleRoomReq();
+    const auto cue = m_result == EResultBattle::WIN    ? soundWin
+                     : m_result == EResultBattle::LOSE ? soundLose
+                     : m_result == EResultBattle::DRAW ? soundDraw
+                                                       : nullptr;
+    if (cue) AudioManager::Instance().PlayAudioClip(cue);
     if (m_bIsMainMenu) PanelRegistry::Instance().ShowOutGameMain(false);
 }
 

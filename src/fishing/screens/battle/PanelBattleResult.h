@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/audio/AudioManager.h"
 #include "core/popups/UIPopupPanel.h"
 #include "messages/Enums.h"
 #include "messages/Record.h"
@@ -67,4 +68,7 @@ private:
     uint8_t m_WinningPackSlot = 0;
     ECostType m_eWinningCostType = ECostType::NONE;
     int32_t m_WinningNeedCost = 0;
+    /// The cues of a win, a loss and a draw.
+    AudioManager::Clip soundWin, soundLose, soundDraw;
+    EResultBattle m_result = EResultBattle::NONE;
 };

@@ -18,7 +18,8 @@ void PanelSelectLure::Bind(Binder& bind) {
     UIPopupPanel::Bind(bind);
     bind(FIELD(m_UIPopupSelectEquipInfo), FIELD(m_UIPopupSelectLicenseInfo), FIELD(m_UIPopupSelectEventInfo),
          FIELD(goTimeGroup), FIELD(goSelectTimeGroup), FIELD(lbMapName), FIELD(BtnSelectLure),
-         FIELD(BtnPopupSelectInfo), FIELD(BtnPopupSelectInfoOff), FIELD(goPopupSelectInfo), FIELD(UISelectLureSlots));
+         FIELD(BtnPopupSelectInfo), FIELD(BtnPopupSelectInfoOff), FIELD(goPopupSelectInfo), FIELD(UISelectLureSlots),
+         FIELD(soundTimeWarning));
     bind.Field("lbRemainTime", m_countdown.label);
     bind.Field("spRemainTime", m_countdown.icon);
     bind.Field("tsTimeWarning", m_countdown.scale);
@@ -74,6 +75,7 @@ void PanelSelectLure::OnUpdate() {
         if (m_LureID >= 0) BattleManager::Instance().SendNotifyPickLureReq(m_LureID);
     }
     DrawRemainTime();
+    if (m_IsTimeWarning) AudioManager::Instance().PlayAudioClip(soundTimeWarning);
 }
 
 void PanelSelectLure::DrawRemainTime() {

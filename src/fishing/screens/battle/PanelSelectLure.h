@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/audio/AudioManager.h"
 #include "core/popups/UIPopupPanel.h"
 #include "fishing/screens/battle/BattleLook.h"
 
@@ -58,4 +59,6 @@ private:
     int m_RemainTime = 0;
     int m_CurTime = 0;
     bool m_IsTimeWarning = false;
+    /// Ticks each second of the warning.
+    AudioManager::Clip soundTimeWarning;
 };

@@ -14,7 +14,7 @@
 
 void UIBattleBottom::Bind(Binder& bind) {
     bind(FIELD(goBtnGiveupGroup), FIELD(goTimeGroup), FIELD(goTimeOverGroup), FIELD(BtnTimeOverGiveup), FIELD(BtnChat),
-         FIELD(BtnGiveup), FIELD(m_pUIPopupSendChat), FIELD(spChat));
+         FIELD(BtnGiveup), FIELD(m_pUIPopupSendChat), FIELD(spChat), FIELD(soundTimeWarning));
     bind.Field("lbRemainTime", m_countdown.label);
     bind.Field("spRemainTime", m_countdown.icon);
     bind.Field("tsTimeWarning", m_countdown.scale);
@@ -62,6 +62,9 @@ void UIBattleBottom::OnFrame() {
         return SetFishingTimeOver();
     }
     DrawRemainTime(remain);
+    const int second = static_cast<int>(remain.TotalSeconds());
+    if (m_IsTimeWarning && second != std::exchange(m_lastTick, second))
+        AudioManager::Instance().PlayAudioClip(soundTimeWarning);
 }
 
 void UIBattleBottom::DrawRemainTime(TimeSpan remain) {

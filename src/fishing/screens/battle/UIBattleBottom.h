@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/time/DateTime.h"
+#include "core/audio/AudioManager.h"
 #include "engine/scene/Component.h"
 #include "fishing/screens/battle/BattleLook.h"
 
@@ -51,4 +52,7 @@ private:
     DateTime m_RemainEndTime;
     Ref<PanelBattleMain> m_pPanelBattleMain;
     bool m_bIsOpponentOut = false;
+    /// Ticks each second of the warning.
+    AudioManager::Clip soundTimeWarning;
+    int m_lastTick = -1;
 };

@@ -8,7 +8,7 @@
 
 void UIRevChatSlot::Bind(Binder& bind) {
     bind(FIELD(lbChat), FIELD(goChatEmoticon), FIELD(goChatText), FIELD(spChatEmoticon), FIELD(lbChatText),
-         METHOD(InitEmoticon));
+         FIELD(soundChat), METHOD(InitEmoticon));
 }
 
 void UIRevChatSlot::OnIn(bool) { InitEmoticon(); }
@@ -26,6 +26,7 @@ void UIRevChatSlot::OnNotifySendChat(uint8_t nID) {
     } else {
         spChatEmoticon->SetSpriteName(EmoticonSprite(nID));
     }
+    AudioManager::Instance().PlayAudioClip(soundChat);
     CancelInvoke("InitEmoticon");
     Invoke(METHOD(InitEmoticon), kShowSeconds);
 }

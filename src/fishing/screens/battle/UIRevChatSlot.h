@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/audio/AudioManager.h"
 #include "engine/scene/Component.h"
 
 class Label;
@@ -29,4 +30,5 @@ private:
     Ref<SceneObject> goChatEmoticon, goChatText;
     Ref<Sprite> spChatEmoticon;
     Ref<Label> lbChatText;
+    AudioManager::Clip soundChat;
 };

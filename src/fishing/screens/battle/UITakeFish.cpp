@@ -16,7 +16,7 @@
 
 void UITakeFish::Bind(Binder& bind) {
     bind(FIELD(m_AniTakeFish), FIELD(lbFish), FIELD(lbPoint), FIELD(goFlag), FIELD(goEquipBadge),
-         FIELD(txtBoosterImage), FIELD(tfBoosterSlot), FIELD(m_GridBooster), FIELD(goFishInfo));
+         FIELD(txtBoosterImage), FIELD(tfBoosterSlot), FIELD(m_GridBooster), FIELD(goFishInfo), FIELD(soundTakeFish));
 }
 
 void UITakeFish::SetInfo(const CBattleHookFishInfo& info) {
@@ -54,6 +54,7 @@ void UITakeFish::SetFlag(int fish, int point) {
 void UITakeFish::OnShow(bool show) {
     if (!show) return goFishInfo->SetActive(false);
     m_presenting.Stop();
+    AudioManager::Instance().PlayAudioClip(soundTakeFish);
     m_presenting = StartRoutine(Present());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/audio/AudioManager.h"
 #include "engine/scene/Component.h"
 
 class AnimationPlayer;
@@ -35,4 +36,5 @@ private:
     Ref<Grid> m_GridBooster;
     Ref<SceneObject> goFishInfo;
     RoutineHandle m_presenting;
+    AudioManager::Clip soundTakeFish;
 };

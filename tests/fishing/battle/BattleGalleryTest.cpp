@@ -1,0 +1,50 @@
+#include <gmock/gmock.h>
+
+#include "fishing/screens/battle/UIBattleTop.h"
+#include "tests/fishing/battle/BattleFixture.h"
+
+namespace {
+
+/// Every battle screen in both languages, for the gallery.
+class BattleGalleryTest : public BattleFixture {};
+
+TEST_F(BattleGalleryTest, EveryBattleScreenCanBeLookedAt) {
+    const Ref<PanelVsMatching> matching = Get<PanelVsMatching>();
+    UIPopupPanelManager::PlayPopup(matching);
+    Wait(1.5f);
+    Shoot("PanelVsMatching_Searching");
+    Found();
+    Wait(2);
+    Shoot("PanelVsMatching_Found");
+    EXPECT_THAT(Faults(matching->Object()), testing::IsEmpty());
+
+    Battle().OnNotifyCandidateLureInfoEvent({.TimeInSec = 12, .LureIDs = {101, 102, 103}});
+    Wait(1);
+    const Ref<PanelSelectLure> pick = Get<PanelSelectLure>();
+    pick->SetSelectedSlot(1, 102);
+    Shoot("PanelSelectLure");
+    EXPECT_THAT(Faults(pick->Object()), testing::IsEmpty());
+
+    Start();
+    const Ref<PanelBattleMain> screen = Get<PanelBattleMain>();
+    Wait(1);
+    Shoot("PanelBattleMain");
+    RivalCatch(101, 320);
+    screen->OnCallbackNotifySendChatEvent(kRivalPID, 3);
+    screen->OnCallbackNotifySendChatEvent(MyPID(), 101);
+    Wait(0.6f);
+    Shoot("PanelBattleMain_RivalCatch");
+    EXPECT_THAT(Faults(screen->Object()), testing::IsEmpty());
+
+    const Ref<PanelBattleResult> result = Get<PanelBattleResult>();
+    auto info = Result(EResultBattle::WIN, {320, 180}, {300, 210});
+    info.BattleResultInfo->OffsetTrophy = 24;
+    info.BattleResultInfo->RewardWinningCoin = 150;
+    info.BattleResultInfo->RewardFlagCnt = 2;
+    Battle().OnNotifyResultBattleInfoEvent(info);
+    Wait(1);
+    ShootFilled("PanelBattleResult", [&] { result->SetInfo(info, false); });
+    EXPECT_THAT(Faults(result->Object()), testing::IsEmpty());
+}
+
+}  // namespace
