@@ -11,6 +11,10 @@ void UISendChatSlot::OnWake() { BtnOk->OnClick(this, &UISendChatSlot::OnClickOk)
 
 void UISendChatSlot::SetInfo(uint8_t GroupID, UIPopupSendChat& popup) {
     m_pUIPopupChat = popup;
+    SetChat(GroupID);
+}
+
+void UISendChatSlot::SetChat(uint8_t GroupID) {
     const std::string& name = Object().Name();
     uint8_t parsed = 0;
     const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), parsed);

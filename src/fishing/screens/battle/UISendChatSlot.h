@@ -18,6 +18,8 @@ public:
 private:
     void OnWake() override;
     void OnClickOk(SceneObject&);
+    /// The id from the object's name, in the group.
+    void SetChat(uint8_t GroupID);
 
     Ref<SceneObject> BtnOk;
     uint8_t m_btID = 0;
