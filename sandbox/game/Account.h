@@ -113,11 +113,25 @@ struct Gift {
 };
 BOOST_DESCRIBE_STRUCT(Gift, (), (type, itemType, itemKey, amount, comment, created, expires))
 
+/// The flags that battles pay towards the flag pack.
+struct FlagPack {
+    int32_t flags = 0;
+    /// Flag packs opened on `day`.
+    uint8_t opensToday = 0;
+    int32_t day = 0;
+
+    bool operator==(const FlagPack&) const = default;
+};
+BOOST_DESCRIBE_STRUCT(FlagPack, (), (flags, opensToday, day))
+
 /// A cast that has been answered and has not ended.
 struct Cast {
     Catch bite;
     /// The haste booster works during the fight, so it is spent only at the end.
     bool hasted = false;
+    /// Cast in a battle, which scores it instead of paying for it.
+    bool inBattle = false;
+    std::vector<uint8_t> boosters;
 };
 
 /// What the top bar shows.
@@ -127,10 +141,12 @@ struct Standing {
     int64_t coins = 0;
     int64_t goldBars = 0;
     int32_t coinRewardsToday = 0;
+    /// Won and lost in battles.
+    int32_t trophies = 0;
 
     bool operator==(const Standing&) const = default;
 };
-BOOST_DESCRIBE_STRUCT(Standing, (), (level, experience, coins, goldBars, coinRewardsToday))
+BOOST_DESCRIBE_STRUCT(Standing, (), (level, experience, coins, goldBars, coinRewardsToday, trophies))
 
 struct Consent {
     bool accepted = false;
@@ -173,6 +189,7 @@ struct Account {
     std::map<EPlatform, std::string> links;
     /// By slot, from 0.
     std::map<uint8_t, PackSlot> winningPacks;
+    FlagPack flagPack;
     /// By gift id.
     std::map<int64_t, Gift> gifts;
 
@@ -180,6 +197,7 @@ struct Account {
 };
 BOOST_DESCRIBE_STRUCT(Account, (),
                       (pid, standing, consent, pushLevel, links, abGroups, licences, licenceSlots, licenceDraw,
-                       boosters, records, gifts, rewards, purchases, rods, lures, curation, rewardDay, winningPacks))
+                       boosters, records, gifts, rewards, purchases, flagPack, rods, lures, curation, rewardDay,
+                       winningPacks))
 
 }  // namespace sandbox

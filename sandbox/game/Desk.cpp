@@ -4,6 +4,12 @@
 #include "sandbox/game/News.h"
 
 namespace sandbox {
+namespace {
+
+/// Counts the logins of every desk, so that the latest of a player's sessions can be told apart.
+uint64_t g_logins = 0;
+
+}  // namespace
 
 Desk::Desk(GameServer& server, Realm& realm) : m_server(server), m_realm(realm) {
     server.On<C2GSProtocol_LoginReq>([this](Session& session, const auto& request) { LogIn(session, request); });
@@ -21,9 +27,10 @@ void Desk::LogIn(Session& session, const C2GSProtocol_LoginReq& request) {
         m_realm.accounts.Save(player.account);
         transaction.Commit();
 
-        m_visits[session.PeerID()] = {.pid = ack.PID};
+        m_visits[session.PeerID()] = {.pid = ack.PID, .login = ++g_logins};
         session.Send(ack);
         SendNews(session, player, nullptr);
+        LoggedIn(session, player);
     } catch (const Refusal& refusal) {
         session.Send(GS2CProtocol_LoginAck{.ErrorCode = refusal.code});
     }
@@ -123,6 +130,41 @@ EErrorCode Desk::ServeInRoom(Session& session, const RoomRule& rule) {
     } catch (const Refusal& refusal) {
         return refusal.code;
     }
+}
+
+std::pair<Session*, uint64_t> Desk::Latest(int64_t pid) {
+    std::pair<Session*, uint64_t> latest{nullptr, 0};
+    for (Session* session : m_server.Sessions()) {
+        const auto visit = m_visits.find(session->PeerID());
+        if (visit != m_visits.end() && visit->second.pid == pid && visit->second.login > latest.second)
+            latest = {session, visit->second.login};
+    }
+    return latest;
+}
+
+bool Desk::Settle(int64_t pid, const std::function<void(Player&)>& rule) {
+    auto [session, login] = Latest(pid);
+    Visit* visit = session ? &m_visits.at(session->PeerID()) : nullptr;
+    std::optional<Player> served;
+    Account before;
+    try {
+        auto transaction = m_realm.accounts.Begin();
+        const auto found = m_realm.accounts.Find(pid);
+        Require(found.has_value(), EErrorCode::NOT_FOUND_PLAYER);
+        before = *found;
+        Player& player = served.emplace(m_realm, before, visit ? visit->cast : std::nullopt);
+        StartDay(player.account);
+        rule(player);
+        m_realm.accounts.Save(player.account);
+        transaction.Commit();
+    } catch (const Refusal&) {
+        return false;
+    }
+    if (visit) {
+        visit->cast = served->cast;
+        SendNews(*session, *served, &before);
+    }
+    return true;
 }
 
 std::pair<Desk::Visit*, Session*> Desk::FindVisit(int64_t pid) {

@@ -89,16 +89,15 @@ struct PartNews<&Account::licenceDraw> : Untold {};
 
 template <>
 struct PartNews<&Account::standing> : Told<&Account::standing> {
+    static void Send(const Change& change) { change.session.Send(DescribeStanding(change.player)); }
+};
+
+template <>
+struct PartNews<&Account::flagPack> : Told<&Account::flagPack> {
     static void Send(const Change& change) {
-        const Standing& standing = change.now.standing;
-        change.session.Send(GS2CProtocol_NotifyPlayerInfo{.PID = change.now.pid,
-                                                          .CountryCode = change.IsUnderConsentLaw() ? "DE" : "US",
-                                                          .Level = standing.level,
-                                                          .Exp = standing.experience,
-                                                          .Coin = standing.coins,
-                                                          .GoldBar = standing.goldBars,
-                                                          .State = EPlayerState::IDLE,
-                                                          .DailyCoinRewrdCnt = standing.coinRewardsToday});
+        const FlagPack& pack = change.now.flagPack;
+        change.session.Send(GS2CProtocol_NotifyFlagPackInfo{std::make_shared<CPlayerFlagPackInfo>(
+            CPlayerFlagPackInfo{.Flag = pack.flags, .DailyOpenCnt = pack.opensToday})});
     }
 };
 
@@ -300,6 +299,24 @@ bool Names(const std::vector<std::string_view>& names, std::string_view name) {
 }
 
 }  // namespace
+
+GS2CProtocol_NotifyPlayerInfo DescribeStanding(const Player& player) {
+    const Standing& standing = player.account.standing;
+    uint8_t rank = 0;
+    for (const auto& [id, row] : player.realm.tables.GetRefBattleRanks()) {
+        if (standing.trophies >= row->RankStartEnd && id > rank) rank = id;
+    }
+    return {.PID = player.account.pid,
+            .CountryCode = player.realm.scenarios.Has("gdpr") ? "DE" : "US",
+            .Level = standing.level,
+            .Exp = standing.experience,
+            .Coin = standing.coins,
+            .GoldBar = standing.goldBars,
+            .Trophy = standing.trophies,
+            .BattleRank = rank,
+            .State = player.realm.battles.StateOf(player.account.pid),
+            .DailyCoinRewrdCnt = standing.coinRewardsToday};
+}
 
 std::shared_ptr<CPlayerLicenseAddOnInfo> DescribeAddOn(uint8_t licence, uint8_t slot, const LicenceAddOn& addOn) {
     auto info = std::make_shared<CPlayerLicenseAddOnInfo>(CPlayerLicenseAddOnInfo{

@@ -6,6 +6,7 @@
 #include "base/time/Clock.h"
 #include "refdata/tables/CReferenceManager.h"
 #include "sandbox/Scenarios.h"
+#include "sandbox/game/realm/Battles.h"
 #include "sandbox/game/realm/Calendar.h"
 #include "sandbox/game/realm/Ledger.h"
 #include "sandbox/game/realm/Rankings.h"
@@ -51,6 +52,7 @@ struct Realm {
     Ledger ledger{database};
     /// Last no longer than the sandbox, as the sessions in them do.
     Rooms rooms;
+    Battles battles;
 };
 
 }  // namespace sandbox

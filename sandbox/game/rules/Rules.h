@@ -8,6 +8,8 @@ class Desk;
 class GameServer;
 
 // One for each file of this folder.
+/// Searches, rooms, lure picks, chat and give-ups of battles; `RunBattles` moves them on.
+void AddBattleRules(Desk& desk);
 void AddCommandRules(Desk& desk);
 void AddFishingRules(Desk& desk);
 /// Claims of the gifts that wait for the player.
@@ -25,8 +27,7 @@ void AddShopRules(Desk& desk);
 void AddShopSync(GameServer& server, const Clock& clock);
 /// Lures, and the lure curation of the shop.
 void AddTackleRules(Desk& desk);
-/// Plain, valid answers for the features in which nothing is going on: events, quests, some rankings, packs,
-/// battles.
+/// Plain, valid answers for the features in which nothing is going on: events, quests, some rankings, packs.
 void AddQuietAnswers(GameServer& server);
 
 }  // namespace sandbox
