@@ -72,7 +72,12 @@ void PanelBattleMain::SetInfo(uint8_t, DateTime EndTime, const RecordList<CBattl
         SetArrowObj(true, true);
     }
     if (const Ref<Grid> grid = m_UIGrid->GetComponent<Grid>()) grid->Reposition();
-    if (m_ActiveLureCount > 0) m_ScrollView->CenterOn(m_UIBattleMainFishInfo[0]->Object(), true);
+    if (m_ActiveLureCount > 0) {
+        SceneObject& first = m_UIBattleMainFishInfo[0]->Object();
+        m_ScrollView->CenterOn(first, true);
+        // The screen is not open yet, so the carousel tells nobody: the first card is chosen here.
+        OnCenter(first);
+    }
     m_UIBattleTop->SetInfo(players);
     m_UIBattleBottom->SetInfo(EndTime, *this);
     m_UIBattleMainBooster->SetInfo();
