@@ -30,7 +30,7 @@ TEST_F(BattleGalleryTest, EveryBattleScreenCanBeLookedAt) {
     Wait(1);
     Shoot("PanelBattleMain");
     RivalCatch(101, 320);
-    screen->OnCallbackNotifySendChatEvent(kRivalPID, 3);
+    screen->OnCallbackNotifySendChatEvent(kRivalPID, 2);
     screen->OnCallbackNotifySendChatEvent(MyPID(), 101);
     Wait(0.6f);
     Shoot("PanelBattleMain_RivalCatch");
