@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "fishing/screens/battle/UIBattleBottom.h"
 #include "fishing/screens/battle/UIBattleTop.h"
 #include "tests/fishing/battle/BattleFixture.h"
 
@@ -9,6 +10,12 @@ namespace {
 class BattleGalleryTest : public BattleFixture {};
 
 TEST_F(BattleGalleryTest, EveryBattleScreenCanBeLookedAt) {
+    const Ref<UIPopupPanel> lobby = PanelRegistry::Instance().Get<UIPopupPanel>("PanelMain");
+    TapOn(*PanelRegistry::Instance().Get<UIPopupPanel>("PanelBottom")->Object().Find("Battle"));
+    Wait(1.5f);
+    Shoot("PanelMain_BattlePage");
+    EXPECT_THAT(Faults(*lobby->Object().Find("BattleInfo")), testing::IsEmpty());
+
     const Ref<PanelVsMatching> matching = Get<PanelVsMatching>();
     UIPopupPanelManager::PlayPopup(matching);
     Wait(1.5f);
@@ -24,6 +31,10 @@ TEST_F(BattleGalleryTest, EveryBattleScreenCanBeLookedAt) {
     pick->SetSelectedSlot(1, 102);
     Shoot("PanelSelectLure");
     EXPECT_THAT(Faults(pick->Object()), testing::IsEmpty());
+    TapOn(*pick->Object().Find("BtnPopupSelectInfo"));
+    Shoot("PanelSelectLure_Help");
+    EXPECT_THAT(Faults(pick->Object()), testing::IsEmpty());
+    TapOn(*pick->Object().Find("BtnPopupSelectInfoOff"));
 
     Start();
     const Ref<PanelBattleMain> screen = Get<PanelBattleMain>();
@@ -35,6 +46,13 @@ TEST_F(BattleGalleryTest, EveryBattleScreenCanBeLookedAt) {
     Wait(0.6f);
     Shoot("PanelBattleMain_RivalCatch");
     EXPECT_THAT(Faults(screen->Object()), testing::IsEmpty());
+    TapOn(*screen->Object().Find("BtnChat"));
+    Shoot("PanelBattleMain_Chat");
+    EXPECT_THAT(Faults(screen->Object()), testing::IsEmpty());
+    TapOn(*screen->Object().Find("m_pUIPopupSendChat")->Find("BtnCancel"));
+    TapOn(*screen->Object().Find("BtnGiveup"));
+    Shoot("PanelBattleMain_GiveUp");
+    TapOn(*PanelRegistry::Instance().Get<UIPopupPanel>("PanelPopupCommon")->Object().Find("m_CenterCancelBtn"));
 
     const Ref<PanelBattleResult> result = Get<PanelBattleResult>();
     auto info = Result(EResultBattle::WIN, {320, 180}, {300, 210});
