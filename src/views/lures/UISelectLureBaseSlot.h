@@ -42,4 +42,5 @@ protected:
 private:
     void OnWake() override;
     void OnPress(SceneObject&, bool down);
+    Routine KeepTooltipOnScreen(Ref<SceneObject> popup);
 };

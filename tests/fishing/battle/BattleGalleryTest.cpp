@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/device/Input.h"
 #include "fishing/screens/battle/UIBattleBottom.h"
 #include "fishing/screens/battle/UIBattleTop.h"
 #include "tests/fishing/battle/BattleFixture.h"
@@ -35,6 +36,14 @@ TEST_F(BattleGalleryTest, EveryBattleScreenCanBeLookedAt) {
     Shoot("PanelSelectLure_Help");
     EXPECT_THAT(Faults(pick->Object()), testing::IsEmpty());
     TapOn(*pick->Object().Find("BtnPopupSelectInfoOff"));
+    for (const char* badge : {"m_UIEquipSlot", "m_UILicenseSlot"}) {
+        const Ref<SceneObject> held = pick->Object().Find(badge);
+        Input::Instance().Press(held->GetComponent<Widget>()->ScreenRect().Center());
+        Wait(0.6f);
+        Shoot(std::string("PanelSelectLure_") + badge);
+        Input::Instance().Release();
+        Wait(0.2f);
+    }
 
     Start();
     const Ref<PanelBattleMain> screen = Get<PanelBattleMain>();

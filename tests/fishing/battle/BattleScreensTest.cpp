@@ -3,6 +3,7 @@
 #include "core/audio/AudioManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/content/AssetLibrary.h"
+#include "engine/device/Input.h"
 #include "engine/ui/widgets/Label.h"
 #include "fishing/screens/battle/UIBattleBottom.h"
 #include "fishing/screens/battle/UIBattleFishSlot.h"
@@ -11,6 +12,7 @@
 #include "fishing/screens/battle/UIRevChatSlot.h"
 #include "fishing/screens/battle/UISelectLureSlot.h"
 #include "fishing/screens/battle/UITakeFish.h"
+#include "tackle/screens/licence/UIPopupSelectLicenseInfo.h"
 #include "tests/fishing/battle/BattleFixture.h"
 
 namespace {
@@ -132,6 +134,22 @@ TEST_F(LurePickTest, WithoutAChoiceTheConfirmWarnsAndTheEndSendsNothing) {
     EXPECT_TRUE(PanelRegistry::Instance().Get<UIPopupPanel>("PanelPopupCommon")->ActiveSelf());
     Wait(4);
     EXPECT_THAT(picks, testing::IsEmpty());
+}
+
+TEST_F(LurePickTest, ABadgeHeldHalfASecondShowsItsTooltipUntilLetGo) {
+    const Ref<PanelSelectLure> pick = Open(20);
+    const Ref<SceneObject> badge = Slots(*pick)[1]->Find("m_UILicenseSlot");
+    ASSERT_TRUE(badge);
+    Input::Instance().Press(badge->GetComponent<Widget>()->ScreenRect().Center());
+    StepSeconds(0.4f);
+    EXPECT_FALSE(pick->LicenseInfo()->ActiveInHierarchy());
+    StepSeconds(0.15f);
+    EXPECT_TRUE(pick->LicenseInfo()->ActiveInHierarchy());
+    EXPECT_EQ(pick->LicenseInfo()->SlotIndex(), 1);
+    EXPECT_THAT(Faults(pick->LicenseInfo()->Object()), testing::IsEmpty());
+    Input::Instance().Release();
+    Step(2);
+    EXPECT_FALSE(pick->LicenseInfo()->ActiveInHierarchy());
 }
 
 TEST_F(LurePickTest, AStallCostsOneTick) {
