@@ -19,11 +19,15 @@ constexpr std::string_view kOpenMatching =
 constexpr std::string_view kToBattle =
     "wait PanelSelectLure 30\ntap PanelSelectLure.UISelectLureSlots[0]\ntap PanelSelectLure.BtnSelectLure\n"
     "wait PanelBattleMain 30\nsleep 2\n";
-/// A cast on the battle screen, the fight held until the fish is in, and the screen again.
+/// A cast on the battle screen, until its fishing screen has taken over.
 constexpr std::string_view kBattleCast =
-    "press PanelBattleMain/m_MainTouchBtn\nmove 0 -420\nsleep 0.4\nrelease\n"
-    "wait PanelSingleFishingBattle 20\npress PanelSingleFishingBattle/m_MainTouchBtn\nmove 0 -420\n"
-    "gone PanelSingleFishingBattle 60\nrelease\nsleep 4\n";
+    "press PanelBattleMain/m_MainTouchBtn\nmove 0 -420\nsleep 0.4\nrelease\nwait PanelSingleFishingBattle 20\n";
+/// The fight, held until the fish is in.
+constexpr std::string_view kBattleFight =
+    "press PanelSingleFishingBattle.m_MainTouchBtn\nmove 0 -300\ngone PanelSingleFishingBattle 60\nrelease\n";
+/// The catch's result, left for the battle screen again.
+constexpr std::string_view kBattleCatch =
+    "wait PanelResult.m_Continue 30\ntap PanelResult.m_Continue\ngone PanelResult 10\nsleep 1\n";
 
 double Worst(const std::vector<BenchGame::Sample>& samples) {
     double worst = 0;
@@ -41,10 +45,18 @@ std::vector<BenchRow> MeasureBattle(const References& references) {
     rows.push_back({"first opening of the matching (ms)", Worst(game.Measure(kOpenMatching)),
                     references.layerMilliseconds, kOpeningLayers});
     game.Play(kToBattle);
+    // The first catch opens the battle's fishing screen and the result; the frames of the second are measured, with
+    // the battle screen at rest before it.
+    game.Play(std::string(kBattleCast) + std::string(kBattleFight) + std::string(kBattleCatch));
     std::vector<double> whole;
-    for (const BenchGame::Sample& sample : game.Measure(std::string(kBattleCast) + "sleep 3\n")) {
-        if (sample.drawn) whole.push_back(sample.Milliseconds());
-    }
+    const auto add = [&whole](const std::vector<BenchGame::Sample>& samples) {
+        for (const BenchGame::Sample& sample : samples) {
+            if (sample.drawn) whole.push_back(sample.Milliseconds());
+        }
+    };
+    add(game.Measure("sleep 3\n"));
+    game.Play(kBattleCast);
+    add(game.Measure(kBattleFight));
     rows.push_back({"whole drawn battle frame, p99 (ms)", Percentile(whole, kPercentile), references.layerMilliseconds,
                     kFrameLayers});
     return rows;

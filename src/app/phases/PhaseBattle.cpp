@@ -3,6 +3,7 @@
 #include "core/popups/PanelRegistry.h"
 #include "core/popups/UIPopupPanelManager.h"
 #include "fishing/BattleManager.h"
+#include "fishing/GameController.h"
 #include "fishing/screens/battle/PanelBattleMain.h"
 
 namespace {
@@ -10,6 +11,12 @@ namespace {
 Ref<PanelBattleMain> Screen() { return PanelRegistry::Instance().Get<PanelBattleMain>(); }
 
 }  // namespace
+
+void PhaseBattle::OnInit() {
+    // The player's own landed fish reaches the scores here; the opponent's come as notices.
+    GameController::Instance().BattleFishLanded.Add(
+        this, [](int fish, int point) { BattleManager::Instance().SetSingleResult(fish, point); });
+}
 
 void PhaseBattle::OnEnter() {
     BattleManager& battle = BattleManager::Instance();

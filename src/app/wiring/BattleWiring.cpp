@@ -29,9 +29,5 @@ void WireBattle() {
     net.NotifyGameActionInfoEvent = [](const auto& notice) { Battle::Instance().OnNotifyGameActionInfoEvent(notice); };
     // The battle's map loads while the players are still being introduced.
     Battle::Instance().MapLoadWanted.Add([](uint8_t mapID) { GameController::Instance().LoadMapByID(mapID); });
-    // The player's own landed fish reaches the scores here; the opponent's come as notices.
-    GameController& controller = GameController::Instance();
-    controller.BattleFishLanded.Add(&controller,
-                                    [](int fish, int point) { Battle::Instance().SetSingleResult(fish, point); });
     AccountManager::Instance().Cleared.Add([] { Battle::Instance().Init(); });
 }

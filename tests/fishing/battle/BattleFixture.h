@@ -8,6 +8,7 @@
 #include "fishing/screens/battle/PanelBattleResult.h"
 #include "fishing/screens/battle/PanelSelectLure.h"
 #include "fishing/screens/battle/PanelVsMatching.h"
+#include "messages/AccountMessages.h"
 #include "messages/BattleMessages.h"
 #include "protocol/CNetworkManager.h"
 #include "tests/tackle/ScreenFixture.h"

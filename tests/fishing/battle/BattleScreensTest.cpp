@@ -93,6 +93,25 @@ TEST_F(MatchingTest, ACancelIsSentForEachTapAndClosesOnceItsClipHasPlayed) {
     EXPECT_EQ(Count(C2GSProtocol::NotifyReadyOK), 0);
 }
 
+TEST_F(MatchingTest, ASearchTheServerStillRunsAfterANewLoginIsTakenOverAndReachesTheLurePick) {
+    GS2CProtocol_NotifyPlayerInfo state{.PID = MyPID(), .Level = 3, .State = EPlayerState::MATCHING};
+    AccountManager::Instance().SetPlayerInfo(state);
+    Battle().Init();
+    const Ref<PanelVsMatching> matching = Get<PanelVsMatching>();
+    UIPopupPanelManager::PlayPopup(matching);
+    Wait(0.5f);
+    EXPECT_EQ(Count(C2GSProtocol::NotifySearchBattle), 0);
+    Battle().OnNotifyResultSearchBattleInfo({.RoomID = 7});
+    Wait(0.2f);
+    EXPECT_EQ(Count(C2GSProtocol::JoinBattleRoomReq), 1);
+    Found();
+    Wait(3);
+    EXPECT_EQ(Count(C2GSProtocol::NotifyReadyOK), 1);
+    Battle().OnNotifyCandidateLureInfoEvent({.TimeInSec = 10, .LureIDs = {101, 102, 103}});
+    Wait(0.5f);
+    EXPECT_TRUE(Get<PanelSelectLure>()->ActiveSelf());
+}
+
 class LurePickTest : public BattleFixture {
 protected:
     Ref<PanelSelectLure> Open(int seconds, std::vector<int32_t> lures = {101, 102, 103}) {

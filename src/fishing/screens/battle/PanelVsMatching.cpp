@@ -44,8 +44,11 @@ void PanelVsMatching::OnIn(bool) {
                                {this, &PanelVsMatching::OnErrorDelegate});
     const AccountManager& account = AccountManager::Instance();
     // A search that the server still runs for this player (after a reconnection) is not sent again.
-    if (!account.CheckPlayerState(EPlayerState::MATCHING))
+    if (account.CheckPlayerState(EPlayerState::MATCHING)) {
+        battle.ResumeSearchBattle();
+    } else {
         battle.SendNotifySearchBattleReq(m_eBattleSearchType, m_SearchID);
+    }
     const PlatformManager& platform = PlatformManager::Instance();
     if (!m_UIProfileSlot.empty())
         m_UIProfileSlot[0]->SetInfo(account.PID(), account.Trophy(), platform.FacebookID(), platform.ProfileName(),
