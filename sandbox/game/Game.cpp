@@ -61,9 +61,11 @@ Game::Game(GameServer& server, Scenarios& scenarios, const Clock& clock, const s
               seed},
       m_desk(server, m_realm),
       m_lines(std::make_unique<Lines>(*this)) {
-    for (const char* name : {"battle-server", "gdpr", "linked-elsewhere", "no-rival", "refuse-cast", "rival-even",
-                             "rival-idle", "rival-strong", "shop", "tackle", "two-fish", "two-taps", "veteran"})
+    for (const char* name : {"battle-server", "broke", "gdpr", "linked-elsewhere", "no-rival", "refuse-cast",
+                             "rival-even", "rival-idle", "rival-strong", "shop", "tackle", "two-fish", "two-taps"})
         scenarios.Declare(name);
+    // A veteran owns the tackle that the tackle screens show.
+    scenarios.Declare("veteran", {"tackle"});
     m_realm.battles.lines = m_lines.get();
     AddRules(m_desk, server, clock);
     if (battleServer) AddRules(m_battleDesk.emplace(*battleServer, m_realm), *battleServer, clock);
