@@ -5,6 +5,8 @@
 #include "engine/content/AssetLibrary.h"
 #include "engine/device/Input.h"
 #include "engine/ui/widgets/Label.h"
+#include "fishing/GameController.h"
+#include "fishing/controls/InputManager.h"
 #include "fishing/screens/battle/UIBattleBottom.h"
 #include "fishing/screens/battle/UIBattleFishSlot.h"
 #include "fishing/screens/battle/UIBattleTop.h"
@@ -216,6 +218,16 @@ TEST_F(BattleMainTest, TheScoreBoardComparesEachFishAndTheRivalsCatchIsPresented
     // The presentation leaves after its hold.
     Wait(CommonDefine::Values().BattleRivalResultTime + 2.0f);
     EXPECT_FALSE(screen->Top()->TakeFish()->IsShowing());
+}
+
+TEST_F(BattleMainTest, ThePlayersLandedFishCountsOnTheBoardWhenTheCatchIsOver) {
+    Start();
+    GameController::Instance().BattleFishLanded(102, 180);
+    InputManager::Instance().SetDragState(CommonDefine::DragStates::Ready);
+    InputManager::Instance().SetDragState(CommonDefine::DragStates::None);
+    const Ref<UIBattleFishSlot> mine = Get<PanelBattleMain>()->Top()->Column(true);
+    EXPECT_EQ(mine->Rows()[1].lbPoint->Text(), "180");
+    EXPECT_EQ(Battle().GetTotalFishPoint(true), 180);
 }
 
 TEST_F(BattleMainTest, AResultWhileIdleOpensAtOnceAndARefusedOneLeavesOnlyItsNotice) {
