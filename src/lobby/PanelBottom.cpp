@@ -9,11 +9,11 @@
 #include "events/MastersManager.h"
 #include "lobby/LobbyArt.h"
 #include "lobby/PanelMain.h"
-#include "views/boosters/UIMainBooster.h"
 #include "protocol/news/ShopNews.h"
 #include "quests/QuestManager.h"
 #include "shop/PackManager.h"
 #include "shop/ShopManager.h"
+#include "views/boosters/UIMainBooster.h"
 
 namespace {
 
