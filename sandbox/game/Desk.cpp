@@ -43,6 +43,7 @@ Player Desk::Admit(const C2GSProtocol_LoginReq& request, GS2CProtocol_LoginAck& 
         if (m_realm.scenarios.Has("tackle")) player.MakeTackleOwner();
         if (m_realm.scenarios.Has("shop")) {
             player.MakeShopper();
+            player.MakePackOwner();
             player.LeaveShopGifts();
         }
         if (m_realm.scenarios.Has("broke")) player.EmptyPurse();
@@ -90,6 +91,7 @@ void Desk::Serve(Session& session, const std::function<void(Player&)>& rule,
     }
     visit->cast = served->cast;
     SendNews(session, *served, &before);
+    for (EncodedRecord& record : served->told) session.Send(std::move(record));
     answer(EErrorCode::SUCCESS);
     SendNews(session, *served, &before, Moment::AfterAnswer);
 }
@@ -177,8 +179,30 @@ std::pair<Desk::Visit*, Session*> Desk::FindVisit(int64_t pid) {
 }
 
 void Desk::StartDay(Account& account) const {
-    const int today = (m_realm.clock.UtcNow() - DateTime()).Days();
-    if (std::exchange(account.rewardDay, today) != today) account.standing.coinRewardsToday = 0;
+    const int today = Today();
+    if (std::exchange(account.rewardDay, today) != today) {
+        account.standing.coinRewardsToday = 0;
+        for (auto& [slot, offer] : account.dailyOffer) offer.bought = 0;
+    }
+    if (std::exchange(account.flagPack.day, today) != today) account.flagPack.opensToday = 0;
+}
+
+int Desk::Today() const { return (m_realm.clock.UtcNow() - DateTime()).Days(); }
+
+void Desk::TurnDay() {
+    if (std::exchange(m_day, Today()) == m_day) return;
+    for (Session* session : m_server.Sessions()) {
+        const auto visit = m_visits.find(session->PeerID());
+        if (visit == m_visits.end()) continue;
+        auto transaction = m_realm.accounts.Begin();
+        const std::optional<Account> before = m_realm.accounts.Find(visit->second.pid);
+        if (!before) continue;
+        Player player{m_realm, *before, visit->second.cast};
+        StartDay(player.account);
+        m_realm.accounts.Save(player.account);
+        transaction.Commit();
+        SendNews(*session, player, &*before);
+    }
 }
 
 void Desk::SendNonsense(Session& session) {

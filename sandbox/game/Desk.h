@@ -49,6 +49,13 @@ public:
                 session, [&](Player& player) { rule(player, ack); }, answer);
         });
     }
+    /// The same for a notice that the client expects no answer to: the rule's news is all it hears.
+    void Notice(EProtocolID id, void (*rule)(Player&)) {
+        m_server.On(id, [this, rule](Session& session) {
+            Serve(
+                session, [&](Player& player) { rule(player); }, [](EErrorCode) {});
+        });
+    }
     /// The same for a player who sits in a room, which is refused elsewhere. The rule may change the accounts of both
     /// players, which are kept or undone as one, and each player hears of what changed in theirs. Across from a
     /// scripted opponent, which has no account, `rival` is null.
@@ -87,6 +94,9 @@ public:
     /// After a login's news.
     Event<Session&, Player&> LoggedIn;
 
+    /// At the server's midnight, starts the new day for every player logged in, who hears of what it changed.
+    void TurnDay();
+
     Faults faults;
 
 private:
@@ -109,11 +119,14 @@ private:
     /// The visit and the session of a player who is logged in.
     std::pair<Visit*, Session*> FindVisit(int64_t pid);
     void StartDay(Account& account) const;
+    /// Counted from year 1.
+    int Today() const;
     void SendNonsense(Session& session);
 
     GameServer& m_server;
     Realm& m_realm;
     std::map<EPeerID, Visit> m_visits;
+    int m_day = -1;
 };
 
 }  // namespace sandbox

@@ -7,7 +7,7 @@
 namespace sandbox {
 namespace {
 
-void AddRules(Desk& desk, GameServer& server, const Clock& clock) {
+void AddRules(Desk& desk, GameServer& server) {
     AddBattleRules(desk);
     AddCommandRules(desk);
     AddFishingRules(desk);
@@ -15,12 +15,13 @@ void AddRules(Desk& desk, GameServer& server, const Clock& clock) {
     AddLicenceRules(desk);
     AddLinkingRules(desk);
     AddOptionRules(desk);
+    AddPackRules(desk);
     AddRankingRules(desk);
     AddRodRules(desk);
     AddShopRules(desk);
     AddTackleRules(desk);
-    AddShopSync(server, clock);
     AddQuietAnswers(server);
+    server.Updating.Add(&desk, [&desk] { desk.TurnDay(); });
 }
 
 }  // namespace
@@ -67,8 +68,8 @@ Game::Game(GameServer& server, Scenarios& scenarios, const Clock& clock, const s
     // A veteran owns the tackle that the tackle screens show.
     scenarios.Declare("veteran", {"tackle"});
     m_realm.battles.lines = m_lines.get();
-    AddRules(m_desk, server, clock);
-    if (battleServer) AddRules(m_battleDesk.emplace(*battleServer, m_realm), *battleServer, clock);
+    AddRules(m_desk, server);
+    if (battleServer) AddRules(m_battleDesk.emplace(*battleServer, m_realm), *battleServer);
     server.Updating.Add(&m_desk, [this] {
         m_realm.calendar.Update();
         RunBattles(m_realm);

@@ -9,6 +9,7 @@
 #include "sandbox/game/realm/Battles.h"
 #include "sandbox/game/realm/Calendar.h"
 #include "sandbox/game/realm/Ledger.h"
+#include "sandbox/game/realm/Packs.h"
 #include "sandbox/game/realm/Rankings.h"
 #include "sandbox/game/realm/Rooms.h"
 #include "sandbox/game/store/AccountStore.h"
@@ -50,6 +51,7 @@ struct Realm {
     Calendar calendar{clock};
     Rankings rankings{database, calendar, clock, seed};
     Ledger ledger{database};
+    PackTimers packs{tables, clock};
     /// Last no longer than the sandbox, as the sessions in them do.
     Rooms rooms;
     Battles battles;

@@ -207,7 +207,10 @@ TEST_P(BattleEndingTest, TheRivalEndsTheBattleAsItsScenarioSaysAndTheSandboxPays
     EXPECT_EQ(AccountManager::Instance().PlayerState(), EPlayerState::FISHING);
 
     LandABattleFish();
+    const size_t chats = heard.chats.size();
     BattleManager::Instance().SendNotifySendChatReq(Me(), 103);
+    Wait(2.5f);
+    EXPECT_GT(heard.chats.size(), chats) << "no answer";
     ASSERT_TRUE(WaitFor([&] { return !heard.results.empty(); }, 45));
     Wait(0.5f);
 
@@ -238,8 +241,13 @@ TEST_P(BattleEndingTest, TheRivalEndsTheBattleAsItsScenarioSaysAndTheSandboxPays
     EXPECT_EQ(after.flagPack.flags, ending.flags);
     EXPECT_EQ(AccountManager::Instance().Trophy(), after.standing.trophies);
     EXPECT_EQ(AccountManager::Instance().PlayerState(), EPlayerState::IDLE);
-    // The player's own chat is not echoed, and the opponent's fishing was reported.
+    // The player's own chat is not echoed; the opponent sent emoticons and phrases, and its fishing was reported.
     EXPECT_TRUE(std::ranges::none_of(heard.chats, [](const auto& chat) { return chat.first == Me(); }));
+    for (const bool emoticon : {true, false}) {
+        EXPECT_TRUE(std::ranges::any_of(heard.chats, [&](const auto& chat) {
+            return chat.first == heard.opponent->PID && (chat.second < 100) == emoticon;
+        }));
+    }
     EXPECT_TRUE(std::ranges::any_of(heard.actions, [&](const auto& action) {
         return action.first == heard.opponent->PID && action.second == EGameAction::START_FISHING;
     }));
@@ -386,6 +394,94 @@ TEST_F(BattlePlayTest, AWinPutsAPackOfTheRankAndMapInTheFirstEmptySlotUnlessAllA
         for (uint8_t slot = 0; slot < 4; ++slot) account.winningPacks[slot].pack = 401;
         Accounts().Save(account);
     }
+}
+
+TEST_F(BattlePlayTest, RepeatedReadiesAndPicksAreTakenAndTheLastPickCounts) {
+    Start("rival-idle,veteran");
+    BattleManager& battle = BattleManager::Instance();
+    battle.SendNotifySearchBattleReq(EBattleSearchType::NORMAL, 0);
+    ASSERT_TRUE(WaitFor([&] { return !heard.candidates.empty(); }, 10));
+    const auto candidates = heard.candidates;
+    const int first = heard.pickSeconds;
+    Wait(2);
+    heard.candidates.clear();
+    battle.SendNotifyReadyOKReq([this](int seconds, const std::vector<int32_t>& lures) {
+        heard.pickSeconds = seconds;
+        heard.candidates = lures;
+    });
+    ASSERT_TRUE(WaitFor([&] { return !heard.candidates.empty(); }, 1));
+    EXPECT_EQ(heard.candidates, candidates);
+    EXPECT_LT(heard.pickSeconds, first);
+
+    battle.SendNotifyPickLureReq(candidates[0]);
+    battle.SendNotifyPickLureReq(candidates[1]);
+    battle.SendNotifyPickLureReq(candidates[1]);
+    battle.SendNotifyPickLureReq(-5);
+    ASSERT_TRUE(WaitFor([&] { return heard.players.has_value(); }, 15));
+    EXPECT_EQ(BattleFish().front(), candidates[1]);
+    heard.candidates.clear();
+    battle.SendNotifyReadyOKReq(nullptr);
+    battle.SendNotifyCancelBattleReq(nullptr);
+    Wait(1);
+    EXPECT_TRUE(heard.candidates.empty());
+    EXPECT_TRUE(heard.results.empty());
+    EXPECT_EQ(servers.game.GetRealm().battles.battles.begin()->second.stage, sandbox::Battle::Stage::Running);
+}
+
+TEST_F(BattlePlayTest, TheBattleWaitsPastItsEndForTheFishOnTheLine) {
+    Start("rival-idle,veteran");
+    Begin();
+    const int32_t lure = Mine().BattleLureInfos.front()->ID;
+    if (const auto& inUse = EquipManager::Instance().MyLureInfo(); !inUse || inUse->ID != lure)
+        FishingNetwork::Instance().SendUseLureReq(lure);
+    Wait(0.5f);
+    const auto fish = BattleFish();
+    for (int cast = 0; cast < 40; ++cast) {
+        ASSERT_TRUE(Cast(lure));
+        if (std::ranges::find(fish, bite->FishID) != fish.end()) break;
+        FishingNetwork::Instance().SendEndGameReq(false, EFishingFailureReason::TENSION_FAILURE);
+        Wait(0.3f);
+    }
+    ASSERT_NE(std::ranges::find(fish, bite->FishID), fish.end());
+    const auto end = servers.game.GetRealm().battles.battles.begin()->second.end;
+    Wait(static_cast<float>((end - servers.game.GetRealm().clock.UtcNow()).TotalSeconds()) + 5);
+    EXPECT_TRUE(heard.results.empty());
+
+    FishingNetwork::Instance().SendEndGameReq(true, EFishingFailureReason::NONE);
+    ASSERT_TRUE(WaitFor([&] { return !heard.results.empty(); }, 1));
+    const CBattleResultInfo& info = *heard.results.front().BattleResultInfo;
+    EXPECT_EQ(info.ResultBattle, EResultBattle::WIN);
+    const auto& mine = *info.DictBattlePoint.Find(Me());
+    EXPECT_TRUE(std::ranges::any_of(mine, [&](const auto& point) { return point->Point == bite->SizePoint; }));
+}
+
+TEST_F(BattlePlayTest, APlayerAwayAtTheEndIsPaidAndToldTheResultOnReturn) {
+    Start("rival-idle,veteran");
+    Begin();
+    LandABattleFish();
+    servers.server.DropSessions();
+    BattleManager::Instance().Init();
+    Wait(static_cast<float>(kLength.TotalSeconds()) + 5);
+    EXPECT_TRUE(heard.results.empty());
+    EXPECT_EQ(Kept().standing.trophies, kTrophies + 25);
+
+    Connect();
+    EXPECT_EQ(AccountManager::Instance().PlayerState(), EPlayerState::IDLE);
+    EXPECT_TRUE(BattleManager::Instance().SendJoinBattleRoomReq(
+        [this](const GS2CProtocol_NotifyResultBattleInfo& result) { heard.results.push_back(result); }, nullptr));
+    ASSERT_TRUE(WaitFor([&] { return !heard.results.empty(); }, 1));
+    EXPECT_EQ(heard.results.front().ErrorCode, EErrorCode::SUCCESS);
+    EXPECT_EQ(heard.results.front().BattleResultInfo->ResultBattle, EResultBattle::WIN);
+
+    // Once the result screen has left the room, a later login hears of no room.
+    BattleManager::Instance().SendNotifyLeaveBattleRoomReq();
+    Wait(0.5f);
+    EXPECT_TRUE(servers.game.GetRealm().battles.battles.empty());
+    servers.server.DropSessions();
+    BattleManager::Instance().Init();
+    Wait(1);
+    Connect();
+    EXPECT_FALSE(BattleManager::Instance().SendJoinBattleRoomReq(nullptr, nullptr));
 }
 
 }  // namespace

@@ -33,11 +33,12 @@ constexpr int32_t kWinTrophies = 25;
 constexpr int32_t kLossTrophies = 12;
 constexpr int32_t kWinFlags = 2;
 constexpr int32_t kDrawFlags = 1;
-constexpr uint8_t kWinningPackSlots = 4;
 /// The scripted opponent's phrases and emoticons.
 constexpr uint8_t kFirstPhrase = 101, kLastPhrase = 112, kEmoticons = 4;
 constexpr std::array kCountries{"US", "KR", "DE", "BR", "JP", "FR", "GB", "CA"};
 constexpr int kRivalTrophySpread = 40;
+constexpr int kRivalReplies = 3;
+constexpr TimeSpan kRivalReplyDelay = TimeSpan::FromSeconds(2);
 
 uint64_t Mix(uint64_t seed, int64_t value) {
     constexpr uint64_t kOdd = 0x9E3779B97F4A7C15;
@@ -115,14 +116,6 @@ uint8_t BattleMap(const Realm& realm, const std::vector<const Account*>& account
         if (open && id > best) best = id;
     }
     return best;
-}
-
-const CRefBattleRank* RankOf(const Realm& realm, int32_t trophies) {
-    const CRefBattleRank* rank = nullptr;
-    for (const auto& [id, row] : realm.tables.GetRefBattleRanks()) {
-        if (trophies >= row->RankStartEnd && (!rank || row->BattleRank > rank->BattleRank)) rank = row;
-    }
-    return rank;
 }
 
 BattleSide PlayerSide(const Realm& realm, const Account& account, const BattleSearch& search, uint8_t map,
@@ -278,15 +271,20 @@ int32_t DrawPoint(const Realm& realm, int32_t fish, Random& random) {
     return random.Range(first->MinSize, std::max(first->MinSize, first->MaxSize) + 1);
 }
 
+uint8_t RivalEmoticon(Random& random) { return static_cast<uint8_t>(random.Range(0, kEmoticons)); }
+uint8_t RivalPhrase(Random& random) { return static_cast<uint8_t>(random.Range(kFirstPhrase, kLastPhrase + 1)); }
+
 std::vector<RivalMove> Script(Battle& battle, TimeSpan length, Random& random) {
     using Kind = RivalMove::Kind;
     const auto seconds = [&](int least, int most) { return TimeSpan::FromSeconds(random.Range(least, most + 1)); };
     std::vector<RivalMove> moves;
     constexpr int kChats = 3;
-    for (int chat = 0; chat < kChats && length > TimeSpan::FromSeconds(10); ++chat) {
-        const auto id = random.Chance(0.5) ? static_cast<uint8_t>(random.Range(0, kEmoticons))
-                                           : static_cast<uint8_t>(random.Range(kFirstPhrase, kLastPhrase + 1));
-        moves.push_back({seconds(3, static_cast<int>(length.TotalSeconds()) - 5), Kind::Chat, id});
+    // An emoticon early, a phrase later and one more of either, so that a battle shows both kinds.
+    const int last = static_cast<int>(length.TotalSeconds()) - 5;
+    for (int chat = 0; chat < kChats && last > kChats * 5; ++chat) {
+        const bool emoticon = chat == 0 || (chat > 1 && random.Chance(0.5));
+        const TimeSpan at = seconds(3 + chat * last / kChats, (chat + 1) * last / kChats);
+        moves.push_back({at, Kind::Chat, emoticon ? RivalEmoticon(random) : RivalPhrase(random)});
     }
     for (TimeSpan at = seconds(2, 5);;) {
         const TimeSpan landed = at + seconds(6, 14);
@@ -432,31 +430,22 @@ int32_t VariationGroup(const CRefWinningPackOrder& order, uint8_t rank) {
     return groups[std::clamp<size_t>(rank, 1, groups.size()) - 1];
 }
 
-/// A win puts a pack into the first empty one of the four slots, by the tables' order of packs for the player's rank
-/// and highest map; nothing when the slots are full or the tables have none.
+/// A win puts a pack into the first empty one of the slots, drawn from the tables' orders of packs for the player's
+/// rank and highest map; nothing when the slots are full or the tables have none.
 std::shared_ptr<CPlayerWinningPackInfo> GrantWinningPack(Player& player, uint8_t rank) {
-    const CReferenceManager& tables = player.realm.tables;
+    Realm& realm = player.realm;
     auto& slots = player.account.winningPacks;
     uint8_t slot = 0;
     while (slot < kWinningPackSlots && slots.contains(slot) && slots.at(slot).pack != 0) ++slot;
-    const auto& orders = tables.GetRefWinningPackOrders();
+    const auto& orders = realm.tables.GetRefWinningPackOrders();
     if (slot == kWinningPackSlots || orders.empty()) return nullptr;
-
-    int32_t won = 0;
-    for (const auto& [id, pack] : slots) won += pack.pack != 0;
     auto order = orders.begin();
-    std::advance(order, (player.account.standing.trophies / kWinTrophies + won) % orders.size());
-    const auto* variations = tables.FindRefPackVariationGroup(VariationGroup(*order->second, rank));
-    const uint8_t highest = player.account.licences.empty() ? 1 : player.account.licences.rbegin()->first;
-    const CRefPackVariationGroup* chosen = nullptr;
-    for (const CRefPackVariationGroup* row : variations ? *variations : RowList<CRefPackVariationGroup>()) {
-        if (row->MapID <= highest && (!chosen || row->MapID >= chosen->MapID)) chosen = row;
-    }
-    if (!chosen || chosen->PackID <= 0) return nullptr;
-    const uint8_t costType = order->second->WinningPackCostType;
-    slots[slot] = {.pack = chosen->PackID, .costType = costType};
+    std::advance(order, realm.random.Range(0, static_cast<int>(orders.size())));
+    const int32_t pack = player.PackOfVariation(VariationGroup(*order->second, rank));
+    if (pack <= 0) return nullptr;
+    const PackSlot& held = slots[slot] = {.pack = pack, .costType = order->second->WinningPackCostType};
     return std::make_shared<CPlayerWinningPackInfo>(
-        CPlayerWinningPackInfo{.Slot = slot, .WinningPackCostType = costType, .PackID = chosen->PackID});
+        CPlayerWinningPackInfo{slot, held.costType, held.pack, realm.packs.OpenTime(held)});
 }
 
 /// Pays the side for the battle's outcome and describes it to them.
@@ -465,7 +454,7 @@ GS2CProtocol_NotifyResultBattleInfo Reward(Player& player, const Battle& battle,
     auto info = std::make_shared<CBattleResultInfo>();
     info->ResultBattle = Outcome(side, other);
     Standing& standing = player.account.standing;
-    const CRefBattleRank* rank = RankOf(player.realm, standing.trophies);
+    const CRefBattleRank* rank = BattleRankOf(player.realm.tables, standing.trophies);
     switch (info->ResultBattle) {
         case EResultBattle::WIN:
             info->OffsetTrophy = kWinTrophies;
@@ -561,12 +550,16 @@ void BackOut(Realm& realm, Battle& battle, int64_t pid) {
     if (Room* room = realm.rooms.Find(battle.room)) room->seats = {Seat{across.pid}, Seat{side.pid, true}};
 }
 
+/// Ends a search, or backs out of a battle that has not started; a cancel that comes once the battle runs is late, and
+/// would only make the client forget the battle.
 void Cancel(Player& player) {
     Realm& realm = player.realm;
     const int64_t pid = player.account.pid;
     if (!realm.battles.searches.erase(pid)) {
-        if (Battle* battle = realm.battles.Of(pid); battle && battle->stage == Stage::Matched)
+        if (Battle* battle = realm.battles.Of(pid)) {
+            if (battle->stage != Stage::Matched) return;
             BackOut(realm, *battle, pid);
+        }
     }
     TellState(player);
     Tell(realm, pid, GS2CProtocol_NotifyResultSearchBattleInfo{.ErrorCode = EErrorCode::MATCH_CANCEL_SEACHING});
@@ -621,6 +614,16 @@ void Chat(Player& player, const C2GSProtocol_NotifySendChat& request) {
     ++side.chats;
     const BattleSide& across = battle->Across(pid);
     if (!across.scripted && !across.left) Tell(realm, across.pid, GS2CProtocol_NotifySendChat{pid, request.ChatID});
+    // A scripted opponent answers the first few, a little later.
+    if (across.scripted && side.chats <= kRivalReplies) {
+        Random random = RandomOf(realm, battle->room, side.chats);
+        const RivalMove reply{Now(realm) - battle->start + kRivalReplyDelay, RivalMove::Kind::Chat,
+                              random.Chance(0.5) ? RivalEmoticon(random) : RivalPhrase(random)};
+        const auto later =
+            std::upper_bound(battle->moves.begin() + static_cast<ptrdiff_t>(battle->nextMove), battle->moves.end(),
+                             reply.at, [](TimeSpan at, const RivalMove& move) { return at < move.at; });
+        battle->moves.insert(later, reply);
+    }
 }
 
 /// A give-up while the battle runs, which ends any cast and the battle; the result comes with the next update. After

@@ -45,11 +45,6 @@ void AddQuietAnswers(GameServer& server) {
     AddEmptyRankings(server);
 
     Reply<C2GSProtocol_ReceiveAllPopUpGiftReq, GS2CProtocol_ReceiveAllPopUpGiftAck>(server);
-    Reply<C2GSProtocol_BuyDailyOfferReq, GS2CProtocol_BuyDailyOfferAck>(server, OFFER_NOT_FOUND);
-    Reply<C2GSProtocol_OpenPackReq, GS2CProtocol_OpenPackAck>(server, WINNING_PACK_NOT_FOUND_SLOT);
-    Reply<C2GSProtocol_UnlockWinningPackReq, GS2CProtocol_UnlockWinningPackAck>(server, WINNING_PACK_NOT_FOUND_SLOT);
-    Reply<C2GSProtocol_ImmediateOpenWinningPackReq, GS2CProtocol_ImmediateOpenWinningPackAck>(
-        server, WINNING_PACK_NOT_FOUND_SLOT);
 
     Reply<C2GSProtocol_QuestMilestoneRewardReq, GS2CProtocol_QuestMilestoneRewardAck>(server,
                                                                                       QUEST_NOT_FOUND_QUEST_TYPE);

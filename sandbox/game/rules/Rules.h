@@ -18,13 +18,14 @@ void AddGiftRules(Desk& desk);
 void AddLicenceRules(Desk& desk);
 void AddLinkingRules(Desk& desk);
 void AddOptionRules(Desk& desk);
+/// Opening free, winning and flag packs, and unlocking winning packs.
+void AddPackRules(Desk& desk);
 /// The rankings of the running rounds, and each player's place in them.
 void AddRankingRules(Desk& desk);
 /// Rod level-ups and add-on redraws.
 void AddRodRules(Desk& desk);
 void AddShopRules(Desk& desk);
 /// Sends the shop's offers again whenever the client finds its own run out.
-void AddShopSync(GameServer& server, const Clock& clock);
 /// Lures, and the lure curation of the shop.
 void AddTackleRules(Desk& desk);
 /// Plain, valid answers for the features in which nothing is going on: events, quests, some rankings, packs.
