@@ -9,9 +9,9 @@
 #include "bench/rows/GameBench.h"
 #include "bench/rows/IdleBench.h"
 #include "bench/rows/MemoryBench.h"
+#include "bench/rows/ShopBench.h"
 #include "bench/rows/StartBench.h"
 #include "bench/rows/TableBench.h"
-#include "bench/rows/ShopBench.h"
 #include "bench/rows/TackleBench.h"
 
 namespace {
