@@ -36,6 +36,7 @@ Player Desk::Admit(const C2GSProtocol_LoginReq& request, GS2CProtocol_LoginAck& 
         if (m_realm.scenarios.Has("tackle")) player.MakeTackleOwner();
         if (m_realm.scenarios.Has("shop")) {
             player.MakeShopper();
+            player.OpenShopOffers();
             player.LeaveShopGifts();
         }
         if (m_realm.scenarios.Has("broke")) player.EmptyPurse();
