@@ -9,11 +9,12 @@
 namespace sandbox {
 
 void Scenarios::Declare(std::string name, std::initializer_list<std::string_view> parts) {
-    Names& own = m_parts[name];
+    Names own;
     for (const std::string_view part : parts) {
         if (!m_known.contains(part)) throw std::invalid_argument(fmt::format("unknown scenario \"{}\"", part));
         own.emplace(part);
     }
+    m_parts[name] = std::move(own);
     m_known.insert(std::move(name));
 }
 

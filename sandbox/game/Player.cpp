@@ -32,6 +32,8 @@ Player Player::Create(Realm& realm) {
     Require(!player.account.lures.empty(), EErrorCode::FAILED_TO_CREATE_ITEM);
     player.account.lures.begin()->second.inUse = true;
     GrantPurse(player, kBeginnersPurse);
+    // Both free-pack slots hold a pack from the start.
+    player.account.freePacks = {{0, 0}, {1, 0}};
     return player;
 }
 
@@ -163,7 +165,9 @@ void Player::AddExperience(int32_t amount) {
     while (const CRefPlayerLevel* next = realm.tables.FindRefPlayerLevel(standing.level + 1)) {
         if (standing.experience < next->RequireExp) break;
         standing.experience -= next->RequireExp;
+        const auto mapsBefore = account.licences;
         SetLevel(next->Level);
+        LeaveProgressGifts(next->Level, mapsBefore);
     }
 }
 

@@ -42,7 +42,7 @@ void GrantProduct(Player& player, const CRefShopProduct& product) {
                                     .ItemInfo = std::make_shared<CRewardItemInfo>(CRewardItemInfo{
                                         .Type = rowType, .Key = row->ItemKey, .Amount = row->ItemAmount})});
     }
-    player.TellBeforeAnswer(GS2CProtocol_NotifyOpenPackageInfo{contents});
+    player.Tell(GS2CProtocol_NotifyOpenPackageInfo{contents});
 }
 
 void CheckProduct(Player& player, const C2GSProtocol_CheckIAPReq& request, GS2CProtocol_CheckIAPAck&) {
@@ -116,8 +116,8 @@ void BuyCuration(Player& player, const C2GSProtocol_BuyCurationReq& request, GS2
 /// later than now, or it would ask again at once.
 void SyncShop(Player& player) {
     const DateTime now = player.realm.clock.UtcNow();
-    player.TellBeforeAnswer(GS2CProtocol_NotifyDailyOfferInfo{DescribeDailyOffer(player.account, now)});
-    player.TellBeforeAnswer(GS2CProtocol_NotifyCurationInfo{DescribeCuration(player.account, now)});
+    player.Tell(GS2CProtocol_NotifyDailyOfferInfo{DescribeDailyOffer(player.account, now)});
+    player.Tell(GS2CProtocol_NotifyCurationInfo{DescribeCuration(player.account, now)});
 }
 
 }  // namespace
