@@ -13,10 +13,10 @@
 #include "refdata/DataManager.h"
 #include "refdata/tables/CReferenceManager.h"
 #include "shop/ShopManager.h"
+#include "shop/screens/packs/PanelPopupPackInfo.h"
 #include "tackle/EquipManager.h"
 #include "views/UIUtilityTables.h"
 #include "views/items/ItemInfo.h"
-#include "views/items/ItemInfoPanels.h"
 
 void UISectionItemProperty::Bind(Binder& bind) {
     bind(FIELD(m_ItemName), FIELD(m_ItemCount), FIELD(m_BuyCount), FIELD(m_IconTexture), FIELD(m_TagIcon),
@@ -197,8 +197,8 @@ void UISectionItemProperty::OnClickFunction(SceneObject& go) {
     }
     if (m_isInfo) {
         if (const CRefPack* pack = DataManager::Instance().GetPack(m_PackID)) {
-            const Ref<PackInfoPanel> popup = PanelRegistry::Instance().Get<PackInfoPanel>();
-            popup->SetPackInfo(*pack);
+            const Ref<PanelPopupPackInfo> popup = PanelRegistry::Instance().Get<PanelPopupPackInfo>();
+            popup->SetPackInfo(pack, m_Myinfo, PanelPopupPackInfo::eOpenPackInfo::Shop);
             UIPopupPanelManager::PlayPopup(popup);
         }
         return;
