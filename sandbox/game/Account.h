@@ -75,6 +75,25 @@ struct CurationSlot {
 };
 BOOST_DESCRIBE_STRUCT(CurationSlot, (), (lure, costType, cards, purchased))
 
+/// One slot of the shop's daily offer: the product it sells today and how often it was bought since the reset.
+struct DailyOfferSlot {
+    int32_t product = 0;
+    int32_t bought = 0;
+
+    bool operator==(const DailyOfferSlot&) const = default;
+};
+BOOST_DESCRIBE_STRUCT(DailyOfferSlot, (), (product, bought))
+
+/// The offer that a new player may take until it ends; no product for none.
+struct StarterOffer {
+    int32_t product = 0;
+    /// Server time in ticks.
+    int64_t ends = 0;
+
+    bool operator==(const StarterOffer&) const = default;
+};
+BOOST_DESCRIBE_STRUCT(StarterOffer, (), (product, ends))
+
 struct Catch {
     int32_t fish = 0;
     int32_t sizePoint = 0;
@@ -84,6 +103,9 @@ struct Catch {
     bool operator==(const Catch&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(Catch, (), (fish, sizePoint, coins, stars))
+
+/// The slots that winning packs land in, numbered from 0.
+constexpr uint8_t kWinningPackSlots = 4;
 
 /// A winning pack in one of the player's slots, which opens once its unlocking time has passed.
 struct PackSlot {
@@ -96,6 +118,17 @@ struct PackSlot {
     bool operator==(const PackSlot&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(PackSlot, (), (pack, costType, unlockStarted))
+
+/// The flag pack's gauge: the flags gathered toward the next pack, and how many flag packs were opened on `day`.
+struct FlagGauge {
+    int32_t flags = 0;
+    uint8_t opensToday = 0;
+    /// The day, counted from year 1, to which `opensToday` belongs.
+    int32_t day = 0;
+
+    bool operator==(const FlagGauge&) const = default;
+};
+BOOST_DESCRIBE_STRUCT(FlagGauge, (), (flags, opensToday, day))
 
 /// A gift that waits for the player to claim it.
 struct Gift {
@@ -118,6 +151,9 @@ struct Cast {
     Catch bite;
     /// The haste booster works during the fight, so it is spent only at the end.
     bool hasted = false;
+    /// Cast in a battle, which scores it instead of paying for it.
+    bool inBattle = false;
+    std::vector<uint8_t> boosters;
 };
 
 /// What the top bar shows.
@@ -127,10 +163,12 @@ struct Standing {
     int64_t coins = 0;
     int64_t goldBars = 0;
     int32_t coinRewardsToday = 0;
+    /// Won and lost in battles.
+    int32_t trophies = 0;
 
     bool operator==(const Standing&) const = default;
 };
-BOOST_DESCRIBE_STRUCT(Standing, (), (level, experience, coins, goldBars, coinRewardsToday))
+BOOST_DESCRIBE_STRUCT(Standing, (), (level, experience, coins, goldBars, coinRewardsToday, trophies))
 
 struct Consent {
     bool accepted = false;
@@ -163,6 +201,9 @@ struct Account {
     LicenceDraw licenceDraw;
     /// By slot.
     std::map<uint8_t, CurationSlot> curation;
+    /// By `EDailyOfferSlot`.
+    std::map<uint8_t, DailyOfferSlot> dailyOffer;
+    StarterOffer starterOffer;
     /// Counts by booster, reward and product id.
     std::map<uint8_t, int32_t> boosters;
     std::map<int32_t, int32_t> rewards;
@@ -171,8 +212,11 @@ struct Account {
     std::map<int32_t, int64_t> abGroups;
     /// The player's identity at each linked provider.
     std::map<EPlatform, std::string> links;
-    /// By slot, from 0.
+    /// By slot, from 0; an empty slot holds pack 0 or is missing.
     std::map<uint8_t, PackSlot> winningPacks;
+    /// By slot, from 0: the server time, in ticks, from which the slot holds a free pack again.
+    std::map<uint8_t, int64_t> freePacks;
+    FlagGauge flagPack;
     /// By gift id.
     std::map<int64_t, Gift> gifts;
 
@@ -180,6 +224,7 @@ struct Account {
 };
 BOOST_DESCRIBE_STRUCT(Account, (),
                       (pid, standing, consent, pushLevel, links, abGroups, licences, licenceSlots, licenceDraw,
-                       boosters, records, gifts, rewards, purchases, rods, lures, curation, rewardDay, winningPacks))
+                       boosters, records, winningPacks, freePacks, flagPack, gifts, rewards, purchases, rods, lures,
+                       curation, dailyOffer, starterOffer, rewardDay))
 
 }  // namespace sandbox

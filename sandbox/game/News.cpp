@@ -78,9 +78,6 @@ template <>
 struct PartNews<&Account::pid> : Untold {};
 template <>
 struct PartNews<&Account::rewardDay> : Untold {};
-/// Until the pack screens come, the client is told of no slot.
-template <>
-struct PartNews<&Account::winningPacks> : Untold {};
 /// The licences tell of their slots; the choices of a draw went with its answer.
 template <>
 struct PartNews<&Account::licenceSlots> : Untold {};
@@ -89,17 +86,7 @@ struct PartNews<&Account::licenceDraw> : Untold {};
 
 template <>
 struct PartNews<&Account::standing> : Told<&Account::standing> {
-    static void Send(const Change& change) {
-        const Standing& standing = change.now.standing;
-        change.session.Send(GS2CProtocol_NotifyPlayerInfo{.PID = change.now.pid,
-                                                          .CountryCode = change.IsUnderConsentLaw() ? "DE" : "US",
-                                                          .Level = standing.level,
-                                                          .Exp = standing.experience,
-                                                          .Coin = standing.coins,
-                                                          .GoldBar = standing.goldBars,
-                                                          .State = EPlayerState::IDLE,
-                                                          .DailyCoinRewrdCnt = standing.coinRewardsToday});
-    }
+    static void Send(const Change& change) { change.session.Send(DescribeStanding(change.player)); }
 };
 
 template <>
@@ -143,7 +130,7 @@ struct PartNews<&Account::abGroups> {
         }
         change.session.Send(tests);
         change.session.Send(GS2CProtocol_NotifyBeginnerQuestEventInfo{ETutorialEventState::COMPLETE});
-        SendShopOffers(change.session, change.player.realm.clock.UtcNow(), &change.now);
+        SendShopLogin(change.session, change.now, change.player.realm.clock.UtcNow());
     }
 };
 
@@ -211,6 +198,48 @@ struct PartNews<&Account::records> : Told<&Account::records> {
     }
 };
 
+/// Every slot at login, or when several changed at once, since the client takes such a list for the whole; else the
+/// one slot that changed.
+template <>
+struct PartNews<&Account::winningPacks> : Told<&Account::winningPacks> {
+    static void Send(const Change& change) {
+        const auto& slots = change.now.winningPacks;
+        const auto describe = [&](uint8_t slot) {
+            const auto held = slots.find(slot);
+            const PackSlot pack = held == slots.end() ? PackSlot{} : held->second;
+            return std::make_shared<CPlayerWinningPackInfo>(
+                CPlayerWinningPackInfo{slot, pack.costType, pack.pack, change.player.realm.packs.OpenTime(pack)});
+        };
+        GS2CProtocol_NotifyWinningPackInfo message;
+        const auto changed = ChangedKeys(slots, change.before ? &change.before->winningPacks : nullptr);
+        if (change.before && changed.size() == 1) {
+            message.WinningPackInfos.push_back(describe(*changed.begin()));
+        } else {
+            for (uint8_t slot = 0; slot < kWinningPackSlots; ++slot) message.WinningPackInfos.push_back(describe(slot));
+        }
+        change.session.Send(message);
+    }
+};
+
+template <>
+struct PartNews<&Account::freePacks> : Told<&Account::freePacks> {
+    static void Send(const Change& change) {
+        GS2CProtocol_NotifyFreePackInfo message;
+        for (const auto& [slot, recharged] : change.now.freePacks)
+            message.FreePackInfos.emplace_back(new CPlayerFreePackInfo{slot, DateTime(recharged)});
+        change.session.Send(message);
+    }
+};
+
+template <>
+struct PartNews<&Account::flagPack> : Told<&Account::flagPack> {
+    static void Send(const Change& change) {
+        const FlagGauge& gauge = change.now.flagPack;
+        change.session.Send(GS2CProtocol_NotifyFlagPackInfo{
+            std::make_shared<CPlayerFlagPackInfo>(CPlayerFlagPackInfo{gauge.flags, gauge.opensToday})});
+    }
+};
+
 /// Gifts that came or changed; a claimed gift is dropped by the client on the claim's answer.
 template <>
 struct PartNews<&Account::gifts> : Told<&Account::gifts> {
@@ -234,12 +263,35 @@ struct PartNews<&Account::rewards> : Told<&Account::rewards> {
     }
 };
 
+/// A login tells the history with the shop's offers; later it is news when it changed.
+template <auto Part>
+struct ToldAfterLogin {
+    static bool Due(const Change& change) { return change.before && change.Changed<Part>(); }
+};
+
 template <>
-struct PartNews<&Account::purchases> : Told<&Account::purchases> {
+struct PartNews<&Account::purchases> : ToldAfterLogin<&Account::purchases> {
     static void Send(const Change& change) {
         GS2CProtocol_NotifyPlayerPurchaseHistory history;
         for (const auto& [product, count] : change.now.purchases) history.PurchaseHistories[product] = count;
         change.session.Send(history);
+    }
+};
+
+template <>
+struct PartNews<&Account::dailyOffer> : ToldAfterLogin<&Account::dailyOffer> {
+    static void Send(const Change& change) {
+        change.session.Send(
+            GS2CProtocol_NotifyDailyOfferInfo{DescribeDailyOffer(change.now, change.player.realm.clock.UtcNow())});
+    }
+};
+
+template <>
+struct PartNews<&Account::starterOffer> : ToldAfterLogin<&Account::starterOffer> {
+    static void Send(const Change& change) {
+        const StarterOffer& offer = change.now.starterOffer;
+        change.session.Send(GS2CProtocol_NotifyStarterOfferInfo{
+            std::make_shared<CStarterOfferInfo>(CStarterOfferInfo{offer.product, DateTime(offer.ends)})});
     }
 };
 
@@ -278,20 +330,11 @@ struct PartNews<&Account::lures> : Told<&Account::lures> {
     }
 };
 
-/// Told only when it has slots, since a login's shop offers already name an empty one.
 template <>
-struct PartNews<&Account::curation> {
-    static bool Due(const Change& change) {
-        return change.before ? change.Changed<&Account::curation>() : !change.now.curation.empty();
-    }
+struct PartNews<&Account::curation> : ToldAfterLogin<&Account::curation> {
     static void Send(const Change& change) {
-        auto info = std::make_shared<CPlayerCurationInfo>();
-        info->NextResetTime = change.player.realm.clock.UtcNow().Date().AddDays(1);
-        for (const auto& [slot, offer] : change.now.curation) {
-            info->SlotInfos.emplace_back(
-                new CCurationSlotInfo{slot, offer.costType, offer.lure, offer.cards, offer.purchased});
-        }
-        change.session.Send(GS2CProtocol_NotifyCurationInfo{info});
+        change.session.Send(
+            GS2CProtocol_NotifyCurationInfo{DescribeCuration(change.now, change.player.realm.clock.UtcNow())});
     }
 };
 
@@ -300,6 +343,21 @@ bool Names(const std::vector<std::string_view>& names, std::string_view name) {
 }
 
 }  // namespace
+
+GS2CProtocol_NotifyPlayerInfo DescribeStanding(const Player& player) {
+    const Standing& standing = player.account.standing;
+    const CRefBattleRank* rank = BattleRankOf(player.realm.tables, standing.trophies);
+    return {.PID = player.account.pid,
+            .CountryCode = player.realm.scenarios.Has("gdpr") ? "DE" : "US",
+            .Level = standing.level,
+            .Exp = standing.experience,
+            .Coin = standing.coins,
+            .GoldBar = standing.goldBars,
+            .Trophy = standing.trophies,
+            .BattleRank = rank ? rank->BattleRank : uint8_t{0},
+            .State = player.realm.battles.StateOf(player.account.pid),
+            .DailyCoinRewrdCnt = standing.coinRewardsToday};
+}
 
 std::shared_ptr<CPlayerLicenseAddOnInfo> DescribeAddOn(uint8_t licence, uint8_t slot, const LicenceAddOn& addOn) {
     auto info = std::make_shared<CPlayerLicenseAddOnInfo>(CPlayerLicenseAddOnInfo{

@@ -6,6 +6,7 @@
 
 #include <boost/mp11/algorithm.hpp>
 
+#include "net/wire/CMessage.h"
 #include "sandbox/game/Realm.h"
 
 namespace sandbox {
@@ -47,10 +48,20 @@ struct Player {
     void MakeShopper();
     /// Leaves a gift of each kind that the gift box shows: see `Gifts.cpp`.
     void LeaveShopGifts();
+    /// Leaves the gifts of reaching `level`: its level-up pack, and a pack for each map opened since `mapsBefore`.
+    void LeaveProgressGifts(int32_t level, const std::map<uint8_t, ELicense>& mapsBefore);
     /// Leaves a gift to be claimed, under the next free id.
     void LeaveGift(Gift gift);
 
     void Grant(EItemType type, int32_t key, int32_t amount);
+    /// Draws a pack's contents from the tables and grants them; the client is told of them before the answer.
+    void OpenPack(int32_t packID, bool isTutorial = false);
+    /// The pack of a variation group for the player's highest open map.
+    int32_t PackOfVariation(int32_t group) const;
+    /// Opens a pack, or the pack of a variation group; grants any other item.
+    void GrantOrOpen(EItemType type, int32_t key, int32_t amount);
+    /// Puts the winning packs, the free packs and the flags in every state that the pack slots show.
+    void MakePackOwner();
     void Pay(ECostType currency, int64_t price);
     void AddExperience(int32_t amount);
     /// Also opens the maps of that level.
@@ -70,6 +81,11 @@ struct Player {
     void TellFirst() {
         (newsOrder.first.push_back(PartName<Parts>()), ...);
     }
+    /// Sends a message that is no part of the account, after the account's news and before the answer.
+    template <class Message>
+    void Tell(const Message& message) {
+        told.emplace_back(message);
+    }
     /// Tells these parts after the answer instead; only a rule of `Desk::Answer` has one to follow.
     template <auto... Parts>
     void TellAfterAnswer() {
@@ -81,6 +97,8 @@ struct Player {
     /// Lasts no longer than the session.
     std::optional<Cast> cast;
     NewsOrder newsOrder;
+    /// What `Tell` was given, in order.
+    std::vector<EncodedRecord> told;
 
 private:
     void OpenMap(uint8_t map);
@@ -99,6 +117,15 @@ const Row* PickByChance(Random& random, const std::vector<const Row*>& rows) {
         if ((roll -= row->Probability) < 0) return row;
     }
     return nullptr;
+}
+
+/// The battle rank of that many trophies: the highest whose trophies they reach; null without ranks.
+inline const CRefBattleRank* BattleRankOf(const CReferenceManager& tables, int32_t trophies) {
+    const CRefBattleRank* rank = nullptr;
+    for (const auto& [id, row] : tables.GetRefBattleRanks()) {
+        if (trophies >= row->RankStartEnd && (!rank || row->BattleRank > rank->BattleRank)) rank = row;
+    }
+    return rank;
 }
 
 /// The lure for any fish of its map, which is no fish itself.

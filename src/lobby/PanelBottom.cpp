@@ -7,13 +7,14 @@
 #include "engine/ui/widgets/Toggle.h"
 #include "events/FishRushManager.h"
 #include "events/MastersManager.h"
+#include "fishing/GameController.h"
 #include "lobby/LobbyArt.h"
 #include "lobby/PanelMain.h"
-#include "lobby/UIMainBooster.h"
 #include "protocol/news/ShopNews.h"
 #include "quests/QuestManager.h"
 #include "shop/PackManager.h"
 #include "shop/ShopManager.h"
+#include "views/boosters/UIMainBooster.h"
 
 namespace {
 
@@ -85,7 +86,11 @@ void PanelBottom::OnBackButton() {
     UIPopupPanel::OnBackButton();
 }
 
-void PanelBottom::OnShopActive(bool isActive) { ShopManager::Instance().ShopScreenWanted(isActive); }
+void PanelBottom::OnShopActive(bool isActive) {
+    // The shop covers the place between the bars, which need not be drawn behind it.
+    GameController::Instance().ShowScene(!isActive);
+    ShopManager::Instance().ShopScreenWanted(isActive);
+}
 
 void PanelBottom::Reposition() { m_TabTable->LayOutNow(); }
 

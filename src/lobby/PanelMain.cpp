@@ -18,8 +18,8 @@
 #include "fishing/BattleManager.h"
 #include "fishing/GameController.h"
 #include "fishing/controls/InputManager.h"
+#include "fishing/screens/battle/PanelBattleResult.h"
 #include "lobby/LobbyComponents.h"
-#include "lobby/UIMainBooster.h"
 #include "lobby/pages/UIBattleMain.h"
 #include "messages/BattleMessages.h"
 #include "protocol/AccountManager.h"
@@ -28,7 +28,9 @@
 #include "refdata/DataManager.h"
 #include "shop/GiftManager.h"
 #include "shop/ShopManager.h"
+#include "shop/screens/packs/UIFreePackSlot.h"
 #include "views/PlaceTint.h"
+#include "views/boosters/UIMainBooster.h"
 
 namespace {
 
@@ -46,7 +48,8 @@ void PanelMain::Bind(Binder& bind) {
     UIPopupPanel::Bind(bind);
     bind(FIELD(m_MainPageObj), FIELD(m_MainScroll), FIELD(m_MainGrid), FIELD(m_MainCenterOnChild),
          FIELD(m_MainContents), FIELD(m_RecommandUpdateObjects), FIELD(m_btnRecommandUpdate), FIELD(m_Area),
-         FIELD(m_BannerGroup), FIELD(m_UISingMainBooster), FIELD(m_pUISingleMain), FIELD(m_pUIBattleMain));
+         FIELD(m_BannerGroup), FIELD(m_UISingMainBooster), FIELD(m_pUISingleMain), FIELD(m_pUIBattleMain),
+         FIELD(m_UIFreePackSlot));
     bind(FIELD(goHand1_1), FIELD(goHand1_1_BType), FIELD(goMsgGroup), FIELD(goMsg1_1), FIELD(goMsg1_2),
          FIELD(goMsg1_3a), FIELD(goMsg1_1B), FIELD(goMsg1_2B), FIELD(goMsg1_3aB), FIELD(goSingleArrowGroup),
          FIELD(goSingleTapGroup), FIELD(goLureSelectTapGroup), FIELD(goDragRTotalGroup), FIELD(goDragLTotalGroup),
@@ -93,6 +96,7 @@ void PanelMain::OnWake() {
 
 void PanelMain::OnIn(bool isFirstCall) {
     m_pUIBattleMain->OnIn(isFirstCall);
+    m_UIFreePackSlot->OnIn(isFirstCall);
     ShopManager::Instance().OnShopSync();
     QuestManager& quests = QuestManager::Instance();
     if (PhaseManager::Instance().LastPhase() == CommonDefine::Phase::Battle) quests.OpenQuestPopup(true);
@@ -165,6 +169,7 @@ void PanelMain::SendOncePerLogin() {
 void PanelMain::OnOut() {
     m_UISingMainBooster->OnOut();
     m_pUIBattleMain->OnOut();
+    m_UIFreePackSlot->OnOut();
     FishingNetwork& network = FishingNetwork::Instance();
     network.OnLureNotifyDelegateEvent.Clear();
     network.SingGameStartDelegateEvent.RemoveAll(this);
@@ -261,9 +266,12 @@ void PanelMain::ProcessBattle() {
 
 void PanelMain::OnCallbackNotifyResultBattleInfo(const GS2CProtocol_NotifyResultBattleInfo& notify) {
     if (notify.ErrorCode == EErrorCode::MATCH_NOT_EXISTS_ROOM) return;
-    // The battle's result screen belongs to the battle; a refusal is told here.
     if (notify.ErrorCode != EErrorCode::SUCCESS)
-        UIPopupPanelManager::Instance().SetNoticeError(static_cast<int>(notify.ErrorCode));
+        return UIPopupPanelManager::Instance().SetNoticeError(static_cast<int>(notify.ErrorCode));
+    // A battle that the player came back to ends over the lobby.
+    const Ref<PanelBattleResult> result = PanelRegistry::Instance().Get<PanelBattleResult>();
+    result->SetInfo(notify, true);
+    UIPopupPanelManager::PlayPopup(result);
 }
 
 void PanelMain::CheckGiftPopup() {

@@ -8,6 +8,8 @@ class Desk;
 class GameServer;
 
 // One for each file of this folder.
+/// Searches, rooms, lure picks, chat and give-ups of battles; `RunBattles` moves them on.
+void AddBattleRules(Desk& desk);
 void AddCommandRules(Desk& desk);
 void AddFishingRules(Desk& desk);
 /// Claims of the gifts that wait for the player.
@@ -16,17 +18,17 @@ void AddGiftRules(Desk& desk);
 void AddLicenceRules(Desk& desk);
 void AddLinkingRules(Desk& desk);
 void AddOptionRules(Desk& desk);
+/// Opening free, winning and flag packs, and unlocking winning packs.
+void AddPackRules(Desk& desk);
 /// The rankings of the running rounds, and each player's place in them.
 void AddRankingRules(Desk& desk);
 /// Rod level-ups and add-on redraws.
 void AddRodRules(Desk& desk);
 void AddShopRules(Desk& desk);
 /// Sends the shop's offers again whenever the client finds its own run out.
-void AddShopSync(GameServer& server, const Clock& clock);
 /// Lures, and the lure curation of the shop.
 void AddTackleRules(Desk& desk);
-/// Plain, valid answers for the features in which nothing is going on: events, quests, some rankings, packs,
-/// battles.
+/// Plain, valid answers for the features in which nothing is going on: events, quests, some rankings.
 void AddQuietAnswers(GameServer& server);
 
 }  // namespace sandbox
