@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "sandbox/game/Realm.h"
 
 namespace sandbox {
+
+class Session;
 
 /// Licences do not gain levels here.
 constexpr uint8_t kLicenceLevel = 1;
@@ -74,11 +77,22 @@ struct Player {
         (newsOrder.afterAnswer.push_back(PartName<Parts>()), ...);
     }
 
+    /// Sends a message that is no part of the account with the request's news, after the account's parts, before the
+    /// answer or after it.
+    template <class Message>
+    void Notify(Message message, bool afterAnswer = false) {
+        (afterAnswer ? lateNotices : notices).emplace_back([message = std::move(message)](auto& session) {
+            session.Send(message);
+        });
+    }
+
     Realm& realm;
     Account account;
     /// Lasts no longer than the session.
     std::optional<Cast> cast;
     NewsOrder newsOrder;
+    std::vector<std::function<void(Session&)>> notices;
+    std::vector<std::function<void(Session&)>> lateNotices;
 
 private:
     void OpenMap(uint8_t map);

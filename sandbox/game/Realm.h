@@ -10,6 +10,7 @@
 #include "sandbox/game/realm/Ledger.h"
 #include "sandbox/game/realm/Rankings.h"
 #include "sandbox/game/realm/Rooms.h"
+#include "sandbox/game/realm/Seasons.h"
 #include "sandbox/game/store/AccountStore.h"
 
 namespace sandbox {
@@ -37,6 +38,8 @@ struct Realm {
     /// The same of the licence and of the shop configuration.
     int LicenceConfig(const std::string& key) const;
     int ShopConfig(const std::string& key) const;
+    int RushConfig(const std::string& key) const;
+    int MastersConfig(const std::string& key) const;
 
     const CReferenceManager& tables;
     const Scenarios& scenarios;
@@ -49,6 +52,7 @@ struct Realm {
     Calendar calendar{clock};
     Rankings rankings{database, calendar, clock, seed};
     Ledger ledger{database};
+    Seasons seasons{tables, calendar};
     /// Last no longer than the sandbox, as the sessions in them do.
     Rooms rooms;
 };

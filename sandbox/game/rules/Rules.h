@@ -9,6 +9,8 @@ class GameServer;
 
 // One for each file of this folder.
 void AddCommandRules(Desk& desk);
+/// Joining the rush and the masters, their reward checks, and the claims of event rewards.
+void AddEventRules(Desk& desk);
 void AddFishingRules(Desk& desk);
 /// Claims of the gifts that wait for the player.
 void AddGiftRules(Desk& desk);
@@ -25,8 +27,7 @@ void AddShopRules(Desk& desk);
 void AddShopSync(GameServer& server, const Clock& clock);
 /// Lures, and the lure curation of the shop.
 void AddTackleRules(Desk& desk);
-/// Plain, valid answers for the features in which nothing is going on: events, quests, some rankings, packs,
-/// battles.
+/// Plain, valid answers for the features in which nothing is going on: quests, some rankings, packs, battles.
 void AddQuietAnswers(GameServer& server);
 
 }  // namespace sandbox
