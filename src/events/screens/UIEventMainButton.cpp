@@ -42,6 +42,8 @@ void UIEventMainButton::OnStart() {
         masters.AddUIRefreshCallback({this, &UIEventMainButton::Refresh});
         masters.AddInSettlement({this, &UIEventMainButton::SetMastersInSettlement});
     }
+    // The state texts are terms.
+    Localization::Instance().Changed.Add(this, &UIEventMainButton::Refresh);
     UIManager::Instance().MainTabChange.Add(this, [this](CommonDefine::eMainTabState tab) {
         if (tab == CommonDefine::eMainTabState::Main) ShowEffect();
     });

@@ -21,6 +21,8 @@ void UIEventOfferBanner::OnWake() {
 
 void UIEventOfferBanner::Show(const CRefShopProduct* product, const std::string& bannerAssetID,
                               std::optional<DateTime> endTime) {
+    // An offer with neither a product nor a picture would be an empty frame.
+    if (!product && bannerAssetID.empty()) return HideBanner();
     SetActive(true);
     if (endTime) {
         m_offerEndTime = *endTime;

@@ -19,8 +19,8 @@ class UIEventOfferBanner final : public Component {
 public:
     void Bind(Binder& bind) override;
 
-    /// Shows the banner with the product's items, or with the cells as they were when there is no product. With an end
-    /// time the countdown runs to it.
+    /// Shows the banner with the product's items, or with the cells as they were when there is no product; hides it
+    /// when there is neither a product nor a picture. With an end time the countdown runs to it.
     void Show(const CRefShopProduct* product, const std::string& bannerAssetID, std::optional<DateTime> endTime);
     /// Hides the banner and stops its countdown.
     void HideBanner();

@@ -5,6 +5,7 @@
 #include "core/UIManager.h"
 #include "core/localisation/Localization.h"
 #include "core/util/UIUtility.h"
+#include "engine/animation/AnimationPlayer.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/containers/ScrollView.h"
 #include "engine/ui/containers/UITable.h"
@@ -29,14 +30,20 @@ Priority RewardPriority(bool waiting) { return waiting ? Priority::Priority1 : P
 void UIEventList::Bind(Binder& bind) {
     bind(FIELD(ScrollView), FIELD(m_UITable), FIELD(OriginTutorialSlot), FIELD(OriginQuestSlot),
          FIELD(OriginQuestWeeklySlot), FIELD(OriginRushSlot), FIELD(OriginMastersSlot), FIELD(goEventListGroup),
-         FIELD(goNoEventGroup), FIELD(BtnTweenPlay), FIELD(BtnTweenReverse), FIELD(SpriteFrame), FIELD(SpriteFrameMinY),
-         FIELD(SpriteFrameMaxY), FIELD(OriginQuestUnlockSlot));
+         FIELD(goNoEventGroup), FIELD(BtnTweenPlay), FIELD(BtnTweenReverse), FIELD(UITweenPlay), FIELD(UITweenReverse),
+         FIELD(SpriteFrame), FIELD(SpriteFrameMinY), FIELD(SpriteFrameMaxY), FIELD(OriginQuestUnlockSlot));
     bind(METHOD(SetEventClose));
 }
 
 void UIEventList::OnWake() {
-    BtnTweenPlay->OnClick(this, [this](SceneObject&) { SetEventClose(false); });
-    BtnTweenReverse->OnClick(this, [this](SceneObject&) { SetEventClose(true); });
+    BtnTweenPlay->OnClick(this, [this](SceneObject&) {
+        SetEventClose(false);
+        UITweenPlay->Play();
+    });
+    BtnTweenReverse->OnClick(this, [this](SceneObject&) {
+        SetEventClose(true);
+        UITweenReverse->Play();
+    });
     Localization::Instance().Changed.Add(this, &UIEventList::OnChangeLanguage);
     OriginQuestUnlockSlot->SetActive(false);
 }
@@ -57,18 +64,14 @@ void UIEventList::OnStart() {
 
     MastersManager& masters = MastersManager::Instance();
     masters.AddUIRefreshCallback({this, &UIEventList::RefreshMastersSlot});
-    masters.AddInSettlement({this, [this](std::optional<DateTime> time) {
-                                 if (OriginMastersSlot) OriginMastersSlot->SetInsettlementMasters(time);
-                             }});
+    masters.AddInSettlement({this, &UIEventList::RefreshMastersInsettlement});
     FishRushManager& rush = FishRushManager::Instance();
     rush.AddUIRefreshCallback({this, &UIEventList::RefreshRushSlot});
-    rush.AddInSettlement({this, [this](std::optional<DateTime> time) {
-                              if (OriginRushSlot) OriginRushSlot->SetInsettlementRush(time);
-                          }});
+    rush.AddInSettlement({this, &UIEventList::RefreshRushInsettlement});
     QuestManager& quests = QuestManager::Instance();
     quests.CallbackQuestRefreshEvent.Add(this, &UIEventList::RefreshQuestSlot);
     quests.CallbackWeeklyQuestRefreshEvent.Add(this, &UIEventList::RefreshWeeklyQuestSlot);
-    quests.CallbackTutorialEvent.Add(this, [this](ETutorialEventState) { RefreshTutorial(); });
+    quests.CallbackTutorialEvent.Add(this, &UIEventList::UpdateEventTutorial);
     quests.CallbackUnlockQuestRefreshEvent.Add(this, &UIEventList::RefreshUnLockQuestSlot);
     quests.CallbackUnlockQuestCreateEvent.Add(this, &UIEventList::RefreshUnLockQuestAllSlot);
     quests.CallbackTutorialQuestEvent.Add(this, &UIEventList::RefreshTutorial);
@@ -105,6 +108,16 @@ void UIEventList::RefreshTutorial() {
     m_UITable->Reposition();
     ScrollView->ResetPosition();
 }
+
+void UIEventList::RefreshMastersInsettlement(std::optional<DateTime> targetTime) {
+    if (OriginMastersSlot) OriginMastersSlot->SetInsettlementMasters(targetTime);
+}
+
+void UIEventList::RefreshRushInsettlement(std::optional<DateTime> targetTime) {
+    if (OriginRushSlot) OriginRushSlot->SetInsettlementRush(targetTime);
+}
+
+void UIEventList::UpdateEventTutorial(ETutorialEventState) { RefreshTutorial(); }
 
 void UIEventList::RefreshQuestSlot() {
     if (!TutorialManager::CheckUIActive(Gate::EventList_All) || !OriginQuestSlot) return;

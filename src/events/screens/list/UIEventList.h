@@ -5,8 +5,10 @@
 
 #include "base/time/DateTime.h"
 #include "engine/scene/Component.h"
+#include "messages/Enums.h"
 
 class ScrollView;
+class AnimationPlayer;
 class Sprite;
 class UITable;
 class UIEventSlot;
@@ -32,6 +34,9 @@ public:
     void SetEventClose(bool bIsFold);
     void RefreshUnLockQuestSlot(int mapID);
     void RefreshUnLockQuestAllSlot();
+    void RefreshMastersInsettlement(std::optional<DateTime> targetTime);
+    void RefreshRushInsettlement(std::optional<DateTime> targetTime);
+    void UpdateEventTutorial(ETutorialEventState State);
 
     /// The order of the cards: by priority, then by event kind, and unlock quests by map.
     static bool CompareEvent(const UIEventSlot& a, const UIEventSlot& b);
@@ -57,6 +62,8 @@ private:
     Ref<UIEventSlot> OriginTutorialSlot, OriginQuestSlot, OriginQuestWeeklySlot, OriginRushSlot, OriginMastersSlot;
     Ref<SceneObject> goEventListGroup, goNoEventGroup;
     Ref<SceneObject> BtnTweenPlay, BtnTweenReverse;
+    /// The unfold and fold clips, played by the buttons.
+    Ref<AnimationPlayer> UITweenPlay, UITweenReverse;
     Ref<Sprite> SpriteFrame;
     float SpriteFrameMinY = 211;
     float SpriteFrameMaxY = 700;

@@ -115,6 +115,10 @@ void UIEventSlot::DrawTime(TimeSpan span) {
 // Layout
 
 void UIEventSlot::SetEventClose(bool bFold) {
+    // Each panel's text shows with its panel.
+    m_lbRewardBackInfo->SetActive(m_RewardBack->ActiveSelf());
+    m_lbProgressBackInfo->SetActive(m_ProgressBack->ActiveSelf() && !m_QuestGaugeGroup->ActiveSelf());
+    if (!m_ProgressBack->ActiveSelf()) m_QuestGaugeGroup->SetActive(false);
     SetTutorialFoldTap(bFold);
     m_IsCloseState = bFold;
     const bool compact = bFold || m_QuestState == State::NewSeason || m_QuestState == State::DailyNewQuest ||

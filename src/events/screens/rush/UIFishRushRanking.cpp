@@ -10,7 +10,7 @@ void UIFishRushRanking::Bind(Binder& bind) {
 }
 
 void UIFishRushRanking::OnWake() {
-    m_rows.SetTemplate(OriginRankSlot, Grid);
+    m_rankingSlotList.SetTemplate(OriginRankSlot, Grid);
     OriginRankSlot->SetActive(false);
     HidePins();
 }
@@ -21,7 +21,7 @@ void UIFishRushRanking::HidePins() {
 }
 
 void UIFishRushRanking::Clear() {
-    m_rows.Fill(0, "{0:02}_Rank", 0, [](UIFishRushRankingSlot&, size_t) {});
+    m_rankingSlotList.Fill(0, "{0:02}_Rank", 0, [](UIFishRushRankingSlot&, size_t) {});
     m_mySlot = nullptr;
     m_myRank = 0;
     HidePins();
@@ -32,7 +32,7 @@ void UIFishRushRanking::Show(const std::vector<std::shared_ptr<CRushRankingRecor
     m_mySlot = nullptr;
     m_myRank = 0;
     const int64_t me = AccountManager::Instance().PID();
-    m_rows.Fill(records.size(), "{0:02}_Rank", 0, [&](UIFishRushRankingSlot& row, size_t i) {
+    m_rankingSlotList.Fill(records.size(), "{0:02}_Rank", 0, [&](UIFishRushRankingSlot& row, size_t i) {
         const CRushRankingRecordInfo* record = records[i].get();
         if (!record) {
             row.SetInfo(0, nullptr, 0);
@@ -41,7 +41,7 @@ void UIFishRushRanking::Show(const std::vector<std::shared_ptr<CRushRankingRecor
         row.SetInfo(record->Rank, record->ProfileInfo.get(), record->Point);
         if (record->PID != me) return;
         m_myRank = record->Rank;
-        m_mySlot = m_rows.At(static_cast<int>(i));
+        m_mySlot = m_rankingSlotList.At(static_cast<int>(i));
         TopRankSlot->SetInfo(record->Rank, record->ProfileInfo.get(), record->Point);
         BottomRankSlot->SetInfo(record->Rank, record->ProfileInfo.get(), record->Point);
     });

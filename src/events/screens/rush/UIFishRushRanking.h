@@ -22,7 +22,7 @@ public:
 
     int MyRank() const { return m_myRank; }
     Ref<UIFishRushRankingSlot> MySlot() const { return m_mySlot; }
-    const PooledList<UIFishRushRankingSlot>& Rows() const { return m_rows; }
+    const PooledList<UIFishRushRankingSlot>& Rows() const { return m_rankingSlotList; }
     Ref<UIFishRushRankingSlot> TopPin() const { return TopRankSlot; }
     Ref<UIFishRushRankingSlot> BottomPin() const { return BottomRankSlot; }
 
@@ -36,7 +36,7 @@ private:
     Ref<UIFishRushRankingSlot> TopRankSlot;
     Ref<UIFishRushRankingSlot> BottomRankSlot;
 
-    PooledList<UIFishRushRankingSlot> m_rows;
+    PooledList<UIFishRushRankingSlot> m_rankingSlotList;
     Ref<UIFishRushRankingSlot> m_mySlot;
     int m_myRank = 0;
     RoutineHandle m_rewind;
