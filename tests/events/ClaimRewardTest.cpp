@@ -50,6 +50,7 @@ TEST_F(ClaimRewardTest, EachWaitingRewardComesInItsTurnAndItsClaimPays) {
     EXPECT_FALSE(Popup(PanelRegistry::kRushClaimReward)->ActiveSelf()) << "one at a time";
     EXPECT_EQ(Popup(PanelRegistry::kMastersClaimReward)->RoundID(), masters->RoundID);
     EXPECT_THAT(Faults(Popup(PanelRegistry::kMastersClaimReward)->Object()), testing::IsEmpty());
+    Shoot("PanelMastersPopUpReward");
 
     // The back key leaves the reward to be claimed.
     Input::Instance().PressKey(Key::Back);
@@ -60,6 +61,7 @@ TEST_F(ClaimRewardTest, EachWaitingRewardComesInItsTurnAndItsClaimPays) {
     EXPECT_FALSE(Popup(PanelRegistry::kMastersClaimReward)->ActiveSelf());
     ASSERT_TRUE(Popup(PanelRegistry::kRushClaimReward)->ActiveSelf());
     EXPECT_EQ(Popup(PanelRegistry::kRushClaimReward)->RoundID(), rush->RoundID);
+    Shoot("PanelRushPopUpReward");
     Claim(PanelRegistry::kRushClaimReward);
     EXPECT_FALSE(Popup(PanelRegistry::kRushClaimReward)->ActiveSelf());
     EXPECT_FALSE(FishRushManager::Instance().CanReceiveReward() || MastersManager::Instance().CanReceiveReward());
@@ -111,6 +113,11 @@ TEST_F(ClaimRewardTest, ItemsFillTheCentreRowOrTwoRowsOfTwoOrThree) {
     EXPECT_EQ(popup->Object().Find("LabelRank")->GetComponent<Label>()->Text(), "7");
     EXPECT_THAT(init(reward(EItemType::PACKAGE, 70, 1)), ElementsAre(-1, 2, 2));
     EXPECT_EQ(popup->Object().Find("UpRow")->GetComponentInChildren<Label>()->Text(), "100") << "in the rows' order";
+    for (const auto name : {PanelRegistry::kMastersClaimReward, PanelRegistry::kRushClaimReward}) Popup(name)->OutNow();
+    UIPopupPanelManager::PlayPopup(popup);
+    Wait(1);
+    EXPECT_THAT(Faults(popup->Object()), testing::IsEmpty());
+    Shoot("PanelQuestPopUpReward");
     EXPECT_THAT(init(reward(EItemType::PACKAGE, 71, 1)), ElementsAre(-1, 3, 3)) << "the seventh is not shown";
     EXPECT_THAT(init(reward(EItemType::PACKAGE, 72, 1)), ElementsAre(-1, -1, -1)) << "a package without rows";
     EXPECT_THAT(init(nullptr), ElementsAre(-1, -1, -1));

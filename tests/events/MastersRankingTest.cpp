@@ -80,6 +80,7 @@ TEST_F(MastersRankingTest, RowsShowTheirRankAndMedalAndMineIsPinnedBelow) {
     EXPECT_EQ(Text(*popup.BottomPin(), "LabelRank"), "4");
     EXPECT_EQ(popup.Object().Find("LabelMyRank")->GetComponent<Label>()->Text(), "4");
     EXPECT_THAT(Faults(popup.Object()), testing::IsEmpty());
+    Shoot("PanelMastersRanking");
 
     // A shorter ranking hides the rows it no longer needs, which forget their fish.
     Show({Record(me, 1, 2)}, Record(me, 1, 2));
@@ -96,6 +97,7 @@ TEST_F(MastersRankingTest, AFishButtonOpensAndClosesItsRowsFishAndThePinnedRowsD
     ASSERT_TRUE(list->IsShow());
     EXPECT_EQ(list->Rank(), 1);
     EXPECT_FLOAT_EQ(list->Object().Find("SpriteBack")->GetComponent<Widget>()->Height(), 357);
+    Shoot("PanelMastersRanking_FishList");
     TapFish(first);
     EXPECT_FALSE(list->IsShow()) << "the same row's button closes it again";
 
@@ -116,6 +118,11 @@ TEST_F(MastersRankingTest, TheRewardTableMarksTheBandOfMyRankAndLeadsBackToTheRa
     }
     EXPECT_THAT(marked, ElementsAre(false, false, true, false, false));
     EXPECT_THAT(Faults(reward->Object()), testing::IsEmpty());
+    ShootFilled("PanelMastersReward", [&] {
+        reward->OutNow();
+        UIPopupPanelManager::PlayPopup(reward);
+        Wait(0.5f);
+    });
 
     TapOn(*reward->Object().Find("BtnRanking"));
     Wait(1);
