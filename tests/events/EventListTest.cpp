@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "common/Cooldown.h"
+#include "engine/ui/widgets/Label.h"
 #include "events/FishRushManager.h"
 #include "events/MastersManager.h"
+#include "events/screens/UIEventMainButton.h"
 #include "events/screens/list/UIEventList.h"
 #include "events/screens/list/UIEventSlot.h"
 #include "lobby/PanelMain.h"
@@ -48,6 +51,36 @@ TEST_F(EventListTest, TheCardsOfTheEventsShowInTheirOrderAndAWaitingRewardComesF
     TapOn(*list->Object().Find("BtnTweenReverse"));
     EXPECT_TRUE(list->IsFold());
     EXPECT_FALSE(slots[0]->Object().Find("m_UIEventSubSlot")->ActiveSelf());
+}
+
+TEST_F(EventListTest, TheEventButtonsShowTheSettlementAndOpenTheMastersOverItsSeasonsReward) {
+    Ref<UIEventMainButton> rush, masters;
+    for (const auto& button :
+         PanelRegistry::Instance().Get<PanelMain>()->Object().GetComponentsInChildren<UIEventMainButton>()) {
+        (button->Type() == EEventType::RUSH ? rush : masters) = button;
+    }
+    ASSERT_TRUE(rush && masters);
+    const auto desc = [](const Ref<UIEventMainButton>& button) {
+        return button->Object().Find("LabelDesc")->GetComponent<Label>()->Text();
+    };
+    EXPECT_EQ(desc(rush), "Reward!");
+
+    // A settlement says so until the next whole second, then counts down to its end; its end redraws the button.
+    rush->SetRushInSettlement(ServerNow().AddSeconds(30.5));
+    EXPECT_EQ(desc(rush), "Tallying");
+    Wait(0.25f);
+    EXPECT_EQ(desc(rush), "Tallying");
+    Wait(0.5f);
+    EXPECT_EQ(desc(rush), "0m 29s");
+    rush->SetRushInSettlement(std::nullopt);
+    EXPECT_EQ(desc(rush), "Reward!");
+
+    // The season's masters reward waits for the lobby's offer: the button opens the masters all the same.
+    ASSERT_TRUE(MastersManager::Instance().CanReceiveReward());
+    ASSERT_FALSE(MastersManager::Instance().IsBeginner());
+    TapOn(*masters->Object().Find("BtnClick"));
+    EXPECT_TRUE(PanelRegistry::Instance().Get<UIPopupPanel>("PanelMasters")->ActiveSelf());
+    EXPECT_TRUE(MastersManager::Instance().CanReceiveReward());
 }
 
 }  // namespace
