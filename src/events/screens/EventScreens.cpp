@@ -3,6 +3,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "events/screens/UIEventMainButton.h"
 #include "events/screens/UIEventOfferBanner.h"
+#include "events/screens/claim/PanelPopupEventClaimReward.h"
 #include "events/screens/list/UIEventList.h"
 #include "events/screens/list/UIEventSlot.h"
 #include "events/screens/list/UIEventSubSlot.h"
@@ -20,4 +21,5 @@ void RegisterEventScreens() {
         .Add<PanelPopupFishRush, PanelPopupFishRushReward, UIFishRushRanking, UIFishRushRankingSlot, UIFishRushTarget,
              UIEventOfferBanner, PanelPopupMasters, UIMastersFishList, UIMastersFishRow, UIEventList, UIEventSlot,
              UIEventSubSlot, UIEventMainButton>();
+    ComponentRegistry::Instance().Add<PanelPopupEventClaimReward>();
 }
