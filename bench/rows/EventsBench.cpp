@@ -20,11 +20,10 @@ struct Opening {
 };
 
 // The events scenario runs a rush round and a masters season; the lobby first offers the rewards that wait, the
-// rush's and then the masters', which the player claims before the event screens open.
+// masters' and then the rush's, which the player claims before the event screens open.
 constexpr std::string_view kClaimRewards =
-    "wait PanelRushPopUpReward 10\ntap PanelRushPopUpReward.BtnClaim\ngone PanelRushPopUpReward 5\n"
-    "wait PanelMastersPopUpReward 10\ntap PanelMastersPopUpReward.BtnClaim\ngone PanelMastersPopUpReward 5\n"
-    "sleep 1\n";
+    "wait PanelMastersPopUpReward 10\ntap PanelMastersPopUpReward.BtnClaim\n"
+    "wait PanelRushPopUpReward 10\ntap PanelRushPopUpReward.BtnClaim\ngone PanelRushPopUpReward 5\nsleep 1\n";
 
 constexpr Opening kOpenings[] = {
     {"the event list unfolded", "tap PanelMain/BtnTweenPlay\nsleep 1\n", "tap PanelMain/BtnTweenReverse\nsleep 0.5\n"},
