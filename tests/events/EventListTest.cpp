@@ -17,6 +17,14 @@ namespace {
 struct EventListTest : ScreenFixture {
     EventListTest() : ScreenFixture("events") {
         Wait(2);
+        // The claim popups of the waiting rewards come first; put aside unclaimed, the rewards stay queued.
+        for (int popup = 0; popup < 2; ++popup) {
+            for (const auto name : {PanelRegistry::kMastersClaimReward, PanelRegistry::kRushClaimReward}) {
+                if (const auto claim = PanelRegistry::Instance().Get<UIPopupPanel>(name); claim->ActiveSelf())
+                    claim->OutNow();
+            }
+            Wait(0.5f);
+        }
         list = PanelRegistry::Instance().Get<PanelMain>()->Object().GetComponentInChildren<UIEventList>();
     }
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/popups/UIPopupPanel.h"
+#include "views/PooledList.h"
+#include "views/events/UIEventRankRewardRow.h"
+
+class Label;
+
+/// The masters' reward table: every band of ranks of the season with what it earns, the one that holds the player's
+/// rank marked.
+class PanelPopupMastersReward final : public UIPopupPanel {
+public:
+    static constexpr std::string_view kResource = "PanelMastersReward";
+
+    void Bind(Binder& bind) override;
+
+    const PooledList<UIEventRankRewardRow>& Rows() const { return m_rewardSlotList; }
+
+protected:
+    void OnWake() override;
+    void OnIn(bool isFirstCall) override;
+    void OnBackButton() override { OutNow(); }
+
+private:
+    Ref<SceneObject> BtnClose;
+    Ref<SceneObject> BtnRanking;
+    Ref<Label> LabelMyRank;
+    Ref<ScrollView> ScrollViewReward;
+    Ref<Grid> GridReward;
+    Ref<UIEventRankRewardRow> OriginRewardSlot;
+
+    PooledList<UIEventRankRewardRow> m_rewardSlotList;
+    RoutineHandle m_rewind;
+};
