@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "common/Cooldown.h"
+#include "engine/ui/widgets/Label.h"
 #include "events/FishRushManager.h"
 #include "events/MastersManager.h"
+#include "events/screens/UIEventMainButton.h"
 #include "events/screens/list/UIEventList.h"
 #include "events/screens/list/UIEventSlot.h"
 #include "lobby/PanelMain.h"
 #include "tests/tackle/ScreenFixture.h"
+#include "views/events/EventButtonTap.h"
 
 namespace {
 
@@ -45,17 +49,64 @@ TEST_F(EventListTest, TheCardsOfTheEventsShowInTheirOrderAndAWaitingRewardComesF
     EXPECT_EQ(slots[0]->QuestState(), UIEventSlot::EQuestState::RankResult);
     EXPECT_EQ(slots[1]->QuestState(), UIEventSlot::EQuestState::Progress);
     EXPECT_THAT(Faults(list->Object()), testing::IsEmpty());
-    ShootFilled("EventList", [&] { list->UpdateAllEventSlot(); });
 
     // Unfolded, every card that its tutorial step allows shows, with its reward preview.
-    TapOn(*list->Object().Find("BtnTweenPlay"));
+    // The lobby offers the waiting rewards in popups over the list, which the buttons' own test does not need.
+    list->SetEventClose(false);
     EXPECT_FALSE(list->IsFold());
     EXPECT_THAT(Shown(), testing::ElementsAre(EEventType::RUSH, EEventType::MASTERS));
     EXPECT_TRUE(slots[0]->Object().Find("m_UIEventSubSlot")->ActiveSelf());
-    ShootFilled("EventList_Unfolded", [&] { list->UpdateAllEventSlot(); });
-    TapOn(*list->Object().Find("BtnTweenReverse"));
+    list->SetEventClose(true);
     EXPECT_TRUE(list->IsFold());
     EXPECT_FALSE(slots[0]->Object().Find("m_UIEventSubSlot")->ActiveSelf());
+
+    // Both rewards claimed, the rush's card shows the round with the player's rank and the reward of that rank.
+    for (const char* claim : {"PanelMastersPopUpReward", "PanelRushPopUpReward"}) {
+        const Ref<UIPopupPanel> popup = PanelRegistry::Instance().Get<UIPopupPanel>(claim);
+        ASSERT_TRUE(WaitFor([&] { return popup->IsStopAnimation(); }, 10)) << claim;
+        TapOn(*popup->Object().Find("BtnClaim"));
+        ASSERT_TRUE(WaitFor([&] { return !popup->ActiveSelf(); }, 5)) << claim;
+    }
+    EXPECT_FALSE(FishRushManager::Instance().CanReceiveReward());
+    EXPECT_THAT(Shown(), testing::ElementsAre(EEventType::RUSH, EEventType::MASTERS));
+    const auto rush = std::find_if(slots.begin(), slots.end(),
+                                   [](const auto& slot) { return slot->EventType() == EEventType::RUSH; });
+    ASSERT_NE(rush, slots.end());
+    EXPECT_EQ((*rush)->QuestState(), UIEventSlot::EQuestState::Progress);
+    ShootFilled("EventList", [&] { list->UpdateAllEventSlot(); });
+    TapOn(*list->Object().Find("BtnTweenPlay"));
+    EXPECT_FALSE(list->IsFold());
+    ShootFilled("EventList_Unfolded", [&] { list->UpdateAllEventSlot(); });
+}
+
+TEST_F(EventListTest, TheEventButtonsShowTheSettlementAndOpenTheMastersOverItsSeasonsReward) {
+    Ref<UIEventMainButton> rush, masters;
+    for (const auto& button :
+         PanelRegistry::Instance().Get<PanelMain>()->Object().GetComponentsInChildren<UIEventMainButton>()) {
+        (button->Type() == EEventType::RUSH ? rush : masters) = button;
+    }
+    ASSERT_TRUE(rush && masters);
+    const auto desc = [](const Ref<UIEventMainButton>& button) {
+        return button->Object().Find("LabelDesc")->GetComponent<Label>()->Text();
+    };
+    EXPECT_EQ(desc(rush), "Reward!");
+
+    // A settlement says so until the next whole second, then counts down to its end; its end redraws the button.
+    rush->SetRushInSettlement(ServerNow().AddSeconds(30.5));
+    EXPECT_EQ(desc(rush), "Tallying");
+    Wait(0.25f);
+    EXPECT_EQ(desc(rush), "Tallying");
+    Wait(0.5f);
+    EXPECT_EQ(desc(rush), "0m 29s");
+    rush->SetRushInSettlement(std::nullopt);
+    EXPECT_EQ(desc(rush), "Reward!");
+
+    // The season's masters reward waits for the lobby's offer: the button opens the masters all the same.
+    ASSERT_TRUE(MastersManager::Instance().CanReceiveReward());
+    ASSERT_FALSE(MastersManager::Instance().IsBeginner());
+    OnTapEventButton(EEventType::MASTERS);
+    EXPECT_TRUE(PanelRegistry::Instance().Get<UIPopupPanel>("PanelMasters")->ActiveSelf());
+    EXPECT_TRUE(MastersManager::Instance().CanReceiveReward());
 }
 
 }  // namespace
