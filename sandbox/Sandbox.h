@@ -27,9 +27,14 @@ public:
     Sandbox(const SandboxOptions& options, const Settings& settings, const Clock& clock);
     ~Sandbox();
 
+    /// Where on the game server's address the battle server answers.
+    static constexpr const char* kBattlePath = "/battle";
+
     Scenarios scenarios;
     ResourceServer resources;
     GameServer server;
+    /// A second game server of the same game, where battles may be sent: give it a transport beside `server`'s.
+    GameServer battleServer;
     Game game;
 };
 

@@ -21,6 +21,7 @@ void Serve(sandbox::SandboxOptions options, uint16_t port) {
     const Settings settings = Settings::Load(folders.data);
     sandbox::Sandbox box(options, settings, clock);
     sandbox::Listener listener(box.server, box.resources, port);
+    listener.AddServer(sandbox::Sandbox::kBattlePath, box.battleServer);
     listener.StopOnSignal();
     fmt::print("listening on {}\n", box.resources.CheckUrl());
     std::fflush(stdout);

@@ -85,6 +85,9 @@ struct Catch {
 };
 BOOST_DESCRIBE_STRUCT(Catch, (), (fish, sizePoint, coins, stars))
 
+/// The slots that winning packs land in, numbered from 0.
+constexpr uint8_t kWinningPackSlots = 4;
+
 /// A winning pack in one of the player's slots, which opens once its unlocking time has passed.
 struct PackSlot {
     int32_t pack = 0;
@@ -96,6 +99,17 @@ struct PackSlot {
     bool operator==(const PackSlot&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(PackSlot, (), (pack, costType, unlockStarted))
+
+/// The flag pack's gauge: the flags gathered toward the next pack, and how many flag packs were opened on `day`.
+struct FlagGauge {
+    int32_t flags = 0;
+    uint8_t opensToday = 0;
+    /// The day, counted from year 1, to which `opensToday` belongs.
+    int32_t day = 0;
+
+    bool operator==(const FlagGauge&) const = default;
+};
+BOOST_DESCRIBE_STRUCT(FlagGauge, (), (flags, opensToday, day))
 
 /// A gift that waits for the player to claim it.
 struct Gift {
@@ -118,6 +132,9 @@ struct Cast {
     Catch bite;
     /// The haste booster works during the fight, so it is spent only at the end.
     bool hasted = false;
+    /// Cast in a battle, which scores it instead of paying for it.
+    bool inBattle = false;
+    std::vector<uint8_t> boosters;
 };
 
 /// What the top bar shows.
@@ -127,10 +144,12 @@ struct Standing {
     int64_t coins = 0;
     int64_t goldBars = 0;
     int32_t coinRewardsToday = 0;
+    /// Won and lost in battles.
+    int32_t trophies = 0;
 
     bool operator==(const Standing&) const = default;
 };
-BOOST_DESCRIBE_STRUCT(Standing, (), (level, experience, coins, goldBars, coinRewardsToday))
+BOOST_DESCRIBE_STRUCT(Standing, (), (level, experience, coins, goldBars, coinRewardsToday, trophies))
 
 struct Consent {
     bool accepted = false;
@@ -182,8 +201,11 @@ struct Account {
     std::map<int32_t, int64_t> abGroups;
     /// The player's identity at each linked provider.
     std::map<EPlatform, std::string> links;
-    /// By slot, from 0.
+    /// By slot, from 0; an empty slot holds pack 0 or is missing.
     std::map<uint8_t, PackSlot> winningPacks;
+    /// By slot, from 0: the server time, in ticks, from which the slot holds a free pack again.
+    std::map<uint8_t, int64_t> freePacks;
+    FlagGauge flagPack;
     /// By gift id.
     std::map<int64_t, Gift> gifts;
     EventEntries events;
@@ -192,7 +214,7 @@ struct Account {
 };
 BOOST_DESCRIBE_STRUCT(Account, (),
                       (pid, standing, consent, pushLevel, links, abGroups, licences, licenceSlots, licenceDraw,
-                       boosters, records, gifts, rewards, purchases, rods, events, lures, curation, rewardDay,
-                       winningPacks))
+                       boosters, records, winningPacks, freePacks, flagPack, gifts, rewards, purchases, rods, events,
+                       lures, curation, rewardDay))
 
 }  // namespace sandbox

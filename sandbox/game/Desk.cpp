@@ -5,6 +5,12 @@
 #include "sandbox/game/News.h"
 
 namespace sandbox {
+namespace {
+
+/// Counts the logins of every desk, so that the latest of a player's sessions can be told apart.
+uint64_t g_logins = 0;
+
+}  // namespace
 
 Desk::Desk(GameServer& server, Realm& realm) : m_server(server), m_realm(realm) {
     server.On<C2GSProtocol_LoginReq>([this](Session& session, const auto& request) { LogIn(session, request); });
@@ -22,9 +28,10 @@ void Desk::LogIn(Session& session, const C2GSProtocol_LoginReq& request) {
         m_realm.accounts.Save(player.account);
         transaction.Commit();
 
-        m_visits[session.PeerID()] = {.pid = ack.PID};
+        m_visits[session.PeerID()] = {.pid = ack.PID, .login = ++g_logins};
         session.Send(ack);
         SendNews(session, player, nullptr);
+        LoggedIn(session, player);
     } catch (const Refusal& refusal) {
         session.Send(GS2CProtocol_LoginAck{.ErrorCode = refusal.code});
     }
@@ -41,8 +48,10 @@ Player Desk::Admit(const C2GSProtocol_LoginReq& request, GS2CProtocol_LoginAck& 
         }
         if (m_realm.scenarios.Has("shop")) {
             player.MakeShopper();
+            player.MakePackOwner();
             player.LeaveShopGifts();
         }
+        if (m_realm.scenarios.Has("broke")) player.EmptyPurse();
         ack.PID = player.account.pid;
         ack.AccessKey = m_realm.accounts.IssueAccessKey(ack.PID);
         return player;
@@ -87,6 +96,7 @@ void Desk::Serve(Session& session, const std::function<void(Player&)>& rule,
     }
     visit->cast = served->cast;
     SendNews(session, *served, &before);
+    for (const auto& tell : served->tidings) tell(session);
     answer(EErrorCode::SUCCESS);
     SendNews(session, *served, &before, Moment::AfterAnswer);
 }
@@ -130,6 +140,41 @@ EErrorCode Desk::ServeInRoom(Session& session, const RoomRule& rule) {
     }
 }
 
+std::pair<Session*, uint64_t> Desk::Latest(int64_t pid) {
+    std::pair<Session*, uint64_t> latest{nullptr, 0};
+    for (Session* session : m_server.Sessions()) {
+        const auto visit = m_visits.find(session->PeerID());
+        if (visit != m_visits.end() && visit->second.pid == pid && visit->second.login > latest.second)
+            latest = {session, visit->second.login};
+    }
+    return latest;
+}
+
+bool Desk::Settle(int64_t pid, const std::function<void(Player&)>& rule) {
+    auto [session, login] = Latest(pid);
+    Visit* visit = session ? &m_visits.at(session->PeerID()) : nullptr;
+    std::optional<Player> served;
+    Account before;
+    try {
+        auto transaction = m_realm.accounts.Begin();
+        const auto found = m_realm.accounts.Find(pid);
+        Require(found.has_value(), EErrorCode::NOT_FOUND_PLAYER);
+        before = *found;
+        Player& player = served.emplace(m_realm, before, visit ? visit->cast : std::nullopt);
+        StartDay(player.account);
+        rule(player);
+        m_realm.accounts.Save(player.account);
+        transaction.Commit();
+    } catch (const Refusal&) {
+        return false;
+    }
+    if (visit) {
+        visit->cast = served->cast;
+        SendNews(*session, *served, &before);
+    }
+    return true;
+}
+
 std::pair<Desk::Visit*, Session*> Desk::FindVisit(int64_t pid) {
     for (Session* session : m_server.Sessions()) {
         const auto visit = m_visits.find(session->PeerID());
@@ -139,8 +184,27 @@ std::pair<Desk::Visit*, Session*> Desk::FindVisit(int64_t pid) {
 }
 
 void Desk::StartDay(Account& account) const {
-    const int today = (m_realm.clock.UtcNow() - DateTime()).Days();
+    const int today = Today();
     if (std::exchange(account.rewardDay, today) != today) account.standing.coinRewardsToday = 0;
+    if (std::exchange(account.flagPack.day, today) != today) account.flagPack.opensToday = 0;
+}
+
+int Desk::Today() const { return (m_realm.clock.UtcNow() - DateTime()).Days(); }
+
+void Desk::TurnDay() {
+    if (std::exchange(m_day, Today()) == m_day) return;
+    for (Session* session : m_server.Sessions()) {
+        const auto visit = m_visits.find(session->PeerID());
+        if (visit == m_visits.end()) continue;
+        auto transaction = m_realm.accounts.Begin();
+        const std::optional<Account> before = m_realm.accounts.Find(visit->second.pid);
+        if (!before) continue;
+        Player player{m_realm, *before, visit->second.cast};
+        StartDay(player.account);
+        m_realm.accounts.Save(player.account);
+        transaction.Commit();
+        SendNews(*session, player, &*before);
+    }
 }
 
 void Desk::SendNonsense(Session& session) {

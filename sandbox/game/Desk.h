@@ -49,20 +49,6 @@ public:
                 session, [&](Player& player) { rule(player, ack); }, answer);
         });
     }
-    /// The same for a notice of the client, which has no answer: what the rule changed is told all the same.
-    template <class Request>
-    void Hear(void (*rule)(Player&, const Request&)) {
-        m_server.On<Request>([this, rule](Session& session, const Request& request) {
-            Serve(
-                session, [&](Player& player) { rule(player, request); }, [](EErrorCode) {});
-        });
-    }
-    void Hear(EProtocolID id, void (*rule)(Player&)) {
-        m_server.On(id, [this, rule](Session& session) {
-            Serve(
-                session, [&](Player& player) { rule(player); }, [](EErrorCode) {});
-        });
-    }
     /// The same for a player who sits in a room, which is refused elsewhere. The rule may change the accounts of both
     /// players, which are kept or undone as one, and each player hears of what changed in theirs. Across from a
     /// scripted opponent, which has no account, `rival` is null.
@@ -76,12 +62,41 @@ public:
         });
     }
 
+    /// The same for a notice that has no answer: a refusal is dropped.
+    template <class Request>
+    void Hear(void (*rule)(Player&, const Request&)) {
+        m_server.On<Request>([this, rule](Session& session, const Request& request) {
+            Serve(
+                session, [&](Player& player) { rule(player, request); }, [](EErrorCode) {});
+        });
+    }
+    void Hear(EProtocolID id, void (*rule)(Player&)) {
+        m_server.On(id, [this, rule](Session& session) {
+            Serve(
+                session, [&](Player& player) { rule(player); }, [](EErrorCode) {});
+        });
+    }
+
+    /// The session of the player's latest login here, and the number of that login, which grows across desks; null
+    /// when they are not logged in here.
+    std::pair<Session*, uint64_t> Latest(int64_t pid);
+    /// Runs `rule` on the player's account in a transaction of its own, outside any request of theirs, such as when
+    /// the clock ends their battle. When they are logged in here they hear of what changed. False when it refused.
+    bool Settle(int64_t pid, const std::function<void(Player&)>& rule);
+
+    /// After a login's news.
+    Event<Session&, Player&> LoggedIn;
+
+    /// At the server's midnight, starts the new day for every player logged in, who hears of what it changed.
+    void TurnDay();
+
     Faults faults;
 
 private:
     struct Visit {
         int64_t pid = 0;
         std::optional<Cast> cast;
+        uint64_t login = 0;
     };
 
     void LogIn(Session& session, const C2GSProtocol_LoginReq& request);
@@ -97,11 +112,14 @@ private:
     /// The visit and the session of a player who is logged in.
     std::pair<Visit*, Session*> FindVisit(int64_t pid);
     void StartDay(Account& account) const;
+    /// Counted from year 1.
+    int Today() const;
     void SendNonsense(Session& session);
 
     GameServer& m_server;
     Realm& m_realm;
     std::map<EPeerID, Visit> m_visits;
+    int m_day = -1;
 };
 
 }  // namespace sandbox

@@ -1,33 +1,85 @@
 #include "sandbox/game/Game.h"
 
 #include "base/files/Files.h"
+#include "sandbox/game/rules/Battle.h"
 #include "sandbox/game/rules/Rules.h"
 
 namespace sandbox {
+namespace {
 
-Game::Game(GameServer& server, Scenarios& scenarios, const Clock& clock, const std::filesystem::path& dataFolder,
-           uint64_t seed)
-    : m_realm{m_tables, scenarios, clock, Database(dataFolder.empty() ? dataFolder : dataFolder / "accounts.sqlite"),
-              seed},
-      m_desk(server, m_realm) {
-    for (const char* name : {"gdpr", "linked-elsewhere", "refuse-cast", "shop", "tackle", "two-taps", "veteran"})
-        scenarios.Declare(name);
-    for (const char* name : {"events", "stale-reward", "beginner-masters"}) scenarios.Declare(name);
-    AddCommandRules(m_desk);
-    AddEventRules(m_desk);
-    AddFishingRules(m_desk);
-    AddGiftRules(m_desk);
-    AddLicenceRules(m_desk);
-    AddLinkingRules(m_desk);
-    AddOptionRules(m_desk);
-    AddRankingRules(m_desk);
-    AddRodRules(m_desk);
-    AddShopRules(m_desk);
-    AddTackleRules(m_desk);
+void AddRules(Desk& desk, GameServer& server, const Clock& clock) {
+    AddBattleRules(desk);
+    AddCommandRules(desk);
+    AddEventRules(desk);
+    AddFishingRules(desk);
+    AddGiftRules(desk);
+    AddLicenceRules(desk);
+    AddLinkingRules(desk);
+    AddOptionRules(desk);
+    AddPackRules(desk);
+    AddRankingRules(desk);
+    AddRodRules(desk);
+    AddShopRules(desk);
+    AddTackleRules(desk);
     AddShopSync(server, clock);
     AddQuietAnswers(server);
-    server.Updating.Add(&m_desk, [this] { m_realm.calendar.Update(); });
+    server.Updating.Add(&desk, [&desk] { desk.TurnDay(); });
 }
+
+}  // namespace
+
+/// Finds a player on whichever server they logged in last.
+class Game::Lines final : public BattleLines {
+public:
+    explicit Lines(Game& game) : m_game(game) {}
+
+    void Tell(int64_t pid, EncodedRecord record) override {
+        if (Session* session = Latest(pid).second) session->Send(std::move(record));
+    }
+    bool Settle(int64_t pid, const std::function<void(Player&)>& rule) override {
+        return Latest(pid).first.Settle(pid, rule);
+    }
+    std::string BattleServerUrl(int64_t pid) override {
+        if (!m_game.m_battleDesk || !m_game.m_battleServerUrl) return {};
+        return &Latest(pid).first == &*m_game.m_battleDesk ? std::string() : m_game.m_battleServerUrl();
+    }
+
+private:
+    /// The main desk when the player is away.
+    std::pair<Desk&, Session*> Latest(int64_t pid) {
+        const auto main = m_game.m_desk.Latest(pid);
+        if (m_game.m_battleDesk) {
+            const auto battle = m_game.m_battleDesk->Latest(pid);
+            if (battle.first && battle.second > main.second) return {*m_game.m_battleDesk, battle.first};
+        }
+        return {m_game.m_desk, main.first};
+    }
+
+    Game& m_game;
+};
+
+Game::Game(GameServer& server, Scenarios& scenarios, const Clock& clock, const std::filesystem::path& dataFolder,
+           uint64_t seed, GameServer* battleServer)
+    : m_realm{m_tables, scenarios, clock, Database(dataFolder.empty() ? dataFolder : dataFolder / "accounts.sqlite"),
+              seed},
+      m_desk(server, m_realm),
+      m_lines(std::make_unique<Lines>(*this)) {
+    for (const char* name : {"battle-server", "broke", "gdpr", "linked-elsewhere", "no-rival", "refuse-cast",
+                             "rival-even", "rival-idle", "rival-strong", "shop", "tackle", "two-fish", "two-taps"})
+        scenarios.Declare(name);
+    // A veteran owns the tackle that the tackle screens show.
+    scenarios.Declare("veteran", {"tackle"});
+    for (const char* name : {"events", "stale-reward", "beginner-masters"}) scenarios.Declare(name);
+    m_realm.battles.lines = m_lines.get();
+    AddRules(m_desk, server, clock);
+    if (battleServer) AddRules(m_battleDesk.emplace(*battleServer, m_realm), *battleServer, clock);
+    server.Updating.Add(&m_desk, [this] {
+        m_realm.calendar.Update();
+        RunBattles(m_realm);
+    });
+}
+
+Game::~Game() = default;
 
 void Game::LoadTables(const std::filesystem::path& archive, const std::string& password) {
     const auto bytes = ReadFile(archive);

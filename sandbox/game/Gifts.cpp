@@ -9,8 +9,14 @@ constexpr int32_t kGiftCards = 3;
 constexpr int32_t kPerchLure = 102;
 constexpr int32_t kAccuracyBooster = 1;
 constexpr int32_t kWillowRod = 1;
-/// The pack that a level-up and a map unlock leave in the scenario.
-constexpr int32_t kGiftPack = 1;
+/// A lure of the sea, which no scenario opens: its gift is refused.
+constexpr int32_t kSeaLure = 302;
+constexpr int32_t kFreePack = 1;
+constexpr int32_t kFirstPack = 1;
+/// The level-up pack that the scenario's level-up gifts carry.
+constexpr int32_t kLevelPack = 7;
+/// The packs of the maps, one for each highest open map.
+constexpr int32_t kMapPacks = 2;
 constexpr double kGiftDays = 3;
 
 }  // namespace
@@ -22,7 +28,8 @@ void Player::LeaveGift(Gift gift) {
 }
 
 // A gift of every type, one of them ending in days and the rest without end; the level-up gifts come out of their
-// level order, so that the popups sort them.
+// level order, so that the popups sort them. Two gifts are packs, one of them the tutorial's, and the sea's lure is
+// refused while the sea is closed.
 void Player::LeaveShopGifts() {
     using enum EPopUpGiftType;
     const int64_t expires = (realm.clock.UtcNow() + TimeSpan::FromDays(kGiftDays)).Ticks();
@@ -31,9 +38,34 @@ void Player::LeaveShopGifts() {
     LeaveGift({.type = QUEST_RANKING_REWARD, .itemType = EItemType::LURE, .itemKey = kPerchLure, .amount = kGiftCards});
     LeaveGift({.type = GM_SERVICE, .itemType = EItemType::BOOSTER, .itemKey = kAccuracyBooster, .amount = 2});
     LeaveGift({.type = GM_SERVICE, .itemType = EItemType::EQUIP, .itemKey = kWillowRod, .amount = 1});
-    LeaveGift({.type = LEVELUP, .itemType = EItemType::PACK, .itemKey = kGiftPack, .amount = 1, .comment = "6"});
-    LeaveGift({.type = LEVELUP, .itemType = EItemType::PACK, .itemKey = kGiftPack, .amount = 1, .comment = "5"});
-    LeaveGift({.type = UNLOCK_REWARD, .itemType = EItemType::PACK, .itemKey = kGiftPack, .amount = 1, .comment = "2"});
+    LeaveGift({.type = LEVELUP, .itemType = EItemType::PACK, .itemKey = kLevelPack, .amount = 1, .comment = "6"});
+    LeaveGift({.type = LEVELUP, .itemType = EItemType::PACK, .itemKey = kLevelPack, .amount = 1, .comment = "5"});
+    LeaveGift({.type = GM_SERVICE, .itemType = EItemType::PACK, .itemKey = kFreePack, .amount = 1});
+    LeaveGift({.type = GM_SERVICE, .itemType = EItemType::TUTORIAL_PACK, .itemKey = kFirstPack, .amount = 1});
+    LeaveGift({.type = QUEST_RANKING_REWARD, .itemType = EItemType::LURE, .itemKey = kSeaLure, .amount = 1});
+    LeaveGift({.type = UNLOCK_REWARD,
+               .itemType = EItemType::PACK_VARIATION,
+               .itemKey = kMapPacks,
+               .amount = 1,
+               .comment = std::to_string(account.licences.empty() ? 1 : account.licences.rbegin()->first)});
+}
+
+void Player::LeaveProgressGifts(int32_t level, const std::map<uint8_t, ELicense>& mapsBefore) {
+    if (const CRefPlayerLevel* row = realm.tables.FindRefPlayerLevel(level); row && row->RewardPackID > 0) {
+        LeaveGift({.type = EPopUpGiftType::LEVELUP,
+                   .itemType = EItemType::PACK,
+                   .itemKey = row->RewardPackID,
+                   .amount = 1,
+                   .comment = std::to_string(level)});
+    }
+    for (const auto& [map, licence] : account.licences) {
+        if (mapsBefore.contains(map)) continue;
+        LeaveGift({.type = EPopUpGiftType::UNLOCK_REWARD,
+                   .itemType = EItemType::PACK_VARIATION,
+                   .itemKey = kMapPacks,
+                   .amount = 1,
+                   .comment = std::to_string(map)});
+    }
 }
 
 }  // namespace sandbox

@@ -79,9 +79,6 @@ template <>
 struct PartNews<&Account::pid> : Untold {};
 template <>
 struct PartNews<&Account::rewardDay> : Untold {};
-/// Until the pack screens come, the client is told of no slot.
-template <>
-struct PartNews<&Account::winningPacks> : Untold {};
 /// The licences tell of their slots; the choices of a draw went with its answer.
 template <>
 struct PartNews<&Account::licenceSlots> : Untold {};
@@ -90,17 +87,7 @@ struct PartNews<&Account::licenceDraw> : Untold {};
 
 template <>
 struct PartNews<&Account::standing> : Told<&Account::standing> {
-    static void Send(const Change& change) {
-        const Standing& standing = change.now.standing;
-        change.session.Send(GS2CProtocol_NotifyPlayerInfo{.PID = change.now.pid,
-                                                          .CountryCode = change.IsUnderConsentLaw() ? "DE" : "US",
-                                                          .Level = standing.level,
-                                                          .Exp = standing.experience,
-                                                          .Coin = standing.coins,
-                                                          .GoldBar = standing.goldBars,
-                                                          .State = EPlayerState::IDLE,
-                                                          .DailyCoinRewrdCnt = standing.coinRewardsToday});
-    }
+    static void Send(const Change& change) { change.session.Send(DescribeStanding(change.player)); }
 };
 
 template <>
@@ -212,6 +199,48 @@ struct PartNews<&Account::records> : Told<&Account::records> {
     }
 };
 
+/// Every slot at login, or when several changed at once, since the client takes such a list for the whole; else the
+/// one slot that changed.
+template <>
+struct PartNews<&Account::winningPacks> : Told<&Account::winningPacks> {
+    static void Send(const Change& change) {
+        const auto& slots = change.now.winningPacks;
+        const auto describe = [&](uint8_t slot) {
+            const auto held = slots.find(slot);
+            const PackSlot pack = held == slots.end() ? PackSlot{} : held->second;
+            return std::make_shared<CPlayerWinningPackInfo>(
+                CPlayerWinningPackInfo{slot, pack.costType, pack.pack, change.player.realm.packs.OpenTime(pack)});
+        };
+        GS2CProtocol_NotifyWinningPackInfo message;
+        const auto changed = ChangedKeys(slots, change.before ? &change.before->winningPacks : nullptr);
+        if (change.before && changed.size() == 1) {
+            message.WinningPackInfos.push_back(describe(*changed.begin()));
+        } else {
+            for (uint8_t slot = 0; slot < kWinningPackSlots; ++slot) message.WinningPackInfos.push_back(describe(slot));
+        }
+        change.session.Send(message);
+    }
+};
+
+template <>
+struct PartNews<&Account::freePacks> : Told<&Account::freePacks> {
+    static void Send(const Change& change) {
+        GS2CProtocol_NotifyFreePackInfo message;
+        for (const auto& [slot, recharged] : change.now.freePacks)
+            message.FreePackInfos.emplace_back(new CPlayerFreePackInfo{slot, DateTime(recharged)});
+        change.session.Send(message);
+    }
+};
+
+template <>
+struct PartNews<&Account::flagPack> : Told<&Account::flagPack> {
+    static void Send(const Change& change) {
+        const FlagGauge& gauge = change.now.flagPack;
+        change.session.Send(GS2CProtocol_NotifyFlagPackInfo{
+            std::make_shared<CPlayerFlagPackInfo>(CPlayerFlagPackInfo{gauge.flags, gauge.opensToday})});
+    }
+};
+
 /// The seasons of the ranked events: all at a login, and a board's again when the player joins its round.
 template <>
 struct PartNews<&Account::events> {
@@ -309,6 +338,21 @@ bool Names(const std::vector<std::string_view>& names, std::string_view name) {
 
 }  // namespace
 
+GS2CProtocol_NotifyPlayerInfo DescribeStanding(const Player& player) {
+    const Standing& standing = player.account.standing;
+    const CRefBattleRank* rank = BattleRankOf(player.realm.tables, standing.trophies);
+    return {.PID = player.account.pid,
+            .CountryCode = player.realm.scenarios.Has("gdpr") ? "DE" : "US",
+            .Level = standing.level,
+            .Exp = standing.experience,
+            .Coin = standing.coins,
+            .GoldBar = standing.goldBars,
+            .Trophy = standing.trophies,
+            .BattleRank = rank ? rank->BattleRank : uint8_t{0},
+            .State = player.realm.battles.StateOf(player.account.pid),
+            .DailyCoinRewrdCnt = standing.coinRewardsToday};
+}
+
 std::shared_ptr<CPlayerLicenseAddOnInfo> DescribeAddOn(uint8_t licence, uint8_t slot, const LicenceAddOn& addOn) {
     auto info = std::make_shared<CPlayerLicenseAddOnInfo>(CPlayerLicenseAddOnInfo{
         .LicenseID = licence, .Slot = slot, .TargetType = addOn.target, .TargetID = addOn.targetID});
@@ -328,14 +372,13 @@ void SendNews(Session& session, const Player& player, const Account* before, Mom
     };
     if (moment == Moment::AfterAnswer) {
         for (const std::string_view name : order.afterAnswer) tell(name);
-        for (const auto& notice : player.lateNotices) notice(session);
+        for (const auto& tell : player.lateTidings) tell(session);
         return;
     }
     for (const std::string_view name : order.first) tell(name);
     boost::mp11::mp_for_each<Parts>([&](auto part) {
         if (!Names(order.first, part.name) && !Names(order.afterAnswer, part.name)) tell(part.name);
     });
-    for (const auto& notice : player.notices) notice(session);
 }
 
 }  // namespace sandbox

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "messages/AccountMessages.h"
 #include "messages/Fwd.h"
 
 namespace sandbox {
@@ -11,6 +12,9 @@ class Session;
 struct Account;
 struct LicenceAddOn;
 struct Player;
+
+/// The player's standing, battle rank and battle state, as the top bar and the lobby read them.
+GS2CProtocol_NotifyPlayerInfo DescribeStanding(const Player& player);
 
 /// The record of an add-on in a licence's slot, or of a draw's choice for one.
 std::shared_ptr<CPlayerLicenseAddOnInfo> DescribeAddOn(uint8_t licence, uint8_t slot, const LicenceAddOn& addOn);

@@ -32,6 +32,8 @@ Player Player::Create(Realm& realm) {
     Require(!player.account.lures.empty(), EErrorCode::FAILED_TO_CREATE_ITEM);
     player.account.lures.begin()->second.inUse = true;
     GrantPurse(player, kBeginnersPurse);
+    // Both free-pack slots hold a pack from the start.
+    player.account.freePacks = {{0, 0}, {1, 0}};
     return player;
 }
 
@@ -68,7 +70,8 @@ void Player::MakeTackleOwner() {
     constexpr uint8_t kLake = 1, kRiver = 2;
     constexpr int32_t kCollecting = 101, kReady = 103, kTopLevel = 104, kRiverLure = 201;
     constexpr int32_t kSpareRods = 3;
-    constexpr int64_t kCoins = 20'000, kGoldBars = 600;
+    // Enough to pay for every tackle screen's main action, kept when a veteran's purse holds more already.
+    constexpr int64_t kCoins = 10'000, kGoldBars = 600;
 
     SetLevel(Found(realm.tables.FindRefMap(kRiver)).ReqLevel);
     account.licences[kRiver] = ELicense::PREMIUM;
@@ -93,9 +96,14 @@ void Player::MakeTackleOwner() {
     GrantLure(Found(realm.tables.FindRefFish(kRiverLure)), 1);
 
     MakeShopper();
-    account.standing.coins = kCoins;
-    account.standing.goldBars = kGoldBars;
+    account.standing.coins = std::max(account.standing.coins, kCoins);
+    account.standing.goldBars = std::max(account.standing.goldBars, kGoldBars);
     Require(account.licences.at(kLake) == ELicense::NORMAL, EErrorCode::INVALID);
+}
+
+void Player::EmptyPurse() {
+    account.standing.coins = 0;
+    account.standing.goldBars = 0;
 }
 
 void Player::Grant(EItemType type, int32_t key, int32_t amount) {
@@ -147,7 +155,9 @@ void Player::AddExperience(int32_t amount) {
     while (const CRefPlayerLevel* next = realm.tables.FindRefPlayerLevel(standing.level + 1)) {
         if (standing.experience < next->RequireExp) break;
         standing.experience -= next->RequireExp;
+        const auto mapsBefore = account.licences;
         SetLevel(next->Level);
+        LeaveProgressGifts(next->Level, mapsBefore);
     }
 }
 

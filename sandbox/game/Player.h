@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -44,14 +45,26 @@ struct Player {
     void MakeVeteran();
     /// Adds tackle in every state that the tackle screens show: see `Player.cpp`.
     void MakeTackleOwner();
+    /// Spends every coin and gold bar, so that whatever costs money is refused.
+    void EmptyPurse();
     /// The shop's day: the curation sells cards of an owned lure for coins and of a new one for gold bars.
     void MakeShopper();
     /// Leaves a gift of each kind that the gift box shows: see `Gifts.cpp`.
     void LeaveShopGifts();
+    /// Leaves the gifts of reaching `level`: its level-up pack, and a pack for each map opened since `mapsBefore`.
+    void LeaveProgressGifts(int32_t level, const std::map<uint8_t, ELicense>& mapsBefore);
     /// Leaves a gift to be claimed, under the next free id.
     void LeaveGift(Gift gift);
 
     void Grant(EItemType type, int32_t key, int32_t amount);
+    /// Draws a pack's contents from the tables and grants them; the client is told of them before the answer.
+    void OpenPack(int32_t packID, bool isTutorial = false);
+    /// The pack of a variation group for the player's highest open map.
+    int32_t PackOfVariation(int32_t group) const;
+    /// Opens a pack, or the pack of a variation group; grants any other item.
+    void GrantOrOpen(EItemType type, int32_t key, int32_t amount);
+    /// Puts the winning packs, the free packs and the flags in every state that the pack slots show.
+    void MakePackOwner();
     void Pay(ECostType currency, int64_t price);
     void AddExperience(int32_t amount);
     /// Also opens the maps of that level.
@@ -71,19 +84,21 @@ struct Player {
     void TellFirst() {
         (newsOrder.first.push_back(PartName<Parts>()), ...);
     }
+    /// Sends a message that is no part of the account, after the account's news and before the answer.
+    template <class Message>
+    void Tell(Message message) {
+        tidings.push_back([message = std::move(message)](auto& session) { session.Send(message); });
+    }
     /// Tells these parts after the answer instead; only a rule of `Desk::Answer` has one to follow.
     template <auto... Parts>
     void TellAfterAnswer() {
         (newsOrder.afterAnswer.push_back(PartName<Parts>()), ...);
     }
 
-    /// Sends a message that is no part of the account with the request's news, after the account's parts, before the
-    /// answer or after it.
+    /// The same after the answer, with the parts that `TellAfterAnswer` names.
     template <class Message>
-    void Notify(Message message, bool afterAnswer = false) {
-        (afterAnswer ? lateNotices : notices).emplace_back([message = std::move(message)](auto& session) {
-            session.Send(message);
-        });
+    void TellLate(Message message) {
+        lateTidings.push_back([message = std::move(message)](auto& session) { session.Send(message); });
     }
 
     Realm& realm;
@@ -91,8 +106,9 @@ struct Player {
     /// Lasts no longer than the session.
     std::optional<Cast> cast;
     NewsOrder newsOrder;
-    std::vector<std::function<void(Session&)>> notices;
-    std::vector<std::function<void(Session&)>> lateNotices;
+    /// What `Tell` and `TellLate` were given, in order.
+    std::vector<std::function<void(Session&)>> tidings;
+    std::vector<std::function<void(Session&)>> lateTidings;
 
 private:
     void OpenMap(uint8_t map);
@@ -111,6 +127,15 @@ const Row* PickByChance(Random& random, const std::vector<const Row*>& rows) {
         if ((roll -= row->Probability) < 0) return row;
     }
     return nullptr;
+}
+
+/// The battle rank of that many trophies: the highest whose trophies they reach; null without ranks.
+inline const CRefBattleRank* BattleRankOf(const CReferenceManager& tables, int32_t trophies) {
+    const CRefBattleRank* rank = nullptr;
+    for (const auto& [id, row] : tables.GetRefBattleRanks()) {
+        if (trophies >= row->RankStartEnd && (!rank || row->BattleRank > rank->BattleRank)) rank = row;
+    }
+    return rank;
 }
 
 /// The lure for any fish of its map, which is no fish itself.

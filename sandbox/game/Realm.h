@@ -6,8 +6,10 @@
 #include "base/time/Clock.h"
 #include "refdata/tables/CReferenceManager.h"
 #include "sandbox/Scenarios.h"
+#include "sandbox/game/realm/Battles.h"
 #include "sandbox/game/realm/Calendar.h"
 #include "sandbox/game/realm/Ledger.h"
+#include "sandbox/game/realm/Packs.h"
 #include "sandbox/game/realm/Rankings.h"
 #include "sandbox/game/realm/Rooms.h"
 #include "sandbox/game/realm/Seasons.h"
@@ -52,9 +54,11 @@ struct Realm {
     Calendar calendar{clock};
     Rankings rankings{database, calendar, clock, seed};
     Ledger ledger{database};
+    PackTimers packs{tables, clock};
     Seasons seasons{tables, calendar};
     /// Last no longer than the sandbox, as the sessions in them do.
     Rooms rooms;
+    Battles battles;
 };
 
 }  // namespace sandbox

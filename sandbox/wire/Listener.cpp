@@ -65,6 +65,7 @@ public:
 
     asio::io_context io;
     asio::signal_set signals{io};
+    std::vector<std::pair<std::string, GameServer*>> otherServers;
 
 private:
     asio::awaitable<void> AcceptAll() {
@@ -79,6 +80,7 @@ private:
     asio::awaitable<void> UpdateForever() {
         for (asio::steady_timer timer(io);;) {
             m_server.Update();
+            for (const auto& [path, server] : otherServers) server->Update();
             timer.expires_after(kUpdateInterval);
             co_await timer.async_wait(use_awaitable);
         }
@@ -99,9 +101,13 @@ private:
     }
 
     asio::awaitable<void> ServeGame(tcp::socket& socket, const Request& upgrade) {
-        SocketConnection connection(m_server, std::move(socket));
+        GameServer* server = &m_server;
+        for (const auto& [path, other] : otherServers) {
+            if (std::string_view(upgrade.target()).starts_with(path)) server = other;
+        }
+        SocketConnection connection(*server, std::move(socket));
         const std::function<void(ByteView)> receive = [&](ByteView frame) {
-            if (!connection.pipe->IsClosing()) m_server.Receive(connection, frame);
+            if (!connection.pipe->IsClosing()) server->Receive(connection, frame);
         };
         co_await connection.pipe->stream.async_accept(upgrade, use_awaitable);
         co_await connection.pipe->ReadAll(receive);
@@ -134,6 +140,10 @@ Listener::Listener(GameServer& server, ResourceServer& resources, uint16_t port)
 }
 
 Listener::~Listener() = default;
+
+void Listener::AddServer(std::string path, GameServer& server) {
+    m_loop->otherServers.emplace_back(std::move(path), &server);
+}
 
 void Listener::Run() { m_loop->io.run(); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "sandbox/wire/GameServer.h"
 #include "sandbox/wire/ResourceServer.h"
@@ -14,6 +15,9 @@ public:
     Listener(GameServer& server, ResourceServer& resources, uint16_t port);
     ~Listener();
 
+    /// WebSocket connections to a path that begins with `path` go to `server` instead. Before `Run`; the server must
+    /// outlive the listener.
+    void AddServer(std::string path, GameServer& server);
     /// Serves on the calling thread until it is stopped.
     void Run();
     /// From any thread.

@@ -60,8 +60,8 @@ private:
 /// process may play several clients, each in a world of its own.
 class Loopback::Link final : public Connection, public std::enable_shared_from_this<Link> {
 public:
-    Link(Loopback& network, WebSocket::Events events)
-        : m_network(network), m_events(std::move(events)), m_world(World::CurrentOrNone()) {}
+    Link(Loopback& network, GameServer& server, WebSocket::Events events)
+        : m_network(network), m_server(server), m_events(std::move(events)), m_world(World::CurrentOrNone()) {}
 
     void Open(bool reachable) {
         Later(m_network.faults.latency, [this, reachable] {
@@ -73,7 +73,7 @@ public:
 
     void SendToServer(Bytes frame) {
         Carry(std::move(frame), [this](ByteView arrived) {
-            if (!m_closing) m_network.m_server.Receive(*this, arrived);
+            if (!m_closing) m_server.Receive(*this, arrived);
         });
     }
     void Send(Bytes frame) override {
@@ -94,7 +94,7 @@ public:
     }
     void Cut() {
         if (std::exchange(m_ended, true)) return;
-        m_network.m_server.Disconnected(*this);
+        m_server.Disconnected(*this);
         const WorldVisit visit(m_world);
         if (m_events.closed) m_events.closed();
     }
@@ -124,6 +124,7 @@ private:
     }
 
     Loopback& m_network;
+    GameServer& m_server;
     WebSocket::Events m_events;
     World* m_world;
     int m_frames = 0;
@@ -135,7 +136,7 @@ private:
 class Loopback::Socket final : public WebSocket {
 public:
     Socket(Loopback& network, const std::string& url, Events events)
-        : m_network(network), m_link(std::make_shared<Link>(network, std::move(events))) {
+        : m_network(network), m_link(std::make_shared<Link>(network, network.ServerOf(url), std::move(events))) {
         const auto uri = Uri::Parse(url);
         m_reachable = uri && (uri->scheme == "ws" || uri->scheme == "wss");
     }
@@ -160,10 +161,23 @@ Loopback::Loopback(GameServer& server, ResourceServer& resources, const Clock& c
 
 Loopback::~Loopback() { Cut(); }
 
+void Loopback::AddServer(std::string path, GameServer& server) {
+    m_otherServers.emplace_back(std::move(path), &server);
+}
+
+GameServer& Loopback::ServerOf(const std::string& url) {
+    const auto uri = Uri::Parse(url);
+    for (const auto& [path, server] : m_otherServers) {
+        if (uri && uri->target.starts_with(path)) return *server;
+    }
+    return m_server;
+}
+
 void Loopback::Pump() {
     if (faults.serverAway) Cut();
     RunDue();
     m_server.Update();
+    for (const auto& [path, server] : m_otherServers) server->Update();
     RunDue();
     std::erase_if(m_links, [](const auto& link) { return link->HasEnded(); });
 }

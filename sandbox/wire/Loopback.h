@@ -39,7 +39,10 @@ public:
     Loopback(GameServer& server, ResourceServer& resources, const Clock& clock, uint64_t seed = 0);
     ~Loopback() override;
 
-    /// Once a frame: runs the timers and deliveries that are due, and updates the game server.
+    /// Connections to addresses whose path begins with `path` go to `server` instead, which `Pump` updates too. The
+    /// server must outlive the loopback.
+    void AddServer(std::string path, GameServer& server);
+    /// Once a frame: runs the timers and deliveries that are due, and updates the game servers.
     void Pump();
     /// Cuts every connection; what is on its way is lost.
     void Cut();
@@ -61,7 +64,11 @@ private:
     void ScheduleTick(TimeSpan delay, TimeSpan period, std::weak_ptr<std::function<void()>> tick);
     void RunDue();
 
+    /// The server that serves an address.
+    GameServer& ServerOf(const std::string& url);
+
     GameServer& m_server;
+    std::vector<std::pair<std::string, GameServer*>> m_otherServers;
     ResourceServer& m_resources;
     const Clock& m_clock;
     Random m_random;

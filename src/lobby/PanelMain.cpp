@@ -28,6 +28,7 @@
 #include "refdata/DataManager.h"
 #include "shop/GiftManager.h"
 #include "shop/ShopManager.h"
+#include "shop/screens/packs/UIFreePackSlot.h"
 #include "views/PlaceTint.h"
 
 namespace {
@@ -46,7 +47,8 @@ void PanelMain::Bind(Binder& bind) {
     UIPopupPanel::Bind(bind);
     bind(FIELD(m_MainPageObj), FIELD(m_MainScroll), FIELD(m_MainGrid), FIELD(m_MainCenterOnChild),
          FIELD(m_MainContents), FIELD(m_RecommandUpdateObjects), FIELD(m_btnRecommandUpdate), FIELD(m_Area),
-         FIELD(m_BannerGroup), FIELD(m_UISingMainBooster), FIELD(m_pUISingleMain), FIELD(m_pUIBattleMain));
+         FIELD(m_BannerGroup), FIELD(m_UISingMainBooster), FIELD(m_pUISingleMain), FIELD(m_pUIBattleMain),
+         FIELD(m_UIFreePackSlot));
     bind(FIELD(goHand1_1), FIELD(goHand1_1_BType), FIELD(goMsgGroup), FIELD(goMsg1_1), FIELD(goMsg1_2),
          FIELD(goMsg1_3a), FIELD(goMsg1_1B), FIELD(goMsg1_2B), FIELD(goMsg1_3aB), FIELD(goSingleArrowGroup),
          FIELD(goSingleTapGroup), FIELD(goLureSelectTapGroup), FIELD(goDragRTotalGroup), FIELD(goDragLTotalGroup),
@@ -93,6 +95,7 @@ void PanelMain::OnWake() {
 
 void PanelMain::OnIn(bool isFirstCall) {
     m_pUIBattleMain->OnIn(isFirstCall);
+    m_UIFreePackSlot->OnIn(isFirstCall);
     ShopManager::Instance().OnShopSync();
     QuestManager& quests = QuestManager::Instance();
     if (PhaseManager::Instance().LastPhase() == CommonDefine::Phase::Battle) quests.OpenQuestPopup(true);
@@ -165,6 +168,7 @@ void PanelMain::SendOncePerLogin() {
 void PanelMain::OnOut() {
     m_UISingMainBooster->OnOut();
     m_pUIBattleMain->OnOut();
+    m_UIFreePackSlot->OnOut();
     FishingNetwork& network = FishingNetwork::Instance();
     network.OnLureNotifyDelegateEvent.Clear();
     network.SingGameStartDelegateEvent.RemoveAll(this);

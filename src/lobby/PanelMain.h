@@ -11,6 +11,7 @@ class Grid;
 class Label;
 class ScrollView;
 class UIBattleMain;
+class UIFreePackSlot;
 class UIMainBooster;
 class Widget;
 struct GS2CProtocol_NotifyResultBattleInfo;
@@ -121,6 +122,7 @@ private:
     Ref<UIMainBooster> m_UISingMainBooster;
     Ref<UISingleMain> m_pUISingleMain;
     Ref<UIBattleMain> m_pUIBattleMain;
+    Ref<UIFreePackSlot> m_UIFreePackSlot;
 
     // The backdrops of the home, fishing and battle pages, tinted for the place.
     Ref<Label> m_PlaceID;

@@ -267,6 +267,8 @@ TEST_F(ShopTest, FreePacksAreReadyInTheOrderTheyRechargeOnTheServerClock) {
         return std::make_shared<CPlayerFreePackInfo>(CPlayerFreePackInfo{number, now.AddSeconds(seconds)});
     };
     PackManager& packs = PackManager::Instance();
+    // The slots that the login told of go, so that the first notice fills the list again.
+    packs.Init();
     Net().NotifyFreePackInfoEvent({{slot(1, 120), slot(2, 60)}});
     Net().NotifyFreePackInfoEvent({{slot(3, 10)}});
     ASSERT_EQ(packs.ListFreePackInfos().size(), 2u);

@@ -1,3 +1,4 @@
+#include <atomic>
 #include <numeric>
 #include <thread>
 
@@ -320,6 +321,8 @@ protected:
         return done();
     }
 
+    /// A second server beside `server`, which the listener may serve too; it outlives the listener's connections.
+    sandbox::GameServer battle{Service<Clock>()};
     sandbox::Listener listener{server, resources, 0};
     std::thread thread;
 };
@@ -345,6 +348,29 @@ TEST_F(RealSockets, CheckDownloadAndSession) {
     StopServing();
     EXPECT_EQ(served, Numbers(kCount));
     EXPECT_EQ(echoed, Numbers(kCount));
+}
+
+TEST_F(RealSockets, ASecondServerAnswersOnItsOwnPath) {
+    world.Emplace<Transport, AsioTransport>();
+    std::atomic<bool> reached = false;
+    battle.On<C2GSProtocol_LoginReq>([&](Session& session, const auto& login) {
+        reached = true;
+        session.Send(GS2CProtocol_LoginAck{.PID = login.PID, .TutorialStep = login.IsChangeServer});
+    });
+    listener.AddServer("/battle", battle);
+    server.On(C2GSProtocol::NotifyReadyOK, [this](Session& session) {
+        session.Send(GS2CProtocol_NotifyResultSearchBattleInfo{.ChangeServerUrl = resources.GameUrl() + "battle"});
+    });
+    Serve();
+    Connect();
+    const bool logged = Await([&] { return log.size() == 2; });
+    if (logged) Net().SendProtocol(C2GSProtocol::NotifyReadyOK);
+    const bool moved = logged && Await([&] { return log.size() == 4; });
+    // The listener serves the second server until it stops.
+    StopServing();
+    EXPECT_TRUE(moved);
+    EXPECT_THAT(log, ElementsAre("join", "login", "join", "moved"));
+    EXPECT_TRUE(reached);
 }
 
 TEST_F(RealSockets, StalledAndFailedOpensEnd) {

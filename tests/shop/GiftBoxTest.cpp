@@ -5,17 +5,53 @@
 #include "engine/ui/containers/ScrollView.h"
 #include "shop/GiftManager.h"
 #include "shop/screens/PanelPopupGift.h"
+#include "shop/screens/PanelPopupPackResult.h"
+#include "shop/screens/gifts/PanelPopupUnlockedResult.h"
+#include "shop/screens/gifts/PanelPopupUserLevelUP.h"
 #include "tests/tackle/ScreenFixture.h"
 
 namespace {
 
-// The scenario's gifts by id: coins, gold bars that end in three days, lure cards, a booster, a rod, two level-ups
-// and a map unlock.
-constexpr int64_t kCoins = 1, kGoldBars = 2, kRod = 5;
+// The scenario's gifts by id: coins, gold bars that end in three days, lure cards, a booster, a rod, two level-ups,
+// a pack, the tutorial's pack, lure cards of the closed sea and a map unlock.
+constexpr int64_t kCoins = 1, kGoldBars = 2, kRod = 5, kSeaLure = 10;
 constexpr int64_t kCoinAmount = 500;
 
-struct GiftBoxTest : ScreenFixture {
-    GiftBoxTest() : ScreenFixture("veteran,shop") {}
+/// The gifts that the lobby presents on its own, claimed: two level-ups and a map unlock with its pack.
+struct GiftPopups : ScreenFixture {
+    GiftPopups() : ScreenFixture("veteran,shop") {}
+
+    template <class Panel>
+    Panel& Shown() {
+        const Ref<Panel> panel = PanelRegistry::Instance().Get<Panel>();
+        EXPECT_TRUE(WaitFor([&] { return panel->ActiveSelf(); }, 5));
+        Wait(1);
+        return *panel;
+    }
+    void Tap(UIPopupPanel& panel, std::string_view part) { TapOn(*panel.Object().Find(part)); }
+    /// Skips to the presentation's result and leaves it page by page.
+    void FinishPresentation() {
+        PanelPopupPackResult& presentation = Shown<PanelPopupPackResult>();
+        Tap(presentation, "BtnSkip");
+        for (int page = 0; page < 4 && presentation.ActiveSelf(); ++page) {
+            Tap(presentation, "BtnNextResult");
+            Wait(1);
+        }
+        EXPECT_FALSE(presentation.ActiveSelf());
+    }
+    void ClaimGiftPopups() {
+        for (int gift = 0; gift < 2; ++gift) {
+            Tap(Shown<PanelPopupUserLevelUP>(), "BtnOK");
+            Wait(1);
+        }
+        Tap(Shown<PanelPopupUnlockedResult>(), "BtnOK");
+        FinishPresentation();
+        ASSERT_TRUE(WaitFor([] { return !PanelRegistry::Instance().Get<PanelPopupUnlockedResult>()->ActiveSelf(); }));
+    }
+};
+
+struct GiftBoxTest : GiftPopups {
+    GiftBoxTest() { ClaimGiftPopups(); }
 
     static std::string Text(SceneObject& object, std::string_view name) {
         const Ref<SceneObject> part = object.Find(name);
@@ -52,15 +88,16 @@ TEST_F(GiftBoxTest, ListsEveryGiftByTypeInTheOrderTheTypesCame) {
     using testing::FieldsAre;
     PanelPopupGift& box = OpenFromTopBar();
     const std::string rod = Localize("Rod_Willow"), booster = Localize("Booster_Accuracy");
-    EXPECT_THAT(Rows(box), ElementsAre(FieldsAre("000000001_Contents", "GM_SERVICE", ""),
-                                       FieldsAre("000000004_Contents", "GM_SERVICE", booster),
-                                       FieldsAre("000000005_Contents", "GM_SERVICE", rod),
-                                       FieldsAre("000000002_Contents", "RESTORE_ITEM", ""),
-                                       FieldsAre("000000003_Contents", "QUEST_RANKING_REWARD", Localize("Fish_Perch")),
-                                       // Coming back from the title sorted the level-ups by their level.
-                                       FieldsAre("000000007_Contents", "LEVELUP", testing::_),
-                                       FieldsAre("000000006_Contents", "LEVELUP", testing::_),
-                                       FieldsAre("000000008_Contents", "UNLOCK_REWARD", testing::_)));
+    // The level-ups and the map unlock were claimed in their own popups.
+    EXPECT_THAT(Rows(box),
+                ElementsAre(FieldsAre("000000001_Contents", "GM_SERVICE", ""),
+                            FieldsAre("000000004_Contents", "GM_SERVICE", booster),
+                            FieldsAre("000000005_Contents", "GM_SERVICE", rod),
+                            FieldsAre("000000008_Contents", "GM_SERVICE", Localize("Pack_Free")),
+                            FieldsAre("000000009_Contents", "GM_SERVICE", ""),
+                            FieldsAre("000000002_Contents", "RESTORE_ITEM", ""),
+                            FieldsAre("000000003_Contents", "QUEST_RANKING_REWARD", Localize("Fish_Perch")),
+                            FieldsAre("000000010_Contents", "QUEST_RANKING_REWARD", Localize("Fish_Clownfish"))));
     EXPECT_EQ(Text(RowOf(box, kCoins), "m_ItemCount"), "x500");
     // Only the gold bars end: in three days, less the moments since the login.
     EXPECT_EQ(Text(RowOf(box, kCoins), "m_ExpireTime"), "");
@@ -76,8 +113,8 @@ TEST_F(GiftBoxTest, ListsEveryGiftByTypeInTheOrderTheTypesCame) {
 // Claiming the first gift moves every row up by one, so each row is filled with another gift's item.
 TEST_F(GiftBoxTest, AClaimGrantsTheGiftAndRefillsTheRowsWithoutStaleNames) {
     PanelPopupGift& box = OpenFromTopBar();
-    SceneObject& third = box.GiftContentsList().At(2)->Object();
-    ASSERT_EQ(Text(third, "m_ItemName"), Localize("Rod_Willow"));
+    SceneObject& fourth = box.GiftContentsList().At(3)->Object();
+    ASSERT_EQ(Text(fourth, "m_ItemName"), Localize("Pack_Free"));
     const int64_t coins = AccountManager::Instance().Coin();
 
     TapOn(*RowOf(box, kCoins).Find("m_ReciveBtn"));
@@ -85,24 +122,28 @@ TEST_F(GiftBoxTest, AClaimGrantsTheGiftAndRefillsTheRowsWithoutStaleNames) {
     Wait(0.5f);
     EXPECT_TRUE(box.ActiveSelf());
     EXPECT_EQ(GiftManager::Instance().AllGifts().size(), 7u);
-    EXPECT_EQ(third.Name(), "000000002_Contents");
-    EXPECT_EQ(Text(third, "m_ItemName"), "");
+    EXPECT_EQ(fourth.Name(), "000000009_Contents");
+    EXPECT_EQ(Text(fourth, "m_ItemName"), "");
     EXPECT_FALSE(box.GiftContentsList().At(7)->ActiveSelf());
     EXPECT_EQ(Text(RowOf(box, kRod), "m_ItemName"), Localize("Rod_Willow"));
 }
 
 TEST_F(GiftBoxTest, ARefusedClaimShowsItsNoticeAndLeavesTheBoxUsable) {
     PanelPopupGift& box = OpenFromTopBar();
-    EErrorCode answered{};
-    constexpr int64_t kUnknownGift = 999;
-    GiftManager::Instance().SendReceivePopUpGiftReq(kUnknownGift, [&](EErrorCode code, int64_t) { answered = code; });
-    ASSERT_TRUE(WaitFor([&] { return answered != EErrorCode::SUCCESS; }));
+    // The sea is closed, so its lure cannot be given. Its row is the last, below the fold.
+    constexpr float kLastRows = 500;
+    box.Object().GetComponentsInChildren<ScrollView>().front()->SetOffset(Vec2(0, kLastRows));
     Wait(0.5f);
-    EXPECT_EQ(answered, EErrorCode::POPUP_GIFT_NOT_FOUND_GIFT);
+    TapOn(*RowOf(box, kSeaLure).Find("m_ReciveBtn"));
+    Wait(0.5f);
     const Ref<NoticePanel> notice = PanelRegistry::Instance().Get<NoticePanel>();
-    EXPECT_TRUE(notice->ActiveSelf());
+    ASSERT_TRUE(notice->ActiveSelf());
+    const auto labels = notice->Object().GetComponentsInChildren<Label>();
+    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
+                            [](const auto& label) { return label->Text() == Localize("Error_17"); }));
     EXPECT_EQ(GiftManager::Instance().AllGifts().size(), 8u);
     notice->OutNow();
+    box.Object().GetComponentsInChildren<ScrollView>().front()->SetOffset(Vec2(0, 0));
     Wait(1);
     TapOn(*RowOf(box, kRod).Find("m_ReciveBtn"));
     EXPECT_TRUE(WaitFor([&] { return GiftManager::Instance().AllGifts().size() == 7u; }));
@@ -121,6 +162,45 @@ TEST_F(GiftBoxTest, TheSettingsOpenTheBoxToo) {
     TapOn(*button);
     Wait(1);
     EXPECT_TRUE(PanelRegistry::Instance().Get<PanelPopupGift>()->ActiveSelf());
+}
+
+// Back from the title the lobby presents the level-ups in level order, each with its rewards, then the map unlock,
+// whose pack is presented before the popup closes.
+TEST_F(GiftPopups, LevelUpsComeInLevelOrderThenTheMapUnlockWithItsPack) {
+    const int64_t coins = AccountManager::Instance().Coin();
+    PanelPopupUserLevelUP& levelUp = Shown<PanelPopupUserLevelUP>();
+    const auto text = [](UIPopupPanel& panel, std::string_view name) {
+        return panel.Object().Find(name)->GetComponent<Label>()->Text();
+    };
+    EXPECT_EQ(levelUp.GiftInfo()->Comment, "5");
+    EXPECT_EQ(text(levelUp, "lbBeforeLevel"), LocalizeFormat("Profile_Level", 4));
+    EXPECT_EQ(text(levelUp, "lbLevelUp"), LocalizeFormat("Profile_Level", 5));
+    // Two boosters, the least coins and the least gold bars: two rows, each shown by now.
+    EXPECT_EQ(levelUp.RewardRows(), 2);
+    for (const auto& row : levelUp.RewardSlots().Cells()) EXPECT_TRUE(row->ActiveSelf());
+    EXPECT_THAT(Faults(levelUp.Object()), testing::IsEmpty());
+    ShootFilled("PanelPopupUserLevelUP", [&] {
+        levelUp.SetInfo(levelUp.GiftInfo());
+        levelUp.StartAniLevelUP(false);
+    });
+
+    Tap(levelUp, "BtnOK");
+    ASSERT_TRUE(WaitFor([&] { return levelUp.GiftInfo() && levelUp.GiftInfo()->Comment == "6"; }, 5));
+    Wait(1.5f);
+    Tap(levelUp, "BtnOK");
+    PanelPopupUnlockedResult& unlocked = Shown<PanelPopupUnlockedResult>();
+    EXPECT_FALSE(levelUp.ActiveSelf());
+    EXPECT_EQ(text(unlocked, "m_StageName"), Localize("Map_River"));
+    EXPECT_THAT(Faults(unlocked.Object()), testing::IsEmpty());
+    ShootFilled("PanelPopupUnlockedResult", [&] { unlocked.SetInfo(unlocked.GiftInfo()); });
+
+    Tap(unlocked, "BtnOK");
+    FinishPresentation();
+    EXPECT_TRUE(WaitFor([&] { return !unlocked.ActiveSelf(); }));
+    GiftManager& gifts = GiftManager::Instance();
+    EXPECT_TRUE(gifts.GetListGiftInfo(EPopUpGiftType::LEVELUP)->empty());
+    EXPECT_TRUE(gifts.GetListGiftInfo(EPopUpGiftType::UNLOCK_REWARD)->empty());
+    EXPECT_GT(AccountManager::Instance().Coin(), coins);
 }
 
 }  // namespace

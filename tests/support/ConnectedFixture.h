@@ -30,6 +30,7 @@ protected:
     };
 
     ConnectedFixture() {
+        wire->AddServer(sandbox::Sandbox::kBattlePath, servers.battleServer);
         world.Provide<Transport>(wire);
         world.Provide<HttpClient>(wire);
     }

@@ -70,6 +70,7 @@ PlayedGame::PlayedGame(const PlayOptions& options, PlayedGame* host)
         m_parts->servers = std::make_unique<sandbox::Sandbox>(sandboxOptions, settings, clock);
         m_parts->wire = std::make_shared<sandbox::Loopback>(m_parts->servers->server, m_parts->servers->resources,
                                                             clock, options.seed);
+        m_parts->wire->AddServer(sandbox::Sandbox::kBattlePath, m_parts->servers->battleServer);
         m_world.Provide<Transport>(m_parts->wire);
         m_world.Provide<HttpClient>(m_parts->wire);
         m_resourceUrl = m_parts->servers->resources.CheckUrl();

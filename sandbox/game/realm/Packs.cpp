@@ -24,8 +24,13 @@ PackTimers::State PackTimers::StateOf(const PackSlot& slot) const {
 int32_t PackTimers::PriceNow(const PackSlot& slot) const {
     const CRefWinningPackCost* cost = CostOf(slot);
     if (!cost || StateOf(slot) == State::Ready) return 0;
-    const double share = Left(slot).TotalSeconds() / Whole(slot).TotalSeconds();
-    return static_cast<int32_t>(std::ceil(cost->TotalOpenCost * share));
+    const auto seconds = static_cast<int32_t>(std::floor(Left(slot).TotalSeconds()));
+    return ImmediateOpenCost(seconds, cost->TotalOpenTime, cost->TotalOpenCost);
+}
+
+std::optional<DateTime> PackTimers::OpenTime(const PackSlot& slot) const {
+    if (slot.unlockStarted == 0) return std::nullopt;
+    return DateTime(slot.unlockStarted) + Whole(slot);
 }
 
 }  // namespace sandbox

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "base/time/Clock.h"
 #include "refdata/tables/CReferenceManager.h"
 #include "sandbox/game/Account.h"
@@ -18,9 +20,15 @@ public:
     State StateOf(const PackSlot& slot) const;
     /// Until it is ready; its whole time while it waits.
     TimeSpan Left(const PackSlot& slot) const;
-    /// The price of opening it now, in the cost row's currency: the whole price for the share of time left, rounded
-    /// up, and nothing once it is ready.
+    /// The price of opening it now, in the cost row's currency, as the client reckons it from the whole seconds
+    /// left; nothing once it is ready.
     int32_t PriceNow(const PackSlot& slot) const;
+    /// When its unlocking ends; none while it waits.
+    std::optional<DateTime> OpenTime(const PackSlot& slot) const;
+    ECostType Currency(const PackSlot& slot) const {
+        const CRefWinningPackCost* cost = CostOf(slot);
+        return cost ? static_cast<ECostType>(cost->OpenCostType) : ECostType::NONE;
+    }
     /// Starts the slot's unlocking now.
     void StartUnlocking(PackSlot& slot) const { slot.unlockStarted = m_clock.UtcNow().Ticks(); }
 

@@ -12,7 +12,6 @@
 namespace sandbox {
 namespace {
 
-constexpr int kBots = 24;
 /// Far above any pid that the accounts will reach.
 constexpr int64_t kFirstBotPid = 1'000'000'000;
 /// What a bot reaches by the end of a round, at most.
@@ -98,6 +97,8 @@ std::optional<Ranked> Rankings::Find(Board board, int32_t round, int64_t pid) co
     }
     return std::nullopt;
 }
+
+int64_t Rankings::BotPid(int bot) { return kFirstBotPid + bot % kBots; }
 
 bool Rankings::IsBot(int64_t pid) { return pid >= kFirstBotPid && pid < kFirstBotPid + kBots; }
 

@@ -46,7 +46,11 @@ public:
     /// Empty when the player has no points in the round.
     std::optional<Ranked> Find(Board board, int32_t round, int64_t pid) const;
 
+    static constexpr int kBots = 24;
+
     static bool IsBot(int64_t pid);
+    /// The pid of the bot with that number, from 0 below `kBots`.
+    static int64_t BotPid(int bot);
     /// Throws for a pid that is not a bot's.
     Bot BotOf(int64_t pid) const;
 

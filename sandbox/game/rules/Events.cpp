@@ -176,13 +176,13 @@ void CheckReward(Player& player, const C2GSProtocol_NotifyEventCheckReward& requ
     BookRankingRewards(player);
     GS2CProtocol_NotifyEventRankingRewardInfo rewards = RankingRewards(player);
     if (request.EventType == NONE && player.realm.scenarios.Has("stale-reward")) PrependStaleReward(player, rewards);
-    if (!rewards.RewardInfos.empty()) player.Notify(std::move(rewards));
+    if (!rewards.RewardInfos.empty()) player.Tell(std::move(rewards));
     if (request.EventType != NONE) return;
     for (const EEventType type : {NORMALQUEST, WEEKLYQUEST}) {
         if (const auto owed = FindUnclaimed(player, MilestoneReason(type))) {
             GS2CProtocol_NotifyEventMilestoneRewardInfo notice{.EventType = type, .SeasonID = 1, .GroupID = 1};
             notice.RewardInfos[kMilestoneGoal] = kMilestoneRewardRow;
-            player.Notify(std::move(notice));
+            player.Tell(std::move(notice));
         }
     }
 }
@@ -193,7 +193,7 @@ void CheckUnlockReward(Player& player) {
         if (std::sscanf(owed.reason.c_str(), "unlock season %d", &map) != 1) continue;
         GS2CProtocol_NotifyUnlockEventMilestoneRewardInfo notice{.MapID = map};
         notice.RewardInfos[kMilestoneGoal] = kUnlockRewardRow;
-        player.Notify(std::move(notice));
+        player.Tell(std::move(notice));
     }
 }
 

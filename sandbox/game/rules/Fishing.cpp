@@ -4,6 +4,7 @@
 #include "messages/FishingMessages.h"
 #include "sandbox/game/Desk.h"
 #include "sandbox/game/EventSeasons.h"
+#include "sandbox/game/rules/Battle.h"
 #include "sandbox/game/rules/Rules.h"
 
 namespace sandbox {
@@ -30,6 +31,11 @@ public:
     bool Has(EBoosterID id) const { return m_rows.contains(id); }
     int Percent(EBoosterID id) const { return Has(id) ? m_rows.at(id)->EffectValue : 0; }
     int SecondPercent(EBoosterID id) const { return Has(id) ? m_rows.at(id)->EffectValue2 : 0; }
+    std::vector<uint8_t> Ids() const {
+        std::vector<uint8_t> ids;
+        for (const auto& [id, row] : m_rows) ids.push_back(static_cast<uint8_t>(id));
+        return ids;
+    }
 
 private:
     std::map<EBoosterID, const CRefBoosterItem*> m_rows;
@@ -100,8 +106,12 @@ void StartGame(Player& player, const C2GSProtocol_StartGameReq& request, GS2CPro
     const Boosters boosters(player, request.UsingBoosterIDs);
     const int rightFishPercent = Found(player.FindLureLevel(lureRow, lure.level)).RightFishPercent +
                                  boosters.Percent(EBoosterID::LURE) + boosters.Percent(EBoosterID::BLESSING);
-    const Catch bite = DrawCatch(player, DrawFish(realm, lureRow, rightFishPercent), request.ResultCasting, boosters);
-    player.cast = Cast{bite, boosters.Has(EBoosterID::HASTE)};
+    Catch bite = DrawCatch(player, DrawFish(realm, lureRow, rightFishPercent), request.ResultCasting, boosters);
+    // A battle pays at its end, not for each fish.
+    const bool inBattle = request.GameMode == EGameMode::BATTLE;
+    if (inBattle) bite.coins = 0;
+    player.cast = Cast{bite, boosters.Has(EBoosterID::HASTE), inBattle, boosters.Ids()};
+    if (inBattle) StartBattleCast(player);
 
     const auto rewardsWithThis = Truncate<uint8_t>(player.account.standing.coinRewardsToday + (bite.coins > 0));
     ack.HookFishInfo.reset(new CHookFishInfo{bite.fish, bite.sizePoint, bite.coins, bite.stars, rewardsWithThis});
@@ -126,7 +136,11 @@ void EndGame(Player& player, const C2GSProtocol_EndGameReq& request, GS2CProtoco
     if (!cast) return;
     int32_t& hasteLeft = player.account.boosters[static_cast<uint8_t>(EBoosterID::HASTE)];
     if (cast->hasted && hasteLeft > 0) --hasteLeft;
-    if (request.IsHook) Land(player, cast->bite);
+    if (cast->inBattle) {
+        EndBattleCast(player, *cast, request.IsHook);
+    } else if (request.IsHook) {
+        Land(player, cast->bite);
+    }
     ack.IsHook = request.IsHook;
 }
 

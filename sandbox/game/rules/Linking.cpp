@@ -41,21 +41,11 @@ void Link(Player& player, const C2GSProtocol_InterlockPlatformReq& request, GS2C
     ack.AccessKey = player.realm.accounts.IssueAccessKey(ack.InterlockedPID);
 }
 
-void ClaimReward(Player& player, const C2GSProtocol_RequestRewardReq& request, GS2CProtocol_RequestRewardAck&) {
-    const CRefReward& row = Found(player.realm.tables.FindRefReward(request.RewardID));
-    if (static_cast<ERewardType>(row.ID) == ERewardType::FACEBOOK_LOGIN_REWARD) {
-        Require(!player.account.links.empty(), EErrorCode::PLATFORM_NOT_EXISTS_INTERLOCKED_PLATFORM);
-    }
-    Require(++player.account.rewards[row.ID] <= row.RewardCount, EErrorCode::REWARD_OVER_REWARD_COUNT);
-    player.Grant(static_cast<EItemType>(row.ItemType), row.ItemKey, row.ItemAmount);
-}
-
 }  // namespace
 
 void AddLinkingRules(Desk& desk) {
     desk.Answer(CheckLink);
     desk.Answer(Link);
-    desk.Answer(ClaimReward);
 }
 
 }  // namespace sandbox

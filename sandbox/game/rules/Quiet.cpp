@@ -46,22 +46,10 @@ void AddQuietAnswers(GameServer& server) {
 
     Reply<C2GSProtocol_ReceiveAllPopUpGiftReq, GS2CProtocol_ReceiveAllPopUpGiftAck>(server);
     Reply<C2GSProtocol_BuyDailyOfferReq, GS2CProtocol_BuyDailyOfferAck>(server, OFFER_NOT_FOUND);
-    Reply<C2GSProtocol_OpenPackReq, GS2CProtocol_OpenPackAck>(server, WINNING_PACK_NOT_FOUND_SLOT);
-    Reply<C2GSProtocol_UnlockWinningPackReq, GS2CProtocol_UnlockWinningPackAck>(server, WINNING_PACK_NOT_FOUND_SLOT);
-    Reply<C2GSProtocol_ImmediateOpenWinningPackReq, GS2CProtocol_ImmediateOpenWinningPackAck>(
-        server, WINNING_PACK_NOT_FOUND_SLOT);
 
     Reply<C2GSProtocol_QuestMilestoneRewardReq, GS2CProtocol_QuestMilestoneRewardAck>(server,
                                                                                       QUEST_NOT_FOUND_QUEST_TYPE);
     Reply<C2GSProtocol_ResetDailyQuestReq, GS2CProtocol_ResetDailyQuestAck>(server, QUEST_NOT_FOUND_QUEST_TYPE);
-
-    Reply<C2GSProtocol_NotifySearchBattle, GS2CProtocol_NotifyResultSearchBattleInfo>(server,
-                                                                                      MATCH_FAILED_SEACHING_BATTLE);
-    Reply<C2GSProtocol_JoinBattleRoomReq, GS2CProtocol_JoinBattleRoomAck>(server, MATCH_NOT_EXISTS_ROOM);
-    // The matching screen waits for the search's end, which a cancel brings with its own code.
-    server.On(C2GSProtocol::NotifyCancelBattle, [](Session& session) {
-        session.Send(GS2CProtocol_NotifyResultSearchBattleInfo{.ErrorCode = MATCH_CANCEL_SEACHING});
-    });
 }
 
 }  // namespace sandbox

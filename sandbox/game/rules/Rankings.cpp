@@ -122,7 +122,7 @@ template <Board board, class Push>
 void TellRanking(Player& player) {
     Push push;
     List<board>(player, push);
-    player.Notify(std::move(push), true);
+    player.TellLate(std::move(push));
 }
 
 }  // namespace

@@ -8,6 +8,8 @@ class Desk;
 class GameServer;
 
 // One for each file of this folder.
+/// Searches, rooms, lure picks, chat and give-ups of battles; `RunBattles` moves them on.
+void AddBattleRules(Desk& desk);
 void AddCommandRules(Desk& desk);
 /// Joining the rush and the masters, their reward checks, and the claims of event rewards.
 void AddEventRules(Desk& desk);
@@ -18,6 +20,8 @@ void AddGiftRules(Desk& desk);
 void AddLicenceRules(Desk& desk);
 void AddLinkingRules(Desk& desk);
 void AddOptionRules(Desk& desk);
+/// Opening free, winning and flag packs, and unlocking winning packs.
+void AddPackRules(Desk& desk);
 /// The rankings of the running rounds, and each player's place in them.
 void AddRankingRules(Desk& desk);
 /// Rod level-ups and add-on redraws.
@@ -27,7 +31,7 @@ void AddShopRules(Desk& desk);
 void AddShopSync(GameServer& server, const Clock& clock);
 /// Lures, and the lure curation of the shop.
 void AddTackleRules(Desk& desk);
-/// Plain, valid answers for the features in which nothing is going on: quests, some rankings, packs, battles.
+/// Plain, valid answers for the features in which nothing is going on: quests, some rankings, packs.
 void AddQuietAnswers(GameServer& server);
 
 }  // namespace sandbox

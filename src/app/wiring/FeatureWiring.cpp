@@ -2,6 +2,7 @@
 
 #include "app/wiring/BattleWiring.h"
 #include "app/wiring/EventWiring.h"
+#include "app/wiring/GiftWiring.h"
 #include "app/wiring/PlatformWiring.h"
 #include "app/wiring/SettingsWiring.h"
 #include "app/wiring/ShopWiring.h"
@@ -14,6 +15,7 @@ void WireFeatures() {
     WireEvents();
     WirePlatform();
     WireShop();
+    WireGiftPopups();
     WireSettings();
     WireStorage();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "refdata/tables/CellText.h"
@@ -111,6 +113,15 @@ struct CRefWinningPackCost {
     uint8_t OpenCostType = 0;
     int32_t TotalOpenCost = 0;
 };
+
+/// The price of opening a winning pack at once with `remainSeconds` of its unlock left. It falls from the whole price
+/// at the start to 1 at the end, in single precision as the player sees it; a row without a time asks the whole price.
+inline int32_t ImmediateOpenCost(int32_t remainSeconds, int32_t totalSeconds, int32_t totalCost) {
+    if (totalSeconds <= 0) return std::max(1, totalCost);
+    const float share = 1.0f - static_cast<float>(remainSeconds) / static_cast<float>(totalSeconds);
+    const auto paid = static_cast<int32_t>(std::nearbyint(static_cast<double>(share * static_cast<float>(totalCost))));
+    return std::max(1, totalCost - paid);
+}
 
 /// A one-time reward.
 struct CRefReward {

@@ -9,6 +9,7 @@
 #include "engine/render/Image.h"
 #include "tools/packer/art/FishArt.h"
 #include "tools/packer/art/GlbWriter.h"
+#include "tools/packer/art/PackArt.h"
 #include "tools/packer/art/Picture.h"
 #include "tools/packer/art/PlaceArt.h"
 #include "tools/packer/art/RodArt.h"
@@ -109,6 +110,8 @@ public:
         }
     }
 
+    void AddPack(const Parameters& pack) const { WritePicture(kCommonIcons, pack.Text("id"), DrawPackIcon(pack)); }
+
 private:
     // A bundled picture is shown at a fixed size and decoded at its own, so it is drawn here once, as the game would
     // draw it, and the game only unpacks the pixels where it would fill a thousand paths while a screen opens.
@@ -147,6 +150,7 @@ void GenerateArt(const Path& source, const Path& output) {
     for (const Parameters& species : Parameters::Read(source / "fish.xml")) writer.AddFish(species);
     for (const Parameters& rod : Parameters::Read(source / "rods.xml")) writer.AddRod(rod);
     for (const Parameters& place : Parameters::Read(source / "places.xml")) writer.AddPlace(place);
+    for (const Parameters& pack : Parameters::Read(source / "packs.xml")) writer.AddPack(pack);
 }
 
 }  // namespace packer

@@ -26,7 +26,7 @@ std::string Range(int64_t low, int64_t high, bool grouped) {
 
 void ShowGrade(Ref<SceneObject> row, Ref<Label> count, int low, int high) {
     row->SetActive(low >= 1);
-    if (low >= 1) count->SetText(Range(low, high, false));
+    if (low >= 1) count->SetText(Range(low, std::max(low, high), false));
 }
 
 }  // namespace
@@ -41,19 +41,52 @@ void UIPackInfo::Bind(Binder& bind) {
          FIELD(m_GoldBarCount));
 }
 
-void UIPackInfo::OnWake() {
+void UIPackInfo::OnWake() { SetTemplates(); }
+
+void UIPackInfo::SetTemplates() {
+    if (m_EquipList.IsReady()) return;
     m_EquipList.SetTemplate(m_EquipContents, m_EquipTable);
     m_BoosterList.SetTemplate(m_BossterContents, m_BossterGrid);
     m_EquipContents->SetActive(false);
     m_BossterContents->SetActive(false);
 }
 
-void UIPackInfo::OnPackInfo(const CRefPack* pCPackInfo, bool bOnReset) {
+void UIPackInfo::OnPackInfo(const CRefPack* pCPackInfo, bool bOnReset, FishLines lines) {
     if (!pCPackInfo) return;
-    SetFish(*pCPackInfo);
-    SetEquip(*pCPackInfo);
-    SetBooster(*pCPackInfo);
-    SetMoney(*pCPackInfo);
+    // A popup may fill the list before it has ever been shown.
+    SetTemplates();
+    const CRefPack& pack = *pCPackInfo;
+    SetFish({pack.FishTotalAmount,
+             {{{pack.MinUncommonAmount, pack.MaxUncommonAmount},
+               {pack.MinRareAmount, pack.MaxRareAmount},
+               {pack.MinEpicAmount, pack.MaxEpicAmount},
+               {pack.MinLegendaryAmount, pack.MaxLegendaryAmount}}}},
+            lines);
+    SetEquip(pack.EquipGroupID);
+    SetBooster(pack.BooserGroupID);
+    SetMoney(pack.CoinGroupID, pack.GoldbarGroupID);
+    if (bOnReset) OnResetSlot();
+}
+
+void UIPackInfo::OnTutorialPackInfo(const CRefTutorialPack* pack, bool bOnReset) {
+    if (!pack) return;
+    SetTemplates();
+    // Each card of the guaranteed group counts for its fish's grade, as the pack gives it.
+    FishGrades fish;
+    if (const auto* rows = CReferenceManager::Instance().FindRefGuaranteedFishGroup(pack->GuaranteedFishGroupID)) {
+        for (const CRefGuaranteedFishGroup* row : *rows) {
+            fish.total += row->Amount;
+            const CRefFish* info = DataManager::Instance().GetFishInfo(row->FishID);
+            const int grade = info ? info->Grade - static_cast<int>(EGrade::UNCOMMON) : -1;
+            if (grade < 0 || grade >= static_cast<int>(fish.grades.size())) continue;
+            fish.grades[grade].first += row->Amount;
+            fish.grades[grade].second += row->Amount;
+        }
+    }
+    SetFish(fish, FishLines::Least);
+    SetEquip(pack->EquipGroupID);
+    SetBooster(pack->BoosterGroupID);
+    SetMoney(pack->CoinGroupID, pack->GoldbarGroupID);
     if (bOnReset) OnResetSlot();
 }
 
@@ -67,22 +100,27 @@ Routine UIPackInfo::ResetScroll() {
     m_ScrollView->ResetPosition();
 }
 
-void UIPackInfo::SetFish(const CRefPack& pack) {
-    m_FishGroup->SetActive(pack.FishTotalAmount >= 1);
-    if (pack.FishTotalAmount < 1) return;
-    m_FishTotalCount->SetText(std::to_string(pack.FishTotalAmount));
-    ShowGrade(m_FishLegenderyContents, m_FishLegenderyCount, pack.MinLegendaryAmount, pack.MaxLegendaryAmount);
-    ShowGrade(m_FishEpicContents, m_FishEpicCount, pack.MinEpicAmount, pack.MaxEpicAmount);
-    ShowGrade(m_FishRareContents, m_FishRereCount, pack.MinRareAmount, pack.MaxRareAmount);
-    ShowGrade(m_FishUncommonContents, m_FishUncommonCount, pack.MinUncommonAmount, pack.MaxUncommonAmount);
-    m_FishGuaranteed->SetActive(
-        std::max({pack.MinLegendaryAmount, pack.MinEpicAmount, pack.MinRareAmount, pack.MinUncommonAmount}) >= 1);
+void UIPackInfo::SetFish(const FishGrades& fish, FishLines lines) {
+    m_FishGroup->SetActive(fish.total >= 1);
+    if (fish.total < 1) return;
+    m_FishTotalCount->SetText(std::to_string(fish.total));
+    const std::pair<Ref<SceneObject>, Ref<Label>> rows[] = {{m_FishUncommonContents, m_FishUncommonCount},
+                                                            {m_FishRareContents, m_FishRereCount},
+                                                            {m_FishEpicContents, m_FishEpicCount},
+                                                            {m_FishLegenderyContents, m_FishLegenderyCount}};
+    bool guaranteed = false;
+    for (size_t grade = 0; grade < fish.grades.size(); ++grade) {
+        const auto [low, high] = fish.grades[grade];
+        ShowGrade(rows[grade].first, rows[grade].second, low, lines == FishLines::Range ? high : low);
+        guaranteed = guaranteed || low >= 1;
+    }
+    m_FishGuaranteed->SetActive(guaranteed);
 }
 
-void UIPackInfo::SetEquip(const CRefPack& pack) {
-    m_EquipGroup->SetActive(pack.EquipGroupID >= 1);
-    if (pack.EquipGroupID < 1) return;
-    const auto* rows = CReferenceManager::Instance().FindRefPackEquipGroup(pack.EquipGroupID);
+void UIPackInfo::SetEquip(int groupID) {
+    m_EquipGroup->SetActive(groupID >= 1);
+    if (groupID < 1) return;
+    const auto* rows = CReferenceManager::Instance().FindRefPackEquipGroup(groupID);
     if (!rows || rows->empty()) return;
     // The total and each level count the rods, as the pack's other views do: the sum of the rows' amounts.
     int total = 0;
@@ -101,31 +139,29 @@ void UIPackInfo::SetEquip(const CRefPack& pack) {
     m_EquipTotalCount->SetText(std::to_string(total));
 }
 
-void UIPackInfo::SetBooster(const CRefPack& pack) {
-    m_BoosterGroup->SetActive(pack.BooserGroupID >= 1);
-    if (pack.BooserGroupID < 1) return;
-    const auto* rows = CReferenceManager::Instance().FindRefPackBoosterGroup(pack.BooserGroupID);
+void UIPackInfo::SetBooster(int groupID) {
+    m_BoosterGroup->SetActive(groupID >= 1);
+    if (groupID < 1) return;
+    const auto* rows = CReferenceManager::Instance().FindRefPackBoosterGroup(groupID);
     const size_t count = rows ? rows->size() : 0;
     m_BoosterList.Fill(count, kRowName, 0, [&](UIPackInfoProperty& row, size_t i) {
         row.OnInitBoosterItem((*rows)[i]->BoosterID, (*rows)[i]->Amount, i + 1 == count);
     });
 }
 
-void UIPackInfo::SetMoney(const CRefPack& pack) {
-    const bool hasCoins = pack.CoinGroupID >= 1;
-    const bool hasGold = pack.GoldbarGroupID >= 1;
+void UIPackInfo::SetMoney(int coinGroupID, int goldGroupID) {
+    const bool hasCoins = coinGroupID >= 1;
+    const bool hasGold = goldGroupID >= 1;
     m_MoneyGroup->SetActive(hasCoins || hasGold);
     m_CoinContents->SetActive(hasCoins);
     m_GoldBarContents->SetActive(hasGold);
     const CReferenceManager& tables = CReferenceManager::Instance();
-    if (const auto* coins = hasCoins ? tables.FindRefPackCoinGroup(pack.CoinGroupID) : nullptr;
-        coins && !coins->empty()) {
+    if (const auto* coins = hasCoins ? tables.FindRefPackCoinGroup(coinGroupID) : nullptr; coins && !coins->empty()) {
         const auto [low, high] = std::minmax_element(coins->begin(), coins->end(),
                                                      [](auto* a, auto* b) { return a->CoinAmount < b->CoinAmount; });
         m_CoinCount->SetText(Range((*low)->CoinAmount, (*high)->CoinAmount, true));
     }
-    if (const auto* gold = hasGold ? tables.FindRefPackGoldbarGroup(pack.GoldbarGroupID) : nullptr;
-        gold && !gold->empty()) {
+    if (const auto* gold = hasGold ? tables.FindRefPackGoldbarGroup(goldGroupID) : nullptr; gold && !gold->empty()) {
         const auto [low, high] = std::minmax_element(
             gold->begin(), gold->end(), [](auto* a, auto* b) { return a->GoldbarAmount < b->GoldbarAmount; });
         m_GoldBarCount->SetText(Range((*low)->GoldbarAmount, (*high)->GoldbarAmount, true));

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <utility>
+
 #include "core/SceneComponent.h"
 #include "views/PooledList.h"
 
@@ -7,15 +10,22 @@ class Label;
 class ScrollView;
 class UIPackInfoProperty;
 struct CRefPack;
+struct CRefTutorialPack;
 
 /// What a pack holds as the design tables describe it: fish cards by grade, rods by level, boosters, coins and gold
-/// bars. Its rows are made once and reused.
+/// bars. Its rows are made once and reused. Every view of a pack's contents is one of these, so that one pack reads
+/// the same wherever it is shown.
 class UIPackInfo final : public SceneComponent {
 public:
+    /// How a grade's line reads: the least the pack gives, or the range from the least to the most.
+    enum class FishLines { Least, Range };
+
     void Bind(Binder& bind) override;
 
     /// Fills the list; with `bOnReset` and the list on screen, scrolls back to its top. A null pack changes nothing.
-    void OnPackInfo(const CRefPack* pCPackInfo, bool bOnReset);
+    void OnPackInfo(const CRefPack* pCPackInfo, bool bOnReset, FishLines lines = FishLines::Range);
+    /// The same for a tutorial pack, whose fish are the cards of its guaranteed group.
+    void OnTutorialPackInfo(const CRefTutorialPack* pack, bool bOnReset);
     /// Scrolls back to the top, when on screen.
     void OnResetSlot();
 
@@ -24,10 +34,16 @@ public:
 
 private:
     void OnWake() override;
-    void SetFish(const CRefPack& pack);
-    void SetEquip(const CRefPack& pack);
-    void SetBooster(const CRefPack& pack);
-    void SetMoney(const CRefPack& pack);
+    void SetTemplates();
+    /// The least and the most cards of each grade, from uncommon to legendary.
+    struct FishGrades {
+        int total = 0;
+        std::array<std::pair<int, int>, 4> grades{};
+    };
+    void SetFish(const FishGrades& fish, FishLines lines);
+    void SetEquip(int groupID);
+    void SetBooster(int groupID);
+    void SetMoney(int coinGroupID, int goldGroupID);
     Routine ResetScroll();
 
     Ref<ScrollView> m_ScrollView;

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Shows the level-up and map-unlock gifts in their popups when the gift manager asks for them.
+void WireGiftPopups();
