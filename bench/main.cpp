@@ -5,12 +5,12 @@
 
 #include "bench/References.h"
 #include "bench/rows/CodecBench.h"
+#include "bench/rows/EventsBench.h"
 #include "bench/rows/GameBench.h"
 #include "bench/rows/IdleBench.h"
 #include "bench/rows/MemoryBench.h"
 #include "bench/rows/StartBench.h"
 #include "bench/rows/TableBench.h"
-#include "bench/rows/EventsBench.h"
 #include "bench/rows/TackleBench.h"
 
 namespace {
@@ -33,11 +33,13 @@ bool Print(const std::vector<BenchRow>& rows) {
 int main(int argc, char** argv) {
     bool eachMap = false;
     bool manyCatches = false;
+    bool events = false;
     CLI::App app(
         "Prints the benchmark table: what, ours, the reference measured in the same run, their ratio and the\n"
         "target for it. Exits with 1 when a target is missed.");
     app.add_flag("--each-map", eachMap, "Only catch a fish on each map, and tell the peak memory after each");
     app.add_flag("--many-catches", manyCatches, "Only catch many fish, and tell the memory after a few and after all");
+    app.add_flag("--events", events, "Only open the event screens, and tell the worst frame of each first opening");
     CLI11_PARSE(app, argc, argv);
     // The yardsticks are those of the software renderer with no display.
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -48,6 +50,7 @@ int main(int argc, char** argv) {
 
         // First, while the bench itself is still small.
         const References references = References::Measure();
+        if (events) return Print(MeasureEventOpenings(references)) ? EXIT_SUCCESS : EXIT_FAILURE;
         fmt::print("{:<56}{:>12}{:>11}{:>8}{:>8}\n", "what", "ours", "reference", "ratio", "target");
         bool met = Print(MeasureCodec()) & Print(MeasureTables());
         met &= Print(MeasureStart(references));

@@ -19,6 +19,8 @@
 namespace {
 
 constexpr int kSecondsPerMinute = 60;
+/// About what the list shows at once.
+constexpr size_t kRowsPerFrame = 6;
 
 }  // namespace
 
@@ -73,15 +75,34 @@ void PanelPopupMastersRanking::OnIn(bool isFirstCall) {
 }
 
 void PanelPopupMastersRanking::RefreshRanking() {
+    m_fill.Stop();
+    const size_t total = MastersManager::Instance().RecordInfos().size();
+    if (!ActiveInHierarchy() || total <= m_rankingSlotList.Cells().size()) return FillRows(total);
+    m_fill = StartRoutine(FillInTurns());
+}
+
+Routine PanelPopupMastersRanking::FillInTurns() {
+    // Rows are made a few at a time, so that a long ranking does not hold one frame up; those made stay.
+    for (;;) {
+        const size_t total = MastersManager::Instance().RecordInfos().size();
+        const size_t count = std::min(total, m_rankingSlotList.Cells().size() + kRowsPerFrame);
+        FillRows(count);
+        if (count >= total) break;
+        co_await NextFrame{};
+    }
+}
+
+void PanelPopupMastersRanking::FillRows(size_t count) {
     const MastersManager& masters = MastersManager::Instance();
     const auto& records = masters.RecordInfos();
+    count = std::min(count, records.size());
     const int64_t me = AccountManager::Instance().PID();
     m_mySlot = nullptr;
     // Rows beyond the new list forget the fish of the old one.
-    for (size_t i = records.size(); i < m_rankingSlotList.Cells().size(); ++i) m_rankingSlotList.Cells()[i]->Clear();
+    for (size_t i = count; i < m_rankingSlotList.Cells().size(); ++i) m_rankingSlotList.Cells()[i]->Clear();
     const auto open = [this](UIMastersRankingSlot& row, SceneObject& parent, int rank,
                              const UIMastersRankingSlot::FishList& fish) { OnOpenFishList(row, parent, rank, fish); };
-    m_rankingSlotList.Fill(records.size(), "{0:02}_Rank", 0, [&](UIMastersRankingSlot& row, size_t i) {
+    m_rankingSlotList.Fill(count, "{0:02}_Rank", 0, [&](UIMastersRankingSlot& row, size_t i) {
         const CMastersRankingRecordInfo* record = records[i].get();
         if (!record) {
             row.Clear();

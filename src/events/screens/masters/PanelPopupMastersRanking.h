@@ -35,6 +35,8 @@ private:
     void OnOpenFishList(UIMastersRankingSlot& row, SceneObject& fishParent, int rank,
                         const UIMastersRankingSlot::FishList& fishList);
     void Reposition();
+    Routine FillInTurns();
+    void FillRows(size_t count);
 
     Ref<SceneObject> BtnClose;
     Ref<SceneObject> BtnReward;
@@ -52,4 +54,5 @@ private:
     int m_lastRank = -1;
     PooledList<UIMastersRankingSlot> m_rankingSlotList;
     RoutineHandle m_rewind;
+    RoutineHandle m_fill;
 };

@@ -22,6 +22,10 @@ protected:
     void OnBackButton() override { OutNow(); }
 
 private:
+    Routine FillInTurns();
+    /// Shows the first `count` bands of the season's table; gives how many it has.
+    size_t FillRows(size_t count);
+
     Ref<SceneObject> BtnClose;
     Ref<SceneObject> BtnRanking;
     Ref<Label> LabelMyRank;
@@ -31,4 +35,5 @@ private:
 
     PooledList<UIEventRankRewardRow> m_rewardSlotList;
     RoutineHandle m_rewind;
+    RoutineHandle m_fill;
 };
