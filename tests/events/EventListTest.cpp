@@ -60,7 +60,9 @@ TEST_F(EventListTest, TheCardsOfTheEventsShowInTheirOrderAndAWaitingRewardComesF
     EXPECT_TRUE(list->IsFold());
     EXPECT_FALSE(slots[0]->Object().Find("m_UIEventSubSlot")->ActiveSelf());
 
-    // Both rewards claimed, the rush's card shows the round with the player's rank and the reward of that rank.
+    // Offered again and claimed, the rewards leave the rush's card to show the round.
+    MastersManager::Instance().SendReceiveEventRewardReq();
+    FishRushManager::Instance().SendReceiveEventRewardReq();
     for (const char* claim : {"PanelMastersPopUpReward", "PanelRushPopUpReward"}) {
         const Ref<UIPopupPanel> popup = PanelRegistry::Instance().Get<UIPopupPanel>(claim);
         ASSERT_TRUE(WaitFor([&] { return popup->IsStopAnimation(); }, 10)) << claim;
