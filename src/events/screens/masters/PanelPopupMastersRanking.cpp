@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kSecondsPerMinute = 60;
 /// About what the list shows at once.
-constexpr size_t kRowsPerFrame = 6;
+constexpr size_t kRowsPerFrame = 3;
 
 }  // namespace
 
