@@ -1,15 +1,15 @@
-#include "lobby/UIMainBooster.h"
+#include "views/boosters/UIMainBooster.h"
 
 #include <boost/describe/enum_to_string.hpp>
 
 #include "engine/device/Preferences.h"
 #include "engine/scene/Binder.h"
-#include "lobby/UIBoosterSlot.h"
 #include "messages/Enums.h"
 #include "protocol/news/TackleNews.h"
 #include "quests/TutorialManager.h"
 #include "refdata/DataManager.h"
 #include "tackle/EquipManager.h"
+#include "views/boosters/UIBoosterSlot.h"
 
 namespace {
 
