@@ -11,6 +11,7 @@
 #include "bench/rows/MemoryBench.h"
 #include "bench/rows/StartBench.h"
 #include "bench/rows/TableBench.h"
+#include "bench/rows/ShopBench.h"
 #include "bench/rows/TackleBench.h"
 
 namespace {
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
         met &= Print(MeasureFrames(references));
         met &= Print(MeasureTackleOpenings(references));
         met &= Print(MeasureEventOpenings(references));
+        met &= Print(MeasureShop(references));
         met &= Print(MeasureMemory(references));
         return met ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {

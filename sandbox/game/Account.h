@@ -75,6 +75,25 @@ struct CurationSlot {
 };
 BOOST_DESCRIBE_STRUCT(CurationSlot, (), (lure, costType, cards, purchased))
 
+/// One slot of the shop's daily offer: the product it sells today and how often it was bought since the reset.
+struct DailyOfferSlot {
+    int32_t product = 0;
+    int32_t bought = 0;
+
+    bool operator==(const DailyOfferSlot&) const = default;
+};
+BOOST_DESCRIBE_STRUCT(DailyOfferSlot, (), (product, bought))
+
+/// The offer that a new player may take until it ends; no product for none.
+struct StarterOffer {
+    int32_t product = 0;
+    /// Server time in ticks.
+    int64_t ends = 0;
+
+    bool operator==(const StarterOffer&) const = default;
+};
+BOOST_DESCRIBE_STRUCT(StarterOffer, (), (product, ends))
+
 struct Catch {
     int32_t fish = 0;
     int32_t sizePoint = 0;
@@ -193,6 +212,9 @@ struct Account {
     LicenceDraw licenceDraw;
     /// By slot.
     std::map<uint8_t, CurationSlot> curation;
+    /// By `EDailyOfferSlot`.
+    std::map<uint8_t, DailyOfferSlot> dailyOffer;
+    StarterOffer starterOffer;
     /// Counts by booster, reward and product id.
     std::map<uint8_t, int32_t> boosters;
     std::map<int32_t, int32_t> rewards;
@@ -215,6 +237,6 @@ struct Account {
 BOOST_DESCRIBE_STRUCT(Account, (),
                       (pid, standing, consent, pushLevel, links, abGroups, licences, licenceSlots, licenceDraw,
                        boosters, records, winningPacks, freePacks, flagPack, gifts, rewards, purchases, rods, events,
-                       lures, curation, rewardDay))
+                       lures, curation, dailyOffer, starterOffer, rewardDay))
 
 }  // namespace sandbox

@@ -96,7 +96,7 @@ void Desk::Serve(Session& session, const std::function<void(Player&)>& rule,
     }
     visit->cast = served->cast;
     SendNews(session, *served, &before);
-    for (const auto& tell : served->tidings) tell(session);
+    for (EncodedRecord& record : served->told) session.Send(std::move(record));
     answer(EErrorCode::SUCCESS);
     SendNews(session, *served, &before, Moment::AfterAnswer);
 }
@@ -185,7 +185,10 @@ std::pair<Desk::Visit*, Session*> Desk::FindVisit(int64_t pid) {
 
 void Desk::StartDay(Account& account) const {
     const int today = Today();
-    if (std::exchange(account.rewardDay, today) != today) account.standing.coinRewardsToday = 0;
+    if (std::exchange(account.rewardDay, today) != today) {
+        account.standing.coinRewardsToday = 0;
+        for (auto& [slot, offer] : account.dailyOffer) offer.bought = 0;
+    }
     if (std::exchange(account.flagPack.day, today) != today) account.flagPack.opensToday = 0;
 }
 

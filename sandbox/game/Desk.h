@@ -49,6 +49,13 @@ public:
                 session, [&](Player& player) { rule(player, ack); }, answer);
         });
     }
+    /// The same for a notice that the client expects no answer to: the rule's news is all it hears.
+    void Notice(EProtocolID id, void (*rule)(Player&)) {
+        m_server.On(id, [this, rule](Session& session) {
+            Serve(
+                session, [&](Player& player) { rule(player); }, [](EErrorCode) {});
+        });
+    }
     /// The same for a player who sits in a room, which is refused elsewhere. The rule may change the accounts of both
     /// players, which are kept or undone as one, and each player hears of what changed in theirs. Across from a
     /// scripted opponent, which has no account, `rival` is null.

@@ -7,7 +7,7 @@
 namespace sandbox {
 namespace {
 
-void AddRules(Desk& desk, GameServer& server, const Clock& clock) {
+void AddRules(Desk& desk, GameServer& server) {
     AddBattleRules(desk);
     AddCommandRules(desk);
     AddEventRules(desk);
@@ -21,7 +21,6 @@ void AddRules(Desk& desk, GameServer& server, const Clock& clock) {
     AddRodRules(desk);
     AddShopRules(desk);
     AddTackleRules(desk);
-    AddShopSync(server, clock);
     AddQuietAnswers(server);
     server.Updating.Add(&desk, [&desk] { desk.TurnDay(); });
 }
@@ -71,8 +70,8 @@ Game::Game(GameServer& server, Scenarios& scenarios, const Clock& clock, const s
     scenarios.Declare("veteran", {"tackle"});
     for (const char* name : {"events", "stale-reward", "beginner-masters"}) scenarios.Declare(name);
     m_realm.battles.lines = m_lines.get();
-    AddRules(m_desk, server, clock);
-    if (battleServer) AddRules(m_battleDesk.emplace(*battleServer, m_realm), *battleServer, clock);
+    AddRules(m_desk, server);
+    if (battleServer) AddRules(m_battleDesk.emplace(*battleServer, m_realm), *battleServer);
     server.Updating.Add(&m_desk, [this] {
         m_realm.calendar.Update();
         RunBattles(m_realm);

@@ -131,7 +131,7 @@ struct PartNews<&Account::abGroups> {
         }
         change.session.Send(tests);
         change.session.Send(GS2CProtocol_NotifyBeginnerQuestEventInfo{ETutorialEventState::COMPLETE});
-        SendShopOffers(change.session, change.player.realm.clock.UtcNow(), &change.now);
+        SendShopLogin(change.session, change.now, change.player.realm.clock.UtcNow());
     }
 };
 
@@ -271,12 +271,35 @@ struct PartNews<&Account::rewards> : Told<&Account::rewards> {
     }
 };
 
+/// A login tells the history with the shop's offers; later it is news when it changed.
+template <auto Part>
+struct ToldAfterLogin {
+    static bool Due(const Change& change) { return change.before && change.Changed<Part>(); }
+};
+
 template <>
-struct PartNews<&Account::purchases> : Told<&Account::purchases> {
+struct PartNews<&Account::purchases> : ToldAfterLogin<&Account::purchases> {
     static void Send(const Change& change) {
         GS2CProtocol_NotifyPlayerPurchaseHistory history;
         for (const auto& [product, count] : change.now.purchases) history.PurchaseHistories[product] = count;
         change.session.Send(history);
+    }
+};
+
+template <>
+struct PartNews<&Account::dailyOffer> : ToldAfterLogin<&Account::dailyOffer> {
+    static void Send(const Change& change) {
+        change.session.Send(
+            GS2CProtocol_NotifyDailyOfferInfo{DescribeDailyOffer(change.now, change.player.realm.clock.UtcNow())});
+    }
+};
+
+template <>
+struct PartNews<&Account::starterOffer> : ToldAfterLogin<&Account::starterOffer> {
+    static void Send(const Change& change) {
+        const StarterOffer& offer = change.now.starterOffer;
+        change.session.Send(GS2CProtocol_NotifyStarterOfferInfo{
+            std::make_shared<CStarterOfferInfo>(CStarterOfferInfo{offer.product, DateTime(offer.ends)})});
     }
 };
 
@@ -315,20 +338,11 @@ struct PartNews<&Account::lures> : Told<&Account::lures> {
     }
 };
 
-/// Told only when it has slots, since a login's shop offers already name an empty one.
 template <>
-struct PartNews<&Account::curation> {
-    static bool Due(const Change& change) {
-        return change.before ? change.Changed<&Account::curation>() : !change.now.curation.empty();
-    }
+struct PartNews<&Account::curation> : ToldAfterLogin<&Account::curation> {
     static void Send(const Change& change) {
-        auto info = std::make_shared<CPlayerCurationInfo>();
-        info->NextResetTime = change.player.realm.clock.UtcNow().Date().AddDays(1);
-        for (const auto& [slot, offer] : change.now.curation) {
-            info->SlotInfos.emplace_back(
-                new CCurationSlotInfo{slot, offer.costType, offer.lure, offer.cards, offer.purchased});
-        }
-        change.session.Send(GS2CProtocol_NotifyCurationInfo{info});
+        change.session.Send(
+            GS2CProtocol_NotifyCurationInfo{DescribeCuration(change.now, change.player.realm.clock.UtcNow())});
     }
 };
 
@@ -372,7 +386,7 @@ void SendNews(Session& session, const Player& player, const Account* before, Mom
     };
     if (moment == Moment::AfterAnswer) {
         for (const std::string_view name : order.afterAnswer) tell(name);
-        for (const auto& tell : player.lateTidings) tell(session);
+        for (const EncodedRecord& record : player.toldLate) session.Send(record);
         return;
     }
     for (const std::string_view name : order.first) tell(name);

@@ -1,18 +1,15 @@
 #pragma once
 
-#include <functional>
-#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include <boost/mp11/algorithm.hpp>
 
+#include "net/wire/CMessage.h"
 #include "sandbox/game/Realm.h"
 
 namespace sandbox {
-
-class Session;
 
 /// Licences do not gain levels here.
 constexpr uint8_t kLicenceLevel = 1;
@@ -86,8 +83,8 @@ struct Player {
     }
     /// Sends a message that is no part of the account, after the account's news and before the answer.
     template <class Message>
-    void Tell(Message message) {
-        tidings.push_back([message = std::move(message)](auto& session) { session.Send(message); });
+    void Tell(const Message& message) {
+        told.emplace_back(message);
     }
     /// Tells these parts after the answer instead; only a rule of `Desk::Answer` has one to follow.
     template <auto... Parts>
@@ -97,8 +94,8 @@ struct Player {
 
     /// The same after the answer, with the parts that `TellAfterAnswer` names.
     template <class Message>
-    void TellLate(Message message) {
-        lateTidings.push_back([message = std::move(message)](auto& session) { session.Send(message); });
+    void TellLate(const Message& message) {
+        toldLate.emplace_back(message);
     }
 
     Realm& realm;
@@ -106,9 +103,10 @@ struct Player {
     /// Lasts no longer than the session.
     std::optional<Cast> cast;
     NewsOrder newsOrder;
-    /// What `Tell` and `TellLate` were given, in order.
-    std::vector<std::function<void(Session&)>> tidings;
-    std::vector<std::function<void(Session&)>> lateTidings;
+    /// What `Tell` was given, in order.
+    std::vector<EncodedRecord> told;
+    /// What `TellLate` was given, in order.
+    std::vector<EncodedRecord> toldLate;
 
 private:
     void OpenMap(uint8_t map);

@@ -7,6 +7,7 @@
 #include "core/util/Utility.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Prefab.h"
 #include "fishing/controls/InputManager.h"
 #include "fishing/scene/CameraView.h"
@@ -332,6 +333,10 @@ Routine GameController::CameraTurn(float rotateY) {
 }
 
 void GameController::OnCameraReset() { m_MainCamera->OnInitCameraAni(); }
+
+void GameController::ShowScene(bool isShown) {
+    if (m_MainCamera && m_MainCamera->m_MainCamera) m_MainCamera->m_MainCamera->SetEnabled(isShown);
+}
 
 void GameController::OnShakeAni() { m_MainCamera->OnShakeAni(); }
 

@@ -60,6 +60,8 @@ public:
     void DestroyFish();
     void OnMainCameraRotate(float rotateY);
     void OnCameraReset();
+    /// Stops drawing the place while a screen covers it whole, which spares the frame the place's cost.
+    void ShowScene(bool isShown);
     void OnShakeAni();
     void OnMainCameraResultEffect(const CRefFish* refFish);
     void OnMainCameraResultSound(const CRefFish* refFish);

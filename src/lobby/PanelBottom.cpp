@@ -7,6 +7,7 @@
 #include "engine/ui/widgets/Toggle.h"
 #include "events/FishRushManager.h"
 #include "events/MastersManager.h"
+#include "fishing/GameController.h"
 #include "lobby/LobbyArt.h"
 #include "lobby/PanelMain.h"
 #include "lobby/UIMainBooster.h"
@@ -85,7 +86,11 @@ void PanelBottom::OnBackButton() {
     UIPopupPanel::OnBackButton();
 }
 
-void PanelBottom::OnShopActive(bool isActive) { ShopManager::Instance().ShopScreenWanted(isActive); }
+void PanelBottom::OnShopActive(bool isActive) {
+    // The shop covers the place between the bars, which need not be drawn behind it.
+    GameController::Instance().ShowScene(!isActive);
+    ShopManager::Instance().ShopScreenWanted(isActive);
+}
 
 void PanelBottom::Reposition() { m_TabTable->LayOutNow(); }
 

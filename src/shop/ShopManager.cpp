@@ -197,6 +197,7 @@ void ShopManager::ClearShopInfo() {
     m_CurationInfo = nullptr;
     m_BuyIteminfo = nullptr;
     m_SuccessAction = nullptr;
+    m_SuccessProduct = nullptr;
     m_actionProcessEnd = nullptr;
     m_PurchaseHistories.clear();
     if (m_isRestoring) InAppManager::Instance().GetPurchasedList().clear();
@@ -256,6 +257,7 @@ bool ShopManager::BuyProductCheck(const CRefShopProduct* product, Callback<> onS
     if (!product) return false;
     m_BuyIteminfo = product;
     m_SuccessAction = std::move(onSuccess);
+    m_SuccessProduct = product;
     if (!IsStorePriced(product)) return false;
     FishingNetwork::Instance().SendCheckIAPReq(product->ID);
     return true;
@@ -290,8 +292,13 @@ void ShopManager::OnBuyProduct(EErrorCode code) {
         AdJustManager::Instance().AJRevenue(static_cast<float>(product->CostAmount * kDollarsPerCent),
                                             product->ProductID);
     if (!delivered) Service<PlayerPrompts>().ShowError(code, nullptr);
+    // The answer moves a restore on whatever it says; a refused entry stays unconsumed for the next start.
     if (sent.isRestore) SetNextInappProduct();
-    if (code == EErrorCode::SUCCESS) std::exchange(m_SuccessAction, nullptr)();
+    // Only the store purchase that `BuyProductCheck` started has a callback to call.
+    if (code == EErrorCode::SUCCESS && sent.product == m_SuccessProduct) {
+        m_SuccessProduct = nullptr;
+        std::exchange(m_SuccessAction, nullptr)();
+    }
 }
 
 void ShopManager::OnInvenCheckComplete(bool result) {

@@ -132,5 +132,7 @@ private:
     std::deque<SentPurchase> m_sentPurchases;
     const CRefShopProduct* m_BuyIteminfo = nullptr;
     Callback<> m_SuccessAction;
+    /// The product whose delivery calls `m_SuccessAction`.
+    const CRefShopProduct* m_SuccessProduct = nullptr;
     OrderedMap<int, int> m_PurchaseHistories;
 };

@@ -11,10 +11,13 @@
 #include "views/lures/UILureInfoSlot.h"
 #include "views/profile/UIProfileSlot.h"
 #include "views/rods/UIPopupSelectEquipInfo.h"
+#include "views/shop/UIShopProductSlot.h"
+#include "views/shop/UISpecialOfferProperty.h"
 
 void RegisterViews() {
     ComponentRegistry::Instance()
-        .Add<UIRewardItem, UILureInfoSlot, UIProfileSlot, UIPopupSelectEquipInfo, UISelectEquipAddOnSlot>();
+        .Add<UIRewardItem, UILureInfoSlot, UIProfileSlot, UIPopupSelectEquipInfo, UISelectEquipAddOnSlot,
+             UIShopProductSlot, UISpecialOfferProperty>();
     ComponentRegistry::Instance()
         .Add<UIEventRewardItemSlot, UIEventRewardItemRow, UIEventClaimRewardAniSchedule, UIMastersFishStars,
              UIPopupSelectEventInfo, UIEventRankRewardRow>();

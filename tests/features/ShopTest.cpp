@@ -91,6 +91,47 @@ TEST_F(ShopTest, AStorePurchaseIsGrantedOnceAndConsumed) {
     EXPECT_FALSE(ShopManager::Instance().BuyProductCheck(&Product(502), nullptr));
 }
 
+// A popup that started a store purchase closes on its delivery alone: neither a cancelled store dialog nor a coin
+// purchase made afterwards calls it.
+TEST_F(ShopTest, TheSuccessCallbackFollowsItsOwnStorePurchaseOnly) {
+    int succeeded = 0;
+    store->NextOutcome = LocalInAppStore::Outcome::Cancel;
+    ShopManager::Instance().BuyProductCheck(&Product(501), [&] { ++succeeded; });
+    Wait(1);
+    ShopManager::Instance().BuyProduct(Product(502));
+    Wait(1);
+    EXPECT_EQ(succeeded, 0);
+    store->NextOutcome = LocalInAppStore::Outcome::Succeed;
+    ShopManager::Instance().BuyProductCheck(&Product(501), [&] { ++succeeded; });
+    Wait(1);
+    EXPECT_EQ(succeeded, 1);
+}
+
+// The stand-in store is a file: a later run finds the prices it shows, what it sold, cancelled and consumed, and the
+// purchases still owned.
+TEST_F(ShopTest, TheStandInStoreKeepsItsPricesAndItsBooksAcrossRuns) {
+    store->SetPrice("gold.small", "4,99 EUR");
+    store->NextOutcome = LocalInAppStore::Outcome::Cancel;
+    ShopManager::Instance().BuyProductCheck(&Product(501), nullptr);
+    Wait(1);
+    store->NextOutcome = LocalInAppStore::Outcome::Succeed;
+    ShopManager::Instance().BuyProductCheck(&Product(501), nullptr);
+    Wait(1);
+    store->Buy("gold.small", "", nullptr);
+    Wait(0.1f);
+
+    Restart();
+    EXPECT_EQ(store->Prices.at("gold.small"), "4,99 EUR");
+    EXPECT_EQ(store->Orders(), 2);
+    EXPECT_EQ(store->Cancels(), 1);
+    EXPECT_EQ(store->Consumes(), 1);
+    EXPECT_EQ(store->Owned().size(), 1u);
+    InAppManager::Instance().Clear();
+    ShopManager::Instance().InAppInit();
+    Wait(1);
+    EXPECT_EQ(ShopManager::Instance().GetPriceString(ECostType::IAP, 499, "gold.small"), "4,99 EUR");
+}
+
 TEST_F(ShopTest, TheShopIsInStepAfterLoginAndAsksAgainOnlyWhenItsOffersRunOut) {
     ShopManager& shop = ShopManager::Instance();
     EXPECT_TRUE(shop.IsShopSync());

@@ -40,7 +40,7 @@ struct ShopScreenTest : ScreenFixture {
     static std::vector<std::pair<int, std::string>> Items(UIShopSection& section) {
         std::vector<std::pair<int, std::string>> items;
         for (const auto& [id, item] : section.Items()) {
-            const Ref<SceneObject> left = item->Object().Find("m_PurchaseLabel");
+            const Ref<SceneObject> left = item->Object().Find("m_BuyCount");
             items.emplace_back(id, left->ActiveSelf() ? left->GetComponent<Label>()->Text() : "");
         }
         return items;
@@ -53,13 +53,13 @@ struct ShopScreenTest : ScreenFixture {
 TEST_F(ShopScreenTest, TheShopTabBuildsEachSectionOnSaleWithABundleAsOneItem) {
     PanelShop& shop = OpenShop();
     ASSERT_TRUE(shop.ActiveSelf());
-    EXPECT_EQ(shop.Sections().size(), 4U);
+    EXPECT_EQ(shop.Sections().size(), 7U);
     // A bundle shows as the product that sorts first, behind the button that opens its buy popup.
     EXPECT_THAT(Items(Section(shop, kBoosters)), ElementsAre(Pair(kLureThree, ""), Pair(kLengthThree, "")));
-    EXPECT_TRUE(Shows(Section(shop, kBoosters), kLureThree, "m_GoldBtn"));
+    EXPECT_TRUE(Shows(Section(shop, kBoosters), kLureThree, "m_BuyGoldBarBtn"));
     EXPECT_EQ(Section(shop, kGoldBars).Items().size(), 3U);
-    EXPECT_TRUE(Shows(Section(shop, kGoldBars), kGoldBarsOnce, "m_IapBtn"));
-    EXPECT_FALSE(Shows(Section(shop, kGoldBars), kGoldBarsOnce, "m_GoldBtn"));
+    EXPECT_TRUE(Shows(Section(shop, kGoldBars), kGoldBarsOnce, "m_BuyPurchaseBtn"));
+    EXPECT_FALSE(Shows(Section(shop, kGoldBars), kGoldBarsOnce, "m_BuyGoldBarBtn"));
     EXPECT_THAT(Items(Section(shop, kCoins)).back(), Pair(kCoinsLimited, "5/5"));
     // Only a section with a sales window counts down.
     EXPECT_TRUE(Section(shop, kCoins).CountdownLabel()->ActiveSelf());
@@ -76,7 +76,7 @@ TEST_F(ShopScreenTest, BuyingCoinsWithGoldBarsPaysAndCountsThePurchaseOnTheItem)
     PanelShop& shop = OpenShop(ESectionType::COIN_SHOP);
     const AccountManager& account = AccountManager::Instance();
     const int64_t coins = account.Coin(), goldBars = account.GoldBar();
-    TapOn(*Section(shop, kCoins).Items().at(kCoinsLimited)->Object().Find("m_GoldBtn"));
+    TapOn(*Section(shop, kCoins).Items().at(kCoinsLimited)->Object().Find("m_BuyGoldBarBtn"));
     Wait(1);
     EXPECT_EQ(account.Coin(), coins + 12000);
     EXPECT_EQ(account.GoldBar(), goldBars - 100);
@@ -105,7 +105,7 @@ TEST_F(ShopScreenTest, TheCoinButtonOpensTheShopScrolledToItsSectionAndTheTabsFo
     EXPECT_EQ(shop.SelectedTab(), ESectionType::GOLDBAR_SHOP);
     view->ResetPosition();
     Wait(0.5f);
-    EXPECT_EQ(shop.SelectedTab(), ESectionType::CURATION);
+    EXPECT_EQ(shop.SelectedTab(), ESectionType::DAILY_OFFER);
 }
 
 TEST_F(ShopScreenTest, TheCurationSellsItsSlotsPricedForWhetherTheLureIsOwned) {
@@ -115,13 +115,13 @@ TEST_F(ShopScreenTest, TheCurationSellsItsSlotsPricedForWhetherTheLureIsOwned) {
     PanelShop& shop = OpenShop(ESectionType::CURATION);
     UIShopSection& curation = Section(shop, kCuration);
     ASSERT_EQ(curation.CurationItems().size(), 2U);
-    EXPECT_TRUE(curation.CurationItems()[0]->Object().Find("m_CoinBtn")->ActiveSelf());
-    EXPECT_TRUE(curation.CurationItems()[1]->Object().Find("m_GoldBtn")->ActiveSelf());
+    EXPECT_TRUE(curation.CurationItems()[0]->Object().Find("m_BuyCoinBtn")->ActiveSelf());
+    EXPECT_TRUE(curation.CurationItems()[1]->Object().Find("m_BuyGoldBarBtn")->ActiveSelf());
     // Three cards at 100 coins: 300 when the lure is owned, 500 with a new-fish multiplier of 3 when it is not.
     EXPECT_EQ(UISectionItemProperty::CurationPrice(100, 3, true, 3), 300);
     EXPECT_EQ(UISectionItemProperty::CurationPrice(100, 3, false, 3), 500);
 
-    TapOn(*curation.CurationItems()[0]->Object().Find("m_CoinBtn"));
+    TapOn(*curation.CurationItems()[0]->Object().Find("m_BuyCoinBtn"));
     EXPECT_TRUE(PanelRegistry::Instance().Get<UIPopupPanel>("PanelPopupLureBuy")->ActiveSelf());
 }
 

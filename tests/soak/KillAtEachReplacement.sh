@@ -75,8 +75,11 @@ gold_bars_after() {
     sed -n 's/^ *m_LabelGoldBar "\([0-9,]*\)"$/\1/p' "$work/holdings.log" | tr -d , | head -n 1
 }
 
+# Whether the stand-in store in FOLDER still holds a purchase that nobody consumed.
+owns_purchases() { [ -f "$1/store-purchases.json" ] && ! grep -q '"owned":\[\]' "$1/store-purchases.json"; }
+
 # A store purchase killed at any moment is granted at most once, and the next start settles it: the balance is the
-# one before it, or that and the pack, never twice the pack.
+# one before it, or that and the pack, never twice the pack, and the store's item is consumed.
 kill_each_purchase_moment() {
     local before after bought charged moments lost=0
     before=$(gold_bars_after "$work/settled")
@@ -103,6 +106,9 @@ kill_each_purchase_moment() {
         if [ "$after" != "$((before + (charged > 0 ? bought : 0)))" ]; then
             echo "Purchase.play: killed at moment $moment with $charged orders taken, the gold bars went from" \
                 "$before to $after"
+            lost=$((lost + 1))
+        elif owns_purchases "$work/run"; then
+            echo "Purchase.play: killed at moment $moment, the next start left the purchase unconsumed"
             lost=$((lost + 1))
         fi
     done

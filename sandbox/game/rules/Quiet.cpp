@@ -45,7 +45,6 @@ void AddQuietAnswers(GameServer& server) {
     AddEmptyRankings(server);
 
     Reply<C2GSProtocol_ReceiveAllPopUpGiftReq, GS2CProtocol_ReceiveAllPopUpGiftAck>(server);
-    Reply<C2GSProtocol_BuyDailyOfferReq, GS2CProtocol_BuyDailyOfferAck>(server, OFFER_NOT_FOUND);
 
     Reply<C2GSProtocol_QuestMilestoneRewardReq, GS2CProtocol_QuestMilestoneRewardAck>(server,
                                                                                       QUEST_NOT_FOUND_QUEST_TYPE);

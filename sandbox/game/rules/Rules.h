@@ -28,7 +28,6 @@ void AddRankingRules(Desk& desk);
 void AddRodRules(Desk& desk);
 void AddShopRules(Desk& desk);
 /// Sends the shop's offers again whenever the client finds its own run out.
-void AddShopSync(GameServer& server, const Clock& clock);
 /// Lures, and the lure curation of the shop.
 void AddTackleRules(Desk& desk);
 /// Plain, valid answers for the features in which nothing is going on: quests, some rankings, packs.

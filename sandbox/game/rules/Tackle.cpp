@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "messages/ShopMessages.h"
 #include "messages/TackleMessages.h"
 #include "sandbox/game/Desk.h"
 #include "sandbox/game/rules/Rules.h"
@@ -36,28 +35,11 @@ void LevelUpLure(Player& player, const C2GSProtocol_LevelUpLureReq& request, GS2
     player.AddExperience(next.EXP);
 }
 
-/// Priced as the shop shows it: a lure not yet owned costs extra cards' worth.
-void BuyCuration(Player& player, const C2GSProtocol_BuyCurationReq& request, GS2CProtocol_BuyCurationAck&) {
-    player.TellFirst<&Account::lures, &Account::standing, &Account::curation>();
-    const auto found = player.account.curation.find(request.Slot);
-    Require(found != player.account.curation.end(), EErrorCode::OFFER_NOT_FOUND);
-    CurationSlot& slot = found->second;
-    Require(!slot.purchased, EErrorCode::SHOP_OVER_PURCHASABLE_COUNT);
-    const CRefFish& fish = Found(player.realm.tables.FindRefFish(slot.lure), EErrorCode::OFFER_NOT_FOUND);
-    const CRefCuration& row = Found(player.realm.tables.FindRefCuration(fish.Grade), EErrorCode::OFFER_NOT_FOUND);
-    const int64_t unit = slot.costType == ECostType::COIN ? row.CoinPrice : row.GoldbarPrice;
-    const bool owned = player.account.lures.contains(slot.lure);
-    player.Pay(slot.costType, unit * (owned ? slot.cards : slot.cards + row.NewFishMultiplier - 1));
-    player.Grant(EItemType::LURE, slot.lure, slot.cards);
-    slot.purchased = true;
-}
-
 }  // namespace
 
 void AddTackleRules(Desk& desk) {
     desk.Answer(UseLure);
     desk.Answer(LevelUpLure);
-    desk.Answer(BuyCuration);
 }
 
 }  // namespace sandbox

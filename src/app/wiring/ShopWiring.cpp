@@ -18,6 +18,7 @@
 #include "shop/RewardManager.h"
 #include "shop/ShopManager.h"
 #include "shop/screens/PanelPopupPackResult.h"
+#include "shop/screens/PanelPopupPurchaseCoin.h"
 #include "shop/screens/PanelShop.h"
 #include "tackle/screens/PanelPopupBoosterBuy.h"
 #include "tackle/screens/PanelPopupLureBuy.h"
@@ -159,8 +160,8 @@ void FeedPushes(PushManager::Sources& sources) {
     };
 }
 
-/// The shop's screen follows the lobby's shop page, and its booster bundles and curation slots open the tackle's
-/// buy popups.
+/// The shop's screen follows the lobby's shop page, the temp shop opens where coins or gold bars run short, and the
+/// shop's booster bundles and curation slots open the tackle's buy popups.
 void OpenScreens(ShopManager& shop) {
     shop.ShopScreenWanted.Add([](bool isActive) {
         const Ref<PanelShop> screen = PanelRegistry::Instance().Get<PanelShop>();
@@ -173,6 +174,11 @@ void OpenScreens(ShopManager& shop) {
     shop.BoosterBundleWanted.Add([](const CRefShopProduct& product) {
         const Ref<PanelPopupBoosterBuy> popup = PanelRegistry::Instance().Get<PanelPopupBoosterBuy>();
         popup->m_ProductInfo = &product;
+        UIPopupPanelManager::PlayPopup(popup);
+    });
+    shop.TempShopWanted.Add([](ESectionType type) {
+        const Ref<PanelPopupPurchaseCoin> popup = PanelRegistry::Instance().Get<PanelPopupPurchaseCoin>();
+        popup->SetInfo(type);
         UIPopupPanelManager::PlayPopup(popup);
     });
     shop.CurationWanted.Add([](const CCurationSlotInfo& slot) {

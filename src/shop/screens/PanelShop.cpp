@@ -11,23 +11,32 @@
 #include "engine/ui/containers/ScrollView.h"
 #include "engine/ui/layout/Stack.h"
 #include "protocol/AccountManager.h"
+#include "protocol/FishingNetwork.h"
 #include "protocol/news/ShopNews.h"
+#include "quests/QuestManager.h"
 #include "refdata/DataManager.h"
+#include "refdata/tables/CReferenceManager.h"
 #include "refdata/tables/ShopRows.h"
 #include "shop/ShopManager.h"
+#include "shop/screens/OfferCards.h"
 
 namespace {
 /// The tab types in the order of the tabs, which is also the order of the groups.
 constexpr std::array kTabTypes = {ESectionType::DAILY_OFFER, ESectionType::CURATION, ESectionType::PACK_SHOP,
                                   ESectionType::BOOSTER_SHOP, ESectionType::GOLDBAR_SHOP};
 /// Group tables order their sections by name, so the name carries the section's place in the list.
-constexpr std::string_view kSectionName = "{0:000000000}";
+constexpr std::string_view kSectionName = "{:09}";
 }  // namespace
+
+void cSectionGroupInfo::Bind(Binder& bind) { bind(FIELD(m_Obj), FIELD(m_Table), FIELD(m_TopDeco), FIELD(m_Botton)); }
 
 void PanelShop::Bind(Binder& bind) {
     UIPopupPanel::Bind(bind);
-    bind(FIELD(m_TrSectionType), FIELD(m_Scroll), FIELD(m_TrParent), FIELD(m_GroupObj), FIELD(m_GroupTable),
-         FIELD(m_TabBtn), FIELD(m_TabBtnOn), FIELD(m_TabBtnOff));
+    bind(FIELD(m_TrSectionType), FIELD(m_TrParent), FIELD(m_Scroll), FIELD(m_TrTopObject), FIELD(m_OfferBtn),
+         FIELD(m_FishBtn), FIELD(m_PackBtn), FIELD(m_BoosterBtn), FIELD(m_GoodsBtn), FIELD(m_OfferBtnOn),
+         FIELD(m_FishBtnOn), FIELD(m_PackBtnOn), FIELD(m_BoosterBtnOn), FIELD(m_GoodsBtnOn), FIELD(m_OfferBtnOff),
+         FIELD(m_FishBtnOff), FIELD(m_PackBtnOff), FIELD(m_BoosterBtnOff), FIELD(m_GoodsBtnOff),
+         FIELD(m_SectionGroupInfo));
 }
 
 PanelShop::Placement PanelShop::PlacementOf(ESectionType type) {
@@ -37,6 +46,13 @@ PanelShop::Placement PanelShop::PlacementOf(ESectionType type) {
         case ESectionType::BOOSTER_SHOP: return {3, 2};
         case ESectionType::PACK_SHOP: return {2, 3};
         case ESectionType::CURATION: return {1, 4};
+        case ESectionType::DAILY_OFFER:
+        case ESectionType::UNLOCK_OFFER:
+        case ESectionType::NORMAL_QUEST_OFFER:
+        case ESectionType::RUSH_OFFER:
+        case ESectionType::MASTERS_OFFER: return {0, 5};
+        case ESectionType::NORMAL_OFFER: return {0, 6};
+        case ESectionType::MASTERS_PACK_SHOP: return {2, 7};
         default: return {};
     }
 }
@@ -65,6 +81,9 @@ void PanelShop::OnUpdate() {
 }
 
 void PanelShop::OnWake() {
+    m_TabBtn = {m_OfferBtn, m_FishBtn, m_PackBtn, m_BoosterBtn, m_GoodsBtn};
+    m_TabBtnOn = {m_OfferBtnOn, m_FishBtnOn, m_PackBtnOn, m_BoosterBtnOn, m_GoodsBtnOn};
+    m_TabBtnOff = {m_OfferBtnOff, m_FishBtnOff, m_PackBtnOff, m_BoosterBtnOff, m_GoodsBtnOff};
     for (const Ref<UIShopSection>& section : m_TrSectionType) section->SetActive(false);
     for (const Ref<SceneObject>& tab : m_TabBtn) tab->OnClick(this, &PanelShop::OnClickFunction);
 }
@@ -124,7 +143,7 @@ Routine PanelShop::ResetPosition() {
 }
 
 void PanelShop::OnClickFunction(SceneObject& go) {
-    for (size_t tab = 0; tab < m_TabBtn.size() && tab < kTabTypes.size(); ++tab) {
+    for (size_t tab = 0; tab < m_TabBtn.size(); ++tab) {
         if (&go != m_TabBtn[tab].Get()) continue;
         OnSectionTabChange(kTabTypes[tab]);
         ShopManager::Instance().SetShopOpenType(kTabTypes[tab]);
@@ -138,8 +157,8 @@ void PanelShop::OnSectionTabChange(ESectionType type) {
     m_PrevSectionType = type;
     for (size_t tab = 0; tab < kTabTypes.size(); ++tab) {
         const bool on = kTabTypes[tab] == type;
-        if (tab < m_TabBtnOn.size()) m_TabBtnOn[tab]->SetActive(on);
-        if (tab < m_TabBtnOff.size()) m_TabBtnOff[tab]->SetActive(!on);
+        m_TabBtnOn[tab]->SetActive(on);
+        m_TabBtnOff[tab]->SetActive(!on);
     }
 }
 
@@ -153,17 +172,92 @@ bool PanelShop::IsOnSale(const CRefShopSection& row, const RowList<CRefShopProdu
     // The curation sells the lures of its slots rather than products.
     if (isCuration) return shop.CurationInfo() && !shop.CurationInfo()->SlotInfos.empty();
     // At least one product must be on sale.
-    return std::ranges::any_of(*products, [&](const CRefShopProduct* p) { return shop.IsProductItemOn(*p, false); });
+    const bool isSkip = static_cast<ESectionType>(row.SectionType) == ESectionType::MASTERS_PACK_SHOP;
+    return std::ranges::any_of(*products, [&](const CRefShopProduct* p) { return shop.IsProductItemOn(*p, isSkip); });
+}
+
+PanelShop::Offer PanelShop::OfferOf(const CRefShopSection& row, const RowList<CRefShopProduct>* products,
+                                    const Chosen& chosen) {
+    const ShopManager& shop = ShopManager::Instance();
+    const auto first = [products](int id) -> const CRefShopProduct* {
+        if (!products) return nullptr;
+        const auto found = std::ranges::find_if(*products, [id](const CRefShopProduct* p) { return p->ID == id; });
+        return found != products->end() ? *found : nullptr;
+    };
+    const auto eventOffer = [&](int id) -> Offer {
+        const CRefShopProduct* product = id >= 1 ? first(id) : nullptr;
+        return {product && shop.IsProductItemOn(*product, false) && shop.isPremiumLicense(product), id};
+    };
+    switch (static_cast<ESectionType>(row.SectionType)) {
+        case ESectionType::DAILY_OFFER: return {row.SectionID == chosen.daily, chosen.daily};
+        case ESectionType::UNLOCK_OFFER: {
+            Offer offer;
+            for (const int id : chosen.unlock) {
+                const CRefShopProduct* product = first(id);
+                if (!product || !shop.IsProductItemOn(*product, false)) continue;
+                offer = {shop.isPremiumLicense(product), product->ID};
+            }
+            return offer;
+        }
+        case ESectionType::NORMAL_QUEST_OFFER: return QuestOffer(first);
+        case ESectionType::RUSH_OFFER: return eventOffer(chosen.rush);
+        case ESectionType::MASTERS_OFFER: return eventOffer(chosen.masters);
+        case ESectionType::MASTERS_PACK_SHOP: {
+            const auto* rows = chosen.mastersGroup >= 1
+                                   ? CReferenceManager::Instance().FindRefMastersPackGroup(chosen.mastersGroup)
+                                   : nullptr;
+            const bool listed = rows && std::ranges::any_of(*rows, [&](const CRefMastersPackGroup* r) {
+                                    return first(r->ProductID) != nullptr;
+                                });
+            return {listed, chosen.mastersGroup};
+        }
+        case ESectionType::NORMAL_OFFER: {
+            const auto& starter = chosen.starter;
+            if (starter && first(starter->ProductID))
+                return {starter->EndTime > FishingNetwork::Instance().ServerTime(), 0};
+            return {true, 0};
+        }
+        default: return {true, 0};
+    }
+}
+
+template <class First>
+PanelShop::Offer PanelShop::QuestOffer(const First& first) {
+    QuestManager& quests = QuestManager::Instance();
+    const DailyEventInfo& quest = quests.NormalQuestInfo();
+    if (quest.IsNewSeason || !quests.GetEventOpenCheck(quest.EventType, -1)) return {};
+    const CRefQuestSeason* season = DataManager::Instance().GetQuestSeason(quest.SeasonID, quest.SeasonGroupID);
+    const auto* rows = season ? CReferenceManager::Instance().FindRefQuestOfferGroup(season->OfferGroupID) : nullptr;
+    if (!rows || rows->empty()) return {};
+    const ShopManager& shop = ShopManager::Instance();
+    const uint8_t vip = AccountManager::Instance().VIPGroupID();
+    Offer offer;
+    for (const CRefQuestOfferGroup* row : *rows) {
+        if (row->SalesDay != quest.DailyQuestStartDay) continue;
+        const int order = vip == 1 ? row->VIP1 : vip == 2 ? row->VIP2 : vip == 3 ? row->VIP3 : 0;
+        if (order == 0) continue;
+        const CRefShopProduct* product = first(row->ProductID);
+        if (!product || !shop.IsProductItemOn(*product, false)) continue;
+        offer = {shop.isPremiumLicense(product), product->ID, order};
+        if (offer.shown) break;
+    }
+    return offer;
 }
 
 void PanelShop::SetShopInfo() {
     ShopManager& shop = ShopManager::Instance();
     const ESectionType selected = shop.SelectSectionType;
-    for (const Ref<SceneObject>& group : m_GroupObj) group->SetActive(false);
+    for (const cSectionGroupInfo& group : m_SectionGroupInfo) group.m_Obj->SetActive(false);
     DataManager& data = DataManager::Instance();
     std::vector<const CRefShopSection*> rows;
     for (const auto& [id, row] : data.DicSectionInfos()) rows.push_back(row);
     std::ranges::stable_sort(rows, {}, &CRefShopSection::ViewOrder);
+    const Chosen chosen{.daily = shop.GetDailyOfferID(),
+                        .rush = shop.GetRushOfferID(),
+                        .masters = shop.GetMastersOfferID(),
+                        .mastersGroup = shop.GetMastersPackGroupID(),
+                        .starter = shop.StarterOfferInfo,
+                        .unlock = shop.GetUnlockEventList()};
     bool first = true;
     bool found = false;
     for (const CRefShopSection* row : rows) {
@@ -171,8 +265,10 @@ void PanelShop::SetShopInfo() {
         if (place.group < 0 || place.templateIndex >= static_cast<int>(m_TrSectionType.size())) continue;
         const RowList<CRefShopProduct>* products = data.GetProductList(row->SectionID);
         const bool wasBuilt = m_DicSection.contains(row->SectionID);
-        const Ref<UIShopSection> section = PlaceSection(*row, products, IsOnSale(*row, products));
-        if (section) CheckTarget(*section, selected, first, found);
+        const bool onSale = IsOnSale(*row, products);
+        const Offer offer = onSale ? OfferOf(*row, products, chosen) : Offer{};
+        const Ref<UIShopSection> section = PlaceSection(*row, products, onSale && offer.shown, offer.product);
+        if (section) CheckTarget(*section, wasBuilt ? GroupOf(*row) : nullptr, selected, first, found);
         if (section || wasBuilt) first = false;
     }
     shop.OpenSectionID = 0;
@@ -180,33 +276,43 @@ void PanelShop::SetShopInfo() {
     shop.SetShopOpenType(ESectionType::NONE);
 }
 
-// The first section of the selected type becomes the target, unless the list already starts with that type.
-void PanelShop::CheckTarget(const UIShopSection& section, ESectionType selected, bool& first, bool& found) {
+const cSectionGroupInfo* PanelShop::GroupOf(const CRefShopSection& row) const {
+    const int group = PlacementOf(static_cast<ESectionType>(row.SectionType)).group;
+    return group >= 0 && group < static_cast<int>(m_SectionGroupInfo.size()) ? &m_SectionGroupInfo[group] : nullptr;
+}
+
+// A new section is reached by its own top; one built before, by its group's top, since it may have moved within it.
+void PanelShop::CheckTarget(const UIShopSection& section, const cSectionGroupInfo* builtIn, ESectionType selected,
+                            bool& first, bool& found) {
     if (m_IsPosResetCheck || static_cast<ESectionType>(section.Row()->SectionType) != selected) return;
     if (first || found) {
         found = true;
         return;
     }
     m_IsPosResetCheck = true;
-    m_BlankTop = section.TopMarker();
+    if (!builtIn) {
+        m_BlankTop = section.TopMarker();
+    } else if (builtIn->m_TopDeco) {
+        m_BlankTop = builtIn->m_TopDeco;
+    }
 }
 
 Ref<UIShopSection> PanelShop::PlaceSection(const CRefShopSection& row, const RowList<CRefShopProduct>* products,
-                                           bool shown) {
+                                           bool shown, int offer) {
     const Placement place = PlacementOf(static_cast<ESectionType>(row.SectionType));
-    const bool hasGroup = place.group < static_cast<int>(m_GroupObj.size());
+    const cSectionGroupInfo* group =
+        place.group < static_cast<int>(m_SectionGroupInfo.size()) ? &m_SectionGroupInfo[place.group] : nullptr;
     auto built = m_DicSection.find(row.SectionID);
     if (built == m_DicSection.end()) {
         if (!shown) return {};
-        SceneObject& parent = hasGroup && place.group < static_cast<int>(m_GroupTable.size())
-                                  ? m_GroupTable[place.group]->Object()
-                                  : *m_TrParent;
+        SceneObject& parent = group && group->m_Table ? group->m_Table->Object() : *m_TrParent;
         const Ref<UIShopSection>& source = m_TrSectionType[place.templateIndex];
         source->SetActive(true);
         Ref<UIShopSection> section = Scene::Instance().Instantiate(source, parent);
         source->SetActive(false);
         if (!section) return {};
         section->Object().SetName(fmt::format(fmt::runtime(kSectionName), row.ViewOrder));
+        PlaceByName(section->Object());
         section->SetActive(true);
         built = m_DicSection.emplace(row.SectionID, section).first;
     } else if (!shown) {
@@ -214,7 +320,7 @@ Ref<UIShopSection> PanelShop::PlaceSection(const CRefShopSection& row, const Row
         m_DicSection.erase(built);
         return {};
     }
-    if (hasGroup) m_GroupObj[place.group]->SetActive(true);
-    built->second->SetSection(&row, products, 0);
+    if (group) group->m_Obj->SetActive(true);
+    built->second->SetSection(&row, products, offer);
     return built->second;
 }

@@ -5,9 +5,20 @@
 
 #include "core/popups/UIPopupPanel.h"
 #include "messages/Enums.h"
+#include "messages/ShopMessages.h"
 #include "shop/screens/UIShopSection.h"
 
 class Column;
+
+/// One tab's group of sections: its header and frame, shown while it has a section; the table its sections go in; and
+/// the marks of its two ends.
+struct cSectionGroupInfo {
+    void Bind(Binder& bind);
+
+    Ref<SceneObject> m_Obj;
+    Ref<Column> m_Table;
+    Ref<SceneObject> m_TopDeco, m_Botton;
+};
 class ScrollView;
 struct CRefShopSection;
 
@@ -40,6 +51,22 @@ public:
     /// Whether a section row is on sale for this player now, before its type's own conditions.
     static bool IsOnSale(const CRefShopSection& row, const RowList<CRefShopProduct>* products);
 
+    /// What the shop chose for its offers in one build.
+    struct Chosen {
+        int daily = 0, rush = 0, masters = 0, mastersGroup = 0;
+        std::shared_ptr<CStarterOfferInfo> starter;
+        std::vector<int> unlock;
+    };
+    /// Whether an offer section is shown, and the product or group it offers.
+    struct Offer {
+        bool shown = false;
+        int product = 0;
+        /// The place that a quest offer takes by the player's group; 0 keeps the row's.
+        int order = 0;
+    };
+    /// A section type's own conditions; the types without any are shown.
+    static Offer OfferOf(const CRefShopSection& row, const RowList<CRefShopProduct>* products, const Chosen& chosen);
+
 private:
     void OnWake() override;
     void OnIn(bool isFirstCall) override;
@@ -53,8 +80,13 @@ private:
     /// Waits for the list to settle, then brings the chosen section's top to the top of the view.
     Routine ResetPosition();
     /// Returns the section when it is shown, unset when it is not.
-    Ref<UIShopSection> PlaceSection(const CRefShopSection& row, const RowList<CRefShopProduct>* products, bool shown);
-    void CheckTarget(const UIShopSection& section, ESectionType selected, bool& first, bool& found);
+    Ref<UIShopSection> PlaceSection(const CRefShopSection& row, const RowList<CRefShopProduct>* products, bool shown,
+                                    int offer);
+    template <class First>
+    static Offer QuestOffer(const First& first);
+    void CheckTarget(const UIShopSection& section, const cSectionGroupInfo* builtIn, ESectionType selected, bool& first,
+                     bool& found);
+    const cSectionGroupInfo* GroupOf(const CRefShopSection& row) const;
 
     std::map<int, Ref<UIShopSection>> m_DicSection;
     ESectionType m_PrevSectionType = ESectionType::NONE;
@@ -66,9 +98,14 @@ private:
     Ref<SceneObject> m_BlankTop;
 
     Refs<UIShopSection> m_TrSectionType;
-    Ref<ScrollView> m_Scroll;
     Ref<SceneObject> m_TrParent;
-    Refs<SceneObject> m_GroupObj;
-    Refs<Column> m_GroupTable;
-    Refs<SceneObject> m_TabBtn, m_TabBtnOn, m_TabBtnOff;
+    Ref<ScrollView> m_Scroll;
+    /// The list's top edge, to which a chosen section is brought.
+    Ref<SceneObject> m_TrTopObject;
+    Ref<SceneObject> m_OfferBtn, m_FishBtn, m_PackBtn, m_BoosterBtn, m_GoodsBtn;
+    Ref<SceneObject> m_OfferBtnOn, m_FishBtnOn, m_PackBtnOn, m_BoosterBtnOn, m_GoodsBtnOn;
+    Ref<SceneObject> m_OfferBtnOff, m_FishBtnOff, m_PackBtnOff, m_BoosterBtnOff, m_GoodsBtnOff;
+    std::vector<cSectionGroupInfo> m_SectionGroupInfo;
+    /// The tabs and their looks, in the order of the groups.
+    std::array<Ref<SceneObject>, kGroupCount> m_TabBtn, m_TabBtnOn, m_TabBtnOff;
 };

@@ -2,6 +2,8 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "shop/screens/PanelPopupGift.h"
+#include "shop/screens/PanelPopupPurchaseCoin.h"
+#include "shop/screens/PanelPopupShopOffer.h"
 #include "shop/screens/PanelShop.h"
 #include "shop/screens/UIGiftPopupProperty.h"
 #include "shop/screens/UISectionItemProperty.h"
@@ -9,5 +11,6 @@
 
 void RegisterShopScreens() {
     ComponentRegistry::Instance()
-        .Add<PanelShop, UIShopSection, UISectionItemProperty, PanelPopupGift, UIGiftPopupProperty>();
+        .Add<PanelShop, UIShopSection, UISectionItemProperty, PanelPopupGift, UIGiftPopupProperty, PanelPopupShopOffer,
+             PanelPopupPurchaseCoin>();
 }

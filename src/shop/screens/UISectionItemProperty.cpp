@@ -4,6 +4,9 @@
 
 #include "assets/ResourceManager.h"
 #include "core/localisation/Localization.h"
+#include "core/popups/PanelRegistry.h"
+#include "core/popups/UIPopupPanelManager.h"
+#include "core/util/Utility.h"
 #include "engine/ui/widgets/Label.h"
 #include "engine/ui/widgets/Sprite.h"
 #include "engine/ui/widgets/TextureWidget.h"
@@ -12,23 +15,26 @@
 #include "shop/ShopManager.h"
 #include "tackle/EquipManager.h"
 #include "views/UIUtilityTables.h"
+#include "views/items/ItemInfo.h"
+#include "views/items/ItemInfoPanels.h"
 
 void UISectionItemProperty::Bind(Binder& bind) {
-    bind(FIELD(m_NameLabel), FIELD(m_CountLabel), FIELD(m_PurchaseLabel), FIELD(m_IconTexture), FIELD(m_TagIcon),
-         FIELD(m_CoinBtn), FIELD(m_GoldBtn), FIELD(m_IapBtn), FIELD(m_CoinPrice), FIELD(m_GoldPrice), FIELD(m_IapPrice),
-         FIELD(m_SoldOut));
+    bind(FIELD(m_ItemName), FIELD(m_ItemCount), FIELD(m_BuyCount), FIELD(m_IconTexture), FIELD(m_TagIcon),
+         FIELD(m_BuyCoinBtn), FIELD(m_BuyGoldBarBtn), FIELD(m_BuyPurchaseBtn), FIELD(m_PriceCoinCount),
+         FIELD(m_PriceGoldBarCount), FIELD(m_PricePurchaseCount), FIELD(m_SoldOut));
 }
 
 void UISectionItemProperty::OnWake() {
     Object().OnClick(this, &UISectionItemProperty::OnClickFunction);
-    for (const Ref<SceneObject>& button : {m_CoinBtn, m_GoldBtn, m_IapBtn})
+    for (const Ref<SceneObject>& button : {m_BuyCoinBtn, m_BuyGoldBarBtn, m_BuyPurchaseBtn})
         button->OnClick(this, &UISectionItemProperty::OnClickFunction);
 }
 
 void UISectionItemProperty::InitItem(const CRefShopProduct& product) {
-    m_ProductInfo = &product;
-    m_CurationInfo.reset();
-    m_IsSoldOut = false;
+    m_Myinfo = &product;
+    m_isInfo = false;
+    m_Curationinfo.reset();
+    m_isSoldOut = false;
     m_SoldOut->SetActive(false);
     SetPriceButtons(product);
     const std::string tag = ShopManager::ShopitemTag(static_cast<ShopManager::ShopTagType>(product.SalesType));
@@ -43,37 +49,37 @@ int64_t UISectionItemProperty::CurationPrice(int unit, int cards, bool isOwned, 
 }
 
 void UISectionItemProperty::InitCurationItem(const CCurationSlotInfo& slot) {
-    m_ProductInfo = nullptr;
-    m_CurationInfo = slot;
+    m_Myinfo = nullptr;
+    m_Curationinfo = slot;
     m_TagIcon->SetActive(false);
-    m_PurchaseLabel->SetActive(false);
-    m_IapBtn->SetActive(false);
+    m_BuyCount->SetActive(false);
+    m_BuyPurchaseBtn->SetActive(false);
     const CRefFish* fish = DataManager::Instance().GetFishInfo(slot.LureID);
     const CRefCuration* price = fish ? CReferenceManager::Instance().FindRefCuration(fish->Grade) : nullptr;
     if (!fish || !price) return;
-    m_NameLabel->SetText(Localize(fish->Name));
+    m_ItemName->SetText(Localize(fish->Name));
     m_IconTexture->SetActive(false);
     AssetEnum type = AssetEnum::None;
     std::string assetID;
     bool showsLevel = false;
     if (UIUtility::GetFishIconAsset(fish, type, assetID, showsLevel))
         ResourceManager::AssetBundleLoad(assetID, type, {this, &UISectionItemProperty::OnLoadIcon});
-    m_IsSoldOut = slot.IsPurchased;
-    m_SoldOut->SetActive(m_IsSoldOut);
-    if (m_IsSoldOut) {
-        m_CoinBtn->SetActive(false);
-        m_GoldBtn->SetActive(false);
-        m_CountLabel->SetText("");
+    m_isSoldOut = slot.IsPurchased;
+    m_SoldOut->SetActive(m_isSoldOut);
+    if (m_isSoldOut) {
+        m_BuyCoinBtn->SetActive(false);
+        m_BuyGoldBarBtn->SetActive(false);
+        m_ItemCount->SetText("");
         return;
     }
-    m_CountLabel->SetText(fmt::format("X{}", slot.Amount));
+    m_ItemCount->SetText(fmt::format("X{}", slot.Amount));
     const bool isCoin = slot.CostType == ECostType::COIN;
     const bool isOwned = static_cast<bool>(EquipManager::Instance().GetLureInfo(fish->FishID));
-    m_CoinBtn->SetActive(isCoin);
-    m_GoldBtn->SetActive(!isCoin);
+    m_BuyCoinBtn->SetActive(isCoin);
+    m_BuyGoldBarBtn->SetActive(!isCoin);
     const int unit = isCoin ? price->CoinPrice : price->GoldbarPrice;
     const int64_t total = CurationPrice(unit, slot.Amount, isOwned, price->NewFishMultiplier);
-    (isCoin ? m_CoinPrice : m_GoldPrice)->SetText(fmt::format("{}", total));
+    (isCoin ? m_PriceCoinCount : m_PriceGoldBarCount)->SetText(fmt::format("{}", total));
 }
 
 void UISectionItemProperty::OnLoadIcon(const LoadedAsset& loaded) {
@@ -86,75 +92,108 @@ void UISectionItemProperty::OnLoadIcon(const LoadedAsset& loaded) {
 void UISectionItemProperty::SetPriceButtons(const CRefShopProduct& product) {
     // A bundle's price depends on the amount chosen in the booster buy popup, so its button keeps the template's text.
     if (product.BundleGroup > 0) {
-        m_GoldBtn->SetActive(true);
+        m_BuyGoldBarBtn->SetActive(true);
         return;
     }
     const auto cost = static_cast<ECostType>(product.CostType);
     const std::string price = ShopManager::Instance().GetPriceString(cost, product.CostAmount, product.ProductID);
     const auto show = [&](const Ref<SceneObject>& button, const Ref<Label>& label) {
-        m_CoinBtn->SetActive(button == m_CoinBtn);
-        m_GoldBtn->SetActive(button == m_GoldBtn);
-        m_IapBtn->SetActive(button == m_IapBtn);
+        m_BuyCoinBtn->SetActive(button == m_BuyCoinBtn);
+        m_BuyGoldBarBtn->SetActive(button == m_BuyGoldBarBtn);
+        m_BuyPurchaseBtn->SetActive(button == m_BuyPurchaseBtn);
         label->SetText(price);
     };
     switch (cost) {
-        case ECostType::COIN: show(m_CoinBtn, m_CoinPrice); break;
-        case ECostType::GOLDBAR: show(m_GoldBtn, m_GoldPrice); break;
-        case ECostType::IAP: show(m_IapBtn, m_IapPrice); break;
+        case ECostType::COIN: show(m_BuyCoinBtn, m_PriceCoinCount); break;
+        case ECostType::GOLDBAR: show(m_BuyGoldBarBtn, m_PriceGoldBarCount); break;
+        case ECostType::IAP: show(m_BuyPurchaseBtn, m_PricePurchaseCount); break;
         default: break;
     }
 }
 
 void UISectionItemProperty::SetPurchaseLeft(const CRefShopProduct& product) {
     if (product.PurchaseableCount <= 0) {
-        m_PurchaseLabel->SetText("");
-        m_PurchaseLabel->SetActive(false);
+        m_BuyCount->SetText("");
+        m_BuyCount->SetActive(false);
         return;
     }
     const int left = product.PurchaseableCount - ShopManager::Instance().GetPurchaseCount(product.ID);
-    m_PurchaseLabel->SetActive(true);
-    m_PurchaseLabel->SetText(fmt::format("{}/{}", left, product.PurchaseableCount));
+    m_BuyCount->SetActive(true);
+    m_BuyCount->SetText(fmt::format("{}/{}", left, product.PurchaseableCount));
 }
 
 void UISectionItemProperty::SetPicture(const CRefShopProduct& product) {
     const DataManager& data = DataManager::Instance();
     std::string name = Localize(product.ItemName);
-    std::string count = fmt::format("{}", product.ItemAmount);
+    std::string count = Utility::GetNumberChange(product.ItemAmount);
     std::string picture = product.AssetID;
+    AssetEnum bundle = AssetEnum::None;
+    m_PackID = 0;
+    const auto nothing = [&] {
+        name.clear();
+        count.clear();
+        picture.clear();
+    };
     switch (static_cast<EItemType>(product.ItemType)) {
-        case EItemType::EQUIP:
-            name.clear();
-            count.clear();
-            picture.clear();
-            break;
+        case EItemType::LURE: bundle = AssetEnum::FishIcon; break;
+        case EItemType::EQUIP: nothing(); break;
         case EItemType::BOOSTER: {
             const CRefBoosterItem* booster = product.ItemKey > 0 ? data.GetBoosterInfo(product.ItemKey) : nullptr;
             if (!booster) {
-                name.clear();
-                count.clear();
-                picture.clear();
+                nothing();
                 break;
             }
             count = LocalizeFormat("Shop_Booster_Owned", EquipManager::Instance().GetMyBoosterCount(product.ItemKey));
             picture = booster->AssetID;
             break;
         }
+        case EItemType::PACK:
+        case EItemType::PACK_VARIATION: {
+            // A pack tells what it holds before it is bought.
+            const bool isPack = static_cast<EItemType>(product.ItemType) == EItemType::PACK;
+            const int packID = product.ItemKey <= 0 ? 0
+                               : isPack             ? product.ItemKey
+                                                    : ItemInfo::PackOfVariation(product.ItemKey);
+            m_isInfo = isPack || product.ItemKey > 0;
+            const CRefPack* pack = packID > 0 ? data.GetPack(packID) : nullptr;
+            if (!pack && (isPack || product.ItemKey <= 0)) {
+                nothing();
+                break;
+            }
+            count = fmt::format("x{}", product.ItemAmount);
+            picture = pack ? std::string(pack->AssetID) : std::string();
+            bundle = AssetEnum::PackIcon;
+            m_PackID = packID;
+            break;
+        }
         default: break;
     }
-    m_NameLabel->SetText(name);
-    m_CountLabel->SetText(count);
+    m_ItemName->SetText(name);
+    m_ItemCount->SetText(count);
     m_IconTexture->SetActive(!picture.empty());
     if (picture.empty()) return;
-    if (auto icon = ResourceManager::LoadIcon(picture)) m_IconTexture->SetTexture(std::move(icon));
+    if (bundle == AssetEnum::None) {
+        if (auto icon = ResourceManager::LoadIcon(picture)) m_IconTexture->SetTexture(std::move(icon));
+        return;
+    }
+    ResourceManager::AssetBundleLoad(picture, bundle, {this, &UISectionItemProperty::OnLoadIcon});
 }
 
 void UISectionItemProperty::OnClickFunction(SceneObject&) {
-    if (m_CurationInfo) {
-        if (!m_IsSoldOut) ShopManager::Instance().CurationWanted(*m_CurationInfo);
+    if (m_Curationinfo) {
+        if (!m_isSoldOut) ShopManager::Instance().CurationWanted(*m_Curationinfo);
         return;
     }
-    if (!m_ProductInfo) return;
-    const CRefShopProduct& product = *m_ProductInfo;
+    if (m_isInfo) {
+        if (const CRefPack* pack = DataManager::Instance().GetPack(m_PackID)) {
+            const Ref<PackInfoPanel> popup = PanelRegistry::Instance().Get<PackInfoPanel>();
+            popup->SetPackInfo(*pack);
+            UIPopupPanelManager::PlayPopup(popup);
+        }
+        return;
+    }
+    if (!m_Myinfo) return;
+    const CRefShopProduct& product = *m_Myinfo;
     ShopManager& shop = ShopManager::Instance();
     if (!shop.IsPurchaseCountRestriction(product)) return;
     if (static_cast<EItemType>(product.ItemType) == EItemType::BOOSTER && product.BundleGroup > 0) {

@@ -23,7 +23,7 @@ public:
     /// Fills the item from a slot of the lure curation, priced for whether the player owns the lure.
     void InitCurationItem(const CCurationSlotInfo& slot);
 
-    const CRefShopProduct* Product() const { return m_ProductInfo; }
+    const CRefShopProduct* Product() const { return m_Myinfo; }
     /// The price that a curation slot asks: a lure not yet owned costs extra cards' worth.
     static int64_t CurationPrice(int unit, int cards, bool isOwned, int newFishMultiplier);
 
@@ -35,13 +35,16 @@ private:
     void SetPicture(const CRefShopProduct& product);
     void OnLoadIcon(const LoadedAsset& loaded);
 
-    const CRefShopProduct* m_ProductInfo = nullptr;
-    std::optional<CCurationSlotInfo> m_CurationInfo;
-    bool m_IsSoldOut = false;
+    const CRefShopProduct* m_Myinfo = nullptr;
+    std::optional<CCurationSlotInfo> m_Curationinfo;
+    bool m_isSoldOut = false;
+    /// A pack: a tap tells what it holds instead of buying it.
+    bool m_isInfo = false;
+    int m_PackID = 0;
 
-    Ref<Label> m_NameLabel, m_CountLabel, m_PurchaseLabel;
+    Ref<Label> m_ItemName, m_ItemCount, m_BuyCount;
     Ref<TextureWidget> m_IconTexture;
     Ref<Sprite> m_TagIcon;
-    Ref<SceneObject> m_CoinBtn, m_GoldBtn, m_IapBtn, m_SoldOut;
-    Ref<Label> m_CoinPrice, m_GoldPrice, m_IapPrice;
+    Ref<SceneObject> m_BuyCoinBtn, m_BuyGoldBarBtn, m_BuyPurchaseBtn, m_SoldOut;
+    Ref<Label> m_PriceCoinCount, m_PriceGoldBarCount, m_PricePurchaseCount;
 };

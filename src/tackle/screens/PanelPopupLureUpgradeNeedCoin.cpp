@@ -8,7 +8,7 @@
 
 void PanelPopupLureUpgradeNeedCoin::Bind(Binder& bind) {
     UIPopupPanel::Bind(bind);
-    bind(FIELD(lbTitle), FIELD(BtnClose));
+    bind(FIELD(m_UIShopProductSlot), FIELD(lbTitle), FIELD(BtnClose));
 }
 
 void PanelPopupLureUpgradeNeedCoin::OnWake() { BtnClose->OnClick(this, &PanelPopupLureUpgradeNeedCoin::OnClickClose); }
@@ -29,6 +29,8 @@ void PanelPopupLureUpgradeNeedCoin::SetInfo(int NeedCoin) {
     if (!offer) return;
     SetTitle(offer->SectionID);
     m_Product = data.GetFromSectionIDToShopProduct(offer->SectionID);
+    if (m_UIShopProductSlot)
+        m_UIShopProductSlot->SetShopProduct(m_Product, {this, &PanelPopupLureUpgradeNeedCoin::CallbackClickBuy});
 }
 
 void PanelPopupLureUpgradeNeedCoin::SetTitle(int SectionID) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/popups/UIPopupPanel.h"
+#include "views/shop/UIShopProductSlot.h"
 
 class Label;
 struct CRefShopProduct;
@@ -28,6 +29,7 @@ private:
     void OnOut() override;
     void OnClickClose(SceneObject&) { OutNow(); }
 
+    Ref<UIShopProductSlot> m_UIShopProductSlot;
     Ref<Label> lbTitle;
     Ref<SceneObject> BtnClose;
     int m_NeedCoin = 0;

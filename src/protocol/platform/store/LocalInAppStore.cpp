@@ -42,8 +42,18 @@ void LocalInAppStore::Load() {
         StorageWatch::Instance().NoteDamaged(m_file);
         return;
     }
-    if (const auto orders = file.find("orders"); orders != file.end() && orders->is_number_integer())
-        m_orders = orders->get<int>();
+    const auto count = [&file](const char* key) {
+        const auto found = file.find(key);
+        return found != file.end() && found->is_number_integer() ? found->get<int>() : 0;
+    };
+    m_orders = count("orders");
+    m_cancels = count("cancels");
+    m_consumes = count("consumes");
+    if (const auto prices = file.find("prices"); prices != file.end() && prices->is_object()) {
+        for (const auto& [id, price] : prices->items()) {
+            if (price.is_string()) Prices[id] = price.get<std::string>();
+        }
+    }
     if (const auto owned = file.find("owned"); owned != file.end() && owned->is_array()) {
         for (const nlohmann::json& entry : *owned) {
             if (entry.is_object()) m_owned.push_back(FromJson(entry));
@@ -54,7 +64,12 @@ void LocalInAppStore::Load() {
 void LocalInAppStore::Save() const {
     nlohmann::json owned = nlohmann::json::array();
     for (const Purchase& purchase : m_owned) owned.push_back(ToJson(purchase));
-    const std::string text = nlohmann::json{{"orders", m_orders}, {"owned", owned}}.dump();
+    const std::string text = nlohmann::json{
+        {"orders", m_orders},
+        {"cancels", m_cancels},
+        {"consumes", m_consumes},
+        {"prices", Prices},
+        {"owned", owned}}.dump();
     if (WriteFileSafely(m_file, AsBytes(text), FileAccess::OwnerOnly, FileDurability::Flushed))
         Log::Error("the store's purchases could not be kept");
 }
@@ -79,8 +94,11 @@ void LocalInAppStore::Buy(const std::string& productID, const std::string& paylo
                           Callback<bool, const Purchase&, const std::string&, int> done) {
     PlatformCallbacks::Later(
         {this, [this, productID, payload, done] {
-             if (NextOutcome == Outcome::Cancel)
+             if (NextOutcome == Outcome::Cancel) {
+                 ++m_cancels;
+                 Save();
                  return done(false, Purchase{}, "cancelled by the player", kCancelledCode);
+             }
              if (NextOutcome == Outcome::Fail) return done(false, Purchase{}, "the payment was declined", kFailedCode);
              const bool owned = std::any_of(m_owned.begin(), m_owned.end(),
                                             [&](const Purchase& each) { return each.productID == productID; });
@@ -102,6 +120,7 @@ void LocalInAppStore::Consume(const std::string& productID, Callback<const std::
                                                    [&](const Purchase& each) { return each.productID == productID; });
                                   if (owned == m_owned.end()) return done(std::string());
                                   m_owned.erase(owned);
+                                  ++m_consumes;
                                   Save();
                                   done(productID);
                               }});
