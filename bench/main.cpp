@@ -4,14 +4,15 @@
 #include <fmt/format.h>
 
 #include "bench/References.h"
+#include "bench/rows/BattleBench.h"
 #include "bench/rows/CodecBench.h"
 #include "bench/rows/EventsBench.h"
 #include "bench/rows/GameBench.h"
 #include "bench/rows/IdleBench.h"
 #include "bench/rows/MemoryBench.h"
+#include "bench/rows/ShopBench.h"
 #include "bench/rows/StartBench.h"
 #include "bench/rows/TableBench.h"
-#include "bench/rows/ShopBench.h"
 #include "bench/rows/TackleBench.h"
 
 namespace {
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
     bool manyCatches = false;
     bool tackle = false;
     bool events = false;
+    bool battleOnly = false;
     CLI::App app(
         "Prints the benchmark table: what, ours, the reference measured in the same run, their ratio and the\n"
         "target for it. Exits with 1 when a target is missed.");
@@ -43,6 +45,7 @@ int main(int argc, char** argv) {
     app.add_flag("--many-catches", manyCatches, "Only catch many fish, and tell the memory after a few and after all");
     app.add_flag("--tackle", tackle, "Only measure the first openings of the tackle screens");
     app.add_flag("--events", events, "Only open the event screens, and tell the worst frame of each first opening");
+    app.add_flag("--battle", battleOnly, "Only measure the battle's rows");
     CLI11_PARSE(app, argc, argv);
     // The yardsticks are those of the software renderer with no display.
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -53,9 +56,10 @@ int main(int argc, char** argv) {
 
         // First, while the bench itself is still small.
         const References references = References::Measure();
-        if (events) return Print(MeasureEventOpenings(references)) ? EXIT_SUCCESS : EXIT_FAILURE;
         fmt::print("{:<56}{:>12}{:>11}{:>8}{:>8}\n", "what", "ours", "reference", "ratio", "target");
+        if (events) return Print(MeasureEventOpenings(references)) ? EXIT_SUCCESS : EXIT_FAILURE;
         if (tackle) return Print(MeasureTackleOpenings(references)) ? EXIT_SUCCESS : EXIT_FAILURE;
+        if (battleOnly) return Print(MeasureBattle(references)) ? EXIT_SUCCESS : EXIT_FAILURE;
         bool met = Print(MeasureCodec()) & Print(MeasureTables());
         met &= Print(MeasureStart(references));
         met &= Print(MeasureIdle());
@@ -63,6 +67,7 @@ int main(int argc, char** argv) {
         met &= Print(MeasureTackleOpenings(references));
         met &= Print(MeasureEventOpenings(references));
         met &= Print(MeasureShop(references));
+        met &= Print(MeasureBattle(references));
         met &= Print(MeasureMemory(references));
         return met ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {

@@ -171,6 +171,7 @@ bool Desk::Settle(int64_t pid, const std::function<void(Player&)>& rule) {
     if (visit) {
         visit->cast = served->cast;
         SendNews(*session, *served, &before);
+        for (EncodedRecord& record : served->told) session->Send(std::move(record));
     }
     return true;
 }

@@ -35,6 +35,11 @@ void BattleManager::SendNotifySearchBattleReq(EBattleSearchType SearchType, int 
     Network().SendNotifySearchBattleReq(SearchType, SearchID);
 }
 
+void BattleManager::ResumeSearchBattle() {
+    m_LoadedMap = false;
+    m_IsSearchBattleReq = true;
+}
+
 void BattleManager::SendNotifyCancelBattleReq(Callback<> pCallbacknCancelMatching) {
     m_CallbackCancelMatching = std::move(pCallbacknCancelMatching);
     Network().SendNotifyCancelBattleReq();

@@ -17,6 +17,9 @@ public:
     using PlayerList = RecordList<CBattlePlayerInfo>;
 
     void SendNotifySearchBattleReq(EBattleSearchType SearchType, int SearchID);
+    /// Takes over a search that the server still runs for this player, after a new login, without sending another:
+    /// its result then joins at once and the matching screen alone declares the client ready.
+    void ResumeSearchBattle();
     void SendNotifyCancelBattleReq(Callback<> pCallbacknCancelMatching);
     /// Joins the room that came while this client was not searching; false, with nothing sent, when none waits.
     bool SendJoinBattleRoomReq(Callback<const GS2CProtocol_NotifyResultBattleInfo&> CallbackNotifyResultBattleInfo,

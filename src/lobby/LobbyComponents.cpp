@@ -7,9 +7,6 @@
 #include "lobby/PanelMain.h"
 #include "lobby/PanelPopupPreviewBooster.h"
 #include "lobby/PanelTop.h"
-#include "lobby/UIBoosterInfo.h"
-#include "lobby/UIBoosterSlot.h"
-#include "lobby/UIMainBooster.h"
 #include "lobby/pages/LobbyPages.h"
 #include "lobby/top/UITopCurrency.h"
 #include "lobby/top/UITopEventButton.h"
@@ -18,6 +15,9 @@
 #include "protocol/requests/FishingRequests.h"
 #include "tackle/BoosterPreview.h"
 #include "tackle/EquipManager.h"
+#include "views/boosters/UIBoosterInfo.h"
+#include "views/boosters/UIBoosterSlot.h"
+#include "views/boosters/UIMainBooster.h"
 
 namespace {
 

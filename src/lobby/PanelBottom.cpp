@@ -10,11 +10,11 @@
 #include "fishing/GameController.h"
 #include "lobby/LobbyArt.h"
 #include "lobby/PanelMain.h"
-#include "lobby/UIMainBooster.h"
 #include "protocol/news/ShopNews.h"
 #include "quests/QuestManager.h"
 #include "shop/PackManager.h"
 #include "shop/ShopManager.h"
+#include "views/boosters/UIMainBooster.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include "fishing/BattleManager.h"
 #include "fishing/GameController.h"
 #include "fishing/controls/InputManager.h"
+#include "fishing/screens/battle/PanelBattleResult.h"
 #include "lobby/LobbyComponents.h"
-#include "lobby/UIMainBooster.h"
 #include "lobby/pages/UIBattleMain.h"
 #include "messages/BattleMessages.h"
 #include "protocol/AccountManager.h"
@@ -30,6 +30,7 @@
 #include "shop/ShopManager.h"
 #include "shop/screens/packs/UIFreePackSlot.h"
 #include "views/PlaceTint.h"
+#include "views/boosters/UIMainBooster.h"
 
 namespace {
 
@@ -265,9 +266,12 @@ void PanelMain::ProcessBattle() {
 
 void PanelMain::OnCallbackNotifyResultBattleInfo(const GS2CProtocol_NotifyResultBattleInfo& notify) {
     if (notify.ErrorCode == EErrorCode::MATCH_NOT_EXISTS_ROOM) return;
-    // The battle's result screen belongs to the battle; a refusal is told here.
     if (notify.ErrorCode != EErrorCode::SUCCESS)
-        UIPopupPanelManager::Instance().SetNoticeError(static_cast<int>(notify.ErrorCode));
+        return UIPopupPanelManager::Instance().SetNoticeError(static_cast<int>(notify.ErrorCode));
+    // A battle that the player came back to ends over the lobby.
+    const Ref<PanelBattleResult> result = PanelRegistry::Instance().Get<PanelBattleResult>();
+    result->SetInfo(notify, true);
+    UIPopupPanelManager::PlayPopup(result);
 }
 
 void PanelMain::CheckGiftPopup() {

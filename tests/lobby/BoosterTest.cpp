@@ -5,12 +5,12 @@
 #include "engine/device/Preferences.h"
 #include "engine/ui/widgets/Label.h"
 #include "lobby/PanelPopupPreviewBooster.h"
-#include "lobby/UIBoosterSlot.h"
-#include "lobby/UIMainBooster.h"
 #include "messages/TackleMessages.h"
 #include "tackle/EquipManager.h"
 #include "tests/lobby/LobbyFixture.h"
 #include "tests/support/EngineFixture.h"
+#include "views/boosters/UIBoosterSlot.h"
+#include "views/boosters/UIMainBooster.h"
 
 namespace {
 

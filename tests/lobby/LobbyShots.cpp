@@ -8,12 +8,12 @@
 #include "fishing/GameController.h"
 #include "fishing/controls/InputManager.h"
 #include "lobby/PanelPopupPreviewBooster.h"
-#include "lobby/UIBoosterSlot.h"
-#include "lobby/UIMainBooster.h"
 #include "messages/FishingMessages.h"
 #include "protocol/AccountManager.h"
 #include "refdata/tables/CReferenceManager.h"
 #include "tests/lobby/LobbyFixture.h"
+#include "views/boosters/UIBoosterSlot.h"
+#include "views/boosters/UIMainBooster.h"
 
 namespace {
 

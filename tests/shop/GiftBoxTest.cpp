@@ -3,12 +3,13 @@
 #include "core/popups/NoticePanel.h"
 #include "engine/device/Input.h"
 #include "engine/ui/containers/ScrollView.h"
+#include "protocol/requests/TackleRequests.h"
 #include "shop/GiftManager.h"
 #include "shop/screens/PanelPopupGift.h"
 #include "shop/screens/PanelPopupPackResult.h"
 #include "shop/screens/gifts/PanelPopupUnlockedResult.h"
 #include "shop/screens/gifts/PanelPopupUserLevelUP.h"
-#include "tests/tackle/ScreenFixture.h"
+#include "tests/shop/GiftPopups.h"
 
 namespace {
 
@@ -16,39 +17,6 @@ namespace {
 // a pack, the tutorial's pack, lure cards of the closed sea and a map unlock.
 constexpr int64_t kCoins = 1, kGoldBars = 2, kRod = 5, kSeaLure = 10;
 constexpr int64_t kCoinAmount = 500;
-
-/// The gifts that the lobby presents on its own, claimed: two level-ups and a map unlock with its pack.
-struct GiftPopups : ScreenFixture {
-    GiftPopups() : ScreenFixture("veteran,shop") {}
-
-    template <class Panel>
-    Panel& Shown() {
-        const Ref<Panel> panel = PanelRegistry::Instance().Get<Panel>();
-        EXPECT_TRUE(WaitFor([&] { return panel->ActiveSelf(); }, 5));
-        Wait(1);
-        return *panel;
-    }
-    void Tap(UIPopupPanel& panel, std::string_view part) { TapOn(*panel.Object().Find(part)); }
-    /// Skips to the presentation's result and leaves it page by page.
-    void FinishPresentation() {
-        PanelPopupPackResult& presentation = Shown<PanelPopupPackResult>();
-        Tap(presentation, "BtnSkip");
-        for (int page = 0; page < 4 && presentation.ActiveSelf(); ++page) {
-            Tap(presentation, "BtnNextResult");
-            Wait(1);
-        }
-        EXPECT_FALSE(presentation.ActiveSelf());
-    }
-    void ClaimGiftPopups() {
-        for (int gift = 0; gift < 2; ++gift) {
-            Tap(Shown<PanelPopupUserLevelUP>(), "BtnOK");
-            Wait(1);
-        }
-        Tap(Shown<PanelPopupUnlockedResult>(), "BtnOK");
-        FinishPresentation();
-        ASSERT_TRUE(WaitFor([] { return !PanelRegistry::Instance().Get<PanelPopupUnlockedResult>()->ActiveSelf(); }));
-    }
-};
 
 struct GiftBoxTest : GiftPopups {
     GiftBoxTest() { ClaimGiftPopups(); }
@@ -201,6 +169,41 @@ TEST_F(GiftPopups, LevelUpsComeInLevelOrderThenTheMapUnlockWithItsPack) {
     EXPECT_TRUE(gifts.GetListGiftInfo(EPopUpGiftType::LEVELUP)->empty());
     EXPECT_TRUE(gifts.GetListGiftInfo(EPopUpGiftType::UNLOCK_REWARD)->empty());
     EXPECT_GT(AccountManager::Instance().Coin(), coins);
+}
+
+struct LevelUpTest : ScreenFixture {
+    LevelUpTest() : ScreenFixture("veteran") {}
+};
+
+// A lure's level-up brings the veteran to the next level in play; the gift waits, and back from the title the lobby
+// presents it.
+TEST_F(LevelUpTest, ALevelReachedInPlayIsPresentedBackFromTheTitle) {
+    constexpr int kCommonLure = 101;
+    sandbox::AccountStore& accounts = servers.game.Accounts();
+    const int level = AccountManager::Instance().Level();
+    {
+        auto transaction = accounts.Begin();
+        sandbox::Account account = accounts.Find(AccountManager::Instance().PID()).value();
+        account.standing.experience = CReferenceManager::Instance().FindRefPlayerLevel(level + 1)->RequireExp - 1;
+        accounts.Save(account);
+        transaction.Commit();
+    }
+    TackleRequests::Instance().SendLevelUpLureReq(kCommonLure);
+    ASSERT_TRUE(WaitFor([&] { return AccountManager::Instance().Level() == level + 1; }));
+    // Coming back from fishing or the lure is no occasion: the gift waits in the box.
+    const Ref<PanelPopupUserLevelUP> popup = PanelRegistry::Instance().Get<PanelPopupUserLevelUP>();
+    Wait(1);
+    EXPECT_FALSE(popup->ActiveSelf());
+    ASSERT_EQ(GiftManager::Instance().GetListGiftInfo(EPopUpGiftType::LEVELUP)->size(), 1u);
+
+    AccountManager::Instance().Logout();
+    EnterLobby();
+    ASSERT_TRUE(WaitFor([&] { return popup->ActiveSelf(); }));
+    EXPECT_EQ(popup->GiftInfo()->Comment, std::to_string(level + 1));
+    Wait(1);
+    TapOn(*popup->Object().Find("BtnOK"));
+    EXPECT_TRUE(WaitFor([&] { return !popup->ActiveSelf(); }));
+    EXPECT_TRUE(accounts.Find(AccountManager::Instance().PID())->gifts.empty());
 }
 
 }  // namespace

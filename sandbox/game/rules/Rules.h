@@ -30,7 +30,7 @@ void AddShopRules(Desk& desk);
 /// Sends the shop's offers again whenever the client finds its own run out.
 /// Lures, and the lure curation of the shop.
 void AddTackleRules(Desk& desk);
-/// Plain, valid answers for the features in which nothing is going on: quests, some rankings, packs.
+/// Plain, valid answers for the features in which nothing is going on: quests, some rankings.
 void AddQuietAnswers(GameServer& server);
 
 }  // namespace sandbox

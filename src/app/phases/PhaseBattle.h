@@ -8,5 +8,7 @@ public:
     CommonDefine::Phase Id() const override { return CommonDefine::Phase::Battle; }
 
 private:
+    void OnInit() override;
+    void OnEnter() override;
     void OnLeave() override;
 };

@@ -6,8 +6,8 @@ class Label;
 class UIFlagPackSlot;
 class UIWinPackSlot;
 
-/// The lobby's battle page: the player's trophies, battle rank and the coins that a win pays, and the button that
-/// opens the matching. Until battles open the page says that they are coming, and its entry and exit do nothing.
+/// The lobby's battle page: the player's trophies, battle rank and the coins that a win pays, the winning packs and
+/// the flag pack, and the Battle button that opens the matching.
 class UIBattleMain final : public Component {
 public:
     void Bind(Binder& bind) override;
@@ -18,8 +18,13 @@ public:
     void OnOut();
     /// The tutorial names the flag pack.
     void UpdateTutorialFlagPackName();
+    /// The trophies, the rank's name and the coins of a win.
+    void UpdateWinInfo();
 
 private:
+    void OnWake() override;
+    void OnClickBattle(SceneObject&);
+
     Ref<SceneObject> BtnBattle;
     Ref<Label> lbTrophy;
     Ref<Label> lbWinCoin;

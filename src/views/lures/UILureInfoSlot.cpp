@@ -11,10 +11,12 @@
 #include "engine/ui/widgets/TextureWidget.h"
 #include "events/FishRushManager.h"
 #include "events/MastersManager.h"
+#include "fishing/BattleManager.h"
 #include "quests/QuestManager.h"
 #include "refdata/DataManager.h"
 #include "tackle/EquipManager.h"
 #include "views/UIUtilityTables.h"
+#include "views/lures/UISelectLureBaseSlot.h"
 
 void UILureInfoSlot::Bind(Binder& bind) {
     bind(FIELD(eLureInfoSlotType), FIELD(goFishInfoGroup), FIELD(goNoFishInfoGroup), FIELD(goMapFish), FIELD(goUpgrade),
@@ -25,6 +27,9 @@ void UILureInfoSlot::Bind(Binder& bind) {
     bind.Field("lbGradeName", lbGradeName);
     bind.Field("goEventSlot", goEventSlot);
     bind.Field("m_QuestGrid", m_QuestGrid);
+    bind.Field("m_UIEquipSlot", m_UIEquipSlot);
+    bind.Field("m_UILicenseSlot", m_UILicenseSlot);
+    bind.Field("m_UIEventSlot", m_UIEventSlot);
 }
 
 bool UILureInfoSlot::ShowFish(const CRefFish& fish) {
@@ -125,12 +130,39 @@ void UILureInfoSlot::SetCurLevel(int Level) {
 
 void UILureInfoSlot::SetEquipSlot(int FishID, int64_t) {
     m_FishID = FishID;
+    using Type = UISelectLureBaseSlot::eSelectEquipType;
+    if (m_UIEquipSlot) {
+        // The rod shown is the battle map's rod for the fish, whichever the card names.
+        const EquipManager::Rod rod =
+            EquipManager::Instance().GetEquipInfoByFish(BattleManager::Instance().MapID(), FishID);
+        m_UIEquipSlot->SetActive(rod != nullptr);
+        if (rod) {
+            m_UIEquipSlot->SetInfo(0, FishID, Type::Equip);
+            m_UIEquipSlot->SetEquipInfo(rod.get());
+        }
+    }
+    SetLicenseAndQuestSlots(0);
     ShowMarks();
 }
 
-void UILureInfoSlot::SetSelectEquipSlot(int, int FishID) {
+void UILureInfoSlot::SetSelectEquipSlot(int nSlotIndex, int FishID) {
     m_FishID = FishID;
+    using Type = UISelectLureBaseSlot::eSelectEquipType;
+    if (m_UIEquipSlot) {
+        const bool hasRod = EquipManager::Instance().IsMyEquipByFish(BattleManager::Instance().MapID(), FishID);
+        m_UIEquipSlot->SetActive(hasRod);
+        if (hasRod) m_UIEquipSlot->SetInfo(nSlotIndex, FishID, Type::Equip);
+    }
+    SetLicenseAndQuestSlots(nSlotIndex);
     ShowMarks();
+}
+
+void UILureInfoSlot::SetLicenseAndQuestSlots(int nSlotIndex) {
+    using Type = UISelectLureBaseSlot::eSelectEquipType;
+    if (m_UILicenseSlot) m_UILicenseSlot->SetInfo(nSlotIndex, m_FishID, Type::License);
+    // The quest badge always answers for the first slot.
+    if (m_UIEventSlot && QuestManager::Instance().IsInProcessQuestListByFishID(m_FishID))
+        m_UIEventSlot->SetInfo(0, m_FishID, Type::Quest);
 }
 
 void UILureInfoSlot::ShowMarks() {

@@ -12,6 +12,7 @@ class Label;
 class ProgressBar;
 class Sprite;
 class TextureWidget;
+class UISelectLureBaseSlot;
 struct CRefFish;
 struct LoadedAsset;
 
@@ -54,6 +55,8 @@ private:
     bool ShowFish(const CRefFish& fish);
     void ShowOwnedLook(const CRefFish& fish, int level, bool hasLevel);
     void ShowMarks();
+    /// The licence and quest badges, which both kinds of battle card set up alike.
+    void SetLicenseAndQuestSlots(int nSlotIndex);
     void ShowMark(EventMark mark, bool shown);
     void OnLoadAssetBundle(const LoadedAsset& loaded);
     bool IsUpgradeCard() const { return eLureInfoSlotType == ELureInfoSlotType::LureUpgrade; }
@@ -68,4 +71,6 @@ private:
     /// The marks, by `EventMark`.
     Refs<SceneObject> goEventSlot;
     Ref<Grid> m_QuestGrid;
+    /// The battle's badges of the linked rod, the map's licence and a quest; cards without them leave them out.
+    Ref<UISelectLureBaseSlot> m_UIEquipSlot, m_UILicenseSlot, m_UIEventSlot;
 };

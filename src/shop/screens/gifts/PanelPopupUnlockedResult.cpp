@@ -60,9 +60,11 @@ void PanelPopupUnlockedResult::SetReward(int ItemKey, EItemType ItemType) {
     }
     const CRefPack* pack = CReferenceManager::Instance().FindRefPack(packID);
     if (!pack) return;
-    ShowPackPicture(*this, txtPackImgae, packID, false);
+    SetPackImage(packID);
     m_UIPackInfo->OnPackInfo(pack, false);
 }
+
+void PanelPopupUnlockedResult::SetPackImage(int packID) { ShowPackPicture(*this, txtPackImgae, packID, false); }
 
 void PanelPopupUnlockedResult::OnIn(bool) { m_UIPackInfo->OnResetSlot(); }
 

@@ -27,6 +27,7 @@ private:
     void OnOut() override;
     void SetMap(uint8_t MapID);
     void SetReward(int ItemKey, EItemType ItemType);
+    void SetPackImage(int packID);
     void OnClickOK(SceneObject&);
     void CallbackSendGiftAck(EErrorCode eErrorCode, int64_t GiftID);
     void CallbackNotifyOpenPackInfo(int PackID, const RecordList<CRewardItemInfo>& ItemInfos);

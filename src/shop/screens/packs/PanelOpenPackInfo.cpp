@@ -49,8 +49,12 @@ void PanelOpenPackInfo::SetInfo(ePackState state, uint8_t Slot, uint8_t WinningP
     SetCostImage(cost->OpenCostType);
     m_NeedCost = m_TotalOpenCost;
     lbCost->SetText(std::to_string(m_NeedCost));
-    lbOpenTime->SetText(FullTimeText(m_TotalOpenTime));
+    SetTime(m_TotalOpenTime);
 }
+
+void PanelOpenPackInfo::SetTime(int seconds) { lbOpenTime->SetText(FullTimeText(seconds)); }
+
+void PanelOpenPackInfo::SetNowOpenTime(int seconds) { lbNowOpenTime->SetText(RemainTimeText(seconds)); }
 
 void PanelOpenPackInfo::SetPackState(int Slot, ePackState state) {
     if (Slot != m_Slot) return;
@@ -60,7 +64,7 @@ void PanelOpenPackInfo::SetPackState(int Slot, ePackState state) {
 
 void PanelOpenPackInfo::UpdateRemainTime(int Slot, int UpdateRemainTimeSec, int NeedCost) {
     if (Slot != m_Slot) return;
-    lbNowOpenTime->SetText(RemainTimeText(UpdateRemainTimeSec));
+    SetNowOpenTime(UpdateRemainTimeSec);
     m_NeedCost = NeedCost;
     lbCost->SetText(std::to_string(NeedCost));
 }

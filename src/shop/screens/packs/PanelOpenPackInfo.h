@@ -33,6 +33,8 @@ private:
     void OnBackButton() override { OutNow(); }
     void SetPackBtn();
     void SetCostImage(uint8_t OpenCostType);
+    void SetTime(int seconds);
+    void SetNowOpenTime(int seconds);
     void OnClickUnlock(SceneObject&);
     void OnClickImmediateOpen(SceneObject&);
     void OnClickOpen(SceneObject&);

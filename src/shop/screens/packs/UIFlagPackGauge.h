@@ -15,6 +15,8 @@ public:
     int SlotIndex() const { return m_SlotIndex; }
     void OnOffGauge(bool on) { m_goGauge->SetActive(on); }
     void OnOffFlag(bool on) { m_goFlag->SetActive(on); }
+    bool IsGaugeOn() const { return m_goGauge->ActiveSelf(); }
+    bool IsFlagOn() const { return m_goFlag->ActiveSelf(); }
     /// Plays the segment filling; `CallbackAniGauge` runs once with the cell's number when it ends. Without an
     /// animation nothing runs.
     void PlayAniGauge(Finished CallbackAniGauge);

@@ -22,6 +22,8 @@ public:
     void SetTutorialPackName();
 
     int CurFlag() const { return m_CurFlag; }
+    /// The countdown to the next day runs while the day's flag packs are used up.
+    bool IsCountingDown() const { return m_IsTime; }
     int MaxFlag() const { return m_MaxFlag; }
     const Refs<UIFlagPackGauge>& Cells() const { return m_ListFlagGauge; }
 

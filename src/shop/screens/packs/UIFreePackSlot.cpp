@@ -13,12 +13,12 @@ void UIFreePackSlot::Bind(Binder& bind) {
 void UIFreePackSlot::OnWake() { goOpenPackGroup->OnClick(this, &UIFreePackSlot::OnClickOpenPack); }
 
 void UIFreePackSlot::OnIn(bool) {
-    PackManager::Instance().m_CallbackUpdateFreePackInfo.Add(this, &UIFreePackSlot::SetInfo);
+    PackManager::Instance().m_CallbackUpdateFreePackInfo.Add(this, &UIFreePackSlot::UpdateFreePackInfo);
     SetInfo();
 }
 
 void UIFreePackSlot::OnOut() {
-    PackManager::Instance().m_CallbackUpdateFreePackInfo.Remove(this, &UIFreePackSlot::SetInfo);
+    PackManager::Instance().m_CallbackUpdateFreePackInfo.Remove(this, &UIFreePackSlot::UpdateFreePackInfo);
 }
 
 void UIFreePackSlot::SetInfo() {

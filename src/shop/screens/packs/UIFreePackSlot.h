@@ -14,6 +14,8 @@ public:
     void OnIn(bool isFirstCall);
     void OnOut();
     void SetInfo();
+    /// A free-pack notice: the slot is drawn again.
+    void UpdateFreePackInfo() { SetInfo(); }
 
 private:
     void OnWake() override;

@@ -1,10 +1,10 @@
-#include "lobby/UIBoosterSlot.h"
+#include "views/boosters/UIBoosterSlot.h"
 
 #include "assets/ResourceManager.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/widgets/Label.h"
 #include "engine/ui/widgets/TextureWidget.h"
-#include "lobby/UIBoosterInfo.h"
+#include "views/boosters/UIBoosterInfo.h"
 #include "quests/TutorialManager.h"
 #include "refdata/DataManager.h"
 #include "tackle/EquipManager.h"

@@ -1,4 +1,4 @@
-#include "lobby/UIBoosterInfo.h"
+#include "views/boosters/UIBoosterInfo.h"
 
 #include "core/localisation/Localization.h"
 #include "engine/scene/Binder.h"

@@ -1,10 +1,10 @@
-#include "lobby/UIMainBooster.h"
+#include "views/boosters/UIMainBooster.h"
 
 #include <boost/describe/enum_to_string.hpp>
 
 #include "engine/device/Preferences.h"
 #include "engine/scene/Binder.h"
-#include "lobby/UIBoosterSlot.h"
+#include "views/boosters/UIBoosterSlot.h"
 #include "messages/Enums.h"
 #include "protocol/news/TackleNews.h"
 #include "quests/TutorialManager.h"

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <vector>
+
+#include "bench/Bench.h"
+#include "bench/References.h"
+
+/// The battle against the sandbox's scripted opponent: the matching screen's first opening, and the whole drawn frame
+/// of the battle screen while the player casts and fights, at the 99th percentile.
+std::vector<BenchRow> MeasureBattle(const References& references);

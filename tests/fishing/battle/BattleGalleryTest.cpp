@@ -1,0 +1,77 @@
+#include <gmock/gmock.h>
+
+#include "engine/device/Input.h"
+#include "fishing/screens/battle/UIBattleBottom.h"
+#include "fishing/screens/battle/UIBattleTop.h"
+#include "tests/fishing/battle/BattleFixture.h"
+
+namespace {
+
+/// Every battle screen in both languages, for the gallery.
+class BattleGalleryTest : public BattleFixture {};
+
+TEST_F(BattleGalleryTest, EveryBattleScreenCanBeLookedAt) {
+    const Ref<UIPopupPanel> lobby = PanelRegistry::Instance().Get<UIPopupPanel>("PanelMain");
+    TapOn(*PanelRegistry::Instance().Get<UIPopupPanel>("PanelBottom")->Object().Find("Battle"));
+    Wait(1.5f);
+    Shoot("PanelMain_BattlePage");
+    EXPECT_THAT(Faults(*lobby->Object().Find("BattleInfo")), testing::IsEmpty());
+
+    const Ref<PanelVsMatching> matching = Get<PanelVsMatching>();
+    UIPopupPanelManager::PlayPopup(matching);
+    Wait(1.5f);
+    Shoot("PanelVsMatching_Searching");
+    Found();
+    Wait(2);
+    Shoot("PanelVsMatching_Found");
+    EXPECT_THAT(Faults(matching->Object()), testing::IsEmpty());
+
+    Battle().OnNotifyCandidateLureInfoEvent({.TimeInSec = 12, .LureIDs = {101, 102, 103}});
+    Wait(1);
+    const Ref<PanelSelectLure> pick = Get<PanelSelectLure>();
+    pick->SetSelectedSlot(1, 102);
+    Shoot("PanelSelectLure");
+    EXPECT_THAT(Faults(pick->Object()), testing::IsEmpty());
+    TapOn(*pick->Object().Find("BtnPopupSelectInfo"));
+    Shoot("PanelSelectLure_Help");
+    EXPECT_THAT(Faults(pick->Object()), testing::IsEmpty());
+    TapOn(*pick->Object().Find("BtnPopupSelectInfoOff"));
+    for (const char* badge : {"m_UIEquipSlot", "m_UILicenseSlot"}) {
+        const Ref<SceneObject> held = pick->Object().Find(badge);
+        Input::Instance().Press(held->GetComponent<Widget>()->ScreenRect().Center());
+        Wait(0.6f);
+        Shoot(std::string("PanelSelectLure_") + badge);
+        Input::Instance().Release();
+        Wait(0.2f);
+    }
+
+    Start();
+    const Ref<PanelBattleMain> screen = Get<PanelBattleMain>();
+    Wait(1);
+    Shoot("PanelBattleMain");
+    RivalCatch(101, 320);
+    screen->OnCallbackNotifySendChatEvent(kRivalPID, 2);
+    screen->OnCallbackNotifySendChatEvent(MyPID(), 101);
+    Wait(0.6f);
+    Shoot("PanelBattleMain_RivalCatch");
+    EXPECT_THAT(Faults(screen->Object()), testing::IsEmpty());
+    TapOn(*screen->Object().Find("BtnChat"));
+    Shoot("PanelBattleMain_Chat");
+    EXPECT_THAT(Faults(screen->Object()), testing::IsEmpty());
+    TapOn(*screen->Object().Find("m_pUIPopupSendChat")->Find("BtnCancel"));
+    TapOn(*screen->Object().Find("BtnGiveup"));
+    Shoot("PanelBattleMain_GiveUp");
+    TapOn(*PanelRegistry::Instance().Get<UIPopupPanel>("PanelPopupCommon")->Object().Find("m_CenterCancelBtn"));
+
+    const Ref<PanelBattleResult> result = Get<PanelBattleResult>();
+    auto info = Result(EResultBattle::WIN, {320, 180}, {300, 210});
+    info.BattleResultInfo->OffsetTrophy = 24;
+    info.BattleResultInfo->RewardWinningCoin = 150;
+    info.BattleResultInfo->RewardFlagCnt = 2;
+    Battle().OnNotifyResultBattleInfoEvent(info);
+    Wait(1);
+    ShootFilled("PanelBattleResult", [&] { result->SetInfo(info, false); });
+    EXPECT_THAT(Faults(result->Object()), testing::IsEmpty());
+}
+
+}  // namespace

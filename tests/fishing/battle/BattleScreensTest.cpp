@@ -1,0 +1,353 @@
+#include <gmock/gmock.h>
+
+#include "core/audio/AudioManager.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/content/AssetLibrary.h"
+#include "engine/device/Input.h"
+#include "engine/ui/widgets/Label.h"
+#include "fishing/GameController.h"
+#include "fishing/controls/InputManager.h"
+#include "fishing/screens/battle/UIBattleBottom.h"
+#include "fishing/screens/battle/UIBattleFishSlot.h"
+#include "fishing/screens/battle/UIBattleTop.h"
+#include "fishing/screens/battle/UIPopupSendChat.h"
+#include "fishing/screens/battle/UIRevChatSlot.h"
+#include "fishing/screens/battle/UISelectLureSlot.h"
+#include "fishing/screens/battle/UITakeFish.h"
+#include "tackle/screens/licence/UIPopupSelectLicenseInfo.h"
+#include "tests/fishing/battle/BattleFixture.h"
+
+namespace {
+
+std::string TextOf(SceneObject& root, std::string_view path) {
+    const Ref<SceneObject> found = root.Find(path);
+    const Ref<Label> label = found ? found->GetComponent<Label>() : Ref<Label>();
+    return label ? label->Text() : "";
+}
+
+bool Shown(SceneObject& root, std::string_view path) {
+    const Ref<SceneObject> found = root.Find(path);
+    return found && found->ActiveInHierarchy();
+}
+
+Refs<SceneObject> Slots(PanelSelectLure& pick) {
+    Refs<SceneObject> slots;
+    for (const auto& slot : pick.Object().GetComponentsInChildren<UISelectLureSlot>()) slots.push_back(slot->Object());
+    return slots;
+}
+
+class MatchingTest : public BattleFixture {};
+
+TEST_F(MatchingTest, TheSearchWaitsForTheOpponentAndDeclaresReadyOnlyAfterTheOutro) {
+    const Ref<PanelVsMatching> matching = Get<PanelVsMatching>();
+    matching->SetBattleSearchType(EBattleSearchType::NORMAL, 0);
+    UIPopupPanelManager::PlayPopup(matching);
+    Wait(0.5f);
+    EXPECT_EQ(Count(C2GSProtocol::NotifySearchBattle), 1);
+    EXPECT_TRUE(matching->IsMatching());
+    Battle().OnNotifyReadyToStartEvent({.MapID = kMap, .OpponentProfileInfo = Profile(kRivalPID, true)});
+    // The opponent is shown a frame later; the outro has to end before the client says it is ready.
+    Wait(2.0f / 60);
+    EXPECT_FALSE(matching->IsMatching());
+    EXPECT_EQ(Count(C2GSProtocol::NotifyReadyOK), 0);
+    Wait(3);
+    EXPECT_EQ(Count(C2GSProtocol::NotifyReadyOK), 1);
+    // Two candidates: the lure pick takes over, and its unused slot is hidden.
+    Battle().OnNotifyCandidateLureInfoEvent({.TimeInSec = 10, .LureIDs = {101, 102}});
+    Wait(0.5f);
+    EXPECT_FALSE(matching->ActiveSelf());
+    const Ref<PanelSelectLure> pick = Get<PanelSelectLure>();
+    ASSERT_TRUE(pick->ActiveSelf());
+    const Refs<SceneObject> slots = Slots(*pick);
+    ASSERT_EQ(slots.size(), 3u);
+    EXPECT_TRUE(slots[0]->ActiveSelf());
+    EXPECT_TRUE(slots[1]->ActiveSelf());
+    EXPECT_FALSE(slots[2]->ActiveSelf());
+    EXPECT_THAT(Faults(pick->Object()), testing::IsEmpty());
+}
+
+TEST_F(MatchingTest, ASearchErrorStopsTheSearchLoopAndBringsTheLobbyBack) {
+    const Ref<PanelVsMatching> matching = Get<PanelVsMatching>();
+    UIPopupPanelManager::PlayPopup(matching);
+    Wait(0.5f);
+    const auto loop = Resources().Load<AudioClip>("Sounds/BattleSearch");
+    EXPECT_TRUE(AudioManager::Instance().IsPlaying(loop, AudioType::Effect));
+    Battle().OnNotifyResultSearchBattleInfo({.ErrorCode = EErrorCode::MATCH_TIMEOUT_SEACHING_BATTLE});
+    Wait(0.5f);
+    EXPECT_FALSE(AudioManager::Instance().IsPlaying(loop, AudioType::Effect));
+    EXPECT_FALSE(matching->ActiveSelf());
+    EXPECT_TRUE(PanelRegistry::Instance().Get<UIPopupPanel>("PanelMain")->ActiveSelf());
+    EXPECT_TRUE(PanelRegistry::Instance().Get<UIPopupPanel>("PanelPopupCommon")->ActiveSelf());
+}
+
+TEST_F(MatchingTest, ACancelIsSentForEachTapAndClosesOnceItsClipHasPlayed) {
+    const Ref<PanelVsMatching> matching = Get<PanelVsMatching>();
+    UIPopupPanelManager::PlayPopup(matching);
+    Wait(1);
+    TapOn(*matching->Object().Find("BtnCancel"));
+    TapOn(*matching->Object().Find("BtnCancel"));
+    EXPECT_EQ(Count(C2GSProtocol::NotifyCancelBattle), 2);
+    EXPECT_TRUE(matching->ActiveSelf());
+    Battle().OnNotifyResultSearchBattleInfo({.ErrorCode = EErrorCode::MATCH_CANCEL_SEACHING});
+    Wait(2);
+    EXPECT_FALSE(matching->ActiveSelf());
+    EXPECT_TRUE(PanelRegistry::Instance().Get<UIPopupPanel>("PanelMain")->ActiveSelf());
+    EXPECT_EQ(Count(C2GSProtocol::NotifyReadyOK), 0);
+}
+
+TEST_F(MatchingTest, ASearchTheServerStillRunsAfterANewLoginIsTakenOverAndReachesTheLurePick) {
+    GS2CProtocol_NotifyPlayerInfo state{.PID = MyPID(), .Level = 3, .State = EPlayerState::MATCHING};
+    AccountManager::Instance().SetPlayerInfo(state);
+    Battle().Init();
+    const Ref<PanelVsMatching> matching = Get<PanelVsMatching>();
+    UIPopupPanelManager::PlayPopup(matching);
+    Wait(0.5f);
+    EXPECT_EQ(Count(C2GSProtocol::NotifySearchBattle), 0);
+    Battle().OnNotifyResultSearchBattleInfo({.RoomID = 7});
+    Wait(0.2f);
+    EXPECT_EQ(Count(C2GSProtocol::JoinBattleRoomReq), 1);
+    Found();
+    Wait(3);
+    EXPECT_EQ(Count(C2GSProtocol::NotifyReadyOK), 1);
+    Battle().OnNotifyCandidateLureInfoEvent({.TimeInSec = 10, .LureIDs = {101, 102, 103}});
+    Wait(0.5f);
+    EXPECT_TRUE(Get<PanelSelectLure>()->ActiveSelf());
+}
+
+class LurePickTest : public BattleFixture {
+protected:
+    Ref<PanelSelectLure> Open(int seconds, std::vector<int32_t> lures = {101, 102, 103}) {
+        Found();
+        const Ref<PanelSelectLure> pick = Get<PanelSelectLure>();
+        pick->SetLureList(seconds, lures);
+        UIPopupPanelManager::PlayPopup(pick);
+        Wait(0.5f);
+        return pick;
+    }
+    static bool Highlighted(PanelSelectLure& pick, size_t slot) {
+        return Slots(pick)[slot]->GetComponent<UISelectLureSlot>()->IsSelected();
+    }
+};
+
+TEST_F(LurePickTest, ChoosingMovesTheHighlightAndTheCountdownSendsTheChoiceAtZero) {
+    const Ref<PanelSelectLure> pick = Open(8);
+    EXPECT_FALSE(pick->IsTimeWarning());
+    TapOn(*Slots(*pick)[2]);
+    TapOn(*Slots(*pick)[0]);
+    EXPECT_TRUE(Highlighted(*pick, 0));
+    EXPECT_FALSE(Highlighted(*pick, 2));
+    EXPECT_EQ(pick->SelectedLure(), 101);
+    TapOn(*pick->Object().Find("BtnSelectLure"));
+    EXPECT_THAT(picks, testing::ElementsAre(101));
+    Wait(4);
+    EXPECT_TRUE(pick->IsTimeWarning());
+    Wait(5);
+    // The confirmed choice goes again when the time is up.
+    EXPECT_EQ(pick->RemainTime(), 0);
+    EXPECT_THAT(picks, testing::ElementsAre(101, 101));
+}
+
+TEST_F(LurePickTest, WithoutAChoiceTheConfirmWarnsAndTheEndSendsNothing) {
+    const Ref<PanelSelectLure> pick = Open(3);
+    // Five seconds or fewer warn from the start.
+    EXPECT_TRUE(pick->IsTimeWarning());
+    TapOn(*pick->Object().Find("BtnSelectLure"));
+    EXPECT_TRUE(PanelRegistry::Instance().Get<UIPopupPanel>("PanelPopupCommon")->ActiveSelf());
+    Wait(4);
+    EXPECT_THAT(picks, testing::IsEmpty());
+}
+
+TEST_F(LurePickTest, ABadgeHeldHalfASecondShowsItsTooltipUntilLetGo) {
+    const Ref<PanelSelectLure> pick = Open(20);
+    const Ref<SceneObject> badge = Slots(*pick)[1]->Find("m_UILicenseSlot");
+    ASSERT_TRUE(badge);
+    Input::Instance().Press(badge->GetComponent<Widget>()->ScreenRect().Center());
+    StepSeconds(0.4f);
+    EXPECT_FALSE(pick->LicenseInfo()->ActiveInHierarchy());
+    StepSeconds(0.15f);
+    EXPECT_TRUE(pick->LicenseInfo()->ActiveInHierarchy());
+    EXPECT_EQ(pick->LicenseInfo()->SlotIndex(), 1);
+    EXPECT_THAT(Faults(pick->LicenseInfo()->Object()), testing::IsEmpty());
+    Input::Instance().Release();
+    Step(2);
+    EXPECT_FALSE(pick->LicenseInfo()->ActiveInHierarchy());
+}
+
+TEST_F(LurePickTest, AStallCostsOneTick) {
+    const Ref<PanelSelectLure> pick = Open(20);
+    const int before = pick->RemainTime();
+    // A frame that took four seconds.
+    Time().Advance(4);
+    Step();
+    EXPECT_EQ(pick->RemainTime(), before - 1);
+    Step();
+    EXPECT_EQ(pick->RemainTime(), before - 1);
+}
+
+class BattleMainTest : public BattleFixture {};
+
+TEST_F(BattleMainTest, TheCarouselTakesTheFirstTwoLuresAndOneLureHasNoArrows) {
+    Start({101, 102, 103});
+    const Ref<PanelBattleMain> screen = Get<PanelBattleMain>();
+    ASSERT_TRUE(screen->ActiveSelf());
+    EXPECT_EQ(screen->ActiveLureCount(), 2);
+    EXPECT_THAT(Faults(screen->Object()), testing::IsEmpty());
+    Start({101});
+    EXPECT_EQ(screen->ActiveLureCount(), 1);
+    EXPECT_FALSE(Shown(screen->Object(), "goArrowGroup"));
+}
+
+TEST_F(BattleMainTest, TheScoreBoardComparesEachFishAndTheRivalsCatchIsPresented) {
+    Start();
+    const Ref<PanelBattleMain> screen = Get<PanelBattleMain>();
+    RivalCatch(101, 250);
+    Wait(0.5f);
+    const Ref<UIBattleFishSlot> rival = screen->Top()->Column(false);
+    EXPECT_EQ(rival->Rows()[0].lbPoint->Text(), "250");
+    EXPECT_TRUE(rival->Rows()[0].goWinFlag->ActiveSelf());
+    EXPECT_TRUE(screen->Top()->TakeFish()->IsShowing());
+    // A fish that is not a battle fish is shown, but scores nothing.
+    RivalCatch(105, 900);
+    Wait(0.5f);
+    EXPECT_EQ(Battle().GetTotalFishPoint(false), 250);
+    // The player's own landing of the same size levels the fish: both rows white, no flags.
+    Battle().SetSingleResult(101, 250);
+    screen->Top()->UpdateSingleResultMyScore();
+    EXPECT_FALSE(rival->Rows()[0].goWinFlag->ActiveSelf());
+    EXPECT_FALSE(screen->Top()->Column(true)->Rows()[0].goWinFlag->ActiveSelf());
+    // The presentation leaves after its hold.
+    Wait(CommonDefine::Values().BattleRivalResultTime + 2.0f);
+    EXPECT_FALSE(screen->Top()->TakeFish()->IsShowing());
+}
+
+TEST_F(BattleMainTest, ThePlayersLandedFishCountsOnTheBoardWhenTheCatchIsOver) {
+    Start();
+    GameController::Instance().BattleFishLanded(102, 180);
+    InputManager::Instance().SetDragState(CommonDefine::DragStates::Ready);
+    InputManager::Instance().SetDragState(CommonDefine::DragStates::None);
+    const Ref<UIBattleFishSlot> mine = Get<PanelBattleMain>()->Top()->Column(true);
+    EXPECT_EQ(mine->Rows()[1].lbPoint->Text(), "180");
+    EXPECT_EQ(Battle().GetTotalFishPoint(true), 180);
+}
+
+TEST_F(BattleMainTest, AResultWhileIdleOpensAtOnceAndARefusedOneLeavesOnlyItsNotice) {
+    Start();
+    Battle().OnNotifyResultBattleInfoEvent({.ErrorCode = EErrorCode::MATCH_NOT_EXISTS_ROOM});
+    Wait(0.5f);
+    const Ref<PanelBattleResult> result = Get<PanelBattleResult>();
+    EXPECT_FALSE(result->ActiveSelf());
+    // The controller's finish after a refused result does not bring up a result that was never filled.
+    Get<PanelBattleMain>()->FinishFishing();
+    Wait(0.5f);
+    EXPECT_FALSE(result->ActiveSelf());
+    EXPECT_TRUE(PanelRegistry::Instance().Get<UIPopupPanel>("PanelPopupCommon")->ActiveSelf());
+
+    Start();
+    Battle().OnNotifyResultBattleInfoEvent(Result(EResultBattle::WIN, {300, 200}, {100, 200}));
+    Wait(0.5f);
+    EXPECT_TRUE(result->ActiveSelf());
+    EXPECT_GE(Count(C2GSProtocol::NotifyLeaveBattleRoom), 1);
+}
+
+TEST_F(BattleMainTest, TheCountdownWarnsInItsLastHalfMinuteAndThenTimesOut) {
+    Start({101, 102}, {101, 102}, 40);
+    const Ref<UIBattleBottom> bottom = Get<PanelBattleMain>()->Bottom();
+    EXPECT_FALSE(bottom->IsTimeWarning());
+    Wait(11);
+    EXPECT_TRUE(bottom->IsTimeWarning());
+    Wait(30);
+    EXPECT_TRUE(bottom->IsTimeOver());
+    EXPECT_TRUE(Shown(bottom->Object(), "goTimeOverGroup"));
+    // Idle: the message for a fish still on the line stays hidden.
+    EXPECT_FALSE(Shown(Get<PanelBattleMain>()->Object(), "goEndGameAfterMsg"));
+}
+
+class BattleResultTest : public BattleFixture {
+protected:
+    std::vector<std::string> Column(const std::string& labels) {
+        std::vector<std::string> texts;
+        for (const auto& label : Get<PanelBattleResult>()->Object().GetComponentsInChildren<Label>()) {
+            if (label->Object().Name() == labels) texts.push_back(label->Text());
+        }
+        return texts;
+    }
+};
+
+TEST_F(BattleResultTest, TheScoresTakeWhatTheListsHold) {
+    const Ref<PanelBattleResult> result = Get<PanelBattleResult>();
+    struct Case {
+        std::vector<int> mine, theirs;
+        std::vector<std::string> player1, player2;
+    };
+    const std::vector<Case> cases = {
+        {{300, 100}, {200, 100}, {"300", "100", "400"}, {"200", "100", "300"}},
+        // Unequal lists, and a list longer than the labels: two fish shown, all of them summed.
+        {{300}, {200, 100, 50}, {"300", "100", "300"}, {"200", "100", "350"}},
+        // A side that is missing is an empty list.
+        {{120, 80}, {}, {"120", "80", "200"}, {"200", "100", "0"}},
+    };
+    for (const Case& each : cases) {
+        auto info = Result(EResultBattle::WIN, each.mine, each.theirs);
+        if (each.theirs.empty()) info.BattleResultInfo->DictBattlePoint.erase(kRivalPID);
+        result->SetInfo(info, true);
+        EXPECT_EQ(Column("lbScorePlayer1"), each.player1);
+        EXPECT_EQ(Column("lbScorePlayer2"), each.player2);
+    }
+}
+
+TEST_F(BattleResultTest, ADrawShowsItsBannerAndTheRewardsTheirItems) {
+    const Ref<PanelBattleResult> result = Get<PanelBattleResult>();
+    auto info = Result(EResultBattle::DRAW, {200}, {200});
+    info.BattleResultInfo->OffsetTrophy = -12;
+    info.BattleResultInfo->RewardFlagCnt = 3;
+    result->SetInfo(info, true);
+    UIPopupPanelManager::PlayPopup(result);
+    Wait(0.5f);
+    SceneObject& root = result->Object();
+    EXPECT_TRUE(Shown(root, "goDraw"));
+    EXPECT_TRUE(Shown(root, "goRewardTrophy"));
+    EXPECT_TRUE(Shown(root, "goRewardFlag"));
+    EXPECT_FALSE(Shown(root, "goRewardCoin"));
+    EXPECT_EQ(TextOf(root, "lbTrophy"), "-12");
+    EXPECT_FALSE(PanelRegistry::Instance().Get<UIPopupPanel>("PanelMain")->ActiveSelf());
+    TapOn(*root.Find("BtnOk"));
+    // Over the lobby OK only closes it.
+    EXPECT_FALSE(result->ActiveSelf());
+    EXPECT_TRUE(PanelRegistry::Instance().Get<UIPopupPanel>("PanelMain")->ActiveSelf());
+    EXPECT_EQ(PhaseManager::Instance().CurrentPhase(), CommonDefine::Phase::MainMenu);
+}
+
+class ChatTest : public BattleFixture {};
+
+TEST_F(ChatTest, TheLimitTintsTheButtonAndABubbleStaysThreeSecondsAfterItsLatestMessage) {
+    Start();
+    const Ref<PanelBattleMain> screen = Get<PanelBattleMain>();
+    const Ref<UIPopupSendChat> chat = screen->Bottom()->SendChat();
+    const int limit = DataManager::Instance().GetCommonConfig<int>("BattleChatLimit");
+    for (int sent = 0; sent < limit; ++sent) {
+        chat->Show();
+        ASSERT_TRUE(chat->ActiveSelf());
+        chat->SelectSlot(static_cast<uint8_t>(101 + sent % 12));
+    }
+    chat->Show();
+    EXPECT_FALSE(chat->ActiveSelf());
+    Wait(0.5f);
+    EXPECT_EQ(Count(C2GSProtocol::NotifySendChat), limit);
+    // The own bubble shows at once; a rival's emoticon and then a phrase two seconds apart keep theirs up.
+    SceneObject& top = screen->Top()->Object();
+    EXPECT_TRUE(top.Find("goChatText")->ActiveInHierarchy());
+    screen->OnCallbackNotifySendChatEvent(kRivalPID, 7);
+    Wait(2);
+    screen->OnCallbackNotifySendChatEvent(kRivalPID, 105);
+    Wait(2);
+    const auto bubbles = top.GetComponentsInChildren<UIRevChatSlot>();
+    ASSERT_EQ(bubbles.size(), 2u);
+    EXPECT_TRUE(bubbles[1]->Object().Find("goChatText")->ActiveSelf());
+    EXPECT_EQ(TextOf(bubbles[1]->Object(), "lbChatText"), Localize("Battle_Chat_05"));
+    Wait(1.5f);
+    EXPECT_FALSE(bubbles[1]->Object().Find("goChatText")->ActiveSelf());
+    EXPECT_EQ(UIRevChatSlot::EmoticonSprite(7), "ChattingEmoticon07");
+    EXPECT_EQ(UIRevChatSlot::EmoticonSprite(12), "ChattingEmoticon12");
+}
+
+}  // namespace
