@@ -386,7 +386,7 @@ void SendNews(Session& session, const Player& player, const Account* before, Mom
     };
     if (moment == Moment::AfterAnswer) {
         for (const std::string_view name : order.afterAnswer) tell(name);
-        for (const EncodedRecord& record : player.lateTold) session.Send(record);
+        for (const EncodedRecord& record : player.toldLate) session.Send(record);
         return;
     }
     for (const std::string_view name : order.first) tell(name);

@@ -97,7 +97,7 @@ struct Player {
     /// The same after the answer, with the parts that `TellAfterAnswer` names.
     template <class Message>
     void TellLate(const Message& message) {
-        lateTold.emplace_back(message);
+        toldLate.emplace_back(message);
     }
 
     Realm& realm;
@@ -105,9 +105,10 @@ struct Player {
     /// Lasts no longer than the session.
     std::optional<Cast> cast;
     NewsOrder newsOrder;
-    /// What `Tell` and `TellLate` were given, in order.
+    /// What `Tell` was given, in order.
     std::vector<EncodedRecord> told;
-    std::vector<EncodedRecord> lateTold;
+    /// What `TellLate` was given, in order.
+    std::vector<EncodedRecord> toldLate;
 
 private:
     void OpenMap(uint8_t map);

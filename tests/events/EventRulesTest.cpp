@@ -134,7 +134,7 @@ TEST_F(EventRulesTest, ALandedGoalFishMovesThePlayerUpTheRankingsThatCountIt) {
     sandbox::RankCatch(player, {.fish = goal, .sizePoint = 800, .stars = 2});
     const auto mastersGoals = Realm().seasons.MastersGoalFish(Realm().seasons.Masters(ServerNow()).number);
     const bool countsInMasters = std::ranges::find(mastersGoals, goal) != mastersGoals.end();
-    EXPECT_EQ(player.lateTold.size(), countsInMasters ? 2u : 1u) << "a push for each ranking that changed";
+    EXPECT_EQ(player.toldLate.size(), countsInMasters ? 2u : 1u) << "a push for each ranking that changed";
     const auto rushPlace =
         Realm().rankings.Find(sandbox::Board::Rush, Realm().calendar.Current(sandbox::Board::Rush).id, Pid());
     ASSERT_TRUE(rushPlace);
@@ -143,7 +143,7 @@ TEST_F(EventRulesTest, ALandedGoalFishMovesThePlayerUpTheRankingsThatCountIt) {
     sandbox::Player other{Realm(), Realm().accounts.Find(Pid()).value()};
     constexpr int kNoGoal = 301;
     sandbox::RankCatch(other, {.fish = kNoGoal, .sizePoint = 800});
-    EXPECT_TRUE(other.lateTold.empty());
+    EXPECT_TRUE(other.toldLate.empty());
 
     FishRushManager::Instance().SendSearchRushRankingReq(false);
     Wait(1);
