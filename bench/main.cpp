@@ -6,6 +6,7 @@
 #include "bench/References.h"
 #include "bench/rows/BattleBench.h"
 #include "bench/rows/CodecBench.h"
+#include "bench/rows/EventsBench.h"
 #include "bench/rows/GameBench.h"
 #include "bench/rows/IdleBench.h"
 #include "bench/rows/MemoryBench.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
     bool eachMap = false;
     bool manyCatches = false;
     bool tackle = false;
+    bool events = false;
     bool battleOnly = false;
     CLI::App app(
         "Prints the benchmark table: what, ours, the reference measured in the same run, their ratio and the\n"
@@ -42,6 +44,7 @@ int main(int argc, char** argv) {
     app.add_flag("--each-map", eachMap, "Only catch a fish on each map, and tell the peak memory after each");
     app.add_flag("--many-catches", manyCatches, "Only catch many fish, and tell the memory after a few and after all");
     app.add_flag("--tackle", tackle, "Only measure the first openings of the tackle screens");
+    app.add_flag("--events", events, "Only open the event screens, and tell the worst frame of each first opening");
     app.add_flag("--battle", battleOnly, "Only measure the battle's rows");
     CLI11_PARSE(app, argc, argv);
     // The yardsticks are those of the software renderer with no display.
@@ -54,6 +57,7 @@ int main(int argc, char** argv) {
         // First, while the bench itself is still small.
         const References references = References::Measure();
         fmt::print("{:<56}{:>12}{:>11}{:>8}{:>8}\n", "what", "ours", "reference", "ratio", "target");
+        if (events) return Print(MeasureEventOpenings(references)) ? EXIT_SUCCESS : EXIT_FAILURE;
         if (tackle) return Print(MeasureTackleOpenings(references)) ? EXIT_SUCCESS : EXIT_FAILURE;
         if (battleOnly) return Print(MeasureBattle(references)) ? EXIT_SUCCESS : EXIT_FAILURE;
         bool met = Print(MeasureCodec()) & Print(MeasureTables());
@@ -61,6 +65,7 @@ int main(int argc, char** argv) {
         met &= Print(MeasureIdle());
         met &= Print(MeasureFrames(references));
         met &= Print(MeasureTackleOpenings(references));
+        met &= Print(MeasureEventOpenings(references));
         met &= Print(MeasureShop(references));
         met &= Print(MeasureBattle(references));
         met &= Print(MeasureMemory(references));

@@ -179,6 +179,17 @@ struct Consent {
 };
 BOOST_DESCRIBE_STRUCT(Consent, (), (accepted, under16, targetedAds))
 
+/// The player's part in the ranked events, by board (`Board` of the calendar) and round id.
+struct EventEntries {
+    /// The round of each board that the player joined last.
+    std::map<uint8_t, int32_t> joined;
+    /// The rounds that the player joined whose ranking rewards are not booked yet, oldest first.
+    std::map<uint8_t, std::vector<int32_t>> unsettled;
+
+    bool operator==(const EventEntries&) const = default;
+};
+BOOST_DESCRIBE_STRUCT(EventEntries, (), (joined, unsettled))
+
 /// All that the server knows of one player. Its parts are listed once, below, in the order in which the client hears of
 /// them; the stored form and the news are both made from that list.
 struct Account {
@@ -219,12 +230,13 @@ struct Account {
     FlagGauge flagPack;
     /// By gift id.
     std::map<int64_t, Gift> gifts;
+    EventEntries events;
 
     bool operator==(const Account&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(Account, (),
                       (pid, standing, consent, pushLevel, links, abGroups, licences, licenceSlots, licenceDraw,
-                       boosters, records, winningPacks, freePacks, flagPack, gifts, rewards, purchases, rods, lures,
-                       curation, dailyOffer, starterOffer, rewardDay))
+                       boosters, records, winningPacks, freePacks, flagPack, gifts, rewards, purchases, rods, events,
+                       lures, curation, dailyOffer, starterOffer, rewardDay))
 
 }  // namespace sandbox

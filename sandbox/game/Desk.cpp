@@ -1,6 +1,7 @@
 #include "sandbox/game/Desk.h"
 
 #include "messages/Catalogue.h"
+#include "sandbox/game/EventSeasons.h"
 #include "sandbox/game/News.h"
 
 namespace sandbox {
@@ -41,6 +42,10 @@ Player Desk::Admit(const C2GSProtocol_LoginReq& request, GS2CProtocol_LoginAck& 
         Player player = Player::Create(m_realm);
         if (m_realm.scenarios.Has("veteran")) player.MakeVeteran();
         if (m_realm.scenarios.Has("tackle")) player.MakeTackleOwner();
+        if (m_realm.scenarios.Has("events")) {
+            if (!m_realm.scenarios.Has("veteran")) player.MakeVeteran();
+            PrepareEvents(player);
+        }
         if (m_realm.scenarios.Has("shop")) {
             player.MakeShopper();
             player.OpenShopOffers();

@@ -10,6 +10,7 @@ namespace {
 void AddRules(Desk& desk, GameServer& server) {
     AddBattleRules(desk);
     AddCommandRules(desk);
+    AddEventRules(desk);
     AddFishingRules(desk);
     AddGiftRules(desk);
     AddLicenceRules(desk);
@@ -67,6 +68,7 @@ Game::Game(GameServer& server, Scenarios& scenarios, const Clock& clock, const s
         scenarios.Declare(name);
     // A veteran owns the tackle that the tackle screens show.
     scenarios.Declare("veteran", {"tackle"});
+    for (const char* name : {"events", "stale-reward", "beginner-masters"}) scenarios.Declare(name);
     m_realm.battles.lines = m_lines.get();
     AddRules(m_desk, server);
     if (battleServer) AddRules(m_battleDesk.emplace(*battleServer, m_realm), *battleServer);

@@ -7,6 +7,7 @@
 #include <boost/mp11/algorithm.hpp>
 
 #include "messages/Catalogue.h"
+#include "sandbox/game/EventSeasons.h"
 #include "sandbox/game/Player.h"
 #include "sandbox/game/ShopOffers.h"
 #include "sandbox/wire/Session.h"
@@ -240,6 +241,13 @@ struct PartNews<&Account::flagPack> : Told<&Account::flagPack> {
     }
 };
 
+/// The seasons of the ranked events: all at a login, and a board's again when the player joins its round.
+template <>
+struct PartNews<&Account::events> {
+    static bool Due(const Change& change) { return IsEventNews(change.player, change.before); }
+    static void Send(const Change& change) { SendEventSeasons(change.session, change.player, change.before); }
+};
+
 /// Gifts that came or changed; a claimed gift is dropped by the client on the claim's answer.
 template <>
 struct PartNews<&Account::gifts> : Told<&Account::gifts> {
@@ -378,6 +386,7 @@ void SendNews(Session& session, const Player& player, const Account* before, Mom
     };
     if (moment == Moment::AfterAnswer) {
         for (const std::string_view name : order.afterAnswer) tell(name);
+        for (const EncodedRecord& record : player.toldLate) session.Send(record);
         return;
     }
     for (const std::string_view name : order.first) tell(name);

@@ -94,6 +94,12 @@ struct Player {
         (newsOrder.afterAnswer.push_back(PartName<Parts>()), ...);
     }
 
+    /// The same after the answer, with the parts that `TellAfterAnswer` names.
+    template <class Message>
+    void TellLate(const Message& message) {
+        toldLate.emplace_back(message);
+    }
+
     Realm& realm;
     Account account;
     /// Lasts no longer than the session.
@@ -101,6 +107,8 @@ struct Player {
     NewsOrder newsOrder;
     /// What `Tell` was given, in order.
     std::vector<EncodedRecord> told;
+    /// What `TellLate` was given, in order.
+    std::vector<EncodedRecord> toldLate;
 
 private:
     void OpenMap(uint8_t map);

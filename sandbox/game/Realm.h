@@ -12,6 +12,7 @@
 #include "sandbox/game/realm/Packs.h"
 #include "sandbox/game/realm/Rankings.h"
 #include "sandbox/game/realm/Rooms.h"
+#include "sandbox/game/realm/Seasons.h"
 #include "sandbox/game/store/AccountStore.h"
 
 namespace sandbox {
@@ -39,6 +40,8 @@ struct Realm {
     /// The same of the licence and of the shop configuration.
     int LicenceConfig(const std::string& key) const;
     int ShopConfig(const std::string& key) const;
+    int RushConfig(const std::string& key) const;
+    int MastersConfig(const std::string& key) const;
 
     const CReferenceManager& tables;
     const Scenarios& scenarios;
@@ -52,6 +55,7 @@ struct Realm {
     Rankings rankings{database, calendar, clock, seed};
     Ledger ledger{database};
     PackTimers packs{tables, clock};
+    Seasons seasons{tables, calendar};
     /// Last no longer than the sandbox, as the sessions in them do.
     Rooms rooms;
     Battles battles;

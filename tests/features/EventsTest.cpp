@@ -27,6 +27,8 @@ struct EventsTest : ConnectedFixture {
         server.On<C2GSProtocol_NotifyCompleteTutorialStep>(
             [this](auto&, auto& step) { steps.push_back(step.TutorialStep); });
         WireEvents();
+        // There are no screens here to claim in.
+        EventRewardManager::Instance().OpenClaimPopup = nullptr;
         Connect();
     }
 
@@ -142,6 +144,22 @@ TEST_F(EventsTest, ARewardUnknownToTheServerMakesWayAndAnotherPlayerGetsNone) {
     EXPECT_FALSE(queue.IsEmpty());
     AccountManager::Instance().LoggedIn({.PID = 2});
     EXPECT_TRUE(queue.IsEmpty());
+}
+
+TEST_F(EventsTest, ARushRankingPushWithoutThePlayersEntryKeepsTheStoredRanking) {
+    const auto entry = [](int rank) {
+        auto record = std::make_shared<CRushRankingRecordInfo>();
+        record->PID = 1;
+        record->Rank = rank;
+        return record;
+    };
+    FishRushManager& rush = FishRushManager::Instance();
+    Net().NotifyRefreshRushRankingInfoEvent({{entry(3)}, entry(3)});
+    Net().NotifyRefreshRushRankingInfoEvent({{}, nullptr});
+    ASSERT_TRUE(rush.myRecordInfo());
+    EXPECT_EQ(rush.myRecordInfo()->Rank, 3);
+    EXPECT_EQ(rush.RecordInfos().size(), 1u);
+    EXPECT_FALSE(rush.IsUpdateEndFishingRankTime()) << "the push still starts the after-fishing cool-down";
 }
 
 TEST_F(EventsTest, ATutorialStepEndsWithItsQuestsAndOpensItsFeature) {

@@ -14,7 +14,7 @@ Calendar::Calendar(const Clock& clock) : m_clock(clock) {
 
 TimeSpan Calendar::Length(Board board) {
     switch (board) {
-        case Board::Rush: return TimeSpan::FromHours(1);
+        case Board::Rush: return TimeSpan::FromMinutes(15);
         case Board::BeginnerMasters:
         case Board::Quest: return TimeSpan::FromDays(1);
         case Board::Masters:

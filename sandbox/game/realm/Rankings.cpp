@@ -41,13 +41,17 @@ Rankings::Rankings(Database& database, const Calendar& calendar, const Clock& cl
 }
 
 void Rankings::Add(Board board, int64_t pid, int32_t fish, int32_t points, uint8_t stars) {
+    AddTo(board, m_calendar.Current(board).id, pid, fish, points, stars);
+}
+
+void Rankings::AddTo(Board board, int32_t round, int64_t pid, int32_t fish, int32_t points, uint8_t stars) {
     m_database.Run(
         "INSERT INTO scores VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT (board, round, pid) DO UPDATE SET "
         "points = points + excluded.points, "
         "fish = iif(excluded.fish_points > fish_points, excluded.fish, fish), "
         "stars = iif(excluded.fish_points > fish_points, excluded.stars, stars), "
         "fish_points = max(fish_points, excluded.fish_points)",
-        {static_cast<int64_t>(board), m_calendar.Current(board).id, pid, points, fish, points, int64_t{stars}});
+        {static_cast<int64_t>(board), round, pid, points, fish, points, int64_t{stars}});
 }
 
 std::vector<Ranked> Rankings::Standings(Board board, int32_t round) const {
@@ -64,7 +68,15 @@ std::vector<Ranked> Rankings::Standings(Board board, int32_t round) const {
     const Round dates = m_calendar.At(board, round);
     for (int bot = 0; bot < kBots; ++bot) {
         const int32_t points = BotPoints(board, dates, bot);
-        if (points > 0) standings.push_back({.pid = kFirstBotPid + bot, .points = points, .fishPoints = points});
+        // Each bot fishes for its own fish of the first lake.
+        constexpr int kFirstFish = 101, kFishes = 6, kMostStars = 5;
+        if (points > 0) {
+            standings.push_back({.pid = kFirstBotPid + bot,
+                                 .points = points,
+                                 .fish = kFirstFish + bot % kFishes,
+                                 .fishPoints = points,
+                                 .stars = static_cast<uint8_t>(1 + bot % kMostStars)});
+        }
     }
     std::ranges::sort(standings, [](const Ranked& a, const Ranked& b) {
         return a.points != b.points ? a.points > b.points : a.pid < b.pid;

@@ -3,6 +3,7 @@
 #include "base/text/Rounding.h"
 #include "messages/FishingMessages.h"
 #include "sandbox/game/Desk.h"
+#include "sandbox/game/EventSeasons.h"
 #include "sandbox/game/rules/Battle.h"
 #include "sandbox/game/rules/Rules.h"
 
@@ -124,10 +125,7 @@ void Land(Player& player, const Catch& landed) {
     player.Grant(EItemType::LURE, landed.fish, 1);
     player.AddExperience(Found(player.realm.tables.FindRefFish(landed.fish)).Grade * kExperiencePerGrade +
                          landed.stars);
-    // Until the events' tables say which fish count where, every catch counts in every running round.
-    for (const Board board : Calendar::kBoards) {
-        player.realm.rankings.Add(board, player.account.pid, landed.fish, landed.sizePoint, landed.stars);
-    }
+    RankCatch(player, landed);
     Catch& best = player.account.records[landed.fish];
     if (landed.sizePoint > best.sizePoint) best = landed;
 }

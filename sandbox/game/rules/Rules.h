@@ -11,6 +11,8 @@ class GameServer;
 /// Searches, rooms, lure picks, chat and give-ups of battles; `RunBattles` moves them on.
 void AddBattleRules(Desk& desk);
 void AddCommandRules(Desk& desk);
+/// Joining the rush and the masters, their reward checks, and the claims of event rewards.
+void AddEventRules(Desk& desk);
 void AddFishingRules(Desk& desk);
 /// Claims of the gifts that wait for the player.
 void AddGiftRules(Desk& desk);
@@ -28,7 +30,7 @@ void AddShopRules(Desk& desk);
 /// Sends the shop's offers again whenever the client finds its own run out.
 /// Lures, and the lure curation of the shop.
 void AddTackleRules(Desk& desk);
-/// Plain, valid answers for the features in which nothing is going on: events, quests, some rankings.
+/// Plain, valid answers for the features in which nothing is going on: quests, some rankings.
 void AddQuietAnswers(GameServer& server);
 
 }  // namespace sandbox
