@@ -48,6 +48,7 @@ Player Desk::Admit(const C2GSProtocol_LoginReq& request, GS2CProtocol_LoginAck& 
         }
         if (m_realm.scenarios.Has("shop")) {
             player.MakeShopper();
+            player.OpenShopOffers();
             player.MakePackOwner();
             player.LeaveShopGifts();
         }

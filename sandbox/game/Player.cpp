@@ -59,16 +59,18 @@ void Player::MakeVeteran() {
 // cards, one is ready for a level and one is at the top level; on the river one is for sale, and the sea's are on a
 // closed map. The curation sells cards of an owned lure for coins and of a new one for gold bars, and the balances pay
 // for a premium licence, a group draw of either kind and a lure level-up.
-//
-// The shop's day: the daily offer gives coins for nothing and sells a package for gold bars, and the starter offer
-// runs for three more days.
 void Player::MakeShopper() {
     constexpr int32_t kOwnedLure = 101, kNewLure = 202;
     constexpr int32_t kOwnedCards = 3, kNewCards = 1;
-    constexpr int32_t kFreeDaily = 6001, kPaidDaily = 6002, kStarter = 7001;
-    constexpr int kStarterDays = 3;
     account.curation[1] = {.lure = kOwnedLure, .costType = ECostType::COIN, .cards = kOwnedCards};
     account.curation[2] = {.lure = kNewLure, .costType = ECostType::GOLDBAR, .cards = kNewCards};
+}
+
+// The daily offer gives coins for nothing and sells a package for gold bars, and the starter offer runs for three more
+// days.
+void Player::OpenShopOffers() {
+    constexpr int32_t kFreeDaily = 6001, kPaidDaily = 6002, kStarter = 7001;
+    constexpr int kStarterDays = 3;
     account.dailyOffer[static_cast<uint8_t>(EDailyOfferSlot::FREE)] = {.product = kFreeDaily};
     account.dailyOffer[static_cast<uint8_t>(EDailyOfferSlot::PAID)] = {.product = kPaidDaily};
     account.starterOffer = {.product = kStarter, .ends = realm.clock.UtcNow().AddDays(kStarterDays).Ticks()};

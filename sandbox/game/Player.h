@@ -46,6 +46,8 @@ struct Player {
     void EmptyPurse();
     /// The shop's day: the curation sells cards of an owned lure for coins and of a new one for gold bars.
     void MakeShopper();
+    /// A running daily offer, its free slot and its paid one, and a starter offer.
+    void OpenShopOffers();
     /// Leaves a gift of each kind that the gift box shows: see `Gifts.cpp`.
     void LeaveShopGifts();
     /// Leaves the gifts of reaching `level`: its level-up pack, and a pack for each map opened since `mapsBefore`.

@@ -167,7 +167,7 @@ void Engine::SleepUntil(TimeSpan time) {
     }
 }
 
-void Engine::Draw() {
+void Engine::Draw(bool isExact) {
     // A hidden window is there only for its context, so it needs no title.
     if (!m_window) m_window = std::make_unique<Window>(Window::Visibility::Hidden, std::string());
     m_window->MakeCurrent();
@@ -180,6 +180,16 @@ void Engine::Draw() {
     m_cost.drawCalls = m_recorder->List().DrawCalls();
     const DrawList& list = m_recorder->List();
     const glm::ivec2 size = Screen::Instance().Size();
+    // Under a popup's dim the screen changes little, however much lies beneath it.
+    if (list.cover) {
+        const bool isBeneathChanged = m_changes->CompareBeneath(list, size, !isExact);
+        if (!isBeneathChanged) m_cost.drawCalls -= list.DrawCallsBeneath() - 1;
+        m_cost.drawing = Measure([&] {
+            m_renderer->DrawOverCover(list, size, isBeneathChanged);
+            Show();
+        });
+        return;
+    }
     if (!m_drawsOnlyChanges) {
         m_changes->Forget();
         m_cost.drawing = Measure([&] {
@@ -220,7 +230,7 @@ void Engine::Show() {
 
 Image Engine::Screenshot() {
     Scene::Instance().Guarded(LayingOut);
-    Draw();
+    Draw(true);
     return m_renderer->ReadFrame();
 }
 

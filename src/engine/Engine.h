@@ -18,7 +18,7 @@ class GlRenderer;
 class Window;
 
 /// What the last frame cost. The last three are those of the last frame that was drawn; a frame that changed nothing on
-/// the screen costs no drawing.
+/// the screen costs no drawing, and one drawn over a kept picture costs one draw call for all that the picture holds.
 struct FrameCost {
     using Duration = std::chrono::duration<double, std::milli>;
 
@@ -82,7 +82,8 @@ private:
 
     float WaitForFrame();
     void SleepUntil(TimeSpan time);
-    void Draw();
+    /// A screenshot is `isExact`: it shows the water where it is now even beneath a cover.
+    void Draw(bool isExact = false);
     bool IsPresentDue() const;
     /// Puts the drawn frame in the window, or off screen waits for it.
     void Show();

@@ -53,7 +53,7 @@ struct ShopScreenTest : ScreenFixture {
 TEST_F(ShopScreenTest, TheShopTabBuildsEachSectionOnSaleWithABundleAsOneItem) {
     PanelShop& shop = OpenShop();
     ASSERT_TRUE(shop.ActiveSelf());
-    EXPECT_EQ(shop.Sections().size(), 7U);
+    EXPECT_EQ(shop.Sections().size(), 8U);
     // A bundle shows as the product that sorts first, behind the button that opens its buy popup.
     EXPECT_THAT(Items(Section(shop, kBoosters)), ElementsAre(Pair(kLureThree, ""), Pair(kLengthThree, "")));
     EXPECT_TRUE(Shows(Section(shop, kBoosters), kLureThree, "m_BuyGoldBarBtn"));
@@ -123,6 +123,20 @@ TEST_F(ShopScreenTest, TheCurationSellsItsSlotsPricedForWhetherTheLureIsOwned) {
 
     TapOn(*curation.CurationItems()[0]->Object().Find("m_BuyCoinBtn"));
     EXPECT_TRUE(PanelRegistry::Instance().Get<UIPopupPanel>("PanelPopupLureBuy")->ActiveSelf());
+}
+
+// A pack tells what it holds before it is bought: its item opens the pack's information, with the product's price.
+TEST_F(ShopScreenTest, APackItemOpensItsInformationInsteadOfBuying) {
+    constexpr int kPacks = 50, kWoodenPack = 5001;
+    PanelShop& shop = OpenShop(ESectionType::PACK_SHOP);
+    UISectionItemProperty& item = *Section(shop, kPacks).Items().at(kWoodenPack);
+    EXPECT_EQ(item.Object().Find("m_ItemName")->GetComponent<Label>()->Text(), "Wooden Pack");
+    EXPECT_EQ(item.Object().Find("m_ItemCount")->GetComponent<Label>()->Text(), "x1");
+    const int64_t coins = AccountManager::Instance().Coin();
+    TapOn(*item.Object().Find("m_BuyCoinBtn"));
+    Wait(1);
+    EXPECT_TRUE(PanelRegistry::Instance().Get<UIPopupPanel>("PanelPopupPackInfo")->ActiveSelf());
+    EXPECT_EQ(AccountManager::Instance().Coin(), coins) << "nothing is bought yet";
 }
 
 TEST_F(ShopScreenTest, TheCountdownShowsItsTwoLargestUnits) {

@@ -27,10 +27,10 @@ DailyOfferSlot* DailySlotOf(Player& player, int32_t product, EDailyOfferSlot kin
     return found != player.account.dailyOffer.end() && found->second.product == product ? &found->second : nullptr;
 }
 
-/// Grants what the product sells; a package grants its rows and tells the client what was in it.
+/// Grants what the product sells, opening a pack; a package grants its rows and tells the client what was in it.
 void GrantProduct(Player& player, const CRefShopProduct& product) {
     const auto type = static_cast<EItemType>(product.ItemType);
-    if (type != EItemType::PACKAGE) return player.Grant(type, product.ItemKey, product.ItemAmount);
+    if (type != EItemType::PACKAGE) return player.GrantOrOpen(type, product.ItemKey, product.ItemAmount);
     const auto& rows = Found(player.realm.tables.FindRefPackage(product.ItemKey), EErrorCode::FAILED_TO_CREATE_ITEM);
     auto contents = std::make_shared<CPackageItemInfo>(CPackageItemInfo{.PackageID = product.ItemKey});
     for (const CRefPackage* row : rows) {

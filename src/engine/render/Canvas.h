@@ -27,6 +27,9 @@ struct CanvasBatch {
     const Texture* texture = nullptr;
     std::optional<PixelRect> clip;
     bool isGreyscale = false;
+    /// Begins with what covers the whole screen, such as the dim behind a popup: what was drawn before it may be kept
+    /// as one picture while it does not change.
+    bool isCover = false;
 };
 
 /// All that the widget kit knows of graphics. Each call draws over the ones before it; vertices are copied.

@@ -53,12 +53,16 @@ struct DrawList {
     };
 
     int DrawCalls() const;
+    /// Those of the scene and of the canvas beneath the cover, which a kept picture spares.
+    int DrawCallsBeneath() const;
 
     std::vector<TextureJob> textures;
     Color background;
     std::vector<MeshPass> cameras;
     std::vector<std::variant<QuadPass, MeshPass>> canvas;
     std::vector<CanvasVertex> canvasVertices;
+    /// The canvas step at which the last batch that covers the screen begins.
+    std::optional<size_t> cover;
     /// Scaled game time, for shaders that move.
     double time = 0;
 };

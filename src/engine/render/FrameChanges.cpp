@@ -181,3 +181,38 @@ FrameChanges::Parts FrameChanges::Compare(const DrawList& list, glm::ivec2 size,
     m_isForgotten = false;
     return parts;
 }
+
+bool FrameChanges::CompareBeneath(const DrawList& list, glm::ivec2 size, bool holdsMotion) {
+    m_isForgotten = true;
+    Print beneath;
+    beneath.Add(size);
+    beneath.Add(list.background);
+    // The cameras' textures are drawn in every frame, but the picture may show them.
+    beneath.Add(list.textures.size());
+    for (const DrawList::TextureJob& job : list.textures) {
+        beneath.Add(job.target);
+        beneath.Add(job.background);
+        beneath.Add(job.pass);
+    }
+    Points points(size);
+    for (const MeshPass& pass : list.cameras) points.Add(pass, beneath);
+    for (const auto& step : std::span(list.canvas).first(list.cover.value_or(0))) {
+        if (const auto* quads = std::get_if<QuadPass>(&step)) {
+            beneath.Add(*quads, list.canvasVertices);
+        } else {
+            beneath.Add(std::get<MeshPass>(step));
+        }
+    }
+    // What moves in place, as water drifts or particles do, is held still beneath the cover.
+    const bool movesInPlace = beneath.movesWithTime || points.Rebuilt(m_beneathRevisions);
+    const bool isChanged = !list.cover || beneath.hasNewPixels || beneath.bytes != m_beneath ||
+                           points.Moved(m_beneathPoints, holdsMotion ? kMostDrift : 0) ||
+                           (movesInPlace && !holdsMotion && list.time != m_beneathTime);
+    if (isChanged) {
+        m_beneath = list.cover ? std::move(beneath.bytes) : std::string();
+        m_beneathPoints = points.TakePoints();
+        m_beneathRevisions = points.TakeRevisions();
+        m_beneathTime = list.time;
+    }
+    return isChanged;
+}

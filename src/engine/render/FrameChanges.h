@@ -8,6 +8,10 @@
 /// Tells which parts of a frame differ from the frame drawn before: the scene, which the cameras see, and the
 /// interface above it. A frame that changed nothing need not be drawn at all.
 ///
+/// While something covers the screen, what lies beneath it is kept as one picture instead. That is drawn again when any
+/// of it differs from when it was drawn, as the scene's layer is but for what moves in place, as water drifts and
+/// particles do: beneath the cover that is held still.
+///
 /// The interface counts as changed when any of it does. The scene is drawn at the rate its animation needs: when
 /// anything else than where things are differs, when something has moved by a pixel on the screen since the scene was
 /// last drawn, and `kShaderRate` times a second while shaders move it with the time, as water drifts, or while meshes
@@ -30,14 +34,26 @@ public:
     /// What differs in `list`, drawn at `size`, from the parts last found changed, and keeps what it found changed in
     /// their place. While `isLively`, such as while a finger is down, a moving scene counts as changed in every frame.
     Parts Compare(const DrawList& list, glm::ivec2 size, bool isLively = false);
+    /// Whether the picture beneath the cover of `list` must be drawn again, and keeps what it found in its place.
+    /// Unless `holdsDrift`, the water's drift since the picture was drawn changes it too. The parts of `Compare` count
+    /// as changed after it, for the cover leaves them undrawn.
+    bool CompareBeneath(const DrawList& list, glm::ivec2 size, bool holdsDrift = true);
     /// Makes the next comparison find everything changed, as when the drawn picture is lost.
-    void Forget() { m_isForgotten = true; }
+    void Forget() {
+        m_isForgotten = true;
+        m_beneath.clear();
+    }
 
 private:
     std::string m_scene;
     std::vector<glm::vec2> m_scenePoints;
     std::vector<uint64_t> m_sceneRevisions;
     std::string m_interface;
+    /// Empty when no picture is kept.
+    std::string m_beneath;
+    std::vector<glm::vec2> m_beneathPoints;
+    std::vector<uint64_t> m_beneathRevisions;
+    double m_beneathTime = 0;
     double m_sceneTime = 0;
     bool m_isForgotten = true;
 };

@@ -47,6 +47,7 @@ void FrameRecorder::RecordCameras() {
     m_list.cameras.clear();
     m_list.canvas.clear();
     m_list.canvasVertices.clear();
+    m_list.cover.reset();
     m_list.background = {0, 0, 0};
     m_list.time = Time().Now();
 
@@ -67,6 +68,7 @@ void FrameRecorder::RecordCameras() {
 void FrameRecorder::Draw(const CanvasBatch& batch) {
     if (batch.quads.empty() || (batch.clip && batch.clip->IsEmpty())) return;
     std::vector<CanvasVertex>& vertices = m_list.canvasVertices;
+    if (batch.isCover) m_list.cover = m_list.canvas.size();
     m_list.canvas.emplace_back(QuadPass{static_cast<uint32_t>(vertices.size()),
                                         static_cast<uint32_t>(batch.quads.size()), batch.texture, batch.clip,
                                         batch.isGreyscale});

@@ -61,7 +61,9 @@ void UISystem::Draw(Canvas& canvas) {
     // Outlines and the last line of a text reach a little beyond their widget.
     constexpr float kOverhang = 16;
     constexpr int kMostAttempts = 4;
+    constexpr float kHalfPixel = 0.5f;
     UIAtlas& atlas = UIAtlas::Instance();
+    const UIRect screen{.max = Screen::Instance().Size()};
     for (int attempt = 0; attempt == 0 || (atlas.IsFull() && attempt < kMostAttempts); ++attempt) {
         if (atlas.IsFull()) atlas.MakeRoom();
         m_painter->Clear();
@@ -69,7 +71,10 @@ void UISystem::Draw(Canvas& canvas) {
             Widget& widget = *entry.widget;
             if (entry.alpha <= 0 || widget.ScreenRect().Grown(kOverhang).Intersection(entry.clip).IsEmpty()) continue;
             m_painter->Begin(widget.Object().LocalToWorld(), entry.alpha, entry.clip);
+            // What lies under a widget that fills the screen, as a popup's dim does, is kept while it holds still.
+            m_painter->SetCovers(widget.ScreenRect().Grown(kHalfPixel).Intersection(entry.clip) == screen);
             widget.Paint(*m_painter);
+            m_painter->SetCovers(false);
         }
     }
     m_painter->Submit(canvas);

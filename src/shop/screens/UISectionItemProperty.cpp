@@ -13,15 +13,16 @@
 #include "refdata/DataManager.h"
 #include "refdata/tables/CReferenceManager.h"
 #include "shop/ShopManager.h"
+#include "shop/screens/packs/PanelPopupPackInfo.h"
 #include "tackle/EquipManager.h"
 #include "views/UIUtilityTables.h"
 #include "views/items/ItemInfo.h"
-#include "views/items/ItemInfoPanels.h"
 
 void UISectionItemProperty::Bind(Binder& bind) {
     bind(FIELD(m_ItemName), FIELD(m_ItemCount), FIELD(m_BuyCount), FIELD(m_IconTexture), FIELD(m_TagIcon),
          FIELD(m_BuyCoinBtn), FIELD(m_BuyGoldBarBtn), FIELD(m_BuyPurchaseBtn), FIELD(m_PriceCoinCount),
-         FIELD(m_PriceGoldBarCount), FIELD(m_PricePurchaseCount), FIELD(m_SoldOut));
+         FIELD(m_PriceGoldBarCount), FIELD(m_PricePurchaseCount), FIELD(m_SoldOut), FIELD(m_SoldOutBtn),
+         FIELD(m_EmptySlot), FIELD(m_CurationLockObj));
 }
 
 void UISectionItemProperty::OnWake() {
@@ -35,7 +36,11 @@ void UISectionItemProperty::InitItem(const CRefShopProduct& product) {
     m_isInfo = false;
     m_Curationinfo.reset();
     m_isSoldOut = false;
+    m_CurationInit = false;
     m_SoldOut->SetActive(false);
+    m_SoldOutBtn->SetActive(false);
+    m_EmptySlot->SetActive(false);
+    m_CurationLockObj->SetActive(false);
     SetPriceButtons(product);
     const std::string tag = ShopManager::ShopitemTag(static_cast<ShopManager::ShopTagType>(product.SalesType));
     m_TagIcon->SetActive(!tag.empty());
@@ -51,6 +56,9 @@ int64_t UISectionItemProperty::CurationPrice(int unit, int cards, bool isOwned, 
 void UISectionItemProperty::InitCurationItem(const CCurationSlotInfo& slot) {
     m_Myinfo = nullptr;
     m_Curationinfo = slot;
+    m_CurationInit = true;
+    m_CurationLockObj->SetActive(false);
+    m_EmptySlot->SetActive(false);
     m_TagIcon->SetActive(false);
     m_BuyCount->SetActive(false);
     m_BuyPurchaseBtn->SetActive(false);
@@ -66,13 +74,14 @@ void UISectionItemProperty::InitCurationItem(const CCurationSlotInfo& slot) {
         ResourceManager::AssetBundleLoad(assetID, type, {this, &UISectionItemProperty::OnLoadIcon});
     m_isSoldOut = slot.IsPurchased;
     m_SoldOut->SetActive(m_isSoldOut);
+    m_SoldOutBtn->SetActive(m_isSoldOut);
     if (m_isSoldOut) {
         m_BuyCoinBtn->SetActive(false);
         m_BuyGoldBarBtn->SetActive(false);
         m_ItemCount->SetText("");
         return;
     }
-    m_ItemCount->SetText(fmt::format("X{}", slot.Amount));
+    m_ItemCount->SetText(fmt::format("X{0}", slot.Amount));
     const bool isCoin = slot.CostType == ECostType::COIN;
     const bool isOwned = static_cast<bool>(EquipManager::Instance().GetLureInfo(fish->FishID));
     m_BuyCoinBtn->SetActive(isCoin);
@@ -179,15 +188,17 @@ void UISectionItemProperty::SetPicture(const CRefShopProduct& product) {
     ResourceManager::AssetBundleLoad(picture, bundle, {this, &UISectionItemProperty::OnLoadIcon});
 }
 
-void UISectionItemProperty::OnClickFunction(SceneObject&) {
+void UISectionItemProperty::OnClickFunction(SceneObject& go) {
+    // An empty slot takes no touch on itself.
+    if (&go == &Object() && m_EmptySlot->ActiveSelf()) return;
     if (m_Curationinfo) {
         if (!m_isSoldOut) ShopManager::Instance().CurationWanted(*m_Curationinfo);
         return;
     }
     if (m_isInfo) {
         if (const CRefPack* pack = DataManager::Instance().GetPack(m_PackID)) {
-            const Ref<PackInfoPanel> popup = PanelRegistry::Instance().Get<PackInfoPanel>();
-            popup->SetPackInfo(*pack);
+            const Ref<PanelPopupPackInfo> popup = PanelRegistry::Instance().Get<PanelPopupPackInfo>();
+            popup->SetPackInfo(pack, m_Myinfo, PanelPopupPackInfo::eOpenPackInfo::Shop);
             UIPopupPanelManager::PlayPopup(popup);
         }
         return;

@@ -38,6 +38,8 @@ private:
     const CRefShopProduct* m_Myinfo = nullptr;
     std::optional<CCurationSlotInfo> m_Curationinfo;
     bool m_isSoldOut = false;
+    /// The item shows a slot of the curation.
+    bool m_CurationInit = false;
     /// A pack: a tap tells what it holds instead of buying it.
     bool m_isInfo = false;
     int m_PackID = 0;
@@ -47,4 +49,7 @@ private:
     Ref<Sprite> m_TagIcon;
     Ref<SceneObject> m_BuyCoinBtn, m_BuyGoldBarBtn, m_BuyPurchaseBtn, m_SoldOut;
     Ref<Label> m_PriceCoinCount, m_PriceGoldBarCount, m_PricePurchaseCount;
+    /// The sold-out look of the buy button; the mark of a slot with nothing in it; the curation\'s lock, which every
+    /// fill hides.
+    Ref<SceneObject> m_SoldOutBtn, m_EmptySlot, m_CurationLockObj;
 };

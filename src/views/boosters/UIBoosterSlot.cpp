@@ -4,10 +4,10 @@
 #include "engine/scene/Binder.h"
 #include "engine/ui/widgets/Label.h"
 #include "engine/ui/widgets/TextureWidget.h"
-#include "views/boosters/UIBoosterInfo.h"
 #include "quests/TutorialManager.h"
 #include "refdata/DataManager.h"
 #include "tackle/EquipManager.h"
+#include "views/boosters/UIBoosterInfo.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 
 #include "engine/device/Preferences.h"
 #include "engine/scene/Binder.h"
-#include "views/boosters/UIBoosterSlot.h"
 #include "messages/Enums.h"
 #include "protocol/news/TackleNews.h"
 #include "quests/TutorialManager.h"
 #include "refdata/DataManager.h"
 #include "tackle/EquipManager.h"
+#include "views/boosters/UIBoosterSlot.h"
 
 namespace {
 

@@ -37,8 +37,7 @@ void UIShopProductSlot::SetShopProduct(const CRefShopProduct* product, Callback<
                              : cost == ECostType::GOLDBAR ? lbGoldPrice
                              : cost == ECostType::IAP     ? lbIAPPrice
                                                           : Ref<Label>();
-    if (price)
-        price->SetText(ShopManager::Instance().GetPriceString(cost, product->CostAmount, product->ProductID));
+    if (price) price->SetText(ShopManager::Instance().GetPriceString(cost, product->CostAmount, product->ProductID));
 }
 
 void UIShopProductSlot::SetPicture(const CRefShopProduct& product) {

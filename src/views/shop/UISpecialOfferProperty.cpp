@@ -63,12 +63,13 @@ void UISpecialOfferProperty::ShowBundled(const Ref<TextureWidget>& picture, cons
                                          bool onlyIfActive) {
     if (asset.empty()) return;
     const int shown = m_shown;
-    ResourceManager::AssetBundleLoad(asset, kind, {this, [this, picture, shown, onlyIfActive](const LoadedAsset& loaded) {
-                                                       if (shown != m_shown) return;
-                                                       if (onlyIfActive && !picture->ActiveInHierarchy()) return;
-                                                       if (auto texture = loaded.AsTexture())
-                                                           picture->SetTexture(std::move(texture));
-                                                   }});
+    ResourceManager::AssetBundleLoad(asset, kind,
+                                     {this, [this, picture, shown, onlyIfActive](const LoadedAsset& loaded) {
+                                          if (shown != m_shown) return;
+                                          if (onlyIfActive && !picture->ActiveInHierarchy()) return;
+                                          if (auto texture = loaded.AsTexture())
+                                              picture->SetTexture(std::move(texture));
+                                      }});
 }
 
 void UISpecialOfferProperty::InitItem(const cSepcialOfferItemInfo& item) {

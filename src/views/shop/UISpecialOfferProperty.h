@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/SceneComponent.h"
 #include <vector>
 
+#include "core/SceneComponent.h"
 #include "messages/Enums.h"
 
 class Label;
@@ -45,8 +45,7 @@ private:
     Ref<SceneObject> m_PackGroup, m_BoosterGroup, m_EquipGroup, m_LureGroup, m_CoinGroup, m_CashGroup, m_LicenseGroup;
     Ref<Label> m_PackName, m_BoosterName, m_EquipName, m_LureName, m_CoinName, m_CashName, m_LicenseMapName;
     Ref<Label> m_PackCount, m_BoosterCount, m_EquipCount, m_LureCount, m_CoinCount, m_CashCount, m_LicenseCount;
-    Ref<TextureWidget> m_PackImage, m_BoosterImage, m_EquipImage, m_LureImage, m_CoinImage, m_CashImage,
-        m_LicenseImage;
+    Ref<TextureWidget> m_PackImage, m_BoosterImage, m_EquipImage, m_LureImage, m_CoinImage, m_CashImage, m_LicenseImage;
     Ref<Label> m_LureGrade;
     Ref<Sprite> m_LureGradeBack;
 

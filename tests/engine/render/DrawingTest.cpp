@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/content/AssetLibrary.h"
 #include "engine/content/ContentError.h"
@@ -233,6 +235,75 @@ TEST_F(Drawing, AFrameDrawnInKeptLayersLooksAsOneDrawnWhole) {
     texture.Update({0, 0}, Image({8, 4}, halfGreen));
     EXPECT_LE(Difference(sceneChanged, engine.Screenshot()), 1);
     EXPECT_GT(Difference(sceneChanged, interfaceChanged), 32);
+}
+
+// Beneath a cover, such as a popup's dim, the scene and the canvas are kept as one picture: a frame draws only what
+// lies over it until anything beneath changes, and looks as a frame drawn whole does, in a window too.
+TEST_F(Drawing, WhatACoverHidesIsKeptAsOnePictureUntilItChanges) {
+    AddCamera();
+    const auto model = Load("Fish.glb", TriangleModel());
+    Texture under(Image({8, 8}, kGreen));
+    Texture dim(Image({1, 1}, Pixel(0, 0, 0, 128)));
+    Texture over(Image({1, 1}, kRed));
+    bool covers = true;
+    engine.Drawing.Assign([&](Canvas& canvas) {
+        const auto draw = [&canvas](Vec2 from, Vec2 to, const Texture& texture, bool isCover = false) {
+            const Pixel white(255);
+            const CanvasVertex quad[] = {{from, {0, 1}, white},
+                                         {{to.x, from.y}, {1, 1}, white},
+                                         {to, {1, 0}, white},
+                                         {{from.x, to.y}, {0, 0}, white}};
+            canvas.Draw({quad, &texture, {}, false, isCover});
+        };
+        draw({0, 0}, {540, 480}, under);
+        draw({0, 0}, {540, 960}, dim, covers);
+        draw({200, 0}, {340, 960}, over);
+    });
+    engine.SetDrawsEveryFrame(true);
+    constexpr int kWhole = 4;
+    constexpr int kOverKept = 3;
+    Step();
+    EXPECT_EQ(engine.LastCost().drawCalls, kWhole);
+    Step();
+    EXPECT_EQ(engine.LastCost().drawCalls, kOverKept);
+
+    const Image kept = engine.Screenshot();
+    EXPECT_EQ(engine.LastCost().drawCalls, kOverKept);
+    covers = false;
+    EXPECT_EQ(Difference(kept, engine.Screenshot()), 0);
+    covers = true;
+    Step();
+
+    const std::function<void()> beneath[] = {
+        [&] {
+            under.Update({0, 0}, Image({8, 4}, kBlue));
+        },
+        [&] { model->GetComponent<AnimationPlayer>()->Pose("Dive", 1); },
+    };
+    for (const auto& change : beneath) {
+        change();
+        Step();
+        EXPECT_EQ(engine.LastCost().drawCalls, kWhole);
+        Step();
+        EXPECT_EQ(engine.LastCost().drawCalls, kOverKept);
+    }
+    over.Update({0, 0}, Image({1, 1}, kGreen));
+    Step();
+    EXPECT_EQ(engine.LastCost().drawCalls, kOverKept);
+    const Image changed = engine.Screenshot();
+    covers = false;
+    EXPECT_EQ(Difference(changed, engine.Screenshot()), 0);
+    EXPECT_GT(Difference(changed, kept), 32);
+
+    // Once the cover is gone, a window draws its own layers again.
+    covers = true;
+    engine.SetDrawsOnlyChanges(true);
+    Step();
+    under.Update({0, 0}, Image({8, 8}, kGreen));
+    covers = false;
+    const Image uncovered = engine.Screenshot();
+    engine.SetDrawsOnlyChanges(false);
+    EXPECT_LE(Difference(uncovered, engine.Screenshot()), 1);
 }
 
 TEST_F(Drawing, EveryShaderDraws) {

@@ -104,4 +104,24 @@ TEST_F(FrameChangesTest, WhatMovesInPlaceIsDrawnAtTheShadersBeat) {
                 FrameChanges::kShaderRate, 1);
 }
 
+// Beneath a cover the water's drift is held, and a move of more than the slack is not; a screenshot holds nothing.
+TEST_F(FrameChangesTest, ThePictureBeneathACoverHoldsWhatMovesInPlace) {
+    picture.TakeUploads();
+    const Material water(Shader::Water);
+    const auto covered = [&](double time, float aside = 0) {
+        DrawList list = Frame(time, aside, &water);
+        list.cover = 0;
+        return list;
+    };
+    EXPECT_TRUE(changes.CompareBeneath(Frame(0, 0, &water), kScreen));
+    EXPECT_TRUE(changes.CompareBeneath(covered(0), kScreen));
+    EXPECT_FALSE(changes.CompareBeneath(covered(1), kScreen));
+    EXPECT_TRUE(changes.CompareBeneath(covered(2), kScreen, false));
+    EXPECT_FALSE(changes.CompareBeneath(covered(2), kScreen, false));
+    EXPECT_FALSE(changes.CompareBeneath(covered(3, Aside(FrameChanges::kMostDrift * 0.6f)), kScreen));
+    EXPECT_TRUE(changes.CompareBeneath(covered(4, Aside(FrameChanges::kMostDrift * 1.2f)), kScreen));
+    // The layers were left undrawn meanwhile.
+    EXPECT_EQ(Of(changes.Compare(covered(5), kScreen)), Parts(true, true));
+}
+
 }  // namespace

@@ -102,6 +102,40 @@ void GlRenderer::DrawChanges(const DrawList& list, glm::ivec2 size, FrameChanges
     Compose();
 }
 
+void GlRenderer::DrawOverCover(const DrawList& list, glm::ivec2 size, bool isBeneathChanged) {
+    const size_t cover = list.cover.value_or(0);
+    // A new size loses what the picture kept.
+    if (size != m_size) isBeneathChanged = true;
+    if (!isBeneathChanged) KeepInUseBeneath(list);
+    Begin(list, size);
+    for (const DrawList::TextureJob& job : list.textures) DrawTexture(job);
+    if (isBeneathChanged) {
+        DrawCameras(list, m_beneath, m_beneathTexture);
+        m_beneath.Begin(m_beneathTexture, m_size);
+        DrawCanvas(list, 0, cover);
+    }
+    m_frame.Begin(m_frameTexture, m_size);
+    Copy(m_beneath.Name(), m_frame.Name(), m_size, {0, 0});
+    glBindFramebuffer(GL_FRAMEBUFFER, m_frame.Name());
+    DrawCanvas(list, cover);
+}
+
+void GlRenderer::KeepInUseBeneath(const DrawList& list) {
+    const auto keep = [this](const Texture* texture) {
+        if (texture) m_textures.Of(*texture).KeepInUse();
+    };
+    for (const MeshPass& pass : list.cameras) {
+        for (const MeshDraw& draw : pass.draws) keep(draw.material->MainTexture.get());
+    }
+    for (const auto& step : std::span(list.canvas).first(list.cover.value_or(0))) {
+        if (const auto* quads = std::get_if<QuadPass>(&step)) {
+            keep(quads->texture.Get());
+        } else {
+            for (const MeshDraw& draw : std::get<MeshPass>(step).draws) keep(draw.material->MainTexture.get());
+        }
+    }
+}
+
 void GlRenderer::Begin(const DrawList& list, glm::ivec2 size) {
     m_size = size;
     m_time = list.time;
@@ -145,9 +179,10 @@ void GlRenderer::DrawCameras(const DrawList& list, GlSurface& surface, GlTexture
 }
 
 /// Into the surface that is bound.
-void GlRenderer::DrawCanvas(const DrawList& list) {
+void GlRenderer::DrawCanvas(const DrawList& list, size_t first, std::optional<size_t> end) {
     UploadQuads(list.canvasVertices);
-    for (const auto& step : list.canvas) std::visit([this](const auto& pass) { DrawPass(pass); }, step);
+    const auto steps = std::span(list.canvas).subspan(first, end.value_or(list.canvas.size()) - first);
+    for (const auto& step : steps) std::visit([this](const auto& pass) { DrawPass(pass); }, step);
 }
 
 // The interface's layer is premultiplied like every texture, so laying it over the scene blends as drawing it there

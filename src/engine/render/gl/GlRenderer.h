@@ -23,6 +23,9 @@ public:
     /// Draws only the parts that changed, each into a layer that it keeps, and lays the interface's over the scene's.
     /// The picture is the same as `Draw`'s but for rounding.
     void DrawChanges(const DrawList& list, glm::ivec2 size, FrameChanges::Parts parts);
+    /// Draws the part of the frame from the list's cover on over the picture kept of what lies beneath it, which it
+    /// draws first when `isBeneathChanged`. The picture is the same as `Draw`'s.
+    void DrawOverCover(const DrawList& list, glm::ivec2 size, bool isBeneathChanged);
     /// Copies the frame into the middle of the window, with black around it.
     void Present(glm::ivec2 windowSize);
     Image ReadFrame();
@@ -35,7 +38,10 @@ private:
     void Begin(const DrawList& list, glm::ivec2 size);
     void DrawTexture(const DrawList::TextureJob& job);
     void DrawCameras(const DrawList& list, GlSurface& surface, GlTexture& texture);
-    void DrawCanvas(const DrawList& list);
+    /// The canvas steps from `first` up to `end`, all of them by default.
+    void DrawCanvas(const DrawList& list, size_t first = 0, std::optional<size_t> end = {});
+    /// Keeps on the device the textures that the picture beneath the cover shows.
+    void KeepInUseBeneath(const DrawList& list);
     /// Lays the kept interface over the kept scene, in the frame.
     void Compose();
     void UploadQuads(std::span<const CanvasVertex> vertices);
@@ -63,6 +69,9 @@ private:
     GlSurface m_scene;
     GlTexture m_interfaceTexture;
     GlSurface m_interface;
+    // The kept picture of `DrawOverCover`.
+    GlTexture m_beneathTexture;
+    GlSurface m_beneath;
 
     GlVertexArray m_quadLayout;
     GlBuffer m_quadVertices;

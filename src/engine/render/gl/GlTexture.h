@@ -21,6 +21,8 @@ public:
     /// Called once a frame, at the game time `now`: hands the memory of a picture that has not been drawn for a
     /// while back to the device, when `source` can decode it again.
     void LetGoIfIdle(const Texture& source, double now);
+    /// Counts as drawn in this frame, as a picture is that a kept picture shows.
+    void KeepInUse() { m_isDrawn = true; }
 
     GLuint Name() const { return *m_name; }
 

@@ -1,5 +1,7 @@
 #include "engine/ui/paint/UIPainter.h"
 
+#include <utility>
+
 #include "engine/device/Screen.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/paint/UIAtlas.h"
@@ -17,6 +19,7 @@ Vec2 OnRim(float degrees) {
 void UIPainter::Clear() {
     m_vertices.clear();
     m_batches.clear();
+    m_covers = false;
     m_atlas = &UIAtlas::Instance().GetTexture();
 }
 
@@ -60,7 +63,9 @@ void UIPainter::Sector(const UIRect& rect, const UIRect& uv, Color color, float 
 void UIPainter::Add(const UIRect& rect, const UIRect& uv, Color color, const std::array<Vec2, 4>& fractions) {
     const Pixel tint = glm::clamp(color.WithAlpha(color.a * m_alpha).ToVector(), 0.0f, 1.0f) * 255.0f + 0.5f;
     if (tint.a == 0 || uv == UIRect{}) return;
-    if (m_batches.empty() || m_batches.back().state != m_state) m_batches.push_back({m_state, m_vertices.size()});
+    if (m_covers || m_batches.empty() || m_batches.back().state != m_state) {
+        m_batches.push_back({.state = m_state, .first = m_vertices.size(), .isCover = std::exchange(m_covers, false)});
+    }
     for (const Vec2 at : fractions) m_vertices.push_back({ToPixels(rect.At(at)), uv.At(at), tint});
     m_batches.back().count += fractions.size();
 }
@@ -70,9 +75,10 @@ void UIPainter::Draw(Renderer& renderer) {
 }
 
 void UIPainter::Submit(Canvas& canvas) const {
-    for (const auto& [state, first, count, alpha] : m_batches) {
+    for (const auto& [state, first, count, alpha, isCover] : m_batches) {
         if (!state.renderer) {
-            canvas.Draw({std::span(m_vertices).subspan(first, count), state.texture, state.clip, state.isGreyscale});
+            canvas.Draw(
+                {std::span(m_vertices).subspan(first, count), state.texture, state.clip, state.isGreyscale, isCover});
         } else if (const Camera* camera = UIRoot::Instance().GetCamera().Get()) {
             canvas.Draw(*state.renderer, *camera, state.clip, alpha);
         }

@@ -18,6 +18,8 @@ public:
     /// Null is the atlas.
     void SetTexture(const Texture* texture);
     void SetGreyscale(bool greyscale) { m_state.isGreyscale = greyscale; }
+    /// The next quad begins a batch of its own that covers the whole screen; false takes that back when none came.
+    void SetCovers(bool covers) { m_covers = covers; }
     /// The nearest point that is on a corner of a pixel; `local` itself while the widget is turned or scaled.
     Vec2 Snapped(Vec2 local) const;
 
@@ -41,6 +43,7 @@ private:
         size_t first;
         size_t count;
         float alpha;
+        bool isCover = false;
     };
 
     Vec2 ToPixels(Vec2 local) const { return m_origin + m_right * local.x + m_up * local.y; }
@@ -55,4 +58,5 @@ private:
     Vec2 m_up{0, 1};
     float m_alpha = 1;
     bool m_snaps = false;
+    bool m_covers = false;
 };
