@@ -62,6 +62,24 @@ public:
         });
     }
 
+    /// For a message that has no answer: the rule may send what it likes through the session.
+    template <class Request>
+    void Hear(void (*rule)(Player&, const Request&, Session&)) {
+        m_server.On<Request>([this, rule](Session& session, const Request& request) {
+            Serve(
+                session, [&](Player& player) { rule(player, request, session); }, [](EErrorCode) {});
+        });
+    }
+    void Hear(EProtocolID id, void (*rule)(Player&, Session&)) {
+        m_server.On(id, [this, rule](Session& session) {
+            Serve(
+                session, [&](Player& player) { rule(player, session); }, [](EErrorCode) {});
+        });
+    }
+    /// Runs `rule` on the account of each player who is logged in and for whom `due` holds, as if the player had
+    /// asked, and tells them what changed. Looks once a game second at most; the server's update drives it.
+    void Tend(bool (*due)(const Realm&, const Account&), void (*rule)(Player&));
+
     Faults faults;
 
 private:
@@ -84,6 +102,14 @@ private:
     std::pair<Visit*, Session*> FindVisit(int64_t pid);
     void StartDay(Account& account) const;
     void SendNonsense(Session& session);
+    void TendAll();
+
+    struct Chore {
+        bool (*due)(const Realm&, const Account&);
+        void (*rule)(Player&);
+    };
+    std::vector<Chore> m_chores;
+    DateTime m_lastTended;
 
     GameServer& m_server;
     Realm& m_realm;

@@ -12,12 +12,15 @@ Game::Game(GameServer& server, Scenarios& scenarios, const Clock& clock, const s
       m_desk(server, m_realm) {
     for (const char* name : {"gdpr", "linked-elsewhere", "refuse-cast", "shop", "tackle", "two-taps", "veteran"})
         scenarios.Declare(name);
+    scenarios.Declare("quests");
+    scenarios.Declare("stale-reward");
     AddCommandRules(m_desk);
     AddFishingRules(m_desk);
     AddGiftRules(m_desk);
     AddLicenceRules(m_desk);
     AddLinkingRules(m_desk);
     AddOptionRules(m_desk);
+    AddQuestRules(m_desk);
     AddRankingRules(m_desk);
     AddRodRules(m_desk);
     AddShopRules(m_desk);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "sandbox/game/Realm.h"
 
 namespace sandbox {
+
+class Session;
 
 /// Licences do not gain levels here.
 constexpr uint8_t kLicenceLevel = 1;
@@ -79,6 +82,8 @@ struct Player {
     /// Lasts no longer than the session.
     std::optional<Cast> cast;
     NewsOrder newsOrder;
+    /// Messages that a rule leaves for after its answer and its news, such as what a claim's package held.
+    std::vector<std::function<void(Session&)>> lastWords;
 
 private:
     void OpenMap(uint8_t map);

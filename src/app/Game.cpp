@@ -28,6 +28,7 @@
 #include "protocol/FishingNetwork.h"
 #include "protocol/platform/push/GCMManager.h"
 #include "protocol/platform/tracking/AdJustManager.h"
+#include "quests/screens/QuestScreens.h"
 #include "shop/screens/PackScreens.h"
 #include "shop/screens/ShopScreens.h"
 #include "tackle/screens/TackleScreens.h"
@@ -54,6 +55,7 @@ void RegisterComponents() {
     RegisterTackleScreens();
     RegisterShopScreens();
     RegisterPackScreens();
+    RegisterQuestScreens();
     ComponentRegistry::Instance().Add<PhaseInitialize, PhaseTitle, PhaseMainMenu, PhaseSingleGame, PhaseBattle>();
 }
 

@@ -51,17 +51,6 @@ void AddQuietAnswers(GameServer& server) {
     Reply<C2GSProtocol_ImmediateOpenWinningPackReq, GS2CProtocol_ImmediateOpenWinningPackAck>(
         server, WINNING_PACK_NOT_FOUND_SLOT);
 
-    Reply<C2GSProtocol_QuestMilestoneRewardReq, GS2CProtocol_QuestMilestoneRewardAck>(server,
-                                                                                      QUEST_NOT_FOUND_QUEST_TYPE);
-    Reply<C2GSProtocol_ResetDailyQuestReq, GS2CProtocol_ResetDailyQuestAck>(server, QUEST_NOT_FOUND_QUEST_TYPE);
-    Reply<C2GSProtocol_JoinEventReq, GS2CProtocol_JoinEventAck>(server, EVENT_NOT_FOUND_EVENT);
-    Reply<C2GSProtocol_ReceiveEventRewardReq, GS2CProtocol_ReceiveEventRewardAck>(server, EVENT_NOT_FOUND_REWARD);
-    Reply<C2GSProtocol_ReceiveUnlockEventRewardReq, GS2CProtocol_ReceiveUnlockEventRewardAck>(server,
-                                                                                              EVENT_NOT_FOUND_REWARD);
-
-    // The sandbox keeps no event rewards, so a check for them finds nothing to send.
-    server.On<C2GSProtocol_NotifyEventCheckReward>([](Session&, const C2GSProtocol_NotifyEventCheckReward&) {});
-    server.On(C2GSProtocol::NotifyUnlockEventCheckReward, [](Session&) {});
 
     Reply<C2GSProtocol_NotifySearchBattle, GS2CProtocol_NotifyResultSearchBattleInfo>(server,
                                                                                       MATCH_FAILED_SEACHING_BATTLE);

@@ -25,8 +25,9 @@ void AddShopRules(Desk& desk);
 void AddShopSync(GameServer& server, const Clock& clock);
 /// Lures, and the lure curation of the shop.
 void AddTackleRules(Desk& desk);
-/// Plain, valid answers for the features in which nothing is going on: events, quests, some rankings, packs,
-/// battles.
+/// Quest milestones, daily quests, season rewards and the seasons' clock.
+void AddQuestRules(Desk& desk);
+/// Plain, valid answers for the features in which nothing is going on: some rankings, packs, battles.
 void AddQuietAnswers(GameServer& server);
 
 }  // namespace sandbox

@@ -3,6 +3,7 @@
 #include "app/wiring/BattleWiring.h"
 #include "app/wiring/EventWiring.h"
 #include "app/wiring/PlatformWiring.h"
+#include "app/wiring/QuestWiring.h"
 #include "app/wiring/SettingsWiring.h"
 #include "app/wiring/ShopWiring.h"
 #include "app/wiring/StorageWiring.h"
@@ -12,6 +13,7 @@ void WireFeatures() {
     WireTackle();
     WireBattle();
     WireEvents();
+    WireQuestScreens();
     WirePlatform();
     WireShop();
     WireSettings();
