@@ -187,7 +187,9 @@ Routine PanelPopupQuestProgress::Sequence() {
             case EQuestGoalType::RECORD: PlayChange(m_ChangeScoreAniClip); break;
             default: m_IsAniEvent = true; break;
         }
-        while (!m_IsAniEvent) co_await NextFrame{};
+        // A clip that ends without its event lets the card go on all the same.
+        while (!m_IsAniEvent && m_ChangeCountAni && m_ChangeCountAni->IsPlaying()) co_await NextFrame{};
+        m_IsAniEvent = true;
         if (card.GoalType == EQuestGoalType::RECORD) m_ScoreNum->SetText(std::to_string(card.ChangeValue));
         while (m_ChangeCountAni && m_ChangeCountAni->IsPlaying()) co_await NextFrame{};
 
