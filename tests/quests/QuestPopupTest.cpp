@@ -62,11 +62,18 @@ TEST(QuestGaugeTest, FillsBetweenTwoGoalsAndNeverDividesByZero) {
         float gauge;
     };
     const Case cases[] = {
-        {15, 10, 20, 0.5f}, {5, 10, 20, 0}, {30, 10, 20, 1},
+        {15, 10, 20, 0.5f},
+        {5, 10, 20, 0},
+        {30, 10, 20, 1},
         // No room between the goals, or no target: full once reached, else empty.
-        {20, 20, 20, 1}, {19, 20, 20, 0}, {0, 0, 0, 1}, {3, 0, 0, 1}, {-1, 0, 0, 0},
+        {20, 20, 20, 1},
+        {19, 20, 20, 0},
+        {0, 0, 0, 1},
+        {3, 0, 0, 1},
+        {-1, 0, 0, 0},
     };
-    for (const Case& c : cases) EXPECT_FLOAT_EQ(QuestGauge(c.value, c.start, c.goal), c.gauge) << c.value << " " << c.goal;
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(QuestGauge(c.value, c.start, c.goal), c.gauge) << c.value << " " << c.goal;
 }
 
 TEST(QuestOrderTest, SortsBatchesAndRowsStablyOnTheirKeys) {
@@ -78,12 +85,10 @@ TEST(QuestOrderTest, SortsBatchesAndRowsStablyOnTheirKeys) {
         info.State = state;
         return info;
     };
-    std::vector<ProgressInfo> batch{entry(1, WEEKLYQUEST, EQuestState::IN_PROCESS),
-                                    entry(2, BEGINNER_QUEST, EQuestState::IN_PROCESS),
-                                    entry(3, NORMALQUEST, EQuestState::COMPLETE),
-                                    entry(4, UNLOCKQUEST, EQuestState::IN_PROCESS),
-                                    entry(5, NORMALQUEST, EQuestState::IN_PROCESS),
-                                    entry(6, NORMALQUEST, EQuestState::IN_PROCESS)};
+    std::vector<ProgressInfo> batch{
+        entry(1, WEEKLYQUEST, EQuestState::IN_PROCESS), entry(2, BEGINNER_QUEST, EQuestState::IN_PROCESS),
+        entry(3, NORMALQUEST, EQuestState::COMPLETE),   entry(4, UNLOCKQUEST, EQuestState::IN_PROCESS),
+        entry(5, NORMALQUEST, EQuestState::IN_PROCESS), entry(6, NORMALQUEST, EQuestState::IN_PROCESS)};
     PanelPopupQuestProgress::Order(batch);
     std::vector<int> ids;
     for (const auto& info : batch) ids.push_back(info.QuestID);
