@@ -81,7 +81,7 @@ void PanelQuestRank::OnWake() {
     BtnReward->OnClick(this, &PanelQuestRank::OnClickFunction);
     BtnBack->OnClick(this, &PanelQuestRank::OnClickFunction);
     goOrgRankingSlot->SetActive(false);
-    m_rows.SetTemplate(goOrgRankingSlot, m_UIRankingGrid);
+    m_ListRankingSlot.SetTemplate(goOrgRankingSlot, m_UIRankingGrid);
 }
 
 void PanelQuestRank::OnIn(bool) {
@@ -120,7 +120,7 @@ void PanelQuestRank::CreateRankingScrollView() {
         m_MyRank->SetText("-");
     }
     const size_t count = list ? list->size() : 0;
-    m_rows.Fill(count, "{0:000}", 0, [&](UIRankingSlot& row, size_t i) {
+    m_ListRankingSlot.Fill(count, "{0:000}", 0, [&](UIRankingSlot& row, size_t i) {
         const auto& record = (*list)[i];
         if (!record) return;
         row.SetInfo(*record);
@@ -150,7 +150,7 @@ void PanelQuestPointReward::OnWake() {
     m_CloseBtn->OnClick(this, &PanelQuestPointReward::OnClickFunction);
     m_RankBtn->OnClick(this, &PanelQuestPointReward::OnClickFunction);
     m_Contents->SetActive(false);
-    m_rows.SetTemplate(m_Contents, m_Grid);
+    m_QuestRewardList.SetTemplate(m_Contents, m_Grid);
 }
 
 void PanelQuestPointReward::SetRewardItem() {
@@ -163,10 +163,10 @@ void PanelQuestPointReward::SetRewardItem() {
     const auto* rows = DataManager::Instance().GetQuestRankingReward(quests.SeasonID(), quests.SeasonGroupID(),
                                                                      static_cast<int>(type));
     if (rows) {
-        m_rows.Fill(rows->size(), "{0:0000}_Contents", 1,
+        m_QuestRewardList.Fill(rows->size(), "{0:0000}_Contents", 1,
                     [&](UIQuestRewardSlot& row, size_t i) { row.OnItemInit((*rows)[i]); });
         for (size_t i = 0; i < rows->size(); ++i)
-            m_rows.Cells()[i]->Object().SetName(Format("{0:0000}_Contents", static_cast<int>(i) + 1));
+            m_QuestRewardList.Cells()[i]->Object().SetName(Format("{0:0000}_Contents", static_cast<int>(i) + 1));
     }
     if (const QuestEventInfo* info = quests.GetQuestInfo(type, QuestManager::kCurrent)) {
         m_countdown.Stop();

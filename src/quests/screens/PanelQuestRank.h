@@ -38,7 +38,7 @@ public:
     void Bind(Binder& bind) override;
 
     void CreateRankingScrollView();
-    const PooledList<UIRankingSlot>& Rows() const { return m_rows; }
+    const PooledList<UIRankingSlot>& Rows() const { return m_ListRankingSlot; }
     std::string MyRank() const;
 
     void OnBackButton() override { OutNow(); }
@@ -59,7 +59,7 @@ private:
     Ref<UIRankingSlot> m_UIMyRankingSlot;
     Ref<Label> m_MyRank, m_QuestEndTime;
     Ref<UIToolTipButton> m_RankToolTip;
-    PooledList<UIRankingSlot> m_rows;
+    PooledList<UIRankingSlot> m_ListRankingSlot;
     RoutineHandle m_countdown, m_rewind;
 };
 
@@ -70,7 +70,7 @@ public:
 
     void SetRewardItem();
     void OnBuyCuration() { OutNow(); }
-    const PooledList<UIQuestRewardSlot>& Rows() const { return m_rows; }
+    const PooledList<UIQuestRewardSlot>& Rows() const { return m_QuestRewardList; }
 
     void OnBackButton() override { OutNow(); }
 
@@ -86,7 +86,7 @@ private:
     Ref<ScrollView> m_ScrollView;
     Ref<Grid> m_Grid;
     Ref<UIQuestRewardSlot> m_Contents;
-    PooledList<UIQuestRewardSlot> m_rows;
+    PooledList<UIQuestRewardSlot> m_QuestRewardList;
     RoutineHandle m_countdown;
 };
 

@@ -5,6 +5,7 @@
 #include "base/Event.h"
 #include "core/SceneComponent.h"
 #include "engine/scene/Math.h"
+#include "messages/Enums.h"
 
 class Label;
 class ProgressBar;
@@ -81,4 +82,6 @@ private:
 
     Refs<Sprite> spMileStoneReward;
     Refs<SceneObject> BtnMileStoneReward;
+    EItemType m_eItemType = EItemType::NONE;
+    int m_ItemID = 0;
 };

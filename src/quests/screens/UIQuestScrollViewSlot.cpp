@@ -272,12 +272,12 @@ std::pair<int, int> UIQuestScrollViewSlot::OnFishCheck() const {
 void UIQuestScrollViewSlot::MoveToSingle() {
     const auto& lure = EquipManager::Instance().MyLureInfo();
     const int current = lure ? lure->ID : 0;
-    const auto [select, base] = OnFishCheck();
-    if (select != 0 && select != current) {
-        FishingNetwork::Instance().SendUseLureReq(select);
-    } else if (base != 0) {
+    const auto [selectfish, baseFish] = OnFishCheck();
+    if (selectfish != 0 && selectfish != current) {
+        FishingNetwork::Instance().SendUseLureReq(selectfish);
+    } else if (baseFish != 0) {
         if (const Ref<PanelPopupQuestShortcut> shortcut = PanelRegistry::Instance().Get<PanelPopupQuestShortcut>()) {
-            shortcut->SetInfo(true, base, {this, &UIQuestScrollViewSlot::PopupOutNow},
+            shortcut->SetInfo(true, baseFish, {this, &UIQuestScrollViewSlot::PopupOutNow},
                               {this, &UIQuestScrollViewSlot::PopupOutNow});
             UIPopupPanelManager::PlayPopup(shortcut);
             return;
@@ -288,10 +288,10 @@ void UIQuestScrollViewSlot::MoveToSingle() {
 }
 
 void UIQuestScrollViewSlot::MoveToBattle() {
-    const auto [select, base] = OnFishCheck();
-    if (base != 0) {
+    const auto [selectfish, baseFish] = OnFishCheck();
+    if (baseFish != 0) {
         if (const Ref<PanelPopupQuestShortcut> shortcut = PanelRegistry::Instance().Get<PanelPopupQuestShortcut>()) {
-            shortcut->SetInfo(false, base, {this, &UIQuestScrollViewSlot::PopupOutNow},
+            shortcut->SetInfo(false, baseFish, {this, &UIQuestScrollViewSlot::PopupOutNow},
                               {this, &UIQuestScrollViewSlot::OnCallbackBattleMove});
             UIPopupPanelManager::PlayPopup(shortcut);
             return;
