@@ -197,6 +197,17 @@ struct QuestBook {
 };
 BOOST_DESCRIBE_STRUCT(QuestBook, (), (normal, weekly, maps, leftovers))
 
+/// The player's part in the ranked events, by board (`Board` of the calendar) and round id.
+struct EventEntries {
+    /// The round of each board that the player joined last.
+    std::map<uint8_t, int32_t> joined;
+    /// The rounds that the player joined whose ranking rewards are not booked yet, oldest first.
+    std::map<uint8_t, std::vector<int32_t>> unsettled;
+
+    bool operator==(const EventEntries&) const = default;
+};
+BOOST_DESCRIBE_STRUCT(EventEntries, (), (joined, unsettled))
+
 /// All that the server knows of one player. Its parts are listed once, below, in the order in which the client hears of
 /// them; the stored form and the news are both made from that list.
 struct Account {
@@ -235,11 +246,13 @@ struct Account {
     /// The last tutorial step that the client reported.
     int32_t tutorialStep = 0;
 
+    EventEntries events;
+
     bool operator==(const Account&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(Account, (),
                       (pid, standing, consent, pushLevel, links, abGroups, licences, licenceSlots, licenceDraw,
-                       boosters, records, gifts, rewards, purchases, rods, quests, lures, curation, rewardDay,
+                       boosters, records, gifts, rewards, purchases, rods, events, quests, lures, curation, rewardDay,
                        winningPacks, tutorialStep))
 
 }  // namespace sandbox

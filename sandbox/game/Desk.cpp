@@ -1,6 +1,7 @@
 #include "sandbox/game/Desk.h"
 
 #include "messages/Catalogue.h"
+#include "sandbox/game/EventSeasons.h"
 #include "sandbox/game/News.h"
 #include "sandbox/game/rules/Quests.h"
 
@@ -55,6 +56,10 @@ Player Desk::Admit(const C2GSProtocol_LoginReq& request, GS2CProtocol_LoginAck& 
         if (m_realm.scenarios.Has("veteran")) player.MakeVeteran();
         if (m_realm.scenarios.Has("tackle")) player.MakeTackleOwner();
         if (m_realm.scenarios.Has("quests")) MakeQuestTaker(player);
+        if (m_realm.scenarios.Has("events")) {
+            if (!m_realm.scenarios.Has("veteran")) player.MakeVeteran();
+            PrepareEvents(player);
+        }
         if (m_realm.scenarios.Has("shop")) {
             player.MakeShopper();
             player.LeaveShopGifts();
@@ -105,7 +110,6 @@ void Desk::Serve(Session& session, const std::function<void(Player&)>& rule,
     SendNews(session, *served, &before);
     answer(EErrorCode::SUCCESS);
     SendNews(session, *served, &before, Moment::AfterAnswer);
-    for (const auto& send : served->lastWords) send(session);
 }
 
 EErrorCode Desk::ServeInRoom(Session& session, const RoomRule& rule) {

@@ -49,6 +49,20 @@ public:
                 session, [&](Player& player) { rule(player, ack); }, answer);
         });
     }
+    /// The same for a notice of the client, which has no answer: what the rule changed is told all the same.
+    template <class Request>
+    void Hear(void (*rule)(Player&, const Request&)) {
+        m_server.On<Request>([this, rule](Session& session, const Request& request) {
+            Serve(
+                session, [&](Player& player) { rule(player, request); }, [](EErrorCode) {});
+        });
+    }
+    void Hear(EProtocolID id, void (*rule)(Player&)) {
+        m_server.On(id, [this, rule](Session& session) {
+            Serve(
+                session, [&](Player& player) { rule(player); }, [](EErrorCode) {});
+        });
+    }
     /// The same for a player who sits in a room, which is refused elsewhere. The rule may change the accounts of both
     /// players, which are kept or undone as one, and each player hears of what changed in theirs. Across from a
     /// scripted opponent, which has no account, `rival` is null.
@@ -62,20 +76,6 @@ public:
         });
     }
 
-    /// For a message that has no answer: the rule may send what it likes through the session.
-    template <class Request>
-    void Hear(void (*rule)(Player&, const Request&, Session&)) {
-        m_server.On<Request>([this, rule](Session& session, const Request& request) {
-            Serve(
-                session, [&](Player& player) { rule(player, request, session); }, [](EErrorCode) {});
-        });
-    }
-    void Hear(EProtocolID id, void (*rule)(Player&, Session&)) {
-        m_server.On(id, [this, rule](Session& session) {
-            Serve(
-                session, [&](Player& player) { rule(player, session); }, [](EErrorCode) {});
-        });
-    }
     /// Runs `rule` on the account of each player who is logged in and for whom `due` holds, as if the player had
     /// asked, and tells them what changed. Looks once a game second at most; the server's update drives it.
     void Tend(bool (*due)(const Realm&, const Account&), void (*rule)(Player&));

@@ -12,9 +12,10 @@ Game::Game(GameServer& server, Scenarios& scenarios, const Clock& clock, const s
       m_desk(server, m_realm) {
     for (const char* name : {"gdpr", "linked-elsewhere", "refuse-cast", "shop", "tackle", "two-taps", "veteran"})
         scenarios.Declare(name);
+    for (const char* name : {"events", "stale-reward", "beginner-masters"}) scenarios.Declare(name);
     scenarios.Declare("quests");
-    scenarios.Declare("stale-reward");
     AddCommandRules(m_desk);
+    AddEventRules(m_desk);
     AddFishingRules(m_desk);
     AddGiftRules(m_desk);
     AddLicenceRules(m_desk);

@@ -7,6 +7,7 @@
 #include <boost/mp11/algorithm.hpp>
 
 #include "messages/Catalogue.h"
+#include "sandbox/game/EventSeasons.h"
 #include "sandbox/game/Player.h"
 #include "sandbox/game/ShopOffers.h"
 #include "sandbox/game/rules/Quests.h"
@@ -223,6 +224,13 @@ struct PartNews<&Account::records> : Told<&Account::records> {
     }
 };
 
+/// The seasons of the ranked events: all at a login, and a board's again when the player joins its round.
+template <>
+struct PartNews<&Account::events> {
+    static bool Due(const Change& change) { return IsEventNews(change.player, change.before); }
+    static void Send(const Change& change) { SendEventSeasons(change.session, change.player, change.before); }
+};
+
 /// Gifts that came or changed; a claimed gift is dropped by the client on the claim's answer.
 template <>
 struct PartNews<&Account::gifts> : Told<&Account::gifts> {
@@ -332,12 +340,14 @@ void SendNews(Session& session, const Player& player, const Account* before, Mom
     };
     if (moment == Moment::AfterAnswer) {
         for (const std::string_view name : order.afterAnswer) tell(name);
+        for (const auto& notice : player.lateNotices) notice(session);
         return;
     }
     for (const std::string_view name : order.first) tell(name);
     boost::mp11::mp_for_each<Parts>([&](auto part) {
         if (!Names(order.first, part.name) && !Names(order.afterAnswer, part.name)) tell(part.name);
     });
+    for (const auto& notice : player.notices) notice(session);
 }
 
 }  // namespace sandbox

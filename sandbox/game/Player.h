@@ -77,13 +77,22 @@ struct Player {
         (newsOrder.afterAnswer.push_back(PartName<Parts>()), ...);
     }
 
+    /// Sends a message that is no part of the account with the request's news, after the account's parts, before the
+    /// answer or after it.
+    template <class Message>
+    void Notify(Message message, bool afterAnswer = false) {
+        (afterAnswer ? lateNotices : notices).emplace_back([message = std::move(message)](auto& session) {
+            session.Send(message);
+        });
+    }
+
     Realm& realm;
     Account account;
     /// Lasts no longer than the session.
     std::optional<Cast> cast;
     NewsOrder newsOrder;
-    /// Messages that a rule leaves for after its answer and its news, such as what a claim's package held.
-    std::vector<std::function<void(Session&)>> lastWords;
+    std::vector<std::function<void(Session&)>> notices;
+    std::vector<std::function<void(Session&)>> lateNotices;
 
 private:
     void OpenMap(uint8_t map);

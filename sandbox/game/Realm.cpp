@@ -19,4 +19,14 @@ int Realm::ShopConfig(const std::string& key) const {
     return row ? ParseNumber<int>(row->Value).value_or(0) : 0;
 }
 
+int Realm::RushConfig(const std::string& key) const {
+    const CRefRushConfig* row = tables.FindRefRushConfig(key);
+    return row ? ParseNumber<int>(row->Value).value_or(0) : 0;
+}
+
+int Realm::MastersConfig(const std::string& key) const {
+    const CRefMastersConfig* row = tables.FindRefMastersConfig(key);
+    return row ? ParseNumber<int>(row->Value).value_or(0) : 0;
+}
+
 }  // namespace sandbox

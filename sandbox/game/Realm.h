@@ -11,6 +11,7 @@
 #include "sandbox/game/realm/Ledger.h"
 #include "sandbox/game/realm/Rankings.h"
 #include "sandbox/game/realm/Rooms.h"
+#include "sandbox/game/realm/Seasons.h"
 #include "sandbox/game/store/AccountStore.h"
 
 namespace sandbox {
@@ -38,6 +39,8 @@ struct Realm {
     /// The same of the licence and of the shop configuration.
     int LicenceConfig(const std::string& key) const;
     int ShopConfig(const std::string& key) const;
+    int RushConfig(const std::string& key) const;
+    int MastersConfig(const std::string& key) const;
 
     const CReferenceManager& tables;
     const Scenarios& scenarios;
@@ -50,6 +53,7 @@ struct Realm {
     Calendar calendar{clock};
     Rankings rankings{database, calendar, clock, seed};
     Ledger ledger{database};
+    Seasons seasons{tables, calendar};
     /// Last no longer than the sandbox, as the sessions in them do.
     Rooms rooms;
     /// The players whose first quest claim a scenario has refused.

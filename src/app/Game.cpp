@@ -17,6 +17,7 @@
 #include "core/PhaseManager.h"
 #include "engine/content/AssetLibrary.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "events/screens/EventScreens.h"
 #include "fishing/FishingComponents.h"
 #include "fishing/GameController.h"
 #include "fishing/screens/FishingScreens.h"
@@ -55,6 +56,7 @@ void RegisterComponents() {
     RegisterTackleScreens();
     RegisterShopScreens();
     RegisterPackScreens();
+    RegisterEventScreens();
     RegisterQuestScreens();
     ComponentRegistry::Instance().Add<PhaseInitialize, PhaseTitle, PhaseMainMenu, PhaseSingleGame, PhaseBattle>();
 }

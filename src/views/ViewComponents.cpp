@@ -1,6 +1,12 @@
 #include "views/ViewComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "views/events/UIEventClaimRewardAniSchedule.h"
+#include "views/events/UIEventRankRewardRow.h"
+#include "views/events/UIEventRewardItemRow.h"
+#include "views/events/UIEventRewardItemSlot.h"
+#include "views/events/UIMastersFishStars.h"
+#include "views/events/UIPopupSelectEventInfo.h"
 #include "views/items/UIRewardItem.h"
 #include "views/lures/UILureInfoSlot.h"
 #include "views/profile/UIProfileSlot.h"
@@ -9,4 +15,7 @@
 void RegisterViews() {
     ComponentRegistry::Instance()
         .Add<UIRewardItem, UILureInfoSlot, UIProfileSlot, UIPopupSelectEquipInfo, UISelectEquipAddOnSlot>();
+    ComponentRegistry::Instance()
+        .Add<UIEventRewardItemSlot, UIEventRewardItemRow, UIEventClaimRewardAniSchedule, UIMastersFishStars,
+             UIPopupSelectEventInfo, UIEventRankRewardRow>();
 }

@@ -63,6 +63,8 @@ protected:
     void TapOn(std::string_view path) {
         const auto widget = Part<Panel>(path)->template GetComponent<Widget>();
         ASSERT_TRUE(widget && widget->IsVisible()) << path;
+        // As a finger would, wait for a request's blocker to come down.
+        WaitFor([] { return !UIPopupPanelManager::IsActiveInputDefence(); }, 2);
         Tap(widget->ScreenRect().Center());
         wire->Pump();
     }
@@ -318,7 +320,8 @@ TEST_F(TitleJourney, AFacebookLinkQueryWithoutAnAnswerEndsWithItsBlocker) {
     ASSERT_TRUE(WaitFor([] { return UIPopupPanelManager::IsActiveInputDefence(); }));
     EXPECT_EQ(TitleState(), PhaseTitle::State::FacebookLogin);
     ASSERT_TRUE(WaitFor(&InLobby, 20));
-    EXPECT_FALSE(UIPopupPanelManager::IsActiveInputDefence());
+    // The lobby's own requests may hold input back for a moment, but no longer.
+    EXPECT_TRUE(WaitFor([] { return !UIPopupPanelManager::IsActiveInputDefence(); }, 2));
 }
 
 TEST_F(TitleJourney, AFailedAppleSignInKeepsTheAccount) {

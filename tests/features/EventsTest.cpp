@@ -27,6 +27,8 @@ struct EventsTest : ConnectedFixture {
         server.On<C2GSProtocol_NotifyCompleteTutorialStep>(
             [this](auto&, auto& step) { steps.push_back(step.TutorialStep); });
         WireEvents();
+        // There are no screens here to claim in.
+        EventRewardManager::Instance().OpenClaimPopup = nullptr;
         Connect();
     }
 

@@ -17,6 +17,7 @@
 #include "tackle/EquipManager.h"
 #include "tackle/LicenseManager.h"
 #include "tests/support/ConnectedFixture.h"
+#include "views/ViewComponents.h"
 
 /// A logged-in player with the shipped tables and the fishing scene's components.
 class FishingFixture : public ConnectedFixture {
@@ -29,6 +30,7 @@ protected:
         RegisterFishing();
         RegisterFishingScreens();
         RegisterLobby();
+        RegisterViews();
         for (const auto& entry : std::filesystem::directory_iterator(ContentFolder() / "streaming")) {
             if (entry.path().extension() == ".refs") CReferenceManager::Instance().Load(ReadFile(entry.path()).value());
         }

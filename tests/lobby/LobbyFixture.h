@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "core/PhaseManager.h"
 #include "core/popups/PanelRegistry.h"
+#include "core/popups/UIPopupPanelManager.h"
 #include "engine/ui/Widget.h"
 #include "lobby/PanelMain.h"
 #include "lobby/title/PanelPopupAgreementTerms.h"
@@ -35,6 +36,8 @@ protected:
     void TapOn(std::string_view path) {
         const auto widget = Part<Panel>(path)->template GetComponent<Widget>();
         ASSERT_TRUE(widget && widget->IsVisible()) << path;
+        // As a finger would, wait for a request's blocker to come down.
+        WaitFor([] { return !UIPopupPanelManager::IsActiveInputDefence(); }, 2);
         Tap(widget->ScreenRect().Center());
         wire->Pump();
     }

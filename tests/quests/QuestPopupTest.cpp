@@ -4,6 +4,9 @@
 #include "engine/ui/widgets/Label.h"
 #include "engine/ui/widgets/ProgressBar.h"
 #include "engine/ui/widgets/Sprite.h"
+#include "events/screens/list/UIEventList.h"
+#include "events/screens/list/UIEventSlot.h"
+#include "lobby/PanelMain.h"
 #include "messages/FishingMessages.h"
 #include "protocol/AccountManager.h"
 #include "protocol/FishingNetwork.h"
@@ -149,6 +152,29 @@ TEST_F(QuestPopupTest, ACatchAdvancesTheFirstDailyQuestAndAReachedMilestonePays)
     EXPECT_GT(AccountManager::Instance().Coin(), coins);
     EXPECT_TRUE(QuestManager::Instance().IsMileStoneReward(2));
     EXPECT_FALSE(Page().MileStoneSlots()[1]->IsRewardCheck());
+}
+
+// The player reaches the quests from the home page's event list.
+TEST_F(QuestPopupTest, TheEventListsQuestCardOpensTheQuestPopup) {
+    Wait(2);
+    for (int i = 0; i < 5 && UIPopupPanelManager::CurrentMainPopupPanel(); ++i) {
+        UIPopupPanelManager::CurrentMainPopupPanel()->OutNow();
+        Wait(0.5f);
+    }
+    const Ref<UIEventList> list =
+        PanelRegistry::Instance().Get<PanelMain>()->Object().GetComponentInChildren<UIEventList>();
+    ASSERT_TRUE(list);
+    Save("EventListQuests");
+    if (list->IsFold()) TapOn(*list->Object().Find("BtnTweenPlay"));
+    const auto& slots = list->ActiveSlots();
+    const auto card = std::ranges::find_if(
+        slots, [](const auto& slot) { return slot->ActiveSelf() && slot->EventType() == EEventType::NORMALQUEST; });
+    ASSERT_NE(card, slots.end());
+    TapOn(*(*card)->Object().Find("BtnEnterQuest"));
+    Wait(1);
+    ASSERT_TRUE(PanelRegistry::Instance().Get<PanelPopupQuest>()->ActiveSelf());
+    EXPECT_EQ(QuestManager::Instance().EventType(), EEventType::NORMALQUEST);
+    EXPECT_FALSE(Rows().empty());
 }
 
 TEST_F(QuestPopupTest, TheDayChangeRenewsTheDailyList) {

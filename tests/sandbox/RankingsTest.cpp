@@ -64,7 +64,7 @@ TEST_F(RankingsTest, TheCalendarTellsOfEachRoundThatEnded) {
     EXPECT_TRUE(ended.empty());
 
     StartNextRound(Board::Rush);
-    clock.Advance(TimeSpan::FromHours(1.5));
+    clock.Advance(TimeSpan::FromMinutes(22));
     calendar.Update();
     calendar.Update();
     EXPECT_THAT(ended, ElementsAre(std::pair{Board::Rush, rush.id}, std::pair{Board::Rush, rush.id + 1}));

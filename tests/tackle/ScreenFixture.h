@@ -54,6 +54,8 @@ protected:
     void TapOn(const SceneObject& object) {
         const Ref<Widget> widget = object.GetComponent<Widget>();
         ASSERT_TRUE(widget && widget->IsVisible()) << object.Path();
+        // As a finger would, wait for a request's blocker to come down.
+        WaitFor([] { return !UIPopupPanelManager::IsActiveInputDefence(); }, 2);
         Tap(widget->ScreenRect().Center());
         Wait(0.5f);
     }

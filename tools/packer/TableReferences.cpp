@@ -42,6 +42,10 @@ constexpr RowReference kRowReferences[] = {
     {{"RefPack", "GoldbarGroupID"}, "RefPackGoldbarGroup"},
     {{"RefPack", "BooserGroupID"}, "RefPackBoosterGroup"},
     {{"RefPackVariationGroup", "PackID"}, "RefPack"},
+    {{"RefRushSeason", "GoalFishRotationID"}, "RefRushFishRotation"},
+    {{"RefRushFishRotation", "GoalFishID"}, "RefFish"},
+    {{"RefRushSeason", "RewardGroupID"}, "RefRushReward"},
+    {{"RefMastersSeason", "RewardGroupID"}, "RefMastersReward"},
 };
 
 constexpr Column kTermColumns[] = {
@@ -58,6 +62,7 @@ constexpr Column kTermColumns[] = {
     {"RefShopSection", "SectionName"},
     {"RefShopProduct", "ItemName"},
     {"RefPack", "PackName"},
+    {"RefMastersSeason", "SeasonName"},
 };
 
 constexpr Column kAssetColumns[] = {

@@ -66,6 +66,34 @@ void CheckLicenceGroups(const TableSources& tables) {
     }
 }
 
+/// A masters season names its goal fish in one cell, and its popup has room for six of them.
+void CheckMastersGoalFish(const TableSources& tables) {
+    constexpr size_t kMostGoalFish = 6;
+    const CsvFile* seasons = Find(tables, "RefMastersSeason");
+    const CsvFile* fish = Find(tables, "RefFish");
+    if (!seasons || !fish) return;
+    std::set<int32_t> fishIds;
+    for (const CsvRow& row : fish->rows) fishIds.insert(NumberAt(row, IndexOf(*fish, "FishID")));
+    for (const CsvRow& row : seasons->rows) {
+        const std::string& cell = row.cells.at(IndexOf(*seasons, "GoalFishID"));
+        size_t count = 0;
+        for (size_t start = 0; start <= cell.size();) {
+            const size_t end = std::min(cell.find(',', start), cell.size());
+            const auto id = ReadCell<int32_t>(cell.substr(start, end - start));
+            if (!id || !fishIds.contains(*id)) {
+                throw PackError(seasons->path, row.line,
+                                fmt::format("GoalFishID: \"{}\" is not a list of fish ids", cell));
+            }
+            ++count;
+            start = end + 1;
+        }
+        if (count > kMostGoalFish) {
+            throw PackError(seasons->path, row.line,
+                            fmt::format("GoalFishID: {} goal fish, and a season has at most {}", count, kMostGoalFish));
+        }
+    }
+}
+
 }  // namespace
 
 void CheckLevels(const CsvFile& file, const TableSchema& schema) {
@@ -88,6 +116,7 @@ void CheckLevels(const CsvFile& file, const TableSchema& schema) {
 void CheckTableRules(const TableSources& tables) {
     CheckVariationGroups(tables);
     CheckLicenceGroups(tables);
+    CheckMastersGoalFish(tables);
 }
 
 }  // namespace packer

@@ -14,7 +14,7 @@ Calendar::Calendar(const Clock& clock) : m_clock(clock) {
 
 TimeSpan Calendar::Length(Board board) {
     switch (board) {
-        case Board::Rush: return TimeSpan::FromHours(1);
+        case Board::Rush: return TimeSpan::FromMinutes(15);
         case Board::BeginnerMasters: return TimeSpan::FromDays(1);
         // A quest season is a week of daily quests.
         case Board::Quest:

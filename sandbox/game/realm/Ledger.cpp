@@ -31,11 +31,15 @@ int64_t Ledger::Owe(int64_t pid, const std::string& reason, EItemType type, int3
     return Number(m_database.Run("SELECT id FROM ledger WHERE pid = ? AND reason = ?", {pid, reason}).value());
 }
 
-std::vector<Owed> Ledger::Unclaimed(int64_t pid) const {
+std::vector<Owed> Ledger::Unclaimed(int64_t pid) const { return Select(pid, false); }
+
+std::vector<Owed> Ledger::Claimed(int64_t pid) const { return Select(pid, true); }
+
+std::vector<Owed> Ledger::Select(int64_t pid, bool claimed) const {
     std::vector<Owed> owed;
     for (const auto& row : m_database.Rows(
-             "SELECT id, pid, reason, type, key, amount FROM ledger WHERE pid = ? AND claimed = 0 ORDER BY id",
-             {pid})) {
+             "SELECT id, pid, reason, type, key, amount FROM ledger WHERE pid = ? AND claimed = ? ORDER BY id",
+             {pid, int64_t{claimed}})) {
         owed.push_back(FromRow(row));
     }
     return owed;

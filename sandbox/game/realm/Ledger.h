@@ -33,10 +33,14 @@ public:
     int64_t Owe(int64_t pid, const std::string& reason, EItemType type, int32_t key, int32_t amount);
     /// The player's unclaimed rewards, oldest first.
     std::vector<Owed> Unclaimed(int64_t pid) const;
+    /// Those that were claimed, oldest first.
+    std::vector<Owed> Claimed(int64_t pid) const;
     /// Marks the reward claimed and gives it; empty when it is not the player's or was claimed before.
     std::optional<Owed> Claim(int64_t pid, int64_t id);
 
 private:
+    std::vector<Owed> Select(int64_t pid, bool claimed) const;
+
     Database& m_database;
 };
 

@@ -42,13 +42,17 @@ Rankings::Rankings(Database& database, const Calendar& calendar, const Clock& cl
 }
 
 void Rankings::Add(Board board, int64_t pid, int32_t fish, int32_t points, uint8_t stars) {
+    AddTo(board, m_calendar.Current(board).id, pid, fish, points, stars);
+}
+
+void Rankings::AddTo(Board board, int32_t round, int64_t pid, int32_t fish, int32_t points, uint8_t stars) {
     m_database.Run(
         "INSERT INTO scores VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT (board, round, pid) DO UPDATE SET "
         "points = points + excluded.points, "
         "fish = iif(excluded.fish_points > fish_points, excluded.fish, fish), "
         "stars = iif(excluded.fish_points > fish_points, excluded.stars, stars), "
         "fish_points = max(fish_points, excluded.fish_points)",
-        {static_cast<int64_t>(board), m_calendar.Current(board).id, pid, points, fish, points, int64_t{stars}});
+        {static_cast<int64_t>(board), round, pid, points, fish, points, int64_t{stars}});
 }
 
 std::vector<Ranked> Rankings::Standings(Board board, int32_t round) const {

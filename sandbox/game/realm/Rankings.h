@@ -38,6 +38,8 @@ public:
 
     /// Adds a catch to the player's points in the board's running round.
     void Add(Board board, int64_t pid, int32_t fish, int32_t points, uint8_t stars);
+    /// The same in a round of the board's that need not be running, such as one that a scenario leaves behind.
+    void AddTo(Board board, int32_t round, int64_t pid, int32_t fish, int32_t points, uint8_t stars);
 
     /// The best `count` of a round, best first; equal points go to the earlier player.
     std::vector<Ranked> Top(Board board, int32_t round, size_t count) const;

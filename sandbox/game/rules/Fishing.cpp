@@ -3,6 +3,7 @@
 #include "base/text/Rounding.h"
 #include "messages/FishingMessages.h"
 #include "sandbox/game/Desk.h"
+#include "sandbox/game/EventSeasons.h"
 #include "sandbox/game/realm/Quests.h"
 #include "sandbox/game/rules/Quests.h"
 #include "sandbox/game/rules/Rules.h"
@@ -116,12 +117,7 @@ void Land(Player& player, const Catch& landed) {
     player.Grant(EItemType::LURE, landed.fish, 1);
     player.AddExperience(Found(player.realm.tables.FindRefFish(landed.fish)).Grade * kExperiencePerGrade +
                          landed.stars);
-    // Until the events' tables say which fish count where, every catch counts in every running round; the quests'
-    // rankings count quest points instead.
-    for (const Board board : Calendar::kBoards) {
-        if (board == Board::Quest || board == Board::WeeklyQuest) continue;
-        player.realm.rankings.Add(board, player.account.pid, landed.fish, landed.sizePoint, landed.stars);
-    }
+    RankCatch(player, landed);
     const CRefFish& fish = Found(player.realm.tables.FindRefFish(landed.fish));
     CountDeed(player, Deed{.kind = Deed::Kind::Catch,
                            .map = static_cast<uint8_t>(fish.MapID),

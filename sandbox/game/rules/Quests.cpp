@@ -19,7 +19,7 @@ constexpr int kDefaultDayMinutes = 24 * 60;
 constexpr int kMapEventDays = 7;
 
 /// What the tables say of the season that a run belongs to.
-struct Season {
+struct QuestSeason {
     int32_t id = 0;
     int32_t group = 0;
     int32_t groupList = 0;
@@ -45,7 +45,7 @@ auto AllRows(const Table& table) {
 }
 
 /// The season rows take turns, one a round.
-std::optional<Season> SeasonOf(const Realm& realm, EEventType type, int32_t round) {
+std::optional<QuestSeason> SeasonOf(const Realm& realm, EEventType type, int32_t round) {
     const auto pick = [round](const auto& rows) {
         return rows[static_cast<size_t>(std::max(round - 1, 0)) % rows.size()];
     };
@@ -53,22 +53,23 @@ std::optional<Season> SeasonOf(const Realm& realm, EEventType type, int32_t roun
         const auto rows = AllRows(realm.tables.GetRefQuestSeasons());
         if (rows.empty()) return std::nullopt;
         const CRefQuestSeason* row = pick(rows);
-        return Season{row->SeasonID, row->GroupID, row->QuestGroupList, row->QuestPointSumRewardID,
-                      row->RankingOnOff != 0};
+        return QuestSeason{row->SeasonID, row->GroupID, row->QuestGroupList, row->QuestPointSumRewardID,
+                           row->RankingOnOff != 0};
     }
     const auto rows = AllRows(realm.tables.GetRefWeeklyQuestSeasons());
     if (rows.empty()) return std::nullopt;
     const CRefWeeklyQuestSeason* row = pick(rows);
-    return Season{row->SeasonID, row->GroupID, row->QuestGroupList, row->QuestPointSumRewardID, row->RankingOnOff != 0};
+    return QuestSeason{row->SeasonID, row->GroupID, row->QuestGroupList, row->QuestPointSumRewardID,
+                       row->RankingOnOff != 0};
 }
 
-std::optional<Season> MapSeason(const Realm& realm, uint8_t map) {
+std::optional<QuestSeason> MapSeason(const Realm& realm, uint8_t map) {
     const CRefUnlockQuestSeasonInfo* row = realm.tables.FindRefUnlockQuestSeasonInfo(map);
     if (!row) return std::nullopt;
-    return Season{map, 0, row->QuestGroupList, row->QuestPointSumRewardID, false};
+    return QuestSeason{map, 0, row->QuestGroupList, row->QuestPointSumRewardID, false};
 }
 
-std::vector<Listed> ListsOf(const Realm& realm, const std::optional<Season>& season) {
+std::vector<Listed> ListsOf(const Realm& realm, const std::optional<QuestSeason>& season) {
     std::vector<Listed> listed;
     const auto* groups = season ? realm.tables.FindRefQuestGroupList(season->groupList) : nullptr;
     if (!groups) return listed;
@@ -127,12 +128,13 @@ const QuestRun& RunOf(const QuestBook& book, EEventType type) {
     return type == WEEKLYQUEST ? book.weekly : book.normal;
 }
 
-const RowList<CRefQuestPointSumReward>* MilestonesOf(const Realm& realm, const std::optional<Season>& season) {
+const RowList<CRefQuestPointSumReward>* MilestonesOf(const Realm& realm, const std::optional<QuestSeason>& season) {
     return season ? realm.tables.FindRefQuestPointSumReward(season->milestones) : nullptr;
 }
 
 /// The milestones whose goals the points reached and that were not claimed, as package ids by goal.
-std::map<int32_t, int32_t> Unclaimed(const Realm& realm, const std::optional<Season>& season, const QuestRun& run) {
+std::map<int32_t, int32_t> Unclaimed(const Realm& realm, const std::optional<QuestSeason>& season,
+                                     const QuestRun& run) {
     std::map<int32_t, int32_t> rewards;
     if (const auto* rows = MilestonesOf(realm, season)) {
         for (const auto* row : *rows) {
@@ -177,7 +179,7 @@ void Grant(Player& player, int32_t packageID) {
                                     .ItemInfo = std::make_shared<CRewardItemInfo>(CRewardItemInfo{
                                         .Type = type, .Key = row->ItemKey, .Amount = row->ItemAmount})});
     }
-    player.lastWords.emplace_back([info](Session& session) { session.Send(GS2CProtocol_NotifyOpenPackageInfo{info}); });
+    player.Notify(GS2CProtocol_NotifyOpenPackageInfo{info}, true);
 }
 
 /// With `stale-reward`, the first claim of a quest reward finds it gone, as when another device took it.
@@ -206,7 +208,7 @@ std::shared_ptr<CPlayerQuest> Describe(const Realm& realm, EEventType type, cons
                      .State = tally.complete ? EQuestState::COMPLETE : EQuestState::IN_PROCESS});
 }
 
-RecordList<CQuestMileStoneInfo> MilestoneRecords(const Realm& realm, const std::optional<Season>& season,
+RecordList<CQuestMileStoneInfo> MilestoneRecords(const Realm& realm, const std::optional<QuestSeason>& season,
                                                  const QuestRun& run) {
     RecordList<CQuestMileStoneInfo> records;
     if (const auto* rows = MilestonesOf(realm, season)) {
@@ -301,11 +303,11 @@ void SendMapNews(Session& session, const Realm& realm, const QuestBook& now, con
     for (const auto& notice : progress) session.Send(notice);
 }
 
-void SendLeftover(Session& session, EEventType type, const QuestLeftover& leftover) {
+GS2CProtocol_NotifyEventMilestoneRewardInfo LeftoverNotice(EEventType type, const QuestLeftover& leftover) {
     GS2CProtocol_NotifyEventMilestoneRewardInfo notice{
         .EventType = type, .SeasonID = leftover.season, .GroupID = leftover.group};
     for (const auto& [goal, package] : leftover.rewards) notice.RewardInfos[goal] = package;
-    session.Send(notice);
+    return notice;
 }
 
 // The rules
@@ -346,63 +348,7 @@ void ResetDaily(Player& player, const C2GSProtocol_ResetDailyQuestReq& request, 
     run.dayPending = false;
 }
 
-void JoinEvent(Player& player, const C2GSProtocol_JoinEventReq& request, GS2CProtocol_JoinEventAck& ack) {
-    ack.EventType = request.EventType;
-    // The timed events have no rules of their own yet.
-    Require(request.EventType == NORMALQUEST || request.EventType == WEEKLYQUEST, EErrorCode::EVENT_NOT_FOUND_EVENT);
-    RunOf(player.account.quests, request.EventType).fresh = false;
-}
-
-void CheckReward(Player& player, const C2GSProtocol_NotifyEventCheckReward& request, Session& session) {
-    for (const EEventType type : {NORMALQUEST, WEEKLYQUEST}) {
-        if (request.EventType != NONE && request.EventType != type) continue;
-        const auto found = player.account.quests.leftovers.find(type);
-        if (found != player.account.quests.leftovers.end()) SendLeftover(session, type, found->second);
-    }
-}
-
-void ReceiveReward(Player& player, const C2GSProtocol_ReceiveEventRewardReq& request,
-                   GS2CProtocol_ReceiveEventRewardAck& ack) {
-    ack.EventType = request.EventType;
-    ack.RewardType = request.RewardType;
-    const bool isQuest = request.EventType == NORMALQUEST || request.EventType == WEEKLYQUEST;
-    Require(isQuest && request.RewardType == EEventRewardType::MILESTONE, EErrorCode::EVENT_NOT_FOUND_REWARD);
-    auto& leftovers = player.account.quests.leftovers;
-    const auto found = leftovers.find(request.EventType);
-    Require(found != leftovers.end(), EErrorCode::EVENT_NOT_FOUND_REWARD);
-    RefuseStaleClaim(player);
-    for (const auto& [goal, package] : found->second.rewards) Grant(player, package);
-    leftovers.erase(found);
-}
-
-void CheckMapRewards(Player& player, Session& session) {
-    for (const auto& [map, run] : player.account.quests.maps) {
-        if (!run.ended) continue;
-        GS2CProtocol_NotifyUnlockEventMilestoneRewardInfo notice{.MapID = map};
-        for (const auto& [goal, package] : Unclaimed(player.realm, MapSeason(player.realm, map), run))
-            notice.RewardInfos[goal] = package;
-        if (!notice.RewardInfos.empty()) session.Send(notice);
-    }
-}
-
-void ReceiveMapReward(Player& player, const C2GSProtocol_ReceiveUnlockEventRewardReq& request,
-                      GS2CProtocol_ReceiveUnlockEventRewardAck& ack) {
-    ack.MapID = request.MapID;
-    auto& maps = player.account.quests.maps;
-    const auto found = maps.find(request.MapID);
-    Require(found != maps.end() && found->second.ended, EErrorCode::EVENT_NOT_FOUND_REWARD);
-    QuestRun& run = found->second;
-    const auto season = MapSeason(player.realm, request.MapID);
-    const auto rewards = Unclaimed(player.realm, season, run);
-    Require(!rewards.empty(), EErrorCode::EVENT_NOT_FOUND_REWARD);
-    RefuseStaleClaim(player);
-    for (const auto* row : *MilestonesOf(player.realm, season)) {
-        if (rewards.contains(row->QuestPointSumGoal)) run.received.insert(row->OrderID);
-    }
-    for (const auto& [goal, package] : rewards) Grant(player, package);
-}
-
-void CompleteTutorialStep(Player& player, const C2GSProtocol_NotifyCompleteTutorialStep& request, Session&) {
+void CompleteTutorialStep(Player& player, const C2GSProtocol_NotifyCompleteTutorialStep& request) {
     player.account.tutorialStep = std::max(player.account.tutorialStep, request.TutorialStep);
 }
 
@@ -460,7 +406,7 @@ void MakeQuestTaker(Player& player) {
     SettleQuests(player);
     Realm& realm = player.realm;
     QuestBook& book = player.account.quests;
-    const auto fill = [&](EEventType type, QuestRun& run, const std::optional<Season>& season) {
+    const auto fill = [&](EEventType type, QuestRun& run, const std::optional<QuestSeason>& season) {
         for (const Listed& listed : ListsOf(realm, season)) {
             const CRefQuest* quest = realm.tables.FindRefQuest(listed.quest);
             if (!quest || (listed.category == EQuestCategory::DAILY && listed.day > run.day)) continue;
@@ -503,7 +449,7 @@ void CountDeed(Player& player, const Deed& deed) {
     Realm& realm = player.realm;
     const QuestEvaluator evaluator(realm.tables);
     QuestBook& book = player.account.quests;
-    const auto count = [&](QuestRun& run, const std::optional<Season>& season) {
+    const auto count = [&](QuestRun& run, const std::optional<QuestSeason>& season) {
         for (const Listed& listed : ListsOf(realm, season)) {
             if (listed.category == EQuestCategory::DAILY && listed.day != run.day) continue;
             const CRefQuest* quest = realm.tables.FindRefQuest(listed.quest);
@@ -533,7 +479,7 @@ void CountDeed(Player& player, const Deed& deed) {
 bool IsQuestInProcess(const Player& player, int32_t questID) {
     const Realm& realm = player.realm;
     const QuestBook& book = player.account.quests;
-    const auto inProcess = [&](const QuestRun& run, const std::optional<Season>& season) {
+    const auto inProcess = [&](const QuestRun& run, const std::optional<QuestSeason>& season) {
         for (const Listed& listed : ListsOf(realm, season)) {
             if (listed.quest != questID || (listed.category == EQuestCategory::DAILY && listed.day != run.day))
                 continue;
@@ -562,18 +508,63 @@ void SendQuestNews(Session& session, const Player& player, const QuestBook& now,
     for (const auto& [type, leftover] : now.leftovers) {
         if (before && before->leftovers.contains(type)) continue;
         // A player who is logged in hears of it when the season turns; one who logs in asks for it.
-        if (before) SendLeftover(session, type, leftover);
+        if (before) session.Send(LeftoverNotice(type, leftover));
     }
+}
+
+bool JoinQuestEvent(Player& player, EEventType type) {
+    if (type != NORMALQUEST && type != WEEKLYQUEST) return false;
+    RunOf(player.account.quests, type).fresh = false;
+    return true;
+}
+
+void NotifyQuestLeftovers(Player& player, EEventType type) {
+    for (const EEventType each : {NORMALQUEST, WEEKLYQUEST}) {
+        if (type != NONE && type != each) continue;
+        const auto found = player.account.quests.leftovers.find(each);
+        if (found != player.account.quests.leftovers.end()) player.Notify(LeftoverNotice(each, found->second));
+    }
+}
+
+bool ReceiveQuestLeftover(Player& player, EEventType type) {
+    auto& leftovers = player.account.quests.leftovers;
+    const auto found = leftovers.find(type);
+    if (found == leftovers.end()) return false;
+    RefuseStaleClaim(player);
+    for (const auto& [goal, package] : found->second.rewards) Grant(player, package);
+    leftovers.erase(found);
+    return true;
+}
+
+void NotifyMapLeftovers(Player& player) {
+    for (const auto& [map, run] : player.account.quests.maps) {
+        if (!run.ended) continue;
+        GS2CProtocol_NotifyUnlockEventMilestoneRewardInfo notice{.MapID = map};
+        for (const auto& [goal, package] : Unclaimed(player.realm, MapSeason(player.realm, map), run))
+            notice.RewardInfos[goal] = package;
+        if (!notice.RewardInfos.empty()) player.Notify(std::move(notice));
+    }
+}
+
+bool ReceiveMapLeftover(Player& player, uint8_t map) {
+    auto& maps = player.account.quests.maps;
+    const auto found = maps.find(map);
+    if (found == maps.end() || !found->second.ended) return false;
+    QuestRun& run = found->second;
+    const auto season = MapSeason(player.realm, map);
+    const auto rewards = Unclaimed(player.realm, season, run);
+    if (rewards.empty()) return false;
+    RefuseStaleClaim(player);
+    for (const auto* row : *MilestonesOf(player.realm, season)) {
+        if (rewards.contains(row->QuestPointSumGoal)) run.received.insert(row->OrderID);
+    }
+    for (const auto& [goal, package] : rewards) Grant(player, package);
+    return true;
 }
 
 void AddQuestRules(Desk& desk) {
     desk.Answer(ClaimMilestone);
     desk.Answer(ResetDaily);
-    desk.Answer(JoinEvent);
-    desk.Answer(ReceiveReward);
-    desk.Answer(ReceiveMapReward);
-    desk.Hear(CheckReward);
-    desk.Hear(C2GSProtocol::NotifyUnlockEventCheckReward, CheckMapRewards);
     desk.Hear(CompleteTutorialStep);
     desk.Tend(QuestsDue, TendQuests);
 }

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "messages/Enums.h"
+
 namespace sandbox {
 
 class Desk;
@@ -20,6 +22,15 @@ void CountDeed(Player& player, const Deed& deed);
 /// Whether the quest is one of the player's running events and still in process; a battle search for any other is a
 /// plain one.
 bool IsQuestInProcess(const Player& player, int32_t questID);
+// The quests' side of the events' requests, which the events' rules hand on. Each answers whether it was the
+// quests' to take.
+bool JoinQuestEvent(Player& player, EEventType type);
+/// The milestone rewards of the normal and weekly seasons that ended unclaimed; `NONE` for both.
+void NotifyQuestLeftovers(Player& player, EEventType type);
+bool ReceiveQuestLeftover(Player& player, EEventType type);
+/// The milestone rewards of the maps' events that ended unclaimed.
+void NotifyMapLeftovers(Player& player);
+bool ReceiveMapLeftover(Player& player, uint8_t map);
 /// How the client hears of the quest events: everything at a login (`before` null), otherwise what changed.
 void SendQuestNews(Session& session, const Player& player, const QuestBook& now, const QuestBook* before);
 

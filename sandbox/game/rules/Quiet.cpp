@@ -51,7 +51,6 @@ void AddQuietAnswers(GameServer& server) {
     Reply<C2GSProtocol_ImmediateOpenWinningPackReq, GS2CProtocol_ImmediateOpenWinningPackAck>(
         server, WINNING_PACK_NOT_FOUND_SLOT);
 
-
     Reply<C2GSProtocol_NotifySearchBattle, GS2CProtocol_NotifyResultSearchBattleInfo>(server,
                                                                                       MATCH_FAILED_SEACHING_BATTLE);
     Reply<C2GSProtocol_JoinBattleRoomReq, GS2CProtocol_JoinBattleRoomAck>(server, MATCH_NOT_EXISTS_ROOM);

@@ -1,8 +1,10 @@
 #include <fmt/format.h>
 
+#include "messages/Catalogue.h"
 #include "messages/QuestMessages.h"
 #include "messages/RankingMessages.h"
 #include "sandbox/game/Desk.h"
+#include "sandbox/game/EventSeasons.h"
 #include "sandbox/game/rules/Rules.h"
 
 namespace sandbox {
@@ -85,7 +87,62 @@ void SearchMine(Player& player, Ack& ack) {
     ack.RecordInfo = Mine<board, typename decltype(ack.RecordInfo)::element_type>(player);
 }
 
+bool IsJoined(const Player& player, Board board, int32_t round) {
+    const auto joined = player.account.events.joined.find(static_cast<uint8_t>(board));
+    return joined != player.account.events.joined.end() && joined->second == round;
+}
+
+bool IsGoal(const std::vector<int32_t>& goals, int32_t fish) { return std::ranges::find(goals, fish) != goals.end(); }
+
+/// Whether the catch counts in the board's running round: the rush and the masters count their goal fish for those
+/// who joined, the quests every catch.
+bool Counts(const Player& player, Board board, int32_t fish) {
+    const Realm& realm = player.realm;
+    const DateTime now = realm.clock.UtcNow();
+    const int32_t masters = realm.seasons.Masters(now).number;
+    switch (board) {
+        case Board::Rush: {
+            const int32_t round = realm.calendar.Current(Board::Rush).id;
+            return realm.seasons.Rush(now).state == ESeasonState::RUNNING && IsJoined(player, board, round) &&
+                   realm.seasons.RushGoalFish(round) == fish;
+        }
+        case Board::Masters:
+            return !PlaysBeginnerMasters(realm) && IsJoined(player, board, masters) &&
+                   IsGoal(realm.seasons.MastersGoalFish(masters), fish);
+        case Board::BeginnerMasters:
+            return PlaysBeginnerMasters(realm) && IsJoined(player, board, realm.seasons.BeginnerMasters(now).number) &&
+                   IsGoal(realm.seasons.MastersGoalFish(masters), fish);
+        case Board::Quest:
+        case Board::WeeklyQuest: return true;
+    }
+    return false;
+}
+
+template <Board board, class Push>
+void TellRanking(Player& player) {
+    Push push;
+    List<board>(player, push);
+    player.Notify(std::move(push), true);
+}
+
 }  // namespace
+
+void RankCatch(Player& player, const Catch& landed) {
+    for (const Board board : Calendar::kBoards) {
+        if (!Counts(player, board, landed.fish)) continue;
+        player.realm.rankings.Add(board, player.account.pid, landed.fish, landed.sizePoint, landed.stars);
+        switch (board) {
+            case Board::Rush: TellRanking<Board::Rush, GS2CProtocol_NotifyRefreshRushRankingInfo>(player); break;
+            case Board::Masters:
+                TellRanking<Board::Masters, GS2CProtocol_NotifyRefreshMastersRankingInfo>(player);
+                break;
+            case Board::BeginnerMasters:
+                TellRanking<Board::BeginnerMasters, GS2CProtocol_NotifyRefreshBeginnerMastersRankingInfo>(player);
+                break;
+            default: break;
+        }
+    }
+}
 
 void AddRankingRules(Desk& desk) {
     using enum Board;

@@ -9,6 +9,8 @@ class GameServer;
 
 // One for each file of this folder.
 void AddCommandRules(Desk& desk);
+/// Joining the rush and the masters, their reward checks, and the claims of event rewards.
+void AddEventRules(Desk& desk);
 void AddFishingRules(Desk& desk);
 /// Claims of the gifts that wait for the player.
 void AddGiftRules(Desk& desk);

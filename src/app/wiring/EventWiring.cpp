@@ -2,10 +2,13 @@
 
 #include "app/wiring/Answers.h"
 #include "core/UIManager.h"
+#include "core/popups/PanelRegistry.h"
+#include "core/popups/UIPopupPanelManager.h"
 #include "events/EventRewardManager.h"
 #include "events/FishRushManager.h"
 #include "events/MastersGate.h"
 #include "events/MastersManager.h"
+#include "events/screens/claim/PanelPopupEventClaimReward.h"
 #include "messages/AccountMessages.h"
 #include "messages/FishingMessages.h"
 #include "protocol/AccountManager.h"
@@ -207,6 +210,20 @@ void RouteRankedEvents(CNetworkManager& net) {
     net.EndGameAckEvent = &OnEndGameAckEvent;
 }
 
+/// The claim popup of the reward's kind, in front; false when it shows already, so that the reward waits its turn.
+bool OpenClaimPopup(const EventRewardClaim& claim) {
+    const bool isQuest =
+        claim.eventType == NORMALQUEST || claim.eventType == UNLOCKQUEST || claim.eventType == WEEKLYQUEST;
+    const std::string_view resource = isQuest                   ? PanelRegistry::kQuestClaimReward
+                                      : claim.eventType == RUSH ? PanelRegistry::kRushClaimReward
+                                                                : PanelRegistry::kMastersClaimReward;
+    const Ref<PanelPopupEventClaimReward> popup = PanelRegistry::Instance().Get<PanelPopupEventClaimReward>(resource);
+    if (!popup || popup->ActiveSelf()) return false;
+    popup->Init(claim.rank, claim.rewardItem, claim.eventType, claim.eventRewardType, claim.roundID, claim.onClose);
+    UIPopupPanelManager::PlayPopup(popup);
+    return true;
+}
+
 void FollowAccount(AccountManager& account) {
     account.LoggedIn.Add([](const GS2CProtocol_LoginAck& ack) {
         TutorialManager::SetTutorialEventState(QuestManager::Instance().TutorialEventState());
@@ -239,6 +256,7 @@ void WireEvents() {
     EventRewardClaims::Instance().ShowEventRankingRewardPopup = [](const EventRewardClaim& claim) {
         return EventRewardManager::Instance().ShowEventRankingRewardPopup(claim);
     };
+    EventRewardManager::Instance().OpenClaimPopup = &OpenClaimPopup;
     MastersGate::Instance().IsOpen = [] {
         return TutorialManager::CheckUIActive(TutorialManager::eTutorialUIActive::MainMaster);
     };

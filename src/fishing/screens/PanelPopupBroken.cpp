@@ -12,6 +12,7 @@
 #include "protocol/requests/FishingRequests.h"
 #include "refdata/DataManager.h"
 #include "views/UIUtilityTables.h"
+#include "views/events/UIMastersFishStars.h"
 
 void PanelPopupBroken::Bind(Binder& bind) {
     UIPopupPanel::Bind(bind);
@@ -33,7 +34,7 @@ void PanelPopupBroken::OnIn(bool /*isFirstCall*/) {
             ResourceManager::AssetBundleLoad(fish->AssetID, AssetEnum::FishIcon,
                                              {this, &PanelPopupBroken::OnLoadAssetBundle});
         }
-        for (int i = 0; i < TargetFishStar.Count(); ++i) TargetFishStar[i]->SetActive(i < info->StarCnt);
+        TargetFishStar->Show(info->StarCnt);
     }
     // The price may change with the tables, so it is read at every opening.
     m_costAmount = DataManager::Instance().GetCommonConfig<int>("RetryCostAmount");

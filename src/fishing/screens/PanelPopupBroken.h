@@ -6,6 +6,7 @@
 class Label;
 class Sprite;
 class TextureWidget;
+class UIMastersFishStars;
 struct LoadedAsset;
 
 /// Offers a paid retry when a hooked fish is about to be lost. The fishing screen waits until it closes and then reads
@@ -28,7 +29,7 @@ private:
 
     Ref<SceneObject> btnClose, btnReplay;
     Ref<TextureWidget> textureFish;
-    Refs<SceneObject> TargetFishStar;
+    Ref<UIMastersFishStars> TargetFishStar;
     Ref<Label> labelGrade;
     Ref<Sprite> spriteGrade;
     Ref<Label> labelCost;

@@ -10,6 +10,7 @@
 #include "messages/EventMessages.h"
 #include "messages/RankingMessages.h"
 #include "refdata/DataManager.h"
+#include "views/events/EventButtonTap.h"
 
 namespace {
 
@@ -46,15 +47,7 @@ void UITopEventButton::Refresh() {
     }
 }
 
-void UITopEventButton::OnClick() {
-    if (m_EventType == EEventType::RUSH) {
-        FishRushManager& rush = FishRushManager::Instance();
-        if (rush.CanReceiveReward()) rush.SendReceiveEventRewardReq();
-    } else {
-        MastersManager& masters = MastersManager::Instance();
-        if (masters.CanReceiveReward()) masters.SendReceiveEventRewardReq();
-    }
-}
+void UITopEventButton::OnClick() { OnTapEventButton(m_EventType); }
 
 void UITopEventButton::SetRankBreak(DateTime start, DateTime end) {
     m_LabelRank->SetText(STR_BREAK_RANK);

@@ -34,7 +34,7 @@ public:
     void ShowRankChange();
     /// Moves the countdown on; the bar calls it each frame while it is open, whether the button shows or not.
     void UpdateCountdown();
-    /// A tap claims a waiting ranking reward.
+    /// A tap opens the event's popup, or claims a waiting ranking reward.
     void OnClick();
     /// The player level from which the button shows; 0 for an event that has none.
     int UnlockLevel() const { return m_unlockLevel; }

@@ -1,0 +1,56 @@
+#include "bench/rows/EventsBench.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include <fmt/format.h>
+
+#include "bench/BenchGame.h"
+#include "bench/Plays.h"
+
+namespace {
+
+constexpr double kOpeningLayers = 15;
+
+/// A screen, the lines that open it from the one before until it has settled, and those that close it again.
+struct Opening {
+    std::string_view screen;
+    std::string_view open;
+    std::string_view close;
+};
+
+// The events scenario runs a rush round and a masters season; the lobby first offers the rewards that wait, the
+// rush's and then the masters', which the player claims before the event screens open.
+constexpr std::string_view kClaimRewards =
+    "wait PanelRushPopUpReward 10\ntap PanelRushPopUpReward.BtnClaim\ngone PanelRushPopUpReward 5\n"
+    "wait PanelMastersPopUpReward 10\ntap PanelMastersPopUpReward.BtnClaim\ngone PanelMastersPopUpReward 5\n"
+    "sleep 1\n";
+
+constexpr Opening kOpenings[] = {
+    {"the event list unfolded", "tap PanelMain/BtnTweenPlay\nsleep 1\n", "tap PanelMain/BtnTweenReverse\nsleep 0.5\n"},
+    {"the masters", "tap PanelTop.m_BtnMasters\nwait PanelMasters 5\nsleep 1\n", ""},
+    {"the rush", "tap PanelMasters.BtnRush\nwait PanelRush 5\nsleep 1\n", ""},
+    {"the rush rewards", "tap PanelRush.BtnReward\nwait PanelRushReward 5\nsleep 1\n",
+     "tap PanelRushReward.BtnClose\ngone PanelRushReward 5\ntap PanelRush.BtnClose\ngone PanelRush 5\n"},
+};
+
+double Worst(const std::vector<BenchGame::Sample>& samples) {
+    double worst = 0;
+    for (const BenchGame::Sample& sample : samples) worst = std::max(worst, sample.Milliseconds());
+    return worst;
+}
+
+}  // namespace
+
+std::vector<BenchRow> MeasureEventOpenings(const References& references) {
+    BenchGame game(1, "events");
+    game.Play(Plays::kToLobby);
+    game.Play(kClaimRewards);
+    std::vector<BenchRow> rows;
+    for (const Opening& opening : kOpenings) {
+        rows.push_back({fmt::format("first opening of {} (ms)", opening.screen), Worst(game.Measure(opening.open)),
+                        references.layerMilliseconds, kOpeningLayers});
+        game.Play(opening.close);
+    }
+    return rows;
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <vector>
+
+#include "bench/Bench.h"
+#include "bench/References.h"
+
+/// The worst frame of the first opening of each event screen: the masters from the top bar, the rush from the
+/// masters, the rush's reward table, and the lobby's event list unfolded.
+std::vector<BenchRow> MeasureEventOpenings(const References& references);

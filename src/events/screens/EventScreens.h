@@ -1,0 +1,4 @@
+#pragma once
+
+/// Makes the event screens known to the layouts.
+void RegisterEventScreens();

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/popups/UIPopupPanel.h"
+#include "views/PooledList.h"
+#include "views/events/UIEventRankRewardRow.h"
+
+class Label;
+
+/// The rush's reward table: every band of ranks of the season with what it earns, the player's marked.
+class PanelPopupFishRushReward final : public UIPopupPanel {
+public:
+    static constexpr std::string_view kResource = "PanelRushReward";
+
+    void Bind(Binder& bind) override;
+
+    void RefreshReward();
+    const PooledList<UIEventRankRewardRow>& Rows() const { return m_rewardSlotList; }
+
+protected:
+    void OnWake() override;
+    void OnBackButton() override { OutNow(); }
+
+private:
+    void OnEnable() override { RefreshReward(); }
+
+    Ref<SceneObject> BtnClose;
+    Ref<Label> LabelMyRank;
+    Ref<ScrollView> ScrollViewReward;
+    Ref<Grid> GridReward;
+    Ref<UIEventRankRewardRow> OriginRewardSlot;
+
+    PooledList<UIEventRankRewardRow> m_rewardSlotList;
+    RoutineHandle m_rewind;
+};

@@ -1,0 +1,26 @@
+#include "views/events/EventTexts.h"
+
+#include "core/localisation/Localization.h"
+
+namespace EventTexts {
+
+std::string RemainingTimeText(TimeSpan span) {
+    if (span.TotalSeconds() <= 0) span = TimeSpan();
+    // The minutes go along too, for a text that shows them.
+    if (span.Days() >= 1) return LocalizeFormat("PublicTimeDH", span.Days(), span.Hours(), span.Minutes());
+    if (span.TotalHours() >= 1) return LocalizeFormat("PublicTimeHM", span.Hours(), span.Minutes());
+    return LocalizeFormat("PublicTimeMS", span.Minutes(), span.Seconds());
+}
+
+std::string RankText(int rank) { return rank >= 1 ? std::to_string(rank) : std::string("-"); }
+
+std::string_view RankSprite(int rank) {
+    switch (rank) {
+        case 1: return "Img_Ranking_Gold";
+        case 2: return "Img_Ranking_Silver";
+        case 3: return "Img_Ranking_Bronze";
+        default: return "Img_Ranking_Except";
+    }
+}
+
+}  // namespace EventTexts

@@ -1,0 +1,178 @@
+#include <gmock/gmock.h>
+
+#include "common/Cooldown.h"
+#include "engine/ui/widgets/Label.h"
+#include "events/FishRushManager.h"
+#include "events/MastersManager.h"
+#include "events/screens/masters/PanelPopupMasters.h"
+#include "events/screens/masters/UIMastersFishList.h"
+#include "events/screens/masters/UIMastersFishRow.h"
+#include "events/screens/rush/PanelPopupFishRush.h"
+#include "events/screens/rush/PanelPopupFishRushReward.h"
+#include "messages/EventMessages.h"
+#include "messages/RankingMessages.h"
+#include "refdata/tables/CReferenceManager.h"
+#include "tests/tackle/ScreenFixture.h"
+#include "views/events/UIMastersFishStars.h"
+
+namespace {
+
+/// The event popups over a rush round and a masters season that the test announces as the server would.
+struct EventPopupTest : ScreenFixture {
+    EventPopupTest() : ScreenFixture("veteran") {
+        CReferenceManager& tables = CReferenceManager::Instance();
+        tables.RegistRefRushSeason({{.SeasonID = 7, .GroupID = 1, .GoalFishRotationID = 3, .RewardGroupID = 40}});
+        tables.RegistRefRushReward({Reward(1, 1, EItemType::GOLDBAR, 100), Reward(2, 3, EItemType::COIN, 5000),
+                                    Reward(4, 10, EItemType::COIN, 2000), Reward(11, 50, EItemType::BOOSTER, 2, 1)});
+        tables.RegistRefMastersSeason({{.SeasonID = 3,
+                                        .GroupID = 2,
+                                        .SeasonName = "Masters_Main_Title",
+                                        .GoalFishID = "101,x,,102,103",
+                                        .RewardGroupID = 50,
+                                        .MastersProductID = 3001}});
+        tables.RegistRefMastersReward(
+            {{.RewardGroupID = 50, .RankStart = 1, .RankEnd = 3, .ItemType = 2, .ItemAmount = 300},
+             {.RewardGroupID = 50, .RankStart = 4, .RankEnd = 20, .ItemType = 1, .ItemAmount = 9000}});
+        tables.RegistRefRushFishRotation({{.GoalFishRotationID = 3, .GoalFishID = 102, .TargetOffer = 0}});
+        DataManager::Instance().Load();
+    }
+
+    static CRefRushReward Reward(int start, int end, EItemType type, int amount, int key = 0) {
+        return {.RewardGroupID = 40,
+                .RankStart = static_cast<uint8_t>(start),
+                .RankEnd = end,
+                .ItemType = static_cast<int>(type),
+                .ItemKey = key,
+                .ItemAmount = amount};
+    }
+    /// A running round that the player has joined, with its end `minutes` away.
+    void AnnounceRound(double minutes) {
+        const DateTime now = ServerNow();
+        FishRushManager::Instance().OnNotifyRushEventInfo({.State = ESeasonState::RUNNING,
+                                                           .StartTime = now.AddSeconds(-3600),
+                                                           .EndTime = now.AddSeconds(86400),
+                                                           .SeasonID = 7,
+                                                           .GroupID = 1,
+                                                           .GoalFishID = 102,
+                                                           .RoundStartTime = now.AddSeconds(-60),
+                                                           .RoundEndTime = now.AddSeconds(minutes * 60)});
+    }
+    void AnnounceMasters() {
+        const DateTime now = ServerNow();
+        MastersManager::Instance().OnNotifyMastersEventInfoEvent({.State = ESeasonState::RUNNING,
+                                                                  .StartTime = now.AddSeconds(-3600),
+                                                                  .EndTime = now.AddSeconds(2 * 86400 + 3 * 3600),
+                                                                  .SeasonID = 3,
+                                                                  .GroupID = 2});
+        // The sandbox runs no masters: its answer to the notice's own rank request comes first.
+        Wait(0.5f);
+        MastersManager::Instance().InitOpenPopupMyRankTime();
+        // The player is ninth, with a catch of one goal fish.
+        GS2CProtocol_SearchMastersRankingAck ack;
+        for (int rank = 1; rank <= 10; ++rank) {
+            auto record = std::make_shared<CMastersRankingRecordInfo>();
+            record->Rank = rank;
+            record->Point = 5000 - rank * 100;
+            record->PID = rank == 9 ? AccountManager::Instance().PID() : 8000 + rank;
+            ack.RecordInfos.push_back(record);
+        }
+        ack.MyRecordInfo = ack.RecordInfos[8];
+        auto catchOf = std::make_shared<CMastersRankingFishInfo>();
+        catchOf->FishID = 102;
+        catchOf->Point = 4100;
+        catchOf->StarCnt = 4;
+        ack.MyRecordInfo->FishInfos.push_back(catchOf);
+        MastersManager::Instance().OnSearchMastersRankingAckEvent(ack);
+        MastersManager::Instance().OnSearchMastersMyRankAckEvent({.RecordInfo = ack.MyRecordInfo});
+    }
+    /// Twelve players, the player at `myRank`.
+    void AnnounceRanking(int myRank) {
+        GS2CProtocol_SearchRushRankingAck ack;
+        for (int rank = 1; rank <= 12; ++rank) {
+            auto record = std::make_shared<CRushRankingRecordInfo>();
+            record->Rank = rank;
+            record->Point = 1000 - rank * 50;
+            record->PID = rank == myRank ? AccountManager::Instance().PID() : 9000 + rank;
+            record->StarCnt = 3;
+            record->ProfileInfo = std::make_shared<CRankingProfileInfo>(
+                CRankingProfileInfo{.PID = record->PID, .Level = 10 + rank, .Name = fmt::format("Angler {}", rank)});
+            ack.RecordInfos.push_back(record);
+            if (rank == myRank) ack.MyRecordInfo = record;
+        }
+        FishRushManager::Instance().OnSearchRushRankingAck(ack);
+        FishRushManager::Instance().OnSearchRushMyRankAck({.RecordInfo = ack.MyRecordInfo});
+    }
+    static std::string Text(const UIPopupPanel& popup, std::string_view name) {
+        return popup.Object().Find(name)->GetComponent<Label>()->Text();
+    }
+    static bool Shows(const UIPopupPanel& popup, std::string_view name) {
+        return popup.Object().Find(name)->ActiveInHierarchy();
+    }
+};
+
+TEST_F(EventPopupTest, TheRushPopupShowsTheRoundAndAimsAtTheBandAboveTheRank) {
+    AnnounceRound(2);
+    AnnounceRanking(5);
+    PanelPopupFishRush& popup = Open<PanelPopupFishRush>();
+    EXPECT_TRUE(Shows(popup, "GoRunning"));
+    EXPECT_FALSE(Shows(popup, "GoInReady"));
+    EXPECT_EQ(Text(popup, "LabelTotalPoint"), "750");
+    // Rank 5 lies in 4 to 10: the goal is the points of rank 3, the worst of 2 to 3.
+    EXPECT_EQ(Text(popup, "LabelNextGoal"), "850 pts");
+    EXPECT_TRUE(Shows(popup, "GoNextGoalTextBox"));
+    EXPECT_EQ(Text(popup, "LabelTargetFish"), "Striped Perch");
+    ASSERT_TRUE(WaitFor([&] { return popup.Object().Find("m_FishParent")->ChildCount() == 1; }, 2));
+    EXPECT_THAT(Text(popup, "LabelFinishedTime"), testing::StartsWith("1m 5"));
+    EXPECT_THAT(Faults(popup.Object()), testing::IsEmpty());
+    Wait(1);
+    ShootFilled("PanelRush", [&] { popup.RefreshRunning(); });
+
+    // At the top there is nothing better to aim at.
+    AnnounceRanking(1);
+    EXPECT_EQ(Text(popup, "LabelNextGoal"), "-");
+    EXPECT_FALSE(Shows(popup, "GoNextGoalTextBox"));
+
+    // The reward table marks the player's band.
+    AnnounceRanking(7);
+    TapOn(*popup.Object().Find("BtnReward"));
+    Wait(0.5f);
+    const Ref<PanelPopupFishRushReward> rewards = PanelRegistry::Instance().Get<PanelPopupFishRushReward>();
+    ASSERT_TRUE(rewards->ActiveSelf());
+    EXPECT_EQ(Text(*rewards, "LabelMyRank"), "7");
+    std::vector<bool> chosen;
+    for (const auto& row : rewards->Rows().Cells()) chosen.push_back(row->ActiveSelf() && row->IsChosen());
+    EXPECT_THAT(chosen, testing::ElementsAre(false, false, true, false));
+    EXPECT_THAT(Faults(rewards->Object()), testing::IsEmpty());
+    ShootFilled("PanelRushReward", [&] { rewards->RefreshReward(); });
+
+    // The round's end starts the settlement, which moves the countdown on to its own end; then both close.
+    ASSERT_TRUE(WaitFor([] { return FishRushManager::Instance().IsSettlemneting(); }, 3 * 60));
+    EXPECT_TRUE(popup.ActiveSelf());
+    ASSERT_TRUE(WaitFor([&] { return !popup.ActiveSelf(); }, 60));
+    EXPECT_FALSE(rewards->ActiveSelf());
+    EXPECT_FALSE(popup.ActiveSelf());
+}
+
+TEST_F(EventPopupTest, TheMastersPopupShowsTheGoalFishWithTheCatchAndTheNextGoal) {
+    AnnounceMasters();
+    PanelPopupMasters& popup = Open<PanelPopupMasters>();
+    EXPECT_TRUE(Shows(popup, "GoRunning"));
+    EXPECT_EQ(Text(popup, "Title"), "Masters");
+    EXPECT_EQ(Text(popup, "LabelMyCurrentRank"), "9");
+    EXPECT_EQ(Text(popup, "LabelMyTotalPoint"), "4100");
+    // Ninth is in 4 to 20: the goal is third place's points.
+    EXPECT_EQ(Text(popup, "LabelNextGoal"), "4700 pts");
+    EXPECT_EQ(Text(popup, "LabelFinishedTime"), "2d 2h 59m");
+    // The pieces that name no fish are skipped; the rows left over are empty.
+    const auto& rows = popup.Object().Find("FishList")->GetComponent<UIMastersFishList>()->RowList();
+    std::vector<int> fish;
+    for (const auto& row : rows) fish.push_back(row->Fish() ? row->Fish()->FishID : 0);
+    EXPECT_THAT(fish, testing::ElementsAre(101, 102, 103, 0, 0, 0));
+    EXPECT_TRUE(rows[1]->Object().Find("GoCatch")->ActiveSelf());
+    EXPECT_FALSE(rows[0]->Object().Find("GoCatch")->ActiveSelf());
+    EXPECT_EQ(rows[1]->Object().Find("StarList")->GetComponent<UIMastersFishStars>()->Shown(), 4);
+    EXPECT_THAT(Faults(popup.Object()), testing::IsEmpty());
+    ShootFilled("PanelMasters", [&] { popup.Refresh(); });
+}
+
+}  // namespace
