@@ -32,11 +32,13 @@ bool Print(const std::vector<BenchRow>& rows) {
 int main(int argc, char** argv) {
     bool eachMap = false;
     bool manyCatches = false;
+    bool tackle = false;
     CLI::App app(
         "Prints the benchmark table: what, ours, the reference measured in the same run, their ratio and the\n"
         "target for it. Exits with 1 when a target is missed.");
     app.add_flag("--each-map", eachMap, "Only catch a fish on each map, and tell the peak memory after each");
     app.add_flag("--many-catches", manyCatches, "Only catch many fish, and tell the memory after a few and after all");
+    app.add_flag("--tackle", tackle, "Only measure the first openings of the tackle screens");
     CLI11_PARSE(app, argc, argv);
     // The yardsticks are those of the software renderer with no display.
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -48,6 +50,7 @@ int main(int argc, char** argv) {
         // First, while the bench itself is still small.
         const References references = References::Measure();
         fmt::print("{:<56}{:>12}{:>11}{:>8}{:>8}\n", "what", "ours", "reference", "ratio", "target");
+        if (tackle) return Print(MeasureTackleOpenings(references)) ? EXIT_SUCCESS : EXIT_FAILURE;
         bool met = Print(MeasureCodec()) & Print(MeasureTables());
         met &= Print(MeasureStart(references));
         met &= Print(MeasureIdle());

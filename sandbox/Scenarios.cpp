@@ -8,6 +8,15 @@
 
 namespace sandbox {
 
+void Scenarios::Declare(std::string name, std::initializer_list<std::string_view> parts) {
+    Names& own = m_parts[name];
+    for (const std::string_view part : parts) {
+        if (!m_known.contains(part)) throw std::invalid_argument(fmt::format("unknown scenario \"{}\"", part));
+        own.emplace(part);
+    }
+    m_known.insert(std::move(name));
+}
+
 void Scenarios::Set(std::string_view list) {
     Names active;
     for (const std::string_view name : SplitWords(list)) {
@@ -16,6 +25,8 @@ void Scenarios::Set(std::string_view list) {
                 fmt::format("unknown scenario \"{}\"; there are: {}", name, fmt::join(m_known, ", ")));
         }
         active.emplace(name);
+        if (const auto parts = m_parts.find(name); parts != m_parts.end())
+            active.insert(parts->second.begin(), parts->second.end());
     }
     m_active = std::move(active);
 }

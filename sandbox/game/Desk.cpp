@@ -64,6 +64,7 @@ Player Desk::Admit(const C2GSProtocol_LoginReq& request, GS2CProtocol_LoginAck& 
             player.MakeShopper();
             player.LeaveShopGifts();
         }
+        if (m_realm.scenarios.Has("broke")) player.EmptyPurse();
         ack.PID = player.account.pid;
         ack.AccessKey = m_realm.accounts.IssueAccessKey(ack.PID);
         return player;

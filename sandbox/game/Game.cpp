@@ -10,10 +10,12 @@ Game::Game(GameServer& server, Scenarios& scenarios, const Clock& clock, const s
     : m_realm{m_tables, scenarios, clock, Database(dataFolder.empty() ? dataFolder : dataFolder / "accounts.sqlite"),
               seed},
       m_desk(server, m_realm) {
-    for (const char* name : {"gdpr", "linked-elsewhere", "refuse-cast", "shop", "tackle", "two-taps", "veteran"})
+    for (const char* name : {"broke", "gdpr", "linked-elsewhere", "refuse-cast", "shop", "tackle", "two-taps"})
         scenarios.Declare(name);
     for (const char* name : {"events", "stale-reward", "beginner-masters"}) scenarios.Declare(name);
     scenarios.Declare("quests");
+    // A veteran owns the tackle that the tackle screens show.
+    scenarios.Declare("veteran", {"tackle"});
     AddCommandRules(m_desk);
     AddEventRules(m_desk);
     AddFishingRules(m_desk);

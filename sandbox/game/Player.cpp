@@ -68,7 +68,8 @@ void Player::MakeTackleOwner() {
     constexpr uint8_t kLake = 1, kRiver = 2;
     constexpr int32_t kCollecting = 101, kReady = 103, kTopLevel = 104, kRiverLure = 201;
     constexpr int32_t kSpareRods = 3;
-    constexpr int64_t kCoins = 20'000, kGoldBars = 600;
+    // Enough to pay for every tackle screen's main action, kept when a veteran's purse holds more already.
+    constexpr int64_t kCoins = 10'000, kGoldBars = 600;
 
     SetLevel(Found(realm.tables.FindRefMap(kRiver)).ReqLevel);
     account.licences[kRiver] = ELicense::PREMIUM;
@@ -93,9 +94,14 @@ void Player::MakeTackleOwner() {
     GrantLure(Found(realm.tables.FindRefFish(kRiverLure)), 1);
 
     MakeShopper();
-    account.standing.coins = kCoins;
-    account.standing.goldBars = kGoldBars;
+    account.standing.coins = std::max(account.standing.coins, kCoins);
+    account.standing.goldBars = std::max(account.standing.goldBars, kGoldBars);
     Require(account.licences.at(kLake) == ELicense::NORMAL, EErrorCode::INVALID);
+}
+
+void Player::EmptyPurse() {
+    account.standing.coins = 0;
+    account.standing.goldBars = 0;
 }
 
 void Player::Grant(EItemType type, int32_t key, int32_t amount) {

@@ -44,6 +44,8 @@ struct Player {
     void MakeVeteran();
     /// Adds tackle in every state that the tackle screens show: see `Player.cpp`.
     void MakeTackleOwner();
+    /// Spends every coin and gold bar, so that whatever costs money is refused.
+    void EmptyPurse();
     /// The shop's day: the curation sells cards of an owned lure for coins and of a new one for gold bars.
     void MakeShopper();
     /// Leaves a gift of each kind that the gift box shows: see `Gifts.cpp`.

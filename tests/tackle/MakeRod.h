@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "refdata/DataManager.h"
 #include "tackle/EquipManager.h"
 
 /// The rod of the lake in the design tables.
@@ -19,4 +20,18 @@ inline EquipManager::Rod MakeRod(int64_t id, int level, EGrade grade,
             std::make_shared<CPlayerEquipAddOnInfo>(CPlayerEquipAddOnInfo{.ID = kind, .Value = value}));
     }
     return rod;
+}
+
+/// Takes every rod but `kept` out of the store, for the cases that lay out rods of their own beside the player's.
+inline void KeepOnlyRod(int64_t kept) {
+    RecordList<CPlayerEquipInfo> gone;
+    for (const auto& map : DataManager::Instance().GetMapListInfo().value_or(RowList<CRefMap>{})) {
+        for (const EquipManager::Rod& rod : EquipManager::Instance().GetEquipInfoList(map->ID)) {
+            if (rod->ID == kept) continue;
+            auto removal = std::make_shared<CPlayerEquipInfo>(*rod);
+            removal->Action = EEquipAction::REMOVE;
+            gone.push_back(removal);
+        }
+    }
+    EquipManager::Instance().SetEquipList(gone);
 }

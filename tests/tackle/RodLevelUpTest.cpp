@@ -30,7 +30,8 @@ TEST(RodMaterialOrderTest, SpendsLowGradesAndWeakAddOnsFirst) {
 }
 
 struct RodLevelUpTest : ScreenFixture {
-    RodLevelUpTest() : ScreenFixture("veteran") {}
+    // The veteran's spare rods would stand among those that each case lays out.
+    RodLevelUpTest() : ScreenFixture("veteran") { KeepOnlyRod(MyRod()); }
 
     void Put(std::vector<EquipManager::Rod> rods) {
         EquipManager::Instance().SetEquipList(RecordList<CPlayerEquipInfo>(rods.begin(), rods.end()));

@@ -1,3 +1,6 @@
+#include <set>
+#include <string>
+
 #include <gmock/gmock.h>
 
 #include "engine/ui/widgets/Label.h"
@@ -42,10 +45,15 @@ TEST(RodLookTest, ReadsAddOnValuesByKindAndFillsBarsOfFlatGroups) {
     EXPECT_FLOAT_EQ(RodLook::Bar(500, 0, 1000), 0.65f);
     // Every level alike: no division by zero, a full bar.
     EXPECT_FLOAT_EQ(RodLook::Bar(200, 200, 200), 1.0f);
+    // Each of the seven kinds has an icon of its own.
+    std::set<std::string> icons;
+    for (uint8_t kind = 1; kind <= 7; ++kind) icons.insert(RodLook::AddOnIcon(kind));
+    EXPECT_EQ(icons.size(), 7u);
 }
 
 struct RodPopupTest : ScreenFixture {
-    RodPopupTest() : ScreenFixture("veteran") {}
+    // The veteran's spare rods would stand among those that each case lays out.
+    RodPopupTest() : ScreenFixture("veteran") { KeepOnlyRod(MyRod()); }
 
     void Put(std::vector<EquipManager::Rod> rods) {
         RecordList<CPlayerEquipInfo> records(rods.begin(), rods.end());

@@ -1,5 +1,6 @@
 #include "core/widgets/UILureProperty.h"
 
+#include "core/localisation/Localization.h"
 #include "core/util/Utility.h"
 #include "messages/Enums.h"
 
@@ -34,3 +35,5 @@ void UILureProperty::SetPropertyValue(uint8_t eAddOnEffect, float Value) {
     if (ePropertySlotType != EPropertySlotType::LicenseEffect) Value /= kAddOnValueScale;
     lbproperty->SetText(Utility::SafeStringFormat(format, Value));
 }
+
+void UILureProperty::DisableSlot() { lbproperty->SetText(Localize("License_Addon_Title_Disable")); }

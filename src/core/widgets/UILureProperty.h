@@ -19,6 +19,8 @@ public:
 
     void EmptySlot() { SetActive(false); }
     void ShowSlot() { SetActive(true); }
+    /// Says in the label that the row holds nothing yet.
+    void DisableSlot();
     /// Writes the value of that effect; an effect that the slot type does not know leaves the label as it is.
     void SetPropertyValue(uint8_t eAddOnEffect, float Value);
 

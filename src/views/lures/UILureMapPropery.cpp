@@ -42,7 +42,20 @@ void UILureMapPropery::SetMapInfo(const CRefMap* map, int index, ClickAction act
             }
         }
     }
-    ResourceManager::AssetBundleLoad(map->AssetID, AssetEnum::MapIcon, {this, &UILureMapPropery::OnLoadAssetBundle});
+    if (m_iconMap == map->ID) return;
+    // A screen that opens with its tabs shows their pictures a frame apart, so that the frame that builds the screen
+    // does not also unpack every picture.
+    if (ActiveInHierarchy()) {
+        m_iconLoad = StartRoutine(LoadIcon(map->AssetID, index + 1));
+    } else {
+        ResourceManager::AssetBundleLoad(map->AssetID, AssetEnum::MapIcon,
+                                         {this, &UILureMapPropery::OnLoadAssetBundle});
+    }
+}
+
+Routine UILureMapPropery::LoadIcon(std::string assetID, int frames) {
+    while (frames-- > 0) co_await NextFrame{};
+    ResourceManager::AssetBundleLoad(assetID, AssetEnum::MapIcon, {this, &UILureMapPropery::OnLoadAssetBundle});
 }
 
 void UILureMapPropery::OnClickFunction(SceneObject& go) {
@@ -65,6 +78,7 @@ void UILureMapPropery::OnLoadAssetBundleProgress(const std::string& name, float 
 
 void UILureMapPropery::OnLoadAssetBundle(const LoadedAsset& loaded) {
     if (auto texture = loaded.AsTexture()) {
+        m_iconMap = m_MapID;
         m_MapTexture->SetTexture(std::move(texture));
         m_MapTexture->SetActive(true);
     }

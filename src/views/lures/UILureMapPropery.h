@@ -37,6 +37,7 @@ protected:
 
 private:
     void Report();
+    Routine LoadIcon(std::string assetID, int frames);
 
     int m_MapIndex = 0;
     uint8_t m_MapID = 0;
@@ -46,6 +47,9 @@ private:
     /// A tap during a download starts the count again, so the choice is reported once, when the last tap's bundles
     /// have all arrived.
     DownloadTally m_downloads;
+    /// The map whose picture the tab shows.
+    uint8_t m_iconMap = 0;
+    RoutineHandle m_iconLoad;
 
     Ref<Label> m_StageName;
     Ref<Label> m_LockName;

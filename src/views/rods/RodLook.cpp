@@ -76,6 +76,13 @@ std::string ValueText(uint8_t kind, int32_t value) {
     return fmt::format("+{}%", value);
 }
 
+const char* AddOnIcon(uint8_t kind) {
+    // Damage, reel speed, hit rate, coins, fish size, stamina and experience.
+    constexpr std::array<const char*, 7> kIcons{"Icon_Bolt",  "Icon_Reel",  "Icon_Target",    "Icon_Coins",
+                                                "Icon_Ruler", "Icon_Heart", "Icon_Experience"};
+    return kind >= 1 && kind <= kIcons.size() ? kIcons[kind - 1] : "Icon_Plus";
+}
+
 std::optional<std::string> TargetText(uint8_t kind, const CPlayerEquipInfo& rod) {
     if (kind == kGradeAddOn) return UIUtility::GetFishGradeName(rod.Grade);
     const CRefFish* fish = DataManager::Instance().GetFishInfo(rod.FishID);

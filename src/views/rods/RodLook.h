@@ -40,6 +40,8 @@ bool IsInTenths(uint8_t kind);
 bool IsTargeted(uint8_t kind);
 /// Whether the row of this kind draws its separator line.
 bool HasSeparator(uint8_t kind);
+/// The icon of an add-on kind: each of the seven has its own; a kind beyond them has the plain plus.
+const char* AddOnIcon(uint8_t kind);
 /// The translated target of a targeted kind; none when its fish has no row.
 std::optional<std::string> TargetText(uint8_t kind, const CPlayerEquipInfo& rod);
 /// The colour of a grade in the targets of add-ons; none for a grade outside the five.

@@ -49,7 +49,7 @@ void UILureAddOnProperty::SetAddOnProperty(const OrderedMap<ELicenseAddOnEffect,
 void UILureAddOnProperty::SetEmptySlot() {
     const std::string disabled = Localize(kDisabled);
     lbFishName->SetText(disabled);
-    for (const Ref<UILureProperty>& row : m_UILureproperty) row->lbproperty->SetText(disabled);
+    for (const Ref<UILureProperty>& row : m_UILureproperty) row->DisableSlot();
 }
 
 void UILureAddOnProperty::CopyData(const UILureAddOnProperty& other) {

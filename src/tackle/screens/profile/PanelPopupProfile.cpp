@@ -41,6 +41,7 @@ void PanelPopupProfile::InitTap() {
 void PanelPopupProfile::SetTap(eProfileTab tab) {
     if (tab == eProfileTab::Info) OnTabInfo();
     if (tab == eProfileTab::License) OnTabLicense();
+    if (tab == eProfileTab::Achievement) OnTabAchievement();
 }
 
 void PanelPopupProfile::OnTabInfo() {
@@ -53,6 +54,9 @@ void PanelPopupProfile::OnTabLicense() {
     m_UILicenseTabSlot->OnTab(true);
 }
 
+// The achievement tab has no content yet, so the tab on screen stays.
+void PanelPopupProfile::OnTabAchievement() {}
+
 void PanelPopupProfile::OnClickTabInfo() {
     m_eCurProfileTab = eProfileTab::Info;
     OnTabInfo();
@@ -63,7 +67,7 @@ void PanelPopupProfile::OnClickTabLicense() {
     OnTabLicense();
 }
 
-// The achievement tab has no content yet: the tab on screen stays, and so does its mark.
+// The mark of the tab on screen stays too.
 void PanelPopupProfile::OnClickTabAchievement() {
     m_eCurProfileTab = eProfileTab::Achievement;
     m_TabAchievement->SetValue(false, false);

@@ -28,6 +28,7 @@ private:
     void InitTap();
     void OnTabInfo();
     void OnTabLicense();
+    void OnTabAchievement();
     void OnClickTabInfo();
     void OnClickTabLicense();
     void OnClickTabAchievement();

@@ -9,6 +9,8 @@
 
 namespace {
 constexpr const char* kEntryName = "{0:03}Contents";
+constexpr int kColumns = 3, kMostRowsShown = 3;
+constexpr float kRowHeight = 180, kRowGap = 12;
 }  // namespace
 
 void PanelPopupMountedFish::Bind(Binder& bind) {
@@ -46,6 +48,9 @@ void PanelPopupMountedFish::SetEquipList() {
     std::stable_sort(fish.begin(), fish.end(), [](const CRefFish* a, const CRefFish* b) { return FishOrder(*a, *b); });
     m_FishList.Fill(fish.size(), kEntryName, 1,
                     [&](UIMountedFishProperty& entry, size_t i) { entry.SetFishinfo(*fish[i]); });
+    // A short list leaves no empty half of a popup below it.
+    const int rows = std::clamp((static_cast<int>(fish.size()) + kColumns - 1) / kColumns, 1, kMostRowsShown);
+    m_FishScroll->SetHeight(rows * kRowHeight + (rows - 1) * kRowGap);
     if (ActiveInHierarchy()) {
         m_rewind = StartRoutine(PooledList<UIMountedFishProperty>::SettleAndRewind(m_FishGrid, m_FishScroll));
     }

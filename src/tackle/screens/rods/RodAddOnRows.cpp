@@ -24,7 +24,17 @@ void RodAddOnRows::Fill(const CPlayerEquipInfo& rod, Ending ending) {
         row.SetAddOn(i < count ? rod.AddOnInfos[i].get() : nullptr, rod);
         if (ending == Ending::LockOnLast) row.ShowLock(i + 1 == count);
     });
-    if (m_AddOnScroll && ActiveInHierarchy()) {
+    if (!m_AddOnScroll || !ActiveInHierarchy()) return;
+    if (ending == Ending::LockOnLast && count > 0) {
+        m_rewind = StartRoutine(SettleAndShowNew(static_cast<int>(count) - 1));
+    } else {
         m_rewind = StartRoutine(PooledList<UIEquipAddOnProperty>::SettleAndRewind(m_AddOnTable, m_AddOnScroll));
     }
+}
+
+// The new add-on comes last, where a long list would hide it, so the list glides down to it once it has settled.
+Routine RodAddOnRows::SettleAndShowNew(int row) {
+    co_await PooledList<UIEquipAddOnProperty>::SettleAndRewind(m_AddOnTable, m_AddOnScroll);
+    if (const Ref<UIEquipAddOnProperty> shown = m_EquipAddOnList.At(row))
+        m_AddOnScroll->CenterOn(shown->Object(), false);
 }

@@ -26,6 +26,8 @@ protected:
     void OnWake() override;
 
 private:
+    Routine SettleAndShowNew(int row);
+
     Ref<ScrollView> m_AddOnScroll;
     Ref<Grid> m_AddOnTable;
     Ref<UIEquipAddOnProperty> m_AddOnContents;

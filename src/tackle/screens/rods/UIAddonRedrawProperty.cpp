@@ -30,7 +30,7 @@ void UIAddonRedrawProperty::Bind(Binder& bind) {
          FIELD(m_PackCount), FIELD(m_ResultMaxValue), FIELD(m_ResultValue), FIELD(m_ResultAniValue),
          FIELD(m_ResultValueAnimation), FIELD(m_ResultAnimation), FIELD(m_ResultAnimationClip), FIELD(m_GaugeBar),
          FIELD(m_BtnGroup), FIELD(m_MaxObj), FIELD(m_ResultMaxObj), FIELD(m_OneRetryBtn), FIELD(m_PackRetryBtn),
-         METHOD(OnAniEvent));
+         FIELD(m_AddOnIcon), METHOD(OnAniEvent));
 }
 
 void UIAddonRedrawProperty::OnWake() {
@@ -52,6 +52,7 @@ void UIAddonRedrawProperty::SetAddOn(const CPlayerEquipAddOnInfo* addoninfo, con
     const CRefAddOn* kind = CReferenceManager::Instance().FindRefAddOn(m_AddOnID);
     if (!kind) return;
     m_MaxValue = kind->AddOnMax;
+    m_AddOnIcon->SetSpriteName(RodLook::AddOnIcon(m_AddOnID));
     ShowValue(m_AddOnValue);
     m_ResultAniValue->SetActive(false);
     m_LabevaluelInfo->SetText(RodLook::ValueText(m_AddOnID, m_AddOnValue));

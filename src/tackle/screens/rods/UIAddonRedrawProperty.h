@@ -60,5 +60,7 @@ private:
     Ref<AnimationPlayer> m_ResultValueAnimation, m_ResultAnimation;
     std::string m_ResultAnimationClip;
     Ref<Sprite> m_GaugeBar;
+    /// The kind's own icon.
+    Ref<Sprite> m_AddOnIcon;
     Ref<SceneObject> m_BtnGroup, m_MaxObj, m_ResultMaxObj, m_OneRetryBtn, m_PackRetryBtn;
 };

@@ -4,13 +4,14 @@
 
 #include "core/localisation/Localization.h"
 #include "engine/ui/widgets/Label.h"
+#include "engine/ui/widgets/Sprite.h"
 #include "refdata/tables/CReferenceManager.h"
 #include "views/rods/RodLook.h"
 
 void UIEquipAddOnProperty::Bind(Binder& bind) {
     bind(FIELD(m_UnLockGroup), FIELD(m_UnLockTargetGroup), FIELD(m_LockGroup), FIELD(m_LineObj), FIELD(m_LabelInfo),
          FIELD(m_LabevaluelInfo), FIELD(m_LabelTargetInfo), FIELD(m_LabelTargetInfo2), FIELD(m_LabevalueTargetlInfo),
-         FIELD(m_LockInfo));
+         FIELD(m_LockInfo), FIELD(m_AddOnIcon), FIELD(m_AddOnTargetIcon));
 }
 
 void UIEquipAddOnProperty::SetAddOn(const CPlayerEquipAddOnInfo* addOn, const CPlayerEquipInfo& rod) {
@@ -25,6 +26,7 @@ void UIEquipAddOnProperty::SetAddOn(const CPlayerEquipAddOnInfo* addOn, const CP
     const bool targeted = RodLook::IsTargeted(addOn->ID);
     m_UnLockGroup->SetActive(!targeted);
     m_UnLockTargetGroup->SetActive(targeted);
+    (targeted ? m_AddOnTargetIcon : m_AddOnIcon)->SetSpriteName(RodLook::AddOnIcon(addOn->ID));
     if (!targeted) {
         m_LabelInfo->SetText(Localize(kind->AddOnDescription));
         m_LabevaluelInfo->SetText(value);

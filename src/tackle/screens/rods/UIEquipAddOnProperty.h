@@ -4,6 +4,7 @@
 #include "messages/TackleMessages.h"
 
 class Label;
+class Sprite;
 
 /// One add-on row of a rod: a plain add-on with its value, a targeted one with its target in the rod's grade colour,
 /// or the locked row that says at which level the next add-on opens.
@@ -23,4 +24,6 @@ private:
     Ref<Label> m_LabelInfo, m_LabevaluelInfo;
     Ref<Label> m_LabelTargetInfo, m_LabelTargetInfo2, m_LabevalueTargetlInfo;
     Ref<Label> m_LockInfo;
+    /// Each kind's own icon, in the plain row and in the row that names its target.
+    Ref<Sprite> m_AddOnIcon, m_AddOnTargetIcon;
 };
