@@ -89,7 +89,7 @@ void PanelMain::OnWake() {
     // The rewards of a map's quests that ended, offered while the home page shows.
     QuestManager::Instance().onUnlockRewardEvent.Assign(this, [onHome] {
         QuestManager& quests = QuestManager::Instance();
-        if (onHome() && quests.IsPrevSeasonReward()) quests.PrevSeasonRewardCleared();
+        if (onHome() && quests.IsPrevSeasonReward()) quests.PrevSeasonRewardOffered();
     });
     m_BannerGroup->SetActive(false);
     // A logout clears the account, and the next lobby is the first of a login again.

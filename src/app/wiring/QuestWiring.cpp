@@ -1,6 +1,7 @@
 #include "app/wiring/QuestWiring.h"
 
 #include "core/PhaseManager.h"
+#include "core/popups/LoginPopupManager.h"
 #include "core/popups/PanelRegistry.h"
 #include "core/popups/UIPopupPanelManager.h"
 #include "fishing/GameController.h"
@@ -30,6 +31,18 @@ void ShowNextSeasonReward() {
     UIPopupPanelManager::PlayPopup(popup);
 }
 
+/// The popup as a step of the lobby's queue, after the popups before it; a reward claimed meanwhile shows nothing.
+void OfferSeasonReward() {
+    LoginPopupManager::Instance().Add([] {
+        Ref<PanelPopupQuestSeasonReward>& popup = SeasonReward();
+        if (!QuestManager::Instance().IsPrevSeasonReward() || (popup && popup->ActiveSelf()))
+            return LoginPopupManager::Instance().Next();
+        popup = PanelRegistry::Instance().Get<PanelPopupQuestSeasonReward>();
+        popup->PlayQueued();
+    });
+    LoginPopupManager::Instance().Play();
+}
+
 void ShowProgress(const std::vector<ProgressInfo>& entries) {
     const Ref<PanelPopupQuestProgress> popup = PanelRegistry::Instance().Get<PanelPopupQuestProgress>();
     if (!popup) return;
@@ -45,6 +58,7 @@ void WireQuestScreens() {
         [] { UIPopupPanelManager::PlayPopup(PanelRegistry::Instance().Get<PanelPopupQuest>()); });
     quests.ProgressPopupWanted.Add(&ShowProgress);
     quests.PrevSeasonRewardCleared.Add(&ShowNextSeasonReward);
+    quests.PrevSeasonRewardOffered.Add(&OfferSeasonReward);
     quests.PrevSeasonRewardRefused.Add([] {
         if (const Ref<PanelPopupQuestSeasonReward>& popup = SeasonReward(); popup && popup->ActiveSelf())
             popup->OutNow();

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "core/popups/LoginPopupManager.h"
+#include "core/popups/UIPopupPanelManager.h"
 #include "core/widgets/UIToolTipButton.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/containers/CenterOnChild.h"
@@ -26,6 +28,15 @@ void PanelPopupQuestSeasonReward::OnWake() {
 }
 
 void PanelPopupQuestSeasonReward::OnIn(bool) { SetSeasonReward(); }
+
+void PanelPopupQuestSeasonReward::PlayQueued() {
+    m_isQueued = true;
+    UIPopupPanelManager::PlayPopup(Ref<UIPopupPanel>(*this));
+}
+
+void PanelPopupQuestSeasonReward::OnOut() {
+    if (std::exchange(m_isQueued, false)) LoginPopupManager::Instance().Next();
+}
 
 void PanelPopupQuestSeasonReward::SetSeasonReward() {
     m_eEventType = EEventType::NONE;

@@ -15,6 +15,8 @@ public:
 
     /// Shows the next stored reward; the slots of an earlier one stay when it has none.
     void SetSeasonReward();
+    /// Opens as a step of the lobby's queue of popups, which goes on when it closes.
+    void PlayQueued();
 
     EEventType EventType() const { return m_eEventType; }
     int SeasonID() const { return m_SeasonID; }
@@ -25,6 +27,7 @@ public:
 protected:
     void OnWake() override;
     void OnIn(bool isFirstCall) override;
+    void OnOut() override;
 
 private:
     void OnClickClaim(SceneObject&);
@@ -38,4 +41,5 @@ private:
     EEventType m_eEventType = EEventType::NONE;
     int m_SeasonID = 0;
     Refs<UIQuestSeasonRewardSlot> m_RewardList;
+    bool m_isQueued = false;
 };
