@@ -5,6 +5,7 @@
 
 #include "bench/References.h"
 #include "bench/rows/CodecBench.h"
+#include "bench/rows/EventsBench.h"
 #include "bench/rows/GameBench.h"
 #include "bench/rows/IdleBench.h"
 #include "bench/rows/MemoryBench.h"
@@ -33,12 +34,14 @@ int main(int argc, char** argv) {
     bool eachMap = false;
     bool manyCatches = false;
     bool tackle = false;
+    bool events = false;
     CLI::App app(
         "Prints the benchmark table: what, ours, the reference measured in the same run, their ratio and the\n"
         "target for it. Exits with 1 when a target is missed.");
     app.add_flag("--each-map", eachMap, "Only catch a fish on each map, and tell the peak memory after each");
     app.add_flag("--many-catches", manyCatches, "Only catch many fish, and tell the memory after a few and after all");
     app.add_flag("--tackle", tackle, "Only measure the first openings of the tackle screens");
+    app.add_flag("--events", events, "Only open the event screens, and tell the worst frame of each first opening");
     CLI11_PARSE(app, argc, argv);
     // The yardsticks are those of the software renderer with no display.
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -49,6 +52,7 @@ int main(int argc, char** argv) {
 
         // First, while the bench itself is still small.
         const References references = References::Measure();
+        if (events) return Print(MeasureEventOpenings(references)) ? EXIT_SUCCESS : EXIT_FAILURE;
         fmt::print("{:<56}{:>12}{:>11}{:>8}{:>8}\n", "what", "ours", "reference", "ratio", "target");
         if (tackle) return Print(MeasureTackleOpenings(references)) ? EXIT_SUCCESS : EXIT_FAILURE;
         bool met = Print(MeasureCodec()) & Print(MeasureTables());
@@ -56,6 +60,7 @@ int main(int argc, char** argv) {
         met &= Print(MeasureIdle());
         met &= Print(MeasureFrames(references));
         met &= Print(MeasureTackleOpenings(references));
+        met &= Print(MeasureEventOpenings(references));
         met &= Print(MeasureMemory(references));
         return met ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {

@@ -20,15 +20,17 @@ struct Opening {
 };
 
 // The events scenario runs a rush round and a masters season; the lobby first offers the rewards that wait, the
-// rush's and then the masters', which the player claims before the event screens open.
-constexpr std::string_view kClaimRewards =
-    "wait PanelRushPopUpReward 10\ntap PanelRushPopUpReward.BtnClaim\ngone PanelRushPopUpReward 5\n"
-    "wait PanelMastersPopUpReward 10\ntap PanelMastersPopUpReward.BtnClaim\ngone PanelMastersPopUpReward 5\n"
-    "sleep 1\n";
+// masters' and then the rush's. The rush's claim popup opens as the masters' goes, the first of its layout.
+constexpr std::string_view kFirstClaim = "wait PanelMastersPopUpReward 10\nsleep 1\n";
 
 constexpr Opening kOpenings[] = {
+    {"a claim popup after another", "tap PanelMastersPopUpReward.BtnClaim\nwait PanelRushPopUpReward 10\nsleep 1\n",
+     "tap PanelRushPopUpReward.BtnClaim\ngone PanelRushPopUpReward 5\nsleep 1\n"},
     {"the event list unfolded", "tap PanelMain/BtnTweenPlay\nsleep 1\n", "tap PanelMain/BtnTweenReverse\nsleep 0.5\n"},
     {"the masters", "tap PanelTop.m_BtnMasters\nwait PanelMasters 5\nsleep 1\n", ""},
+    {"the masters ranking", "tap PanelMasters.BtnRanking\nwait PanelMastersRanking 5\nsleep 1\n", ""},
+    {"the masters rewards", "tap PanelMastersRanking.BtnReward\nwait PanelMastersReward 5\nsleep 1\n",
+     "tap PanelMastersReward.BtnClose\ngone PanelMastersReward 5\n"},
     {"the rush", "tap PanelMasters.BtnRush\nwait PanelRush 5\nsleep 1\n", ""},
     {"the rush rewards", "tap PanelRush.BtnReward\nwait PanelRushReward 5\nsleep 1\n",
      "tap PanelRushReward.BtnClose\ngone PanelRushReward 5\ntap PanelRush.BtnClose\ngone PanelRush 5\n"},
@@ -45,7 +47,7 @@ double Worst(const std::vector<BenchGame::Sample>& samples) {
 std::vector<BenchRow> MeasureEventOpenings(const References& references) {
     BenchGame game(1, "events");
     game.Play(Plays::kToLobby);
-    game.Play(kClaimRewards);
+    game.Play(kFirstClaim);
     std::vector<BenchRow> rows;
     for (const Opening& opening : kOpenings) {
         rows.push_back({fmt::format("first opening of {} (ms)", opening.screen), Worst(game.Measure(opening.open)),

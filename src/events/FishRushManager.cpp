@@ -56,7 +56,8 @@ void FishRushManager::OnSearchRushMyRankAck(const GS2CProtocol_SearchRushMyRankA
 }
 
 void FishRushManager::OnNotifyRefreshRushRankingInfoEvent(const GS2CProtocol_NotifyRefreshRushRankingInfo& notice) {
-    m_ranking = {notice.RecordInfos, notice.MyRecordInfo};
+    // A push without the player's entry says nothing of the ranking: the stored one stays.
+    if (notice.MyRecordInfo) m_ranking = {notice.RecordInfos, notice.MyRecordInfo};
     InitEndFishingRankTime();
     RefreshUIs();
 }

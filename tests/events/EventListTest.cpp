@@ -1,11 +1,16 @@
 #include <gmock/gmock.h>
 
+#include "common/Cooldown.h"
+#include "engine/ui/widgets/Label.h"
 #include "events/FishRushManager.h"
 #include "events/MastersManager.h"
+#include "events/screens/UIEventMainButton.h"
 #include "events/screens/list/UIEventList.h"
 #include "events/screens/list/UIEventSlot.h"
 #include "lobby/PanelMain.h"
+#include "quests/QuestManager.h"
 #include "tests/tackle/ScreenFixture.h"
+#include "views/events/EventButtonTap.h"
 
 namespace {
 
@@ -13,10 +18,17 @@ namespace {
 struct EventListTest : ScreenFixture {
     EventListTest() : ScreenFixture("events") {
         Wait(2);
-        // The rewards that the lobby offers at its first entry, the quests' season rewards among them, are not this
-        // test's.
-        for (int i = 0; i < 5 && UIPopupPanelManager::CurrentMainPopupPanel(); ++i) {
-            UIPopupPanelManager::CurrentMainPopupPanel()->OutNow();
+        // The quests' season rewards, which the lobby would offer after the claims, are not this test's.
+        for (QuestManager& quests = QuestManager::Instance(); quests.IsPrevSeasonReward();) {
+            const PrevSeasonReward& reward = *quests.GetPrevSeasonReward();
+            quests.ClearPrevSeasonReward(reward.eventType, reward.seasonID);
+        }
+        // The claim popups of the waiting rewards come first; put aside unclaimed, the rewards stay queued.
+        for (int popup = 0; popup < 2; ++popup) {
+            for (const auto name : {PanelRegistry::kMastersClaimReward, PanelRegistry::kRushClaimReward}) {
+                if (const auto claim = PanelRegistry::Instance().Get<UIPopupPanel>(name); claim->ActiveSelf())
+                    claim->OutNow();
+            }
             Wait(0.5f);
         }
         list = PanelRegistry::Instance().Get<PanelMain>()->Object().GetComponentInChildren<UIEventList>();
@@ -43,18 +55,65 @@ TEST_F(EventListTest, TheCardsOfTheEventsShowInTheirOrderAndAWaitingRewardComesF
     EXPECT_EQ(slots[0]->QuestState(), UIEventSlot::EQuestState::RankResult);
     EXPECT_EQ(slots[1]->QuestState(), UIEventSlot::EQuestState::Progress);
     EXPECT_THAT(Faults(list->Object()), testing::IsEmpty());
-    ShootFilled("EventList", [&] { list->UpdateAllEventSlot(); });
 
     // Unfolded, every card that its tutorial step allows shows, with its reward preview.
-    TapOn(*list->Object().Find("BtnTweenPlay"));
+    // The lobby offers the waiting rewards in popups over the list, which the buttons' own test does not need.
+    list->SetEventClose(false);
     EXPECT_FALSE(list->IsFold());
     // The quests' cards show beside the events'.
     EXPECT_THAT(Shown(), testing::IsSupersetOf({EEventType::RUSH, EEventType::MASTERS, EEventType::NORMALQUEST}));
     EXPECT_TRUE(slots[0]->Object().Find("m_UIEventSubSlot")->ActiveSelf());
-    ShootFilled("EventList_Unfolded", [&] { list->UpdateAllEventSlot(); });
-    TapOn(*list->Object().Find("BtnTweenReverse"));
+    list->SetEventClose(true);
     EXPECT_TRUE(list->IsFold());
     EXPECT_FALSE(slots[0]->Object().Find("m_UIEventSubSlot")->ActiveSelf());
+
+    // Both rewards claimed, the rush's card shows the round with the player's rank and the reward of that rank.
+    for (const char* claim : {"PanelMastersPopUpReward", "PanelRushPopUpReward"}) {
+        const Ref<UIPopupPanel> popup = PanelRegistry::Instance().Get<UIPopupPanel>(claim);
+        ASSERT_TRUE(WaitFor([&] { return popup->IsStopAnimation(); }, 10)) << claim;
+        TapOn(*popup->Object().Find("BtnClaim"));
+        ASSERT_TRUE(WaitFor([&] { return !popup->ActiveSelf(); }, 5)) << claim;
+    }
+    EXPECT_FALSE(FishRushManager::Instance().CanReceiveReward());
+    EXPECT_THAT(Shown(), testing::ElementsAre(EEventType::RUSH, EEventType::MASTERS));
+    const auto rush = std::find_if(slots.begin(), slots.end(),
+                                   [](const auto& slot) { return slot->EventType() == EEventType::RUSH; });
+    ASSERT_NE(rush, slots.end());
+    EXPECT_EQ((*rush)->QuestState(), UIEventSlot::EQuestState::Progress);
+    ShootFilled("EventList", [&] { list->UpdateAllEventSlot(); });
+    TapOn(*list->Object().Find("BtnTweenPlay"));
+    EXPECT_FALSE(list->IsFold());
+    ShootFilled("EventList_Unfolded", [&] { list->UpdateAllEventSlot(); });
+}
+
+TEST_F(EventListTest, TheEventButtonsShowTheSettlementAndOpenTheMastersOverItsSeasonsReward) {
+    Ref<UIEventMainButton> rush, masters;
+    for (const auto& button :
+         PanelRegistry::Instance().Get<PanelMain>()->Object().GetComponentsInChildren<UIEventMainButton>()) {
+        (button->Type() == EEventType::RUSH ? rush : masters) = button;
+    }
+    ASSERT_TRUE(rush && masters);
+    const auto desc = [](const Ref<UIEventMainButton>& button) {
+        return button->Object().Find("LabelDesc")->GetComponent<Label>()->Text();
+    };
+    EXPECT_EQ(desc(rush), "Reward!");
+
+    // A settlement says so until the next whole second, then counts down to its end; its end redraws the button.
+    rush->SetRushInSettlement(ServerNow().AddSeconds(30.5));
+    EXPECT_EQ(desc(rush), "Tallying");
+    Wait(0.25f);
+    EXPECT_EQ(desc(rush), "Tallying");
+    Wait(0.5f);
+    EXPECT_EQ(desc(rush), "0m 29s");
+    rush->SetRushInSettlement(std::nullopt);
+    EXPECT_EQ(desc(rush), "Reward!");
+
+    // The season's masters reward waits for the lobby's offer: the button opens the masters all the same.
+    ASSERT_TRUE(MastersManager::Instance().CanReceiveReward());
+    ASSERT_FALSE(MastersManager::Instance().IsBeginner());
+    OnTapEventButton(EEventType::MASTERS);
+    EXPECT_TRUE(PanelRegistry::Instance().Get<UIPopupPanel>("PanelMasters")->ActiveSelf());
+    EXPECT_TRUE(MastersManager::Instance().CanReceiveReward());
 }
 
 }  // namespace

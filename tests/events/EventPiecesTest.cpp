@@ -106,6 +106,7 @@ TEST_F(EventPiecesTest, TheQuestBubbleWritesOneLineAQuestAndNamesTheFishOfItsCon
     EXPECT_FALSE(bubble->Lines()[2]->ActiveSelf());
     // A line without a quest keeps what it showed.
     EXPECT_EQ(bubble->Lines()[1]->GetComponentInChildren<Label>()->Text(), "Rank 80–Bluegill");
+    ShootFilled("QuestInfoBubble", [&] { bubble->SetQuestInfo(0, 101, {quest(10), quest(11)}); });
     EXPECT_EQ(bubble->SlotIndex(), 0);
     EXPECT_EQ(bubble->FishID(), 101);
 }

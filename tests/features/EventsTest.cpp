@@ -146,6 +146,22 @@ TEST_F(EventsTest, ARewardUnknownToTheServerMakesWayAndAnotherPlayerGetsNone) {
     EXPECT_TRUE(queue.IsEmpty());
 }
 
+TEST_F(EventsTest, ARushRankingPushWithoutThePlayersEntryKeepsTheStoredRanking) {
+    const auto entry = [](int rank) {
+        auto record = std::make_shared<CRushRankingRecordInfo>();
+        record->PID = 1;
+        record->Rank = rank;
+        return record;
+    };
+    FishRushManager& rush = FishRushManager::Instance();
+    Net().NotifyRefreshRushRankingInfoEvent({{entry(3)}, entry(3)});
+    Net().NotifyRefreshRushRankingInfoEvent({{}, nullptr});
+    ASSERT_TRUE(rush.myRecordInfo());
+    EXPECT_EQ(rush.myRecordInfo()->Rank, 3);
+    EXPECT_EQ(rush.RecordInfos().size(), 1u);
+    EXPECT_FALSE(rush.IsUpdateEndFishingRankTime()) << "the push still starts the after-fishing cool-down";
+}
+
 TEST_F(EventsTest, ATutorialStepEndsWithItsQuestsAndOpensItsFeature) {
     CReferenceManager::Instance().RegistRefTutorialQuestGroup(
         {{.GroupID = 9'999'992, .QuestID = 20}, {.GroupID = 9'999'993, .QuestID = 30}});

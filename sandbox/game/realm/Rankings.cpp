@@ -69,7 +69,15 @@ std::vector<Ranked> Rankings::Standings(Board board, int32_t round) const {
     const Round dates = m_calendar.At(board, round);
     for (int bot = 0; bot < kBots; ++bot) {
         const int32_t points = BotPoints(board, dates, bot);
-        if (points > 0) standings.push_back({.pid = kFirstBotPid + bot, .points = points, .fishPoints = points});
+        // Each bot fishes for its own fish of the first lake.
+        constexpr int kFirstFish = 101, kFishes = 6, kMostStars = 5;
+        if (points > 0) {
+            standings.push_back({.pid = kFirstBotPid + bot,
+                                 .points = points,
+                                 .fish = kFirstFish + bot % kFishes,
+                                 .fishPoints = points,
+                                 .stars = static_cast<uint8_t>(1 + bot % kMostStars)});
+        }
     }
     std::ranges::sort(standings, [](const Ranked& a, const Ranked& b) {
         return a.points != b.points ? a.points > b.points : a.pid < b.pid;

@@ -4,6 +4,8 @@
 #include "core/popups/LoginPopupManager.h"
 #include "core/popups/PanelRegistry.h"
 #include "core/popups/UIPopupPanelManager.h"
+#include "events/FishRushManager.h"
+#include "events/MastersManager.h"
 #include "fishing/GameController.h"
 #include "quests/QuestManager.h"
 #include "quests/screens/PanelPopupQuest.h"
@@ -31,12 +33,24 @@ void ShowNextSeasonReward() {
     UIPopupPanelManager::PlayPopup(popup);
 }
 
-/// The popup as a step of the lobby's queue, after the popups before it; a reward claimed meanwhile shows nothing.
-void OfferSeasonReward() {
-    LoginPopupManager::Instance().Add([] {
+/// Whether an event's ranking reward still waits for its claim popup.
+bool IsRankingRewardWaiting() {
+    return QuestManager::Instance().CanReceiveReward() || FishRushManager::Instance().CanReceiveReward() ||
+           MastersManager::Instance().CanReceiveReward();
+}
+
+/// The popup as a step of the lobby's queue, after the claims of the ranking rewards, which come one after another;
+/// a reward claimed meanwhile shows nothing.
+void OfferSeasonReward(bool mayWait = true) {
+    LoginPopupManager::Instance().Add([mayWait] {
         Ref<PanelPopupQuestSeasonReward>& popup = SeasonReward();
         if (!QuestManager::Instance().IsPrevSeasonReward() || (popup && popup->ActiveSelf()))
             return LoginPopupManager::Instance().Next();
+        if (mayWait && IsRankingRewardWaiting()) {
+            // Once behind the ranking rewards' next claims; a claim put aside does not hold it back again.
+            OfferSeasonReward(false);
+            return LoginPopupManager::Instance().Next();
+        }
         popup = PanelRegistry::Instance().Get<PanelPopupQuestSeasonReward>();
         popup->PlayQueued();
     });
@@ -58,7 +72,7 @@ void WireQuestScreens() {
         [] { UIPopupPanelManager::PlayPopup(PanelRegistry::Instance().Get<PanelPopupQuest>()); });
     quests.ProgressPopupWanted.Add(&ShowProgress);
     quests.PrevSeasonRewardCleared.Add(&ShowNextSeasonReward);
-    quests.PrevSeasonRewardOffered.Add(&OfferSeasonReward);
+    quests.PrevSeasonRewardOffered.Add([] { OfferSeasonReward(); });
     quests.PrevSeasonRewardRefused.Add([] {
         if (const Ref<PanelPopupQuestSeasonReward>& popup = SeasonReward(); popup && popup->ActiveSelf())
             popup->OutNow();

@@ -8,6 +8,11 @@
 #include "events/screens/list/UIEventSlot.h"
 #include "events/screens/list/UIEventSubSlot.h"
 #include "events/screens/masters/PanelPopupMasters.h"
+#include "events/screens/masters/PanelPopupMastersRanking.h"
+#include "events/screens/masters/PanelPopupMastersRankingFishList.h"
+#include "events/screens/masters/PanelPopupMastersRankingFishListSlot.h"
+#include "events/screens/masters/PanelPopupMastersReward.h"
+#include "events/screens/masters/PanelPopupMastersSideRankSlot.h"
 #include "events/screens/masters/UIMastersFishList.h"
 #include "events/screens/masters/UIMastersFishRow.h"
 #include "events/screens/rush/PanelPopupFishRush.h"
@@ -21,5 +26,8 @@ void RegisterEventScreens() {
         .Add<PanelPopupFishRush, PanelPopupFishRushReward, UIFishRushRanking, UIFishRushRankingSlot, UIFishRushTarget,
              UIEventOfferBanner, PanelPopupMasters, UIMastersFishList, UIMastersFishRow, UIEventList, UIEventSlot,
              UIEventSubSlot, UIEventMainButton>();
-    ComponentRegistry::Instance().Add<PanelPopupEventClaimReward>();
+    ComponentRegistry::Instance()
+        .Add<PanelPopupEventClaimReward, PanelPopupMastersRanking, UIMastersRankingSlot,
+             PanelPopupMastersRankingFishList, PanelPopupMastersRankingFishListSlot, PanelPopupMastersReward,
+             PanelPopupMastersSideRankSlot>();
 }

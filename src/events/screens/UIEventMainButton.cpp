@@ -9,6 +9,8 @@
 #include "events/FishRushManager.h"
 #include "events/MastersManager.h"
 #include "messages/RankingMessages.h"
+#include "protocol/AccountManager.h"
+#include "refdata/DataManager.h"
 #include "views/events/EventButtonTap.h"
 #include "views/events/EventTexts.h"
 
@@ -45,7 +47,9 @@ void UIEventMainButton::OnStart() {
     // The state texts are terms.
     Localization::Instance().Changed.Add(this, &UIEventMainButton::Refresh);
     UIManager::Instance().MainTabChange.Add(this, [this](CommonDefine::eMainTabState tab) {
-        if (tab == CommonDefine::eMainTabState::Main) ShowEffect();
+        if (tab != CommonDefine::eMainTabState::Main) return;
+        if (EventType == EEventType::RUSH) Refresh();
+        ShowEffect();
     });
     ShowEffect();
 }
@@ -60,6 +64,10 @@ void UIEventMainButton::Refresh() {
 }
 
 void UIEventMainButton::RefreshRush() {
+    // Below the rush's level the player takes no part, as on the top bar.
+    if (m_unlockLevel < 0) m_unlockLevel = DataManager::Instance().GetRushConfig<int>("RushUnlockLevel");
+    const bool reached = AccountManager::Instance().Level() >= m_unlockLevel;
+    if (ActiveSelf() != reached) SetActive(reached);
     FishRushManager& rush = FishRushManager::Instance();
     m_seasonState = rush.SeasonState();
     m_targetTime = std::max(rush.StartTime(), rush.EndTime());

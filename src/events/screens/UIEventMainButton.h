@@ -58,4 +58,5 @@ private:
     int m_savedRank = -1;
     int m_BeforeTimeSec = -1;
     bool m_IsTime = false;
+    int m_unlockLevel = -1;
 };

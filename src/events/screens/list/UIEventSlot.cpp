@@ -76,6 +76,7 @@ void UIEventSlot::OnEnable() {
 }
 
 void UIEventSlot::ReadTimeTerms() {
+    m_drawnSecond = -1;
     m_dayTime = Localize("PublicTimeDH");
     m_houreTime = Localize("PublicTimeHM");
     m_minutesTime = Localize("PublicTimeMS");
@@ -87,6 +88,7 @@ void UIEventSlot::StartCountdown(DateTime start, DateTime end) {
     m_StartTime = start;
     m_EndTime = end;
     m_IsTime = true;
+    m_drawnSecond = -1;
     DrawTime(m_EndTime - ServerNow());
 }
 
@@ -101,6 +103,10 @@ void UIEventSlot::OnFrame() {
 
 void UIEventSlot::DrawTime(TimeSpan span) {
     if (span.TotalSeconds() < 0) span = TimeSpan();
+    // The text changes once a second; the frames between leave it.
+    const auto second = static_cast<int64_t>(span.TotalSeconds());
+    if (second == m_drawnSecond && !lbEventTime->Text().empty()) return;
+    m_drawnSecond = second;
     std::string text;
     if (span.Days() >= 1) {
         text = Utility::SafeStringFormat(m_dayTime, span.Days(), span.Hours(), span.Minutes());

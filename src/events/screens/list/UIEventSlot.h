@@ -114,6 +114,8 @@ private:
     bool m_isInsettlement = false;
     std::string m_dayTime, m_houreTime, m_minutesTime;
     int m_savedRank = -1;
+    /// The whole seconds that the countdown shows.
+    int64_t m_drawnSecond = -1;
     std::optional<DateTime> m_pendingEnterCheck;
     RoutineHandle m_enterCheck;
 };

@@ -136,7 +136,7 @@ void PanelPopupFishRush::RefreshRunning() {
         LabelTotalPoint->SetText(std::to_string(mine->Point));
         SetNextGoal(mine->Rank);
     } else {
-        m_Target->ClearFish();
+        // The goal fish stays: a player who has caught nothing yet is the one who most needs to see it.
         m_Target->SetStars(0);
         LabelTotalPoint->SetText(kNoValue);
         LabelNextGoal->SetText(kNoValue);

@@ -21,6 +21,7 @@ void UIFishRushRanking::HidePins() {
 }
 
 void UIFishRushRanking::Clear() {
+    m_fill.Stop();
     m_rankingSlotList.Fill(0, "{0:02}_Rank", 0, [](UIFishRushRankingSlot&, size_t) {});
     m_mySlot = nullptr;
     m_myRank = 0;
@@ -31,22 +32,32 @@ void UIFishRushRanking::Show(const std::vector<std::shared_ptr<CRushRankingRecor
     HidePins();
     m_mySlot = nullptr;
     m_myRank = 0;
-    const int64_t me = AccountManager::Instance().PID();
-    m_rankingSlotList.Fill(records.size(), "{0:02}_Rank", 0, [&](UIFishRushRankingSlot& row, size_t i) {
-        const CRushRankingRecordInfo* record = records[i].get();
-        if (!record) {
-            row.SetInfo(0, nullptr, 0);
-            return;
-        }
-        row.SetInfo(record->Rank, record->ProfileInfo.get(), record->Point);
-        if (record->PID != me) return;
-        m_myRank = record->Rank;
-        m_mySlot = m_rankingSlotList.At(static_cast<int>(i));
-        TopRankSlot->SetInfo(record->Rank, record->ProfileInfo.get(), record->Point);
-        BottomRankSlot->SetInfo(record->Rank, record->ProfileInfo.get(), record->Point);
-    });
-    m_rewind.Stop();
-    m_rewind = StartRoutine(PooledList<UIFishRushRankingSlot>::SettleAndRewind(Grid, ScrollView));
+    m_fill.Stop();
+    m_fill = StartRoutine(FillRows(records));
+}
+
+Routine UIFishRushRanking::FillRows(std::vector<std::shared_ptr<CRushRankingRecordInfo>> records) {
+    for (size_t filled = 0;;) {
+        const size_t count = std::min(records.size(), filled + kRowsPerFrame);
+        m_rankingSlotList.Fill(count, "{0:02}_Rank", 0, [&](UIFishRushRankingSlot& row, size_t i) {
+            if (i >= filled) FillRow(row, records[i].get(), i);
+        });
+        if (filled == 0) ScrollView->ResetPosition();
+        filled = count;
+        if (filled >= records.size()) break;
+        co_await NextFrame{};
+    }
+    co_await PooledList<UIFishRushRankingSlot>::SettleAndRewind(Grid, ScrollView);
+}
+
+void UIFishRushRanking::FillRow(UIFishRushRankingSlot& row, const CRushRankingRecordInfo* record, size_t index) {
+    if (!record) return row.SetInfo(0, nullptr, 0);
+    row.SetInfo(record->Rank, record->ProfileInfo.get(), record->Point);
+    if (record->PID != AccountManager::Instance().PID()) return;
+    m_myRank = record->Rank;
+    m_mySlot = m_rankingSlotList.At(static_cast<int>(index));
+    TopRankSlot->SetInfo(record->Rank, record->ProfileInfo.get(), record->Point);
+    BottomRankSlot->SetInfo(record->Rank, record->ProfileInfo.get(), record->Point);
 }
 
 void UIFishRushRanking::OnLateFrame() {

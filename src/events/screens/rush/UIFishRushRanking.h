@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "engine/scene/Component.h"
 #include "views/PooledList.h"
 
@@ -14,7 +17,8 @@ public:
 
     void Bind(Binder& bind) override;
 
-    /// Fills the rows; the entry of the player, if any, fills the pinned copies as well.
+    /// Fills the rows, a few more each frame so that a long ranking does not hold one frame up; the entry of the
+    /// player, if any, fills the pinned copies as well.
     void Show(const std::vector<std::shared_ptr<CRushRankingRecordInfo>>& records);
     /// Hides every row and both copies.
     void Clear();
@@ -27,8 +31,13 @@ public:
     Ref<UIFishRushRankingSlot> BottomPin() const { return BottomRankSlot; }
 
 private:
+    /// Rows made and filled in one frame.
+    static constexpr size_t kRowsPerFrame = 10;
+
     void OnWake() override;
     void OnLateFrame() override;
+    Routine FillRows(std::vector<std::shared_ptr<CRushRankingRecordInfo>> records);
+    void FillRow(UIFishRushRankingSlot& row, const CRushRankingRecordInfo* record, size_t index);
 
     Ref<::ScrollView> ScrollView;
     Ref<::Grid> Grid;
@@ -39,5 +48,5 @@ private:
     PooledList<UIFishRushRankingSlot> m_rankingSlotList;
     Ref<UIFishRushRankingSlot> m_mySlot;
     int m_myRank = 0;
-    RoutineHandle m_rewind;
+    RoutineHandle m_fill;
 };
