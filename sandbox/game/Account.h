@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -179,6 +180,61 @@ struct Consent {
 };
 BOOST_DESCRIBE_STRUCT(Consent, (), (accepted, under16, targetedAds))
 
+/// How far the player has come with one quest.
+struct QuestTally {
+    int32_t value = 0;
+    bool complete = false;
+
+    bool operator==(const QuestTally&) const = default;
+};
+BOOST_DESCRIBE_STRUCT(QuestTally, (), (value, complete))
+
+/// One quest event as the player has it: a normal or weekly season, or the event of one map.
+struct QuestRun {
+    /// The calendar's round of a normal or weekly season; 0 before the first.
+    int32_t round = 0;
+    /// The day of the round whose daily quests the player has been given, from 1.
+    int32_t day = 0;
+    /// A new day has begun and the player has been told, but has not asked for its quests yet.
+    bool dayPending = false;
+    /// The player has not entered the season yet.
+    bool fresh = true;
+    int32_t points = 0;
+    /// Season quests and the daily quests of every day so far, by quest id; a quest not listed has no progress.
+    std::map<int32_t, QuestTally> quests;
+    /// The order ids of the milestones claimed.
+    std::set<int32_t> received;
+    /// Of a map's event: the server time in ticks at which it ends, and whether it has.
+    int64_t ends = 0;
+    bool ended = false;
+
+    bool operator==(const QuestRun&) const = default;
+};
+BOOST_DESCRIBE_STRUCT(QuestRun, (), (round, day, dayPending, fresh, points, quests, received, ends, ended))
+
+/// The milestone rewards that a season reached and that were not claimed before it ended.
+struct QuestLeftover {
+    int32_t season = 0;
+    int32_t group = 0;
+    /// Package ids by point goal.
+    std::map<int32_t, int32_t> rewards;
+
+    bool operator==(const QuestLeftover&) const = default;
+};
+BOOST_DESCRIBE_STRUCT(QuestLeftover, (), (season, group, rewards))
+
+struct QuestBook {
+    QuestRun normal;
+    QuestRun weekly;
+    /// By map id.
+    std::map<uint8_t, QuestRun> maps;
+    /// By event type.
+    std::map<EEventType, QuestLeftover> leftovers;
+
+    bool operator==(const QuestBook&) const = default;
+};
+BOOST_DESCRIBE_STRUCT(QuestBook, (), (normal, weekly, maps, leftovers))
+
 /// The player's part in the ranked events, by board (`Board` of the calendar) and round id.
 struct EventEntries {
     /// The round of each board that the player joined last.
@@ -230,6 +286,10 @@ struct Account {
     FlagGauge flagPack;
     /// By gift id.
     std::map<int64_t, Gift> gifts;
+    QuestBook quests;
+    /// The last tutorial step that the client reported.
+    int32_t tutorialStep = 0;
+
     EventEntries events;
 
     bool operator==(const Account&) const = default;
@@ -237,6 +297,6 @@ struct Account {
 BOOST_DESCRIBE_STRUCT(Account, (),
                       (pid, standing, consent, pushLevel, links, abGroups, licences, licenceSlots, licenceDraw,
                        boosters, records, winningPacks, freePacks, flagPack, gifts, rewards, purchases, rods, events,
-                       lures, curation, dailyOffer, starterOffer, rewardDay))
+                       quests, lures, curation, dailyOffer, starterOffer, rewardDay, tutorialStep))
 
 }  // namespace sandbox

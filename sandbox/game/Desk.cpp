@@ -3,6 +3,7 @@
 #include "messages/Catalogue.h"
 #include "sandbox/game/EventSeasons.h"
 #include "sandbox/game/News.h"
+#include "sandbox/game/rules/Quests.h"
 
 namespace sandbox {
 namespace {
@@ -15,6 +16,24 @@ uint64_t g_logins = 0;
 Desk::Desk(GameServer& server, Realm& realm) : m_server(server), m_realm(realm) {
     server.On<C2GSProtocol_LoginReq>([this](Session& session, const auto& request) { LogIn(session, request); });
     server.SessionEnded.Add(this, [this](Session& session) { m_visits.erase(session.PeerID()); });
+    server.Updating.Add(this, [this] { TendAll(); });
+}
+
+void Desk::Tend(bool (*due)(const Realm&, const Account&), void (*rule)(Player&)) { m_chores.push_back({due, rule}); }
+
+void Desk::TendAll() {
+    const DateTime now = m_realm.clock.UtcNow();
+    if (m_chores.empty() || now - m_lastTended < TimeSpan::FromSeconds(1)) return;
+    m_lastTended = now;
+    for (Session* session : m_server.Sessions()) {
+        const auto visit = m_visits.find(session->PeerID());
+        if (visit == m_visits.end()) continue;
+        const std::optional<Account> account = m_realm.accounts.Find(visit->second.pid);
+        if (!account) continue;
+        for (const Chore& chore : m_chores) {
+            if (chore.due(m_realm, *account)) Serve(*session, chore.rule, [](EErrorCode) {});
+        }
+    }
 }
 
 void Desk::LogIn(Session& session, const C2GSProtocol_LoginReq& request) {
@@ -25,6 +44,7 @@ void Desk::LogIn(Session& session, const C2GSProtocol_LoginReq& request) {
         GS2CProtocol_LoginAck ack{.TutorialStep = m_realm.Config("EndTutorialStep")};
         Player player = Admit(request, ack);
         StartDay(player.account);
+        SettleQuests(player);
         m_realm.accounts.Save(player.account);
         transaction.Commit();
 
@@ -42,6 +62,7 @@ Player Desk::Admit(const C2GSProtocol_LoginReq& request, GS2CProtocol_LoginAck& 
         Player player = Player::Create(m_realm);
         if (m_realm.scenarios.Has("veteran")) player.MakeVeteran();
         if (m_realm.scenarios.Has("tackle")) player.MakeTackleOwner();
+        if (m_realm.scenarios.Has("quests")) MakeQuestTaker(player);
         if (m_realm.scenarios.Has("events")) {
             if (!m_realm.scenarios.Has("veteran")) player.MakeVeteran();
             PrepareEvents(player);

@@ -97,6 +97,10 @@ public:
     /// At the server's midnight, starts the new day for every player logged in, who hears of what it changed.
     void TurnDay();
 
+    /// Runs `rule` on the account of each player who is logged in and for whom `due` holds, as if the player had
+    /// asked, and tells them what changed. Looks once a game second at most; the server's update drives it.
+    void Tend(bool (*due)(const Realm&, const Account&), void (*rule)(Player&));
+
     Faults faults;
 
 private:
@@ -122,6 +126,14 @@ private:
     /// Counted from year 1.
     int Today() const;
     void SendNonsense(Session& session);
+    void TendAll();
+
+    struct Chore {
+        bool (*due)(const Realm&, const Account&);
+        void (*rule)(Player&);
+    };
+    std::vector<Chore> m_chores;
+    DateTime m_lastTended;
 
     GameServer& m_server;
     Realm& m_realm;

@@ -17,6 +17,7 @@ void AddRules(Desk& desk, GameServer& server) {
     AddLinkingRules(desk);
     AddOptionRules(desk);
     AddPackRules(desk);
+    AddQuestRules(desk);
     AddRankingRules(desk);
     AddRodRules(desk);
     AddShopRules(desk);
@@ -68,7 +69,7 @@ Game::Game(GameServer& server, Scenarios& scenarios, const Clock& clock, const s
         scenarios.Declare(name);
     // A veteran owns the tackle that the tackle screens show.
     scenarios.Declare("veteran", {"tackle"});
-    for (const char* name : {"events", "stale-reward", "beginner-masters"}) scenarios.Declare(name);
+    for (const char* name : {"events", "stale-reward", "beginner-masters", "quests"}) scenarios.Declare(name);
     m_realm.battles.lines = m_lines.get();
     AddRules(m_desk, server);
     if (battleServer) AddRules(m_battleDesk.emplace(*battleServer, m_realm), *battleServer);

@@ -10,6 +10,7 @@
 #include "sandbox/game/EventSeasons.h"
 #include "sandbox/game/Player.h"
 #include "sandbox/game/ShopOffers.h"
+#include "sandbox/game/rules/Quests.h"
 #include "sandbox/wire/Session.h"
 
 namespace sandbox {
@@ -84,6 +85,17 @@ template <>
 struct PartNews<&Account::licenceSlots> : Untold {};
 template <>
 struct PartNews<&Account::licenceDraw> : Untold {};
+template <>
+struct PartNews<&Account::tutorialStep> : Untold {};
+
+/// The quest events, told before the lures that end a login.
+template <>
+struct PartNews<&Account::quests> : Told<&Account::quests> {
+    static void Send(const Change& change) {
+        SendQuestNews(change.session, change.player, change.now.quests,
+                      change.before ? &change.before->quests : nullptr);
+    }
+};
 
 template <>
 struct PartNews<&Account::standing> : Told<&Account::standing> {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 
 #include "base/Random.h"
 #include "base/time/Clock.h"
@@ -59,6 +60,8 @@ struct Realm {
     /// Last no longer than the sandbox, as the sessions in them do.
     Rooms rooms;
     Battles battles;
+    /// The players whose first quest claim a scenario has refused.
+    std::set<int64_t> staleQuestClaims;
 };
 
 }  // namespace sandbox

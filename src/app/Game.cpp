@@ -29,6 +29,7 @@
 #include "protocol/FishingNetwork.h"
 #include "protocol/platform/push/GCMManager.h"
 #include "protocol/platform/tracking/AdJustManager.h"
+#include "quests/screens/QuestScreens.h"
 #include "shop/screens/PackScreens.h"
 #include "shop/screens/ShopScreens.h"
 #include "tackle/screens/TackleScreens.h"
@@ -56,6 +57,7 @@ void RegisterComponents() {
     RegisterShopScreens();
     RegisterPackScreens();
     RegisterEventScreens();
+    RegisterQuestScreens();
     ComponentRegistry::Instance().Add<PhaseInitialize, PhaseTitle, PhaseMainMenu, PhaseSingleGame, PhaseBattle>();
 }
 

@@ -89,6 +89,11 @@ void PanelMain::OnWake() {
     QuestManager::Instance().onRankingRewardEvent.Assign(this, [onHome] {
         if (onHome()) QuestManager::Instance().OnRankRewardPopup();
     });
+    // The rewards of a map's quests that ended, offered while the home page shows.
+    QuestManager::Instance().onUnlockRewardEvent.Assign(this, [onHome] {
+        QuestManager& quests = QuestManager::Instance();
+        if (onHome() && quests.IsPrevSeasonReward()) quests.PrevSeasonRewardOffered();
+    });
     m_BannerGroup->SetActive(false);
     // A logout clears the account, and the next lobby is the first of a login again.
     AccountManager::Instance().Cleared.Add(this, [this](bool) { IsInit = true; });

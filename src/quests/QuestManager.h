@@ -208,6 +208,10 @@ public:
     Event<const std::vector<ProgressInfo>&> ProgressPopupWanted;
     /// The season-reward popup is to show the next reward, or to close when there is none.
     Event<> PrevSeasonRewardCleared;
+    /// The server refused the claim of a season's reward for now: the popup is to let the player go.
+    Event<> PrevSeasonRewardRefused;
+    /// A season's reward waits: the popup is to come in its turn among the lobby's popups.
+    Event<> PrevSeasonRewardOffered;
 
 private:
     DailyEventInfo* DailyEvent(EEventType type);

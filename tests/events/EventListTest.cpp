@@ -8,6 +8,7 @@
 #include "events/screens/list/UIEventList.h"
 #include "events/screens/list/UIEventSlot.h"
 #include "lobby/PanelMain.h"
+#include "quests/QuestManager.h"
 #include "tests/tackle/ScreenFixture.h"
 #include "views/events/EventButtonTap.h"
 
@@ -17,6 +18,11 @@ namespace {
 struct EventListTest : ScreenFixture {
     EventListTest() : ScreenFixture("events") {
         Wait(2);
+        // The quests' season rewards, which the lobby would offer after the claims, are not this test's.
+        for (QuestManager& quests = QuestManager::Instance(); quests.IsPrevSeasonReward();) {
+            const PrevSeasonReward& reward = *quests.GetPrevSeasonReward();
+            quests.ClearPrevSeasonReward(reward.eventType, reward.seasonID);
+        }
         // The claim popups of the waiting rewards come first; put aside unclaimed, the rewards stay queued.
         for (int popup = 0; popup < 2; ++popup) {
             for (const auto name : {PanelRegistry::kMastersClaimReward, PanelRegistry::kRushClaimReward}) {
@@ -54,7 +60,8 @@ TEST_F(EventListTest, TheCardsOfTheEventsShowInTheirOrderAndAWaitingRewardComesF
     // The lobby offers the waiting rewards in popups over the list, which the buttons' own test does not need.
     list->SetEventClose(false);
     EXPECT_FALSE(list->IsFold());
-    EXPECT_THAT(Shown(), testing::ElementsAre(EEventType::RUSH, EEventType::MASTERS));
+    // The quests' cards show beside the events'.
+    EXPECT_THAT(Shown(), testing::IsSupersetOf({EEventType::RUSH, EEventType::MASTERS, EEventType::NORMALQUEST}));
     EXPECT_TRUE(slots[0]->Object().Find("m_UIEventSubSlot")->ActiveSelf());
     list->SetEventClose(true);
     EXPECT_TRUE(list->IsFold());

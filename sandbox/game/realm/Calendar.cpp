@@ -15,8 +15,9 @@ Calendar::Calendar(const Clock& clock) : m_clock(clock) {
 TimeSpan Calendar::Length(Board board) {
     switch (board) {
         case Board::Rush: return TimeSpan::FromMinutes(15);
-        case Board::BeginnerMasters:
-        case Board::Quest: return TimeSpan::FromDays(1);
+        case Board::BeginnerMasters: return TimeSpan::FromDays(1);
+        // A quest season is a week of daily quests.
+        case Board::Quest:
         case Board::Masters:
         case Board::WeeklyQuest: return TimeSpan::FromDays(7);
     }

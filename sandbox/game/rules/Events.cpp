@@ -3,6 +3,7 @@
 #include "messages/Catalogue.h"
 #include "sandbox/game/Desk.h"
 #include "sandbox/game/EventSeasons.h"
+#include "sandbox/game/rules/Quests.h"
 #include "sandbox/game/rules/Rules.h"
 
 namespace sandbox {
@@ -166,7 +167,7 @@ void Join(Player& player, const C2GSProtocol_JoinEventReq& request, GS2CProtocol
         case BEGINNER_MASTERS:
             Require(PlaysBeginnerMasters(realm), EVENT_NOT_FOUND_EVENT);
             return Enter(player, Board::BeginnerMasters, realm.seasons.BeginnerMasters(now).number);
-        default: throw Refusal{EVENT_NOT_FOUND_EVENT};
+        default: Require(JoinQuestEvent(player, request.EventType), EVENT_NOT_FOUND_EVENT);
     }
 }
 
@@ -177,6 +178,7 @@ void CheckReward(Player& player, const C2GSProtocol_NotifyEventCheckReward& requ
     GS2CProtocol_NotifyEventRankingRewardInfo rewards = RankingRewards(player);
     if (request.EventType == NONE && player.realm.scenarios.Has("stale-reward")) PrependStaleReward(player, rewards);
     if (!rewards.RewardInfos.empty()) player.Tell(std::move(rewards));
+    NotifyQuestLeftovers(player, request.EventType);
     if (request.EventType != NONE) return;
     for (const EEventType type : {NORMALQUEST, WEEKLYQUEST}) {
         if (const auto owed = FindUnclaimed(player, MilestoneReason(type))) {
@@ -188,6 +190,7 @@ void CheckReward(Player& player, const C2GSProtocol_NotifyEventCheckReward& requ
 }
 
 void CheckUnlockReward(Player& player) {
+    NotifyMapLeftovers(player);
     for (const Owed& owed : player.realm.ledger.Unclaimed(player.account.pid)) {
         int32_t map = 0;
         if (std::sscanf(owed.reason.c_str(), "unlock season %d", &map) != 1) continue;
@@ -214,7 +217,9 @@ void ReceiveEventReward(Player& player, const C2GSProtocol_ReceiveEventRewardReq
         case EEventRewardType::RANKING:
             Require(std::in_range<int32_t>(request.RoundID), EErrorCode::EVENT_NOT_FOUND_REWARD);
             return Pay(player, FindUnclaimed(player, RankingReason(*board, static_cast<int32_t>(request.RoundID))));
-        case EEventRewardType::MILESTONE: return Pay(player, FindUnclaimed(player, MilestoneReason(request.EventType)));
+        case EEventRewardType::MILESTONE:
+            if (ReceiveQuestLeftover(player, request.EventType)) return;
+            return Pay(player, FindUnclaimed(player, MilestoneReason(request.EventType)));
         default: throw Refusal{EErrorCode::EVENT_NOT_FOUND_REWARD};
     }
 }
@@ -222,6 +227,7 @@ void ReceiveEventReward(Player& player, const C2GSProtocol_ReceiveEventRewardReq
 void ReceiveUnlockEventReward(Player& player, const C2GSProtocol_ReceiveUnlockEventRewardReq& request,
                               GS2CProtocol_ReceiveUnlockEventRewardAck& ack) {
     ack.MapID = request.MapID;
+    if (ReceiveMapLeftover(player, request.MapID)) return;
     Pay(player, FindUnclaimed(player, UnlockReason(request.MapID)));
 }
 

@@ -4,7 +4,9 @@
 #include "messages/FishingMessages.h"
 #include "sandbox/game/Desk.h"
 #include "sandbox/game/EventSeasons.h"
+#include "sandbox/game/realm/Quests.h"
 #include "sandbox/game/rules/Battle.h"
+#include "sandbox/game/rules/Quests.h"
 #include "sandbox/game/rules/Rules.h"
 
 namespace sandbox {
@@ -126,6 +128,14 @@ void Land(Player& player, const Catch& landed) {
     player.AddExperience(Found(player.realm.tables.FindRefFish(landed.fish)).Grade * kExperiencePerGrade +
                          landed.stars);
     RankCatch(player, landed);
+    const CRefFish& fish = Found(player.realm.tables.FindRefFish(landed.fish));
+    CountDeed(player, Deed{.kind = Deed::Kind::Catch,
+                           .map = static_cast<uint8_t>(fish.MapID),
+                           .fish = landed.fish,
+                           .grade = static_cast<uint8_t>(fish.Grade),
+                           .stars = landed.stars,
+                           .points = landed.sizePoint,
+                           .rodMap = static_cast<uint8_t>(fish.MapID)});
     Catch& best = player.account.records[landed.fish];
     if (landed.sizePoint > best.sizePoint) best = landed;
 }

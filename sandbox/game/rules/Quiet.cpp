@@ -46,9 +46,6 @@ void AddQuietAnswers(GameServer& server) {
 
     Reply<C2GSProtocol_ReceiveAllPopUpGiftReq, GS2CProtocol_ReceiveAllPopUpGiftAck>(server);
 
-    Reply<C2GSProtocol_QuestMilestoneRewardReq, GS2CProtocol_QuestMilestoneRewardAck>(server,
-                                                                                      QUEST_NOT_FOUND_QUEST_TYPE);
-    Reply<C2GSProtocol_ResetDailyQuestReq, GS2CProtocol_ResetDailyQuestAck>(server, QUEST_NOT_FOUND_QUEST_TYPE);
 }
 
 }  // namespace sandbox

@@ -27,10 +27,11 @@ void AddRankingRules(Desk& desk);
 /// Rod level-ups and add-on redraws.
 void AddRodRules(Desk& desk);
 void AddShopRules(Desk& desk);
-/// Sends the shop's offers again whenever the client finds its own run out.
 /// Lures, and the lure curation of the shop.
 void AddTackleRules(Desk& desk);
-/// Plain, valid answers for the features in which nothing is going on: quests, some rankings.
+/// Quest milestones, daily quests, season rewards and the seasons' clock.
+void AddQuestRules(Desk& desk);
+/// Plain, valid answers for the features in which nothing is going on: some rankings.
 void AddQuietAnswers(GameServer& server);
 
 }  // namespace sandbox

@@ -61,6 +61,8 @@ void OnReceiveEventRewardAck(const GS2CProtocol_ReceiveEventRewardAck& ack) {
     } else if (ack.ErrorCode == EErrorCode::EVENT_NOT_FOUND_REWARD) {
         // Kept, it would block every reward behind it. A refusal need not name the claim, so go by what was sent.
         SettleClaim(claims.CurrentProcessingEventType, claims.CurrentProcessingEventRewardType);
+    } else if (claims.CurrentProcessingEventRewardType == EEventRewardType::MILESTONE) {
+        QuestManager::Instance().PrevSeasonRewardRefused();
     }
     EventNews::Instance().OnEventRewardReceiveEvent(ack.ErrorCode);
     claims.CurrentProcessingEventType = NONE;
@@ -68,8 +70,12 @@ void OnReceiveEventRewardAck(const GS2CProtocol_ReceiveEventRewardAck& ack) {
 }
 
 void OnReceiveUnlockEventRewardAckEvent(const GS2CProtocol_ReceiveUnlockEventRewardAck& ack) {
-    Succeeded(ack.ErrorCode);
-    QuestManager::Instance().ClearPrevSeasonReward(UNLOCKQUEST, ack.MapID);
+    // Only a reward that the server no longer has is forgotten; another refusal keeps it for a later claim.
+    if (Succeeded(ack.ErrorCode) || ack.ErrorCode == EErrorCode::EVENT_NOT_FOUND_REWARD) {
+        QuestManager::Instance().ClearPrevSeasonReward(UNLOCKQUEST, ack.MapID);
+    } else {
+        QuestManager::Instance().PrevSeasonRewardRefused();
+    }
 }
 
 void OnNotifyEventRankingRewardInfo(const GS2CProtocol_NotifyEventRankingRewardInfo& notice) {

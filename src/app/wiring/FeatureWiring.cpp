@@ -4,6 +4,7 @@
 #include "app/wiring/EventWiring.h"
 #include "app/wiring/GiftWiring.h"
 #include "app/wiring/PlatformWiring.h"
+#include "app/wiring/QuestWiring.h"
 #include "app/wiring/SettingsWiring.h"
 #include "app/wiring/ShopWiring.h"
 #include "app/wiring/StorageWiring.h"
@@ -13,6 +14,7 @@ void WireFeatures() {
     WireTackle();
     WireBattle();
     WireEvents();
+    WireQuestScreens();
     WirePlatform();
     WireShop();
     WireGiftPopups();

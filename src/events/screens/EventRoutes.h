@@ -18,7 +18,7 @@ constexpr std::string_view kRushReward = "PanelRushReward";
 constexpr std::string_view kMasters = "PanelMasters";
 constexpr std::string_view kMastersRanking = "PanelMastersRanking";
 constexpr std::string_view kMastersReward = "PanelMastersReward";
-constexpr std::string_view kQuest = "PanelQuest";
+constexpr std::string_view kQuest = "PanelPopupQuest";
 constexpr std::string_view kTutorialQuest = "PanelTutorialQuest";
 
 /// The screen of that name; unset when the game has none.

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+
+#include "messages/Enums.h"
+
+namespace sandbox {
+
+class Desk;
+class Session;
+struct Deed;
+struct Player;
+struct QuestBook;
+
+/// Brings the player's quest events up to the server clock at a login: a new season starts afresh and a new day
+/// brings its daily quests, without the notice that a player who is logged in gets.
+void SettleQuests(Player& player);
+/// Quests in every state that the quest screens show: see `Quests.cpp`.
+void MakeQuestTaker(Player& player);
+/// Counts what the player did in each quest of the running events that it meets.
+void CountDeed(Player& player, const Deed& deed);
+/// Whether the quest is one of the player's running events and still in process; a battle search for any other is a
+/// plain one.
+bool IsQuestInProcess(const Player& player, int32_t questID);
+// The quests' side of the events' requests, which the events' rules hand on. Each answers whether it was the
+// quests' to take.
+bool JoinQuestEvent(Player& player, EEventType type);
+/// The milestone rewards of the normal and weekly seasons that ended unclaimed; `NONE` for both.
+void NotifyQuestLeftovers(Player& player, EEventType type);
+bool ReceiveQuestLeftover(Player& player, EEventType type);
+/// The milestone rewards of the maps' events that ended unclaimed.
+void NotifyMapLeftovers(Player& player);
+bool ReceiveMapLeftover(Player& player, uint8_t map);
+/// How the client hears of the quest events: everything at a login (`before` null), otherwise what changed.
+void SendQuestNews(Session& session, const Player& player, const QuestBook& now, const QuestBook* before);
+
+}  // namespace sandbox

@@ -1,0 +1,345 @@
+#include <gmock/gmock.h>
+
+#include "engine/device/Preferences.h"
+#include "engine/ui/widgets/Label.h"
+#include "engine/ui/widgets/ProgressBar.h"
+#include "engine/ui/widgets/Sprite.h"
+#include "events/screens/list/UIEventList.h"
+#include "events/screens/list/UIEventSlot.h"
+#include "lobby/PanelMain.h"
+#include "messages/FishingMessages.h"
+#include "protocol/AccountManager.h"
+#include "protocol/FishingNetwork.h"
+#include "quests/QuestManager.h"
+#include "quests/screens/PanelPopupQuest.h"
+#include "quests/screens/PanelPopupQuestProgress.h"
+#include "quests/screens/PanelPopupQuestSeasonReward.h"
+#include "quests/screens/PanelQuestRank.h"
+#include "quests/screens/QuestGauge.h"
+#include "quests/screens/QuestScreens.h"
+#include "quests/screens/UIQuestContentsPage.h"
+#include "quests/screens/UIQuestScrollView.h"
+#include "tests/tackle/ScreenFixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// The game in the lobby against the sandbox's quests: see `MakeQuestTaker`.
+struct QuestPopupTest : ScreenFixture {
+    explicit QuestPopupTest(std::string_view scenarios = "quests") : ScreenFixture(scenarios) {}
+
+    PanelPopupQuest& OpenQuests(EEventType type, uint8_t map = 0) {
+        QuestScreens::OpenQuestPopup(type, map);
+        Wait(1);
+        return *PanelRegistry::Instance().Get<PanelPopupQuest>();
+    }
+    UIQuestContentsPage& Page() { return *PanelRegistry::Instance().Get<PanelPopupQuest>()->Page(); }
+    std::vector<Ref<UIQuestScrollViewSlot>> Rows() { return Page().QuestScroll()->ShownRows(); }
+    /// The text of a row's count, whichever label shows it.
+    static std::string Count(UIQuestScrollViewSlot& row) {
+        return row.Object().Find("lbQuestProgress")->GetComponent<Label>()->Text();
+    }
+
+    sandbox::Account Stored() { return servers.game.Accounts().Find(AccountManager::Instance().PID()).value(); }
+    int LureInUse() {
+        for (const auto& [id, lure] : Stored().lures) {
+            if (lure.inUse) return id;
+        }
+        return 0;
+    }
+    /// Lands a fish with the lure in use, as the fishing screen does.
+    void Catch() {
+        FishingNetwork::Instance().SendStartGameReq(EGameMode::SINGLE, EResultCasting::NICE, LureInUse());
+        Wait(0.5f);
+        FishingNetwork::Instance().SendEndGameReq(true, EFishingFailureReason::NONE);
+        Wait(0.5f);
+    }
+    Ref<PanelPopupQuestProgress> Progress() { return PanelRegistry::Instance().Get<PanelPopupQuestProgress>(); }
+};
+
+TEST(QuestGaugeTest, FillsBetweenTwoGoalsAndNeverDividesByZero) {
+    struct Case {
+        double value, start, goal;
+        float gauge;
+    };
+    const Case cases[] = {
+        {15, 10, 20, 0.5f},
+        {5, 10, 20, 0},
+        {30, 10, 20, 1},
+        // No room between the goals, or no target: full once reached, else empty.
+        {20, 20, 20, 1},
+        {19, 20, 20, 0},
+        {0, 0, 0, 1},
+        {3, 0, 0, 1},
+        {-1, 0, 0, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(QuestGauge(c.value, c.start, c.goal), c.gauge) << c.value << " " << c.goal;
+}
+
+TEST(QuestOrderTest, SortsBatchesAndRowsStablyOnTheirKeys) {
+    using enum EEventType;
+    const auto entry = [](int id, EEventType type, EQuestState state) {
+        ProgressInfo info;
+        info.QuestID = id;
+        info.EventType = type;
+        info.State = state;
+        return info;
+    };
+    std::vector<ProgressInfo> batch{
+        entry(1, WEEKLYQUEST, EQuestState::IN_PROCESS), entry(2, BEGINNER_QUEST, EQuestState::IN_PROCESS),
+        entry(3, NORMALQUEST, EQuestState::COMPLETE),   entry(4, UNLOCKQUEST, EQuestState::IN_PROCESS),
+        entry(5, NORMALQUEST, EQuestState::IN_PROCESS), entry(6, NORMALQUEST, EQuestState::IN_PROCESS)};
+    PanelPopupQuestProgress::Order(batch);
+    std::vector<int> ids;
+    for (const auto& info : batch) ids.push_back(info.QuestID);
+    EXPECT_THAT(ids, ElementsAre(5, 6, 3, 4, 1, 2));
+
+    const auto quest = [](int id, EQuestState state) {
+        return std::make_shared<CPlayerQuest>(CPlayerQuest{.QuestID = id, .State = state});
+    };
+    std::vector<std::shared_ptr<CPlayerQuest>> rows{quest(9, EQuestState::COMPLETE), quest(7, EQuestState::IN_PROCESS),
+                                                    quest(3, EQuestState::IN_PROCESS), quest(8, EQuestState::COMPLETE),
+                                                    quest(5, EQuestState::IN_PROCESS)};
+    UIQuestScrollView::Sort(rows);
+    ids.clear();
+    for (const auto& row : rows) ids.push_back(row->QuestID);
+    EXPECT_THAT(ids, ElementsAre(3, 5, 7, 9, 8));
+}
+
+TEST_F(QuestPopupTest, LoginBringsEveryQuestEventInItsState) {
+    QuestManager& quests = QuestManager::Instance();
+    DailyEventInfo& normal = quests.NormalQuestInfo();
+    EXPECT_EQ(normal.SeasonID, 1);
+    EXPECT_TRUE(normal.IsRankingOn);
+    EXPECT_FALSE(normal.IsNewSeason);
+    ASSERT_GE(normal.DailyQuestStartDay, 1);
+    ASSERT_NE(normal.dicDailyQuest.Find(normal.DailyQuestStartDay), nullptr);
+    const auto& milestones = normal.ReceivedMileStoneReward.All();
+    ASSERT_EQ(milestones.size(), 6u);
+    EXPECT_TRUE(milestones[0]->Received);
+    EXPECT_TRUE(quests.IsMileStoneRewardCheck(EEventType::NORMALQUEST, QuestManager::kCurrent));
+    EXPECT_FALSE(quests.WeeklyQuestInfo().SeasonQuestList.empty());
+    ASSERT_EQ(quests.UnLockQuestInfo().size(), 2u);
+    EXPECT_TRUE(quests.GetEventOpenCheck(EEventType::UNLOCKQUEST, 1));
+    EXPECT_LE(quests.GetUnLockEvent(1)->EndTime - FishingNetwork::Instance().ServerTime(), TimeSpan::FromMinutes(3));
+}
+
+// A daily quest progresses with catches, its card shows, and the milestone that its points reach is paid.
+TEST_F(QuestPopupTest, ACatchAdvancesTheFirstDailyQuestAndAReachedMilestonePays) {
+    OpenQuests(EEventType::NORMALQUEST);
+    ASSERT_FALSE(Rows().empty());
+    const int first = Rows().front()->QuestID();
+    EXPECT_EQ(Count(*Rows().front()), "1/3");
+
+    Catch();
+    ASSERT_TRUE(Progress()->ActiveSelf());
+    ASSERT_FALSE(Progress()->Cards().empty());
+    EXPECT_EQ(Progress()->Cards().front().QuestID, first);
+    EXPECT_EQ(Progress()->Cards().front().ChangeValue, 2);
+    ASSERT_TRUE(WaitFor([&] { return !Progress()->ActiveSelf(); }, 30));
+    EXPECT_EQ(Count(*Rows().front()), "2/3");
+
+    // The second milestone was reached before: its slot claims it, and the package pays.
+    const auto& slots = Page().MileStoneSlots();
+    ASSERT_GE(slots.size(), 2u);
+    ASSERT_TRUE(slots[1]->IsRewardCheck());
+    const int64_t coins = AccountManager::Instance().Coin();
+    TapOn(slots[1]->Object());
+    Wait(1);
+    EXPECT_GT(AccountManager::Instance().Coin(), coins);
+    EXPECT_TRUE(QuestManager::Instance().IsMileStoneReward(2));
+    EXPECT_FALSE(Page().MileStoneSlots()[1]->IsRewardCheck());
+}
+
+// The player reaches the quests from the home page's event list.
+TEST_F(QuestPopupTest, TheEventListsQuestCardOpensTheQuestPopup) {
+    Wait(2);
+    for (int i = 0; i < 5 && UIPopupPanelManager::CurrentMainPopupPanel(); ++i) {
+        UIPopupPanelManager::CurrentMainPopupPanel()->OutNow();
+        Wait(0.5f);
+    }
+    const Ref<UIEventList> list =
+        PanelRegistry::Instance().Get<PanelMain>()->Object().GetComponentInChildren<UIEventList>();
+    ASSERT_TRUE(list);
+    Save("EventListQuests");
+    if (list->IsFold()) TapOn(*list->Object().Find("BtnTweenPlay"));
+    const auto& slots = list->ActiveSlots();
+    const auto card = std::ranges::find_if(
+        slots, [](const auto& slot) { return slot->ActiveSelf() && slot->EventType() == EEventType::NORMALQUEST; });
+    ASSERT_NE(card, slots.end());
+    TapOn(*(*card)->Object().Find("BtnEnterQuest"));
+    Wait(1);
+    ASSERT_TRUE(PanelRegistry::Instance().Get<PanelPopupQuest>()->ActiveSelf());
+    EXPECT_EQ(QuestManager::Instance().EventType(), EEventType::NORMALQUEST);
+    EXPECT_FALSE(Rows().empty());
+}
+
+TEST_F(QuestPopupTest, TheDayChangeRenewsTheDailyList) {
+    OpenQuests(EEventType::NORMALQUEST);
+    DailyEventInfo& normal = QuestManager::Instance().NormalQuestInfo();
+    const int day = normal.DailyQuestStartDay;
+    const int season = QuestManager::Instance().NormalQuestInfo().SeasonID;
+    clock.Advance(TimeSpan::FromDays(1));
+    Wait(3);
+    EXPECT_EQ(normal.SeasonID, season);
+    EXPECT_NE(normal.DailyQuestStartDay, day);
+    ASSERT_NE(normal.dicDailyQuest.Find(normal.DailyQuestStartDay), nullptr);
+    EXPECT_FALSE(normal.dicDailyQuest.Find(normal.DailyQuestStartDay)->empty());
+}
+
+TEST_F(QuestPopupTest, TheWeeklyAndTheMapQuestsShowTheirOwnGroups) {
+    PanelPopupQuest& popup = OpenQuests(EEventType::WEEKLYQUEST);
+    ASSERT_TRUE(popup.ActiveSelf());
+    EXPECT_FALSE(popup.Object().Find("BtnMaster")->ActiveInHierarchy());
+    EXPECT_TRUE(Page().GroupButtons()[1]->ActiveSelf());
+    EXPECT_FALSE(Page().GroupButtons()[2]->ActiveSelf());
+    EXPECT_FALSE(Rows().empty());
+    ShootFilled("PanelPopupQuest-Weekly", [&] { Page().Onin(); });
+    popup.OutNow();
+    Wait(0.5f);
+
+    OpenQuests(EEventType::UNLOCKQUEST, 2);
+    ASSERT_TRUE(popup.ActiveSelf());
+    EXPECT_EQ(Preferences::Instance().GetInt("UnlockQuestMap2", 0), 1);
+    ASSERT_FALSE(Rows().empty());
+    EXPECT_EQ(Rows().front()->QuestID(), 4011);
+    EXPECT_THAT(Faults(popup.Object()), IsEmpty());
+    ShootFilled("PanelPopupQuest-Unlock", [&] { Page().Onin(); });
+}
+
+TEST_F(QuestPopupTest, AShortcutOpensTheScreenThatTheQuestNeeds) {
+    PanelPopupQuest& popup = OpenQuests(EEventType::NORMALQUEST);
+    ShootFilled("PanelPopupQuest", [&] { Page().Onin(); });
+    // The first season group: catch bass, which opens the lures on that fish.
+    const auto& buttons = Page().GroupButtons();
+    const int season = static_cast<int>(
+        std::ranges::find_if(buttons, [](const auto& b) { return b->GroupInfo() && b->GroupInfo()->QuestType == 2; }) -
+        buttons.begin());
+    TapOn(buttons[season]->Object());
+    ASSERT_EQ(Page().SelectedIndex(), season);
+    const auto rows = Rows();
+    const auto bass = std::ranges::find_if(rows, [](const auto& row) { return row->QuestID() == 2001; });
+    ASSERT_NE(bass, rows.end());
+    TapOn(*(*bass)->Object().Find("BtnGoQuest"));
+    Wait(1);
+    EXPECT_FALSE(popup.ActiveSelf());
+    EXPECT_TRUE(PanelRegistry::Instance().Get<UIPopupPanel>("PanelPopupLure")->ActiveSelf());
+    EXPECT_EQ(QuestManager::Instance().QuestFishID, 103);
+}
+
+TEST_F(QuestPopupTest, ARodShortcutWithoutAMapLeavesNoMapPending) {
+    OpenQuests(EEventType::NORMALQUEST);
+    const auto& buttons = Page().GroupButtons();
+    TapOn(buttons[8]->Object());
+    const auto rows = Rows();
+    const auto rod = std::ranges::find_if(rows, [](const auto& row) { return row->QuestID() == 2013; });
+    ASSERT_NE(rod, rows.end());
+    ASSERT_EQ((*rod)->TargetMapID(), -1);
+    TapOn(*(*rod)->Object().Find("BtnGoQuest"));
+    Wait(1);
+    EXPECT_TRUE(PanelRegistry::Instance().Get<UIPopupPanel>("PanelPopupEquip")->ActiveSelf());
+    EXPECT_EQ(QuestManager::Instance().QuestMapID, 0);
+    EXPECT_TRUE(QuestManager::Instance().IsQuestPopupoOpen);
+}
+
+TEST_F(QuestPopupTest, TheRankingListsThePlayerAndItsRewardsTheBands) {
+    OpenQuests(EEventType::NORMALQUEST);
+    TapOn(*Page().Object().Find("m_RankBtn"));
+    Wait(1);
+    const Ref<PanelQuestRank> rank = PanelRegistry::Instance().Get<PanelQuestRank>();
+    ASSERT_TRUE(rank->ActiveSelf());
+    EXPECT_GT(rank->Rows().Cells().size(), 1u);
+    EXPECT_NE(rank->MyRank(), "-");
+    EXPECT_THAT(Faults(rank->Object()), IsEmpty());
+    Shoot("PanelQuestRank");
+
+    TapOn(*rank->Object().Find("BtnReward"));
+    Wait(1);
+    const Ref<PanelQuestPointReward> rewards = PanelRegistry::Instance().Get<PanelQuestPointReward>();
+    ASSERT_TRUE(rewards->ActiveSelf());
+    EXPECT_FALSE(rank->ActiveSelf());
+    ASSERT_EQ(rewards->Rows().Cells().size(), 5u);
+    EXPECT_EQ(rewards->Rows().Cells()[0]->Object().Name(), "0001_Contents");
+    EXPECT_EQ(rewards->Rows().Cells()[3]->Items().size(), 1u);
+    Shoot("PanelQuestPointReward");
+}
+
+TEST_F(QuestPopupTest, TheSeasonRewardFollowsTheEndOfAMapsEvent) {
+    const Ref<PanelPopupQuestSeasonReward> popup = PanelRegistry::Instance().Get<PanelPopupQuestSeasonReward>();
+    ASSERT_TRUE(WaitFor([&] { return popup->ActiveSelf(); }, 240));
+    EXPECT_EQ(popup->EventType(), EEventType::UNLOCKQUEST);
+    EXPECT_EQ(popup->SeasonID(), 1);
+    ASSERT_FALSE(popup->Slots().empty());
+    Wait(1);
+    ShootFilled("PanelPopupQuestSeasonReward", [&] { popup->SetSeasonReward(); });
+    const int64_t coins = AccountManager::Instance().Coin();
+    TapOn(*popup->Object().Find("BtnClaim"));
+    Wait(1);
+    EXPECT_FALSE(popup->ActiveSelf());
+    EXPECT_GT(AccountManager::Instance().Coin(), coins);
+    EXPECT_FALSE(QuestManager::Instance().IsPrevSeasonReward());
+}
+
+TEST_F(QuestPopupTest, ACardClosedFromOutsideLeavesTheNextBatchFreeToRun) {
+    ProgressInfo card;
+    card.QuestID = 1011;
+    card.EventType = EEventType::NORMALQUEST;
+    card.Category = EQuestCategory::DAILY;
+    card.GoalType = EQuestGoalType::NORMAL;
+    card.Value = 1;
+    card.ChangeValue = 2;
+    const Ref<PanelPopupQuestProgress> popup = Progress();
+    UIPopupPanelManager::PlayPopup(popup);
+    popup->SetQuestListinfo({card, card, card});
+    Wait(0.5f);
+    ASSERT_TRUE(popup->IsRunning());
+    popup->OutNow();
+    Wait(0.5f);
+    EXPECT_TRUE(popup->Cards().empty());
+    UIPopupPanelManager::PlayPopup(popup);
+    popup->SetQuestListinfo({card});
+    Wait(0.5f);
+    EXPECT_TRUE(popup->IsRunning());
+    Shoot("PanelPopupQuestProgress");
+    ASSERT_TRUE(WaitFor([&] { return !popup->ActiveSelf(); }, 10));
+}
+
+struct StaleQuestRewardTest : QuestPopupTest {
+    StaleQuestRewardTest() : QuestPopupTest("quests,stale-reward") {}
+};
+
+// The first claim finds the reward gone: its notice shows, and the page still claims the next time.
+TEST_F(StaleQuestRewardTest, ARefusedClaimShowsItsNoticeAndThePageStaysUsable) {
+    PanelPopupQuest& popup = OpenQuests(EEventType::NORMALQUEST);
+    const auto& slots = Page().MileStoneSlots();
+    ASSERT_TRUE(slots[1]->IsRewardCheck());
+    TapOn(slots[1]->Object());
+    Wait(1);
+    const Ref<UIPopupPanel> notice = PanelRegistry::Instance().Get<UIPopupPanel>("PanelPopupCommon");
+    ASSERT_TRUE(notice->ActiveSelf());
+    Shoot("PanelPopupQuest-Refused");
+    TapOn(*notice->Object().Find("m_CenterOkBtn"));
+    Wait(1);
+    EXPECT_FALSE(notice->ActiveSelf());
+    ASSERT_TRUE(popup.ActiveSelf());
+    EXPECT_FALSE(QuestManager::Instance().IsMileStoneReward(2));
+    TapOn(slots[1]->Object());
+    Wait(1);
+    EXPECT_TRUE(QuestManager::Instance().IsMileStoneReward(2));
+}
+
+struct PlainQuestTest : QuestPopupTest {
+    PlainQuestTest() : QuestPopupTest("veteran") {}
+};
+
+TEST_F(PlainQuestTest, APlayerOutOfTheRankingSeesNoRankOfAnotherEvent) {
+    OpenQuests(EEventType::NORMALQUEST);
+    UIPopupPanelManager::PlayPopup(PanelRegistry::Instance().Get<PanelQuestRank>());
+    Wait(1);
+    EXPECT_EQ(PanelRegistry::Instance().Get<PanelQuestRank>()->MyRank(), "-");
+}
+
+}  // namespace
