@@ -77,7 +77,8 @@ TEST_F(EventListTest, TheCardsOfTheEventsShowInTheirOrderAndAWaitingRewardComesF
         ASSERT_TRUE(WaitFor([&] { return !popup->ActiveSelf(); }, 5)) << claim;
     }
     EXPECT_FALSE(FishRushManager::Instance().CanReceiveReward());
-    EXPECT_THAT(Shown(), testing::ElementsAre(EEventType::RUSH, EEventType::MASTERS));
+    // The quests' seasons, whose milestone rewards still wait, now come first.
+    EXPECT_THAT(Shown(), testing::ElementsAre(EEventType::NORMALQUEST, EEventType::WEEKLYQUEST));
     const auto rush = std::find_if(slots.begin(), slots.end(),
                                    [](const auto& slot) { return slot->EventType() == EEventType::RUSH; });
     ASSERT_NE(rush, slots.end());
