@@ -45,7 +45,6 @@ void AddQuietAnswers(GameServer& server) {
     AddEmptyRankings(server);
 
     Reply<C2GSProtocol_ReceiveAllPopUpGiftReq, GS2CProtocol_ReceiveAllPopUpGiftAck>(server);
-
 }
 
 }  // namespace sandbox

@@ -164,7 +164,7 @@ void PanelQuestPointReward::SetRewardItem() {
                                                                      static_cast<int>(type));
     if (rows) {
         m_QuestRewardList.Fill(rows->size(), "{0:0000}_Contents", 1,
-                    [&](UIQuestRewardSlot& row, size_t i) { row.OnItemInit((*rows)[i]); });
+                               [&](UIQuestRewardSlot& row, size_t i) { row.OnItemInit((*rows)[i]); });
         for (size_t i = 0; i < rows->size(); ++i)
             m_QuestRewardList.Cells()[i]->Object().SetName(Format("{0:0000}_Contents", static_cast<int>(i) + 1));
     }
