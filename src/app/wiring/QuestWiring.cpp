@@ -14,23 +14,17 @@
 
 namespace {
 
-/// The season-reward popup once it has been opened; a popup that never opened has nothing to refill or close.
-Ref<PanelPopupQuestSeasonReward>& SeasonReward() {
-    static Ref<PanelPopupQuestSeasonReward> popup;
-    return popup;
-}
-
 /// Shows the next stored season reward, opening the popup for it, or closes the popup when none is left.
 void ShowNextSeasonReward() {
-    Ref<PanelPopupQuestSeasonReward>& popup = SeasonReward();
+    // A popup that was never made has nothing to refill or close.
+    const Ref<PanelPopupQuestSeasonReward> popup = PanelRegistry::Instance().Find<PanelPopupQuestSeasonReward>();
     const bool isOpen = popup && popup->ActiveSelf();
     if (!QuestManager::Instance().IsPrevSeasonReward()) {
         if (isOpen) popup->OutNow();
         return;
     }
     if (isOpen) return popup->SetSeasonReward();
-    popup = PanelRegistry::Instance().Get<PanelPopupQuestSeasonReward>();
-    UIPopupPanelManager::PlayPopup(popup);
+    UIPopupPanelManager::PlayPopup(PanelRegistry::Instance().Get<PanelPopupQuestSeasonReward>());
 }
 
 /// Whether an event's ranking reward still waits for its claim popup.
@@ -43,16 +37,15 @@ bool IsRankingRewardWaiting() {
 /// a reward claimed meanwhile shows nothing.
 void OfferSeasonReward(bool mayWait = true) {
     LoginPopupManager::Instance().Add([mayWait] {
-        Ref<PanelPopupQuestSeasonReward>& popup = SeasonReward();
-        if (!QuestManager::Instance().IsPrevSeasonReward() || (popup && popup->ActiveSelf()))
+        const Ref<PanelPopupQuestSeasonReward> open = PanelRegistry::Instance().Find<PanelPopupQuestSeasonReward>();
+        if (!QuestManager::Instance().IsPrevSeasonReward() || (open && open->ActiveSelf()))
             return LoginPopupManager::Instance().Next();
         if (mayWait && IsRankingRewardWaiting()) {
             // Once behind the ranking rewards' next claims; a claim put aside does not hold it back again.
             OfferSeasonReward(false);
             return LoginPopupManager::Instance().Next();
         }
-        popup = PanelRegistry::Instance().Get<PanelPopupQuestSeasonReward>();
-        popup->PlayQueued();
+        PanelRegistry::Instance().Get<PanelPopupQuestSeasonReward>()->PlayQueued();
     });
     LoginPopupManager::Instance().Play();
 }
@@ -74,7 +67,8 @@ void WireQuestScreens() {
     quests.PrevSeasonRewardCleared.Add(&ShowNextSeasonReward);
     quests.PrevSeasonRewardOffered.Add([] { OfferSeasonReward(); });
     quests.PrevSeasonRewardRefused.Add([] {
-        if (const Ref<PanelPopupQuestSeasonReward>& popup = SeasonReward(); popup && popup->ActiveSelf())
+        if (const auto popup = PanelRegistry::Instance().Find<PanelPopupQuestSeasonReward>();
+            popup && popup->ActiveSelf())
             popup->OutNow();
     });
     // Progress waits while the player fishes or battles, for the result screen.
