@@ -40,10 +40,18 @@ inline constexpr std::string_view kOpenSettings = "tap PanelTop.m_BtnSetting\nwa
 /// Closes the popup on top.
 inline constexpr std::string_view kClose = "back\nsleep 1\n";
 
+/// What the lobby may offer on the way back in a long play, put aside or taken: the claims of an event round that
+/// ended, the quests' season reward, a level reached and its pack.
+inline constexpr std::string_view kPastOffers =
+    "sleep 2\nhome PanelBottom.m_ToggleArray[3] 60 PanelMastersPopUpReward.BtnClaim PanelRushPopUpReward.BtnClaim "
+    "PanelQuestPopUpReward.BtnClaim PanelPopupQuestSeasonReward.BtnClose PanelPopupUserLevelUP.BtnOK "
+    "PanelPopupUnlockedResult.BtnOK PanelPopupPackResult.BtnSkip PanelPopupPackResult.BtnNextResult "
+    "PanelPopupPackResult.BtnClose\n";
+
 /// A whole catch, from the lobby back to its fishing page.
 inline std::string Catch() {
-    return std::string(kFishingPage) + std::string(kCast) + std::string(kFight) + std::string(kResult) +
-           std::string(kBackToLobby);
+    return std::string(kPastOffers) + std::string(kFishingPage) + std::string(kCast) + std::string(kFight) +
+           std::string(kResult) + std::string(kBackToLobby);
 }
 
 }  // namespace Plays

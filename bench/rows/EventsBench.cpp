@@ -20,12 +20,14 @@ struct Opening {
 };
 
 // The events scenario runs a rush round and a masters season; the lobby first offers the rewards that wait, the
-// masters' and then the rush's. The rush's claim popup opens as the masters' goes, the first of its layout.
+// masters' and then the rush's, and then the quests' season reward, which is put aside. The rush's claim popup opens
+// as the masters' goes, the first of its layout.
 constexpr std::string_view kFirstClaim = "wait PanelMastersPopUpReward 10\nsleep 1\n";
 
 constexpr Opening kOpenings[] = {
     {"a claim popup after another", "tap PanelMastersPopUpReward.BtnClaim\nwait PanelRushPopUpReward 10\nsleep 1\n",
-     "tap PanelRushPopUpReward.BtnClaim\ngone PanelRushPopUpReward 5\nsleep 1\n"},
+     "tap PanelRushPopUpReward.BtnClaim\ngone PanelRushPopUpReward 5\nwait PanelPopupQuestSeasonReward 10\n"
+     "tap PanelPopupQuestSeasonReward.BtnClose\ngone PanelPopupQuestSeasonReward 5\nsleep 1\n"},
     {"the event list unfolded", "tap PanelMain/BtnTweenPlay\nsleep 1\n", "tap PanelMain/BtnTweenReverse\nsleep 0.5\n"},
     {"the masters", "tap PanelTop.m_BtnMasters\nwait PanelMasters 5\nsleep 1\n", ""},
     {"the masters ranking", "tap PanelMasters.BtnRanking\nwait PanelMastersRanking 5\nsleep 1\n", ""},

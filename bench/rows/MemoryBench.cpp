@@ -95,7 +95,8 @@ void PlayManyCatches() {
     // A frame drawn at each stage of a catch allots all that it shows, and keeps 200 catches within seconds.
     game.DrawEvery(0);
     game.Play(Plays::kToLobby);
-    const std::string toFight = std::string(Plays::kFishingPage) + std::string(Plays::kCast);
+    const std::string toFight =
+        std::string(Plays::kPastOffers) + std::string(Plays::kFishingPage) + std::string(Plays::kCast);
     for (int count = 1; count <= kManyCatches; ++count) {
         game.Play(toFight);
         game.DrawFrame();
