@@ -18,7 +18,6 @@
 #include "fishing/controls/InputManager.h"
 #include "lobby/PanelMain.h"
 #include "lobby/PanelPopupPreviewBooster.h"
-#include "protocol/AccountManager.h"
 #include "protocol/requests/FishingRequests.h"
 #include "quests/TutorialManager.h"
 #include "refdata/DataManager.h"
@@ -44,12 +43,11 @@ void UISingleMain::Bind(Binder& bind) {
     bind(FIELD(m_MainTouchGroup), FIELD(m_MainTouchBtn), FIELD(m_MainTouchHandle), FIELD(m_MainTouchBack),
          FIELD(m_ArrowObj), FIELD(m_ReelTr), FIELD(m_MainStartBtnTypeB), FIELD(m_TapObj), FIELD(m_IngameTouch),
          FIELD(m_TouchBack), FIELD(m_MainGaugeGroup), FIELD(m_MainGaugeBar), FIELD(goTarget), FIELD(goAccuracyBooster),
-         FIELD(m_PerfectGroup), FIELD(m_PerfectPoint), FIELD(m_PerfectCoin), FIELD(m_GreatGroup), FIELD(m_GreatPoint),
-         FIELD(m_GreatCoin), FIELD(m_NiceGroup), FIELD(m_SingPlayUIAni), FIELD(m_SingPlayUIAniClip), FIELD(m_HookAni));
+         FIELD(m_SingPlayUIAni), FIELD(m_SingPlayUIAniClip), FIELD(m_HookAni));
     bind(FIELD(m_BaitBtn), FIELD(m_LureTexture), FIELD(m_MapTexture), FIELD(m_MapName), FIELD(m_FishName),
          FIELD(m_FishLevel), FIELD(m_FishCardCount), FIELD(m_FishGaugeGroup), FIELD(m_FishGaugeBar), FIELD(m_FishGauge),
          FIELD(m_FishLevelMax), FIELD(m_UpgradeArrow), FIELD(m_FishGrade));
-    bind.Field("m_CastingSounds", m_CastingSounds);
+    m_castResult.Bind(bind);
 }
 
 void UISingleMain::OnWake() {
@@ -144,9 +142,8 @@ void UISingleMain::OnMainInit(bool keepHandle) {
     if (!keepHandle && m_pull.IsMeasured()) SetHandleHeight(m_pull.RestY());
     m_TapObj->SetActive(true);
     m_ReelTr->SetLocalEulerAngles(Vec3(0));
-    for (const Ref<SceneObject>& hidden :
-         {m_HookAni, m_MainGaugeGroup, m_PerfectGroup, m_GreatGroup, m_NiceGroup, m_IngameTouch})
-        hidden->SetActive(false);
+    for (const Ref<SceneObject>& hidden : {m_HookAni, m_MainGaugeGroup, m_IngameTouch}) hidden->SetActive(false);
+    m_castResult.Hide();
     Panel().SetScrollEnabled(true);
     UIUtility::InitAnimation(m_SingPlayUIAni, m_SingPlayUIAniClip, 0);
     m_GameStartType = StartType::none;
@@ -235,26 +232,6 @@ void UISingleMain::OnGaugeStart() {
     m_gaugeRoutine = StartRoutine(GaugeRoutine());
 }
 
-void UISingleMain::ShowCastResult(EResultCasting result) {
-    const size_t cue = static_cast<size_t>(result) - static_cast<size_t>(EResultCasting::NICE);
-    if (cue < m_CastingSounds.size()) AudioManager::Instance().PlayAudioClip(m_CastingSounds[cue]);
-    const bool coinsLeft = !AccountManager::Instance().IsCoinRewardMax();
-    const CommonDefine::ConfigValues& values = CommonDefine::Values();
-    if (result == EResultCasting::PERFECT) {
-        m_PerfectGroup->SetActive(true);
-        m_PerfectPoint->SetText(LocalizeFormat("Ingame_Casting_Bigfish_Perfect", values.CastingPerfectPoint));
-        m_PerfectCoin->SetText(LocalizeFormat("Ingame_Casting_Coin_Perfect", values.CastingPerfectCoin));
-        m_PerfectCoin->SetActive(coinsLeft);
-    } else if (result == EResultCasting::GREAT) {
-        m_GreatGroup->SetActive(true);
-        m_GreatPoint->SetText(LocalizeFormat("Ingame_Casting_Bigfish_Great", values.CastingGreatPoint));
-        m_GreatCoin->SetText(LocalizeFormat("Ingame_Casting_Coin_Great", values.CastingGreatCoin));
-        m_GreatCoin->SetActive(coinsLeft);
-    } else {
-        m_NiceGroup->SetActive(true);
-    }
-}
-
 Routine UISingleMain::GaugeRoutine() {
     const bool accuracy = EquipManager::Instance().IsUsingBooster(static_cast<int>(EBoosterID::ACCURACY));
     goAccuracyBooster->SetActive(accuracy);
@@ -277,7 +254,7 @@ Routine UISingleMain::GaugeRoutine() {
         }
         Panel().CallbackFishingStep(eFishingStep::CastingPoint);
         result = CastingNeedle::Grade(angle, accuracy);
-        ShowCastResult(result);
+        m_castResult.Show(result);
     }
 
     m_GameStartType = StartType::none;
@@ -310,8 +287,8 @@ void UISingleMain::EndCastAtRest() {
     PanelRegistry::Instance().Get<PanelPopupPreviewBooster>()->CancelPreview();
     UIUtility::InitAnimation(m_SingPlayUIAni, m_SingPlayUIAniClip, 0);
     Bars().PlayCastAnimation(false);
-    for (const Ref<SceneObject>& hidden : {m_PerfectGroup, m_GreatGroup, m_NiceGroup, m_IngameTouch})
-        hidden->SetActive(false);
+    m_IngameTouch->SetActive(false);
+    m_castResult.Hide();
     Panel().SetScrollEnabled(true);
     m_GameStartType = StartType::none;
 }

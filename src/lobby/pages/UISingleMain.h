@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "core/CommonDefine.h"
-#include "core/audio/AudioManager.h"
 #include "engine/scene/Component.h"
 #include "fishing/controls/CastingNeedle.h"
 #include "fishing/controls/PullHandle.h"
 #include "messages/Enums.h"
+#include "views/casting/CastResultCue.h"
 
 class AnimationPlayer;
 class Label;
@@ -61,7 +61,6 @@ private:
     void OnPullRelease();
     void UpdateArrow();
     void StartCast();
-    void ShowCastResult(EResultCasting result);
     void EndCastAtRest();
     void SetHandleHeight(float y);
     void OnLoadAssetBundle(const LoadedAsset& loaded);
@@ -90,15 +89,7 @@ private:
     Ref<SceneObject> m_MainGaugeBar;
     Ref<SceneObject> goTarget;
     Ref<SceneObject> goAccuracyBooster;
-    Ref<SceneObject> m_PerfectGroup;
-    Ref<Label> m_PerfectPoint;
-    Ref<Label> m_PerfectCoin;
-    Ref<SceneObject> m_GreatGroup;
-    Ref<Label> m_GreatPoint;
-    Ref<Label> m_GreatCoin;
-    Ref<SceneObject> m_NiceGroup;
-    /// The cues of a Nice, a Great and a Perfect cast.
-    std::vector<AudioManager::Clip> m_CastingSounds;
+    CastResultCue m_castResult;
     Ref<AnimationPlayer> m_SingPlayUIAni;
     std::string m_SingPlayUIAniClip;
     Ref<SceneObject> m_HookAni;

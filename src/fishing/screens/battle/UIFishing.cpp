@@ -4,15 +4,12 @@
 #include "core/LobbyBars.h"
 #include "core/UIManager.h"
 #include "core/audio/VibrationManager.h"
-#include "core/localisation/Localization.h"
 #include "core/popups/PanelRegistry.h"
 #include "core/popups/UIPopupPanelManager.h"
 #include "engine/scene/Binder.h"
-#include "engine/ui/widgets/Label.h"
 #include "fishing/GameController.h"
 #include "fishing/controls/InputManager.h"
 #include "fishing/screens/PanelSingleFishing.h"
-#include "protocol/AccountManager.h"
 #include "protocol/requests/FishingRequests.h"
 #include "tackle/EquipManager.h"
 
@@ -33,10 +30,8 @@ bool IsLayoutA() { return CommonDefine::Values().IsIngameBtnTypeA; }
 void UIFishing::Bind(Binder& bind) {
     bind(FIELD(goTarget), FIELD(goAccuracyBooster), FIELD(goUIFishing), FIELD(m_MainTouchBtn), FIELD(m_MainTouchHandle),
          FIELD(m_MainTouchBack), FIELD(m_MainTouchGroup), FIELD(m_MainStartBtnTypeB), FIELD(m_ArrowObj),
-         FIELD(m_MainGaugeGroup), FIELD(m_MainGaugeBar), FIELD(m_HookAni), FIELD(m_ReelTr), FIELD(m_PerfectGroup),
-         FIELD(m_GreatGroup), FIELD(m_NiceGroup), FIELD(m_IngameTouch), FIELD(m_PerfectPoint), FIELD(m_PerfectCoin),
-         FIELD(m_GreatPoint), FIELD(m_GreatCoin));
-    bind.Field("m_CastingSounds", m_CastingSounds);
+         FIELD(m_MainGaugeGroup), FIELD(m_MainGaugeBar), FIELD(m_HookAni), FIELD(m_ReelTr), FIELD(m_IngameTouch));
+    m_castResult.Bind(bind);
 }
 
 void UIFishing::OnWake() {
@@ -107,9 +102,8 @@ void UIFishing::OnMainInit(bool check) {
     m_MainTouchGroup->SetActive(true);
     if (!check && m_pull.IsMeasured()) SetHandleHeight(m_pull.RestY());
     m_ReelTr->SetLocalEulerAngles(Vec3(0));
-    for (const Ref<SceneObject>& hidden :
-         {m_HookAni, m_MainGaugeGroup, m_PerfectGroup, m_GreatGroup, m_NiceGroup, m_IngameTouch})
-        hidden->SetActive(false);
+    for (const Ref<SceneObject>& hidden : {m_HookAni, m_MainGaugeGroup, m_IngameTouch}) hidden->SetActive(false);
+    m_castResult.Hide();
     m_GameStartType = StartType::none;
 }
 
@@ -177,26 +171,6 @@ void UIFishing::StartCast() {
     m_gaugeRoutine = StartRoutine(OnGaugeStart());
 }
 
-void UIFishing::ShowCastResult(EResultCasting result) {
-    const size_t cue = static_cast<size_t>(result) - static_cast<size_t>(EResultCasting::NICE);
-    if (cue < m_CastingSounds.size()) AudioManager::Instance().PlayAudioClip(m_CastingSounds[cue]);
-    const bool coinsLeft = !AccountManager::Instance().IsCoinRewardMax();
-    const CommonDefine::ConfigValues& values = CommonDefine::Values();
-    if (result == EResultCasting::PERFECT) {
-        m_PerfectGroup->SetActive(true);
-        m_PerfectPoint->SetText(LocalizeFormat("Ingame_Casting_Bigfish_Perfect", values.CastingPerfectPoint));
-        m_PerfectCoin->SetText(LocalizeFormat("Ingame_Casting_Coin_Perfect", values.CastingPerfectCoin));
-        m_PerfectCoin->SetActive(coinsLeft);
-    } else if (result == EResultCasting::GREAT) {
-        m_GreatGroup->SetActive(true);
-        m_GreatPoint->SetText(LocalizeFormat("Ingame_Casting_Bigfish_Great", values.CastingGreatPoint));
-        m_GreatCoin->SetText(LocalizeFormat("Ingame_Casting_Coin_Great", values.CastingGreatCoin));
-        m_GreatCoin->SetActive(coinsLeft);
-    } else {
-        m_NiceGroup->SetActive(true);
-    }
-}
-
 Routine UIFishing::OnGaugeStart() {
     const bool accuracy = EquipManager::Instance().IsUsingBooster(static_cast<int>(EBoosterID::ACCURACY));
     goAccuracyBooster->SetActive(accuracy);
@@ -213,7 +187,7 @@ Routine UIFishing::OnGaugeStart() {
             m_MainGaugeBar->SetLocalEulerAngles(Vec3(0, 0, angle));
         }
         result = CastingNeedle::Grade(angle, accuracy);
-        ShowCastResult(result);
+        m_castResult.Show(result);
     }
 
     m_GameStartType = StartType::none;
@@ -249,7 +223,7 @@ void UIFishing::EndCastAtRest() {
     Controller().OnFinghtCancle();
     UIManager::Instance().BottomMenuStartAni(false);
     Bars().PlayCastAnimation(false);
-    for (const Ref<SceneObject>& hidden : {m_PerfectGroup, m_GreatGroup, m_NiceGroup, m_IngameTouch})
-        hidden->SetActive(false);
+    m_IngameTouch->SetActive(false);
+    m_castResult.Hide();
     m_GameStartType = StartType::none;
 }

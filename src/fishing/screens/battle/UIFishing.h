@@ -4,13 +4,12 @@
 #include <vector>
 
 #include "core/CommonDefine.h"
-#include "core/audio/AudioManager.h"
 #include "engine/scene/Component.h"
 #include "fishing/controls/CastingNeedle.h"
 #include "fishing/controls/PullHandle.h"
 #include "messages/Enums.h"
+#include "views/casting/CastResultCue.h"
 
-class Label;
 class PanelSingleFishing;
 
 /// The battle screen's casting control: the cast on the swinging needle, its grade, the start request and the bite
@@ -52,7 +51,6 @@ private:
     void OnLateFrame() override;
     void UpdateArrow();
     void StartCast();
-    void ShowCastResult(EResultCasting result);
     void EndCastAtRest();
     void CloseFishingScreen();
     void SetHandleHeight(float y);
@@ -62,10 +60,8 @@ private:
     Ref<SceneObject> goTarget, goAccuracyBooster, goUIFishing;
     Ref<SceneObject> m_MainTouchBtn, m_MainTouchHandle, m_MainTouchBack, m_MainTouchGroup, m_MainStartBtnTypeB;
     Ref<SceneObject> m_ArrowObj, m_MainGaugeGroup, m_MainGaugeBar, m_HookAni, m_ReelTr;
-    Ref<SceneObject> m_PerfectGroup, m_GreatGroup, m_NiceGroup, m_IngameTouch;
-    Ref<Label> m_PerfectPoint, m_PerfectCoin, m_GreatPoint, m_GreatCoin;
-    /// The cues of a Nice, a Great and a Perfect cast.
-    std::vector<AudioManager::Clip> m_CastingSounds;
+    Ref<SceneObject> m_IngameTouch;
+    CastResultCue m_castResult;
     EGameMode m_GameMode = EGameMode::BATTLE;
     int m_UsingLureID = 0;
     PullHandle m_pull;
