@@ -1,5 +1,6 @@
 #include "engine/render/FrameChanges.h"
 
+#include <span>
 #include <type_traits>
 
 #include "engine/render/Texture.h"
@@ -137,30 +138,39 @@ static_assert(sizeof(PixelRect) == 2 * sizeof(glm::ivec2));
 /// A frame at 60 a second may come a little early; the shaders' beat allows for that.
 constexpr double kEarliness = 0.25 / 60;
 
+/// Prints what the scene draws: the window's size, the background, what the cameras draw into textures (compared
+/// whole, for the interface may show it) and the cameras' passes, whose points go to `points`.
+void PrintScene(const DrawList& list, glm::ivec2 size, Print& print, Points& points) {
+    print.Add(size);
+    print.Add(list.background);
+    print.Add(list.textures.size());
+    for (const DrawList::TextureJob& job : list.textures) {
+        print.Add(job.target);
+        print.Add(job.background);
+        print.Add(job.pass);
+    }
+    for (const MeshPass& pass : list.cameras) points.Add(pass, print);
+}
+
+/// Prints the interface's steps.
+void PrintCanvas(const DrawList& list, std::span<const std::variant<QuadPass, MeshPass>> steps, Print& print) {
+    for (const auto& step : steps) {
+        if (const auto* quads = std::get_if<QuadPass>(&step)) {
+            print.Add(*quads, list.canvasVertices);
+        } else {
+            print.Add(std::get<MeshPass>(step));
+        }
+    }
+}
+
 }  // namespace
 
 FrameChanges::Parts FrameChanges::Compare(const DrawList& list, glm::ivec2 size, bool isLively) {
     Print scene;
-    scene.Add(size);
-    scene.Add(list.background);
-    // What the cameras draw into textures is compared whole, for the interface may show it.
-    scene.Add(list.textures.size());
-    for (const DrawList::TextureJob& job : list.textures) {
-        scene.Add(job.target);
-        scene.Add(job.background);
-        scene.Add(job.pass);
-    }
     Points points(size);
-    for (const MeshPass& pass : list.cameras) points.Add(pass, scene);
-
+    PrintScene(list, size, scene, points);
     Print interface;
-    for (const auto& step : list.canvas) {
-        if (const auto* quads = std::get_if<QuadPass>(&step)) {
-            interface.Add(*quads, list.canvasVertices);
-        } else {
-            interface.Add(std::get<MeshPass>(step));
-        }
-    }
+    PrintCanvas(list, list.canvas, interface);
 
     const bool isBeat = list.time < m_sceneTime || list.time - m_sceneTime >= 1 / kShaderRate - kEarliness;
     const bool isSceneMoving = points.Moved(m_scenePoints, isLively ? 0 : kMostDrift);
@@ -185,24 +195,9 @@ FrameChanges::Parts FrameChanges::Compare(const DrawList& list, glm::ivec2 size,
 bool FrameChanges::CompareBeneath(const DrawList& list, glm::ivec2 size, bool holdsMotion) {
     m_isForgotten = true;
     Print beneath;
-    beneath.Add(size);
-    beneath.Add(list.background);
-    // The cameras' textures are drawn in every frame, but the picture may show them.
-    beneath.Add(list.textures.size());
-    for (const DrawList::TextureJob& job : list.textures) {
-        beneath.Add(job.target);
-        beneath.Add(job.background);
-        beneath.Add(job.pass);
-    }
     Points points(size);
-    for (const MeshPass& pass : list.cameras) points.Add(pass, beneath);
-    for (const auto& step : std::span(list.canvas).first(list.cover.value_or(0))) {
-        if (const auto* quads = std::get_if<QuadPass>(&step)) {
-            beneath.Add(*quads, list.canvasVertices);
-        } else {
-            beneath.Add(std::get<MeshPass>(step));
-        }
-    }
+    PrintScene(list, size, beneath, points);
+    PrintCanvas(list, std::span(list.canvas).first(list.cover.value_or(0)), beneath);
     // What moves in place, as water drifts or particles do, is held still beneath the cover.
     const bool movesInPlace = beneath.movesWithTime || points.Rebuilt(m_beneathRevisions);
     const bool isChanged = !list.cover || beneath.hasNewPixels || beneath.bytes != m_beneath ||
