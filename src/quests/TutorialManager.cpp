@@ -114,6 +114,8 @@ void TutorialManager::ProcessOpenTutorialPopup() {
         SendCompleteTutorial();
 }
 
+void TutorialManager::ProcessCloseTutorialPopup() {}
+
 void TutorialManager::CallbackTutorialEvent(ETutorialEventState state) {
     m_TutorialEventState = state;
     if (state != ETutorialEventState::COMPLETE) return;

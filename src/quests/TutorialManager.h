@@ -63,8 +63,9 @@ public:
     /// Sets the present step up. `bTitle`: the player has just come from the title.
     void SetInitStep(bool bTitle);
     void OnMasterBtn() const { MastersButtonOpened(); }
-    /// The beginner-quest popup has opened.
+    /// The beginner-quest popup has opened, or closed.
     void ProcessOpenTutorialPopup();
+    void ProcessCloseTutorialPopup();
     /// A pack's presentation has ended. The first one after the tutorial is followed by the feedback popup.
     void CallbackPackFinishResult();
 
@@ -86,6 +87,14 @@ public:
     Event<> AllMileStonesClaimed;
     Event<> BeginnerEventCompleted;
     Event<> FeedbackPopupWanted;
+
+    // What the tutorial asks of the beginner-quest popup
+    /// Point the hand at the first quest in process.
+    Event<> TapNextQuestWanted;
+    /// Put the hand on the first milestone, or take it away.
+    Event<bool> MileStoneHintWanted;
+    /// Open the popup.
+    Event<> TutorialPopupWanted;
 
 private:
     using Quests = RecordList<CPlayerQuest>;
