@@ -143,7 +143,7 @@ TEST_F(ShopOfferTest, TheTempShopSellsItsSectionInIdOrderAndHidesTheSlotsItHasNo
     std::vector<int> ids;
     for (const CRefShopProduct* product : popup->Products()) ids.push_back(product->ID);
     EXPECT_THAT(ids, ElementsAre(8101, 8102, 8103));
-    EXPECT_EQ(TextOf(popup->Object(), "Title"), "You do not have enough coins.");
+    EXPECT_EQ(TextOf(popup->Object(), "Title"), "Not enough coins");
     EXPECT_THAT(Faults(popup->Object()), IsEmpty());
     ShootFilled("PanelPopupPurchaseCoin", [&] { popup->SetInfo(ESectionType::POPUP_COIN_SHOP); });
     ShootFilled("PanelPopupPurchaseCoin_GoldBars", [&] { popup->SetInfo(ESectionType::POPUP_GOLDBAR_SHOP); });
