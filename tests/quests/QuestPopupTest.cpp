@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/content/AssetLibrary.h"
 #include "engine/device/Preferences.h"
 #include "engine/ui/widgets/Label.h"
 #include "engine/ui/widgets/ProgressBar.h"
@@ -18,6 +19,7 @@
 #include "quests/screens/QuestGauge.h"
 #include "quests/screens/QuestScreens.h"
 #include "quests/screens/UIQuestContentsPage.h"
+#include "quests/screens/UIQuestMain.h"
 #include "quests/screens/UIQuestScrollView.h"
 #include "tests/tackle/ScreenFixture.h"
 
@@ -265,6 +267,63 @@ TEST_F(QuestPopupTest, TheRankingListsThePlayerAndItsRewardsTheBands) {
     EXPECT_EQ(rewards->Rows().Cells()[0]->Object().Name(), "0001_Contents");
     EXPECT_EQ(rewards->Rows().Cells()[3]->Items().size(), 1u);
     Shoot("PanelQuestPointReward");
+}
+
+TEST_F(QuestPopupTest, TheTabbedViewShowsEachTabsListAndTheRankingOrItsRewards) {
+    // The quest popup makes the normal quests current and the ranking button fetches their ranking.
+    OpenQuests(EEventType::NORMALQUEST);
+    TapOn(*Page().Object().Find("m_RankBtn"));
+    Wait(1);
+    UIPopupPanelManager::Instance().ClosePopup();
+    // The view stands alone, over the lobby without its bars.
+    for (const char* bar : {"PanelTop", "PanelBottom"})
+        PanelRegistry::Instance().Get<UIPopupPanel>(bar)->SetActive(false);
+    Wait(0.5f);
+    const Ref<SceneObject> host = Resources().Instantiate("UI/parts/QuestMain", UIRoot::Instance().Object());
+    const Ref<UIQuestMain> view = host->GetComponentInChildren<UIQuestMain>();
+    ASSERT_TRUE(view);
+    view->OnIn(true);
+    const auto rows = [&](std::string_view list) {
+        const Ref<UIQuestScrollView> scroll = view->Object().Find(list)->GetComponent<UIQuestScrollView>();
+        return scroll->ShownRows().size();
+    };
+    const auto shown = [&](std::string_view page) { return view->Object().Find(page)->ActiveSelf(); };
+    // The three tab buttons share their row.
+    const Ref<SceneObject> tabRow = view->Object().Find("m_QuestToggle")->Parent();
+    ASSERT_EQ(tabRow->ChildCount(), 3);
+    const auto tabs = [&](int index) { return tabRow->Child(index); };
+
+    TapOn(*tabs(0));
+    EXPECT_TRUE(shown("goDailyGroup"));
+    EXPECT_FALSE(shown("goSeasonGroup"));
+    EXPECT_GT(rows("m_UIDailyScrollView"), 0u);
+    EXPECT_NE(view->Object().Find("lbMyQuestPoint")->GetComponent<Label>()->Text(), "");
+    EXPECT_GT(view->Object().Find("m_UIMileStoneGrid")->ChildCount(), 1);
+    EXPECT_THAT(Faults(view->Object()), IsEmpty());
+    ShootFilled("UIQuestMain-Daily", [&] { view->SetTab(UIQuestMain::eQuestTabState::DAILY); });
+
+    TapOn(*tabs(1));
+    EXPECT_EQ(view->Tab(), UIQuestMain::eQuestTabState::SEASON);
+    EXPECT_TRUE(shown("goSeasonGroup"));
+    EXPECT_FALSE(shown("goDailyGroup"));
+    EXPECT_GT(rows("m_UISeasonScrollView"), 0u);
+    ShootFilled("UIQuestMain-Season", [&] { view->SetTab(UIQuestMain::eQuestTabState::SEASON); });
+
+    TapOn(*tabs(2));
+    EXPECT_TRUE(shown("goRankingGroup"));
+    // The ranking list, with the player in their own row only.
+    const Ref<SceneObject> ranking = view->Object().Find("m_UIRankingGrid");
+    EXPECT_GT(ranking->ChildCount(), 1);
+    EXPECT_NE(view->Object().Find("m_UIMyRankingSlot")->Find("lbName")->GetComponent<Label>()->Text(), "");
+    EXPECT_THAT(Faults(view->Object()), IsEmpty());
+    Shoot("UIQuestMain-Ranking");
+    TapOn(*view->Object().Find("BtnRanking"));
+    EXPECT_TRUE(shown("BtnReward"));
+    EXPECT_GT(view->Object().Find("m_UIRankingRewardGrid")->ChildCount(), 1);
+    EXPECT_THAT(Faults(view->Object()), IsEmpty());
+    Shoot("UIQuestMain-RankingRewards");
+    TapOn(*view->Object().Find("BtnReward"));
+    EXPECT_TRUE(shown("BtnRanking"));
 }
 
 TEST_F(QuestPopupTest, TheSeasonRewardFollowsTheEndOfAMapsEvent) {
