@@ -5,8 +5,11 @@
 #include "engine/ui/widgets/Label.h"
 #include "engine/ui/widgets/ProgressBar.h"
 #include "engine/ui/widgets/Sprite.h"
+#include "events/MastersManager.h"
 #include "events/screens/list/UIEventList.h"
 #include "events/screens/list/UIEventSlot.h"
+#include "events/screens/masters/PanelPopupMasters.h"
+#include "events/screens/rush/PanelPopupFishRush.h"
 #include "lobby/PanelMain.h"
 #include "messages/FishingMessages.h"
 #include "protocol/AccountManager.h"
@@ -21,6 +24,8 @@
 #include "quests/screens/UIQuestContentsPage.h"
 #include "quests/screens/UIQuestMain.h"
 #include "quests/screens/UIQuestScrollView.h"
+#include "quests/screens/UIQuestScrollViewSlot.h"
+#include "refdata/tables/CReferenceManager.h"
 #include "tests/tackle/ScreenFixture.h"
 
 namespace {
@@ -245,6 +250,65 @@ TEST_F(QuestPopupTest, ARodShortcutWithoutAMapLeavesNoMapPending) {
     EXPECT_TRUE(PanelRegistry::Instance().Get<UIPopupPanel>("PanelPopupEquip")->ActiveSelf());
     EXPECT_EQ(QuestManager::Instance().QuestMapID, 0);
     EXPECT_TRUE(QuestManager::Instance().IsQuestPopupoOpen);
+}
+
+/// The quests beside a running rush and masters season.
+struct QuestEventsTest : QuestPopupTest {
+    QuestEventsTest() : QuestPopupTest("quests,events") {}
+};
+
+TEST_F(QuestEventsTest, TheRushAndTheMastersShortcutsOpenTheirEventsPopups) {
+    // The sample tables have no quest that leads to an event, so two are added beside the others.
+    CReferenceManager& tables = CReferenceManager::Instance();
+    std::vector<CRefQuestType> types;
+    for (const auto& [key, row] : tables.GetRefQuestTypes()) types.push_back(*row);
+    types.push_back({.QuestType = 98, .QuestDesc = "Quest_Desc_46", .DisplaceType = 8});
+    types.push_back({.QuestType = 99, .QuestDesc = "Quest_Desc_46", .DisplaceType = 9});
+    ASSERT_TRUE(tables.RegistRefQuestType(types));
+    std::vector<CRefQuest> quests;
+    for (const auto& [key, row] : tables.GetRefQuests()) quests.push_back(*row);
+    quests.push_back({.QuestID = 9801, .QuestType = 98, .GoalType = 1, .TargetValue = 1});
+    quests.push_back({.QuestID = 9901, .QuestType = 99, .GoalType = 1, .TargetValue = 1});
+    ASSERT_TRUE(tables.RegistRefQuest(quests));
+
+    // What the lobby offers after the login is put aside first.
+    const auto putAside = [&] {
+        for (int i = 0; i < 5 && UIPopupPanelManager::CurrentMainPopupPanel(); ++i) {
+            UIPopupPanelManager::CurrentMainPopupPanel()->OutNow();
+            Wait(0.5f);
+        }
+    };
+    Wait(2);
+    putAside();
+    const auto tapGo = [&](int questID) {
+        OpenQuests(EEventType::NORMALQUEST);
+        const Ref<UIQuestScrollViewSlot> row = Rows().front();
+        row->SetInfo(std::make_shared<CPlayerQuest>(CPlayerQuest{.QuestID = questID,
+                                                                 .EventType = EEventType::NORMALQUEST,
+                                                                 .Category = EQuestCategory::DAILY,
+                                                                 .GoalType = EQuestGoalType::NORMAL,
+                                                                 .State = EQuestState::IN_PROCESS}),
+                     true);
+        Wait(0.2f);
+        TapOn(*row->Object().Find("BtnGoQuest"));
+        Wait(1);
+        EXPECT_FALSE(PanelRegistry::Instance().Get<PanelPopupQuest>()->ActiveSelf());
+    };
+    tapGo(9801);
+    const Ref<PanelPopupFishRush> rush = PanelRegistry::Instance().Get<PanelPopupFishRush>();
+    EXPECT_TRUE(rush->ActiveSelf());
+    putAside();
+    // The masters popup opens once the player has joined the event.
+    tapGo(9901);
+    const Ref<PanelPopupMasters> masters = PanelRegistry::Instance().Get<PanelPopupMasters>();
+    EXPECT_TRUE(masters->ActiveSelf());
+    EXPECT_TRUE(MastersManager::Instance().IsRunningMasters());
+    putAside();
+    // The quest popup's own masters button leads there too.
+    PanelPopupQuest& popup = OpenQuests(EEventType::NORMALQUEST);
+    TapOn(*popup.Object().Find("BtnMaster"));
+    EXPECT_TRUE(masters->ActiveSelf());
+    EXPECT_FALSE(popup.ActiveSelf());
 }
 
 TEST_F(QuestPopupTest, TheRankingListsThePlayerAndItsRewardsTheBands) {
