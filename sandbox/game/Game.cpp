@@ -70,6 +70,8 @@ Game::Game(GameServer& server, Scenarios& scenarios, const Clock& clock, const s
     // A veteran owns the tackle that the tackle screens show.
     scenarios.Declare("veteran", {"tackle"});
     for (const char* name : {"events", "stale-reward", "beginner-masters", "quests"}) scenarios.Declare(name);
+    // The quests' day ends a few minutes after the first quest taker is made.
+    scenarios.Declare("day-change", {"quests"});
     m_realm.battles.lines = m_lines.get();
     AddRules(m_desk, server);
     if (battleServer) AddRules(m_battleDesk.emplace(*battleServer, m_realm), *battleServer);

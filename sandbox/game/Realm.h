@@ -62,6 +62,8 @@ struct Realm {
     Battles battles;
     /// The players whose first quest claim a scenario has refused.
     std::set<int64_t> staleQuestClaims;
+    /// How far the quests' days run ahead of the clock, so that a scenario can end the day soon after a login.
+    TimeSpan questDayShift;
 };
 
 }  // namespace sandbox

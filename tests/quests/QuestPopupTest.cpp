@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "engine/content/AssetLibrary.h"
 #include "engine/device/Preferences.h"
 #include "engine/ui/widgets/Label.h"
 #include "engine/ui/widgets/ProgressBar.h"
 #include "engine/ui/widgets/Sprite.h"
+#include "events/MastersManager.h"
 #include "events/screens/list/UIEventList.h"
 #include "events/screens/list/UIEventSlot.h"
+#include "events/screens/masters/PanelPopupMasters.h"
+#include "events/screens/rush/PanelPopupFishRush.h"
 #include "lobby/PanelMain.h"
 #include "messages/FishingMessages.h"
 #include "protocol/AccountManager.h"
@@ -18,7 +22,10 @@
 #include "quests/screens/QuestGauge.h"
 #include "quests/screens/QuestScreens.h"
 #include "quests/screens/UIQuestContentsPage.h"
+#include "quests/screens/UIQuestMain.h"
 #include "quests/screens/UIQuestScrollView.h"
+#include "quests/screens/UIQuestScrollViewSlot.h"
+#include "refdata/tables/CReferenceManager.h"
 #include "tests/tackle/ScreenFixture.h"
 
 namespace {
@@ -245,6 +252,65 @@ TEST_F(QuestPopupTest, ARodShortcutWithoutAMapLeavesNoMapPending) {
     EXPECT_TRUE(QuestManager::Instance().IsQuestPopupoOpen);
 }
 
+/// The quests beside a running rush and masters season.
+struct QuestEventsTest : QuestPopupTest {
+    QuestEventsTest() : QuestPopupTest("quests,events") {}
+};
+
+TEST_F(QuestEventsTest, TheRushAndTheMastersShortcutsOpenTheirEventsPopups) {
+    // The sample tables have no quest that leads to an event, so two are added beside the others.
+    CReferenceManager& tables = CReferenceManager::Instance();
+    std::vector<CRefQuestType> types;
+    for (const auto& [key, row] : tables.GetRefQuestTypes()) types.push_back(*row);
+    types.push_back({.QuestType = 98, .QuestDesc = "Quest_Desc_46", .DisplaceType = 8});
+    types.push_back({.QuestType = 99, .QuestDesc = "Quest_Desc_46", .DisplaceType = 9});
+    ASSERT_TRUE(tables.RegistRefQuestType(types));
+    std::vector<CRefQuest> quests;
+    for (const auto& [key, row] : tables.GetRefQuests()) quests.push_back(*row);
+    quests.push_back({.QuestID = 9801, .QuestType = 98, .GoalType = 1, .TargetValue = 1});
+    quests.push_back({.QuestID = 9901, .QuestType = 99, .GoalType = 1, .TargetValue = 1});
+    ASSERT_TRUE(tables.RegistRefQuest(quests));
+
+    // What the lobby offers after the login is put aside first.
+    const auto putAside = [&] {
+        for (int i = 0; i < 5 && UIPopupPanelManager::CurrentMainPopupPanel(); ++i) {
+            UIPopupPanelManager::CurrentMainPopupPanel()->OutNow();
+            Wait(0.5f);
+        }
+    };
+    Wait(2);
+    putAside();
+    const auto tapGo = [&](int questID) {
+        OpenQuests(EEventType::NORMALQUEST);
+        const Ref<UIQuestScrollViewSlot> row = Rows().front();
+        row->SetInfo(std::make_shared<CPlayerQuest>(CPlayerQuest{.QuestID = questID,
+                                                                 .EventType = EEventType::NORMALQUEST,
+                                                                 .Category = EQuestCategory::DAILY,
+                                                                 .GoalType = EQuestGoalType::NORMAL,
+                                                                 .State = EQuestState::IN_PROCESS}),
+                     true);
+        Wait(0.2f);
+        TapOn(*row->Object().Find("BtnGoQuest"));
+        Wait(1);
+        EXPECT_FALSE(PanelRegistry::Instance().Get<PanelPopupQuest>()->ActiveSelf());
+    };
+    tapGo(9801);
+    const Ref<PanelPopupFishRush> rush = PanelRegistry::Instance().Get<PanelPopupFishRush>();
+    EXPECT_TRUE(rush->ActiveSelf());
+    putAside();
+    // The masters popup opens once the player has joined the event.
+    tapGo(9901);
+    const Ref<PanelPopupMasters> masters = PanelRegistry::Instance().Get<PanelPopupMasters>();
+    EXPECT_TRUE(masters->ActiveSelf());
+    EXPECT_TRUE(MastersManager::Instance().IsRunningMasters());
+    putAside();
+    // The quest popup's own masters button leads there too.
+    PanelPopupQuest& popup = OpenQuests(EEventType::NORMALQUEST);
+    TapOn(*popup.Object().Find("BtnMaster"));
+    EXPECT_TRUE(masters->ActiveSelf());
+    EXPECT_FALSE(popup.ActiveSelf());
+}
+
 TEST_F(QuestPopupTest, TheRankingListsThePlayerAndItsRewardsTheBands) {
     OpenQuests(EEventType::NORMALQUEST);
     TapOn(*Page().Object().Find("m_RankBtn"));
@@ -265,6 +331,63 @@ TEST_F(QuestPopupTest, TheRankingListsThePlayerAndItsRewardsTheBands) {
     EXPECT_EQ(rewards->Rows().Cells()[0]->Object().Name(), "0001_Contents");
     EXPECT_EQ(rewards->Rows().Cells()[3]->Items().size(), 1u);
     Shoot("PanelQuestPointReward");
+}
+
+TEST_F(QuestPopupTest, TheTabbedViewShowsEachTabsListAndTheRankingOrItsRewards) {
+    // The quest popup makes the normal quests current and the ranking button fetches their ranking.
+    OpenQuests(EEventType::NORMALQUEST);
+    TapOn(*Page().Object().Find("m_RankBtn"));
+    Wait(1);
+    UIPopupPanelManager::Instance().ClosePopup();
+    // The view stands alone, over the lobby without its bars.
+    for (const char* bar : {"PanelTop", "PanelBottom"})
+        PanelRegistry::Instance().Get<UIPopupPanel>(bar)->SetActive(false);
+    Wait(0.5f);
+    const Ref<SceneObject> host = Resources().Instantiate("UI/parts/QuestMain", UIRoot::Instance().Object());
+    const Ref<UIQuestMain> view = host->GetComponentInChildren<UIQuestMain>();
+    ASSERT_TRUE(view);
+    view->OnIn(true);
+    const auto rows = [&](std::string_view list) {
+        const Ref<UIQuestScrollView> scroll = view->Object().Find(list)->GetComponent<UIQuestScrollView>();
+        return scroll->ShownRows().size();
+    };
+    const auto shown = [&](std::string_view page) { return view->Object().Find(page)->ActiveSelf(); };
+    // The three tab buttons share their row.
+    const Ref<SceneObject> tabRow = view->Object().Find("m_QuestToggle")->Parent();
+    ASSERT_EQ(tabRow->ChildCount(), 3);
+    const auto tabs = [&](int index) { return tabRow->Child(index); };
+
+    TapOn(*tabs(0));
+    EXPECT_TRUE(shown("goDailyGroup"));
+    EXPECT_FALSE(shown("goSeasonGroup"));
+    EXPECT_GT(rows("m_UIDailyScrollView"), 0u);
+    EXPECT_NE(view->Object().Find("lbMyQuestPoint")->GetComponent<Label>()->Text(), "");
+    EXPECT_GT(view->Object().Find("m_UIMileStoneGrid")->ChildCount(), 1);
+    EXPECT_THAT(Faults(view->Object()), IsEmpty());
+    ShootFilled("UIQuestMain-Daily", [&] { view->SetTab(UIQuestMain::eQuestTabState::DAILY); });
+
+    TapOn(*tabs(1));
+    EXPECT_EQ(view->Tab(), UIQuestMain::eQuestTabState::SEASON);
+    EXPECT_TRUE(shown("goSeasonGroup"));
+    EXPECT_FALSE(shown("goDailyGroup"));
+    EXPECT_GT(rows("m_UISeasonScrollView"), 0u);
+    ShootFilled("UIQuestMain-Season", [&] { view->SetTab(UIQuestMain::eQuestTabState::SEASON); });
+
+    TapOn(*tabs(2));
+    EXPECT_TRUE(shown("goRankingGroup"));
+    // The ranking list, with the player in their own row only.
+    const Ref<SceneObject> ranking = view->Object().Find("m_UIRankingGrid");
+    EXPECT_GT(ranking->ChildCount(), 1);
+    EXPECT_NE(view->Object().Find("m_UIMyRankingSlot")->Find("lbName")->GetComponent<Label>()->Text(), "");
+    EXPECT_THAT(Faults(view->Object()), IsEmpty());
+    Shoot("UIQuestMain-Ranking");
+    TapOn(*view->Object().Find("BtnRanking"));
+    EXPECT_TRUE(shown("BtnReward"));
+    EXPECT_GT(view->Object().Find("m_UIRankingRewardGrid")->ChildCount(), 1);
+    EXPECT_THAT(Faults(view->Object()), IsEmpty());
+    Shoot("UIQuestMain-RankingRewards");
+    TapOn(*view->Object().Find("BtnReward"));
+    EXPECT_TRUE(shown("BtnRanking"));
 }
 
 TEST_F(QuestPopupTest, TheSeasonRewardFollowsTheEndOfAMapsEvent) {

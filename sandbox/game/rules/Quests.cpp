@@ -17,6 +17,8 @@ using enum EEventType;
 constexpr int kDefaultDayMinutes = 24 * 60;
 /// How long a map's quest event runs from the moment the player first has it.
 constexpr int kMapEventDays = 7;
+/// How long the day lasts after the first quest taker is made, with the scenario that ends it early.
+constexpr TimeSpan kDayChangeAfter = TimeSpan::FromMinutes(4);
 
 /// What the tables say of the season that a run belongs to.
 struct QuestSeason {
@@ -97,11 +99,23 @@ TimeSpan DayLength(const Realm& realm) {
 /// The day of the round that the clock is in, from 1.
 int32_t DayOf(const Realm& realm, const Round& round) {
     const int64_t length = DayLength(realm).Ticks();
-    return static_cast<int32_t>(std::max<int64_t>((realm.clock.UtcNow() - round.start).Ticks(), 0) / length) + 1;
+    const TimeSpan since = realm.clock.UtcNow() + realm.questDayShift - round.start;
+    return static_cast<int32_t>(std::max<int64_t>(since.Ticks(), 0) / length) + 1;
 }
 
 DateTime DayEnd(const Realm& realm, const Round& round, int32_t day) {
-    return std::min(round.start + TimeSpan(DayLength(realm).Ticks() * day), round.end);
+    const DateTime end = round.start + TimeSpan(DayLength(realm).Ticks() * day) - realm.questDayShift;
+    return std::min(end, round.end);
+}
+
+/// Moves the quests' days on so that the day of the normal quests ends `kDayChangeAfter` from now; the day stays
+/// the one it was.
+void EndTheDaySoon(Realm& realm) {
+    const int64_t length = DayLength(realm).Ticks();
+    const Round round = realm.calendar.Current(Board::Quest);
+    const int64_t into = std::max<int64_t>((realm.clock.UtcNow() - round.start).Ticks(), 0) % length;
+    const int64_t shift = length - into - kDayChangeAfter.Ticks();
+    realm.questDayShift = TimeSpan(shift >= 0 ? shift : shift + length);
 }
 
 /// What a quest adds to its event's points: a count pays once it is reached, a progress by the step.
@@ -400,9 +414,12 @@ void SettleQuests(Player& player) {
 // Today's first daily quest and a season quest are under way, the second daily one is done, and so is a season
 // quest; the normal event has its first milestone claimed and its second waiting, the weekly one its first claimed and
 // the next ahead. The lake's map event has points for a milestone that nobody claims before it ends, three game
-// minutes after the account was made; the river's runs for a week.
+// minutes after the account was made; the river's runs for a week. With `day-change` the day ends a few game minutes
+// after the first quest taker is made.
 void MakeQuestTaker(Player& player) {
     if (!player.realm.scenarios.Has("veteran")) player.MakeVeteran();
+    if (player.realm.scenarios.Has("day-change") && player.realm.questDayShift == TimeSpan{})
+        EndTheDaySoon(player.realm);
     SettleQuests(player);
     Realm& realm = player.realm;
     QuestBook& book = player.account.quests;

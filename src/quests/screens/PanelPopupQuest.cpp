@@ -13,6 +13,8 @@
 #include "engine/ui/widgets/TextureWidget.h"
 #include "events/FishRushManager.h"
 #include "events/MastersManager.h"
+#include "events/screens/masters/PanelPopupMasters.h"
+#include "events/screens/rush/PanelPopupFishRush.h"
 #include "protocol/AccountManager.h"
 #include "quests/QuestManager.h"
 #include "quests/TutorialManager.h"
@@ -47,8 +49,7 @@ void PanelPopupQuest::OnClickMaster() {
         masters.SendReceiveEventRewardReq();
         OutNow();
     } else if (TutorialManager::CheckUIActive(TutorialManager::eTutorialUIActive::MainMaster)) {
-        // The masters popup belongs to the events' screens; until it comes, the quest popup stays.
-        if (const Ref<UIPopupPanel> popup = PanelRegistry::Instance().Get<UIPopupPanel>("PanelPopupMasters")) {
+        if (const Ref<PanelPopupMasters> popup = PanelRegistry::Instance().Get<PanelPopupMasters>()) {
             UIPopupPanelManager::PlayPopup(popup);
             OutNow();
         }
@@ -64,7 +65,7 @@ void PanelPopupQuest::OnClickRush() {
     } else if (AccountManager::Instance().Level() < m_unlockLevel) {
         if (m_rushLockText.empty()) m_rushLockText = LocalizeFormat("Rush_Tab_Unlock", m_unlockLevel);
         UIPopupPanelManager::Instance().SetNoticePopup({.message = m_rushLockText});
-    } else if (const Ref<UIPopupPanel> popup = PanelRegistry::Instance().Get<UIPopupPanel>("PanelPopupFishRush")) {
+    } else if (const Ref<PanelPopupFishRush> popup = PanelRegistry::Instance().Get<PanelPopupFishRush>()) {
         UIPopupPanelManager::PlayPopup(popup);
         OutNow();
     }

@@ -193,8 +193,9 @@ Ref<UIRankingRewardSlot> UIRankingScrollView::MakeRankingRewardSlot(int index) {
 
 void UIQuestMain::Bind(Binder& bind) {
     bind(FIELD(BtnAllClear), FIELD(BtnClose), FIELD(m_QuestToggle), FIELD(goDailyGroup), FIELD(goSeasonGroup),
-         FIELD(goRankingGroup), FIELD(m_UIQuestTop), FIELD(m_UIDailyScrollView), FIELD(m_UISeasonScrollView),
-         FIELD(m_UIRankingScrollView));
+         FIELD(goRankingGroup), FIELD(m_UIQuestTop), FIELD(m_UIDailyScrollView), FIELD(m_UISeasonScrollView));
+    // The ranking tab's own scroll view has the tab's field name, so the tab goes by another.
+    bind.Field("m_UIRankingTab", m_UIRankingScrollView);
 }
 
 void UIQuestMain::OnWake() {

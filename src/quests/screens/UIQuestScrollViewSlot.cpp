@@ -17,6 +17,10 @@
 #include "engine/ui/widgets/ProgressBar.h"
 #include "engine/ui/widgets/Sprite.h"
 #include "engine/ui/widgets/TextureWidget.h"
+#include "events/MastersManager.h"
+#include "events/screens/masters/PanelPopupMasters.h"
+#include "events/screens/rush/PanelPopupFishRush.h"
+#include "fishing/screens/battle/PanelVsMatching.h"
 #include "messages/QuestMessages.h"
 #include "messages/TackleMessages.h"
 #include "protocol/AccountManager.h"
@@ -304,7 +308,13 @@ void UIQuestScrollViewSlot::OnCallbackBattleMove() {
     QuestManager& quests = QuestManager::Instance();
     quests.BattleQuestID = m_QuestID;
     SwitchTab(eMainTabState::Battle);
-    // The matching screen, which searches for a quest battle with this quest, belongs to the battle screens.
+    if (!IsTutorial()) {
+        if (const Ref<PanelVsMatching> matching = PanelRegistry::Instance().Get<PanelVsMatching>()) {
+            RememberMove(0, 0);
+            matching->SetBattleSearchType(EBattleSearchType::QUEST, quests.BattleQuestID);
+            UIPopupPanelManager::PlayPopup(matching);
+        }
+    }
     PopupOutNow();
 }
 
@@ -347,16 +357,27 @@ void UIQuestScrollViewSlot::MoveToFish() {
 }
 
 void UIQuestScrollViewSlot::MoveToRush() {
-    // The rush popup belongs to the events' screens.
+    if (const Ref<PanelPopupFishRush> rush = PanelRegistry::Instance().Get<PanelPopupFishRush>())
+        UIPopupPanelManager::PlayPopup(rush);
     RememberMove(0, 0);
     PopupOutNow();
 }
 
 void UIQuestScrollViewSlot::MoveToMaster() {
-    // The masters popup and its entry belong to the events' screens.
     RememberMove(0, 0);
-    if (TutorialManager::CheckUIActive(TutorialManager::eTutorialUIActive::MainMaster))
+    // The popup opens once the player is in the event, or at once while the tutorial keeps the masters shut.
+    const Callback<> open = [isTutorial = IsTutorial()] {
+        const Ref<PanelPopupMasters> masters = PanelRegistry::Instance().Get<PanelPopupMasters>();
+        if (!masters) return;
+        if (isTutorial) masters->IsTutorialMasters = true;
+        UIPopupPanelManager::PlayPopup(masters);
+    };
+    if (TutorialManager::CheckUIActive(TutorialManager::eTutorialUIActive::MainMaster)) {
         TutorialManager::Instance().OnMasterBtn();
+        MastersManager::Instance().SendJoinEventReq(open);
+    } else {
+        open();
+    }
     PopupOutNow();
 }
 

@@ -3,7 +3,10 @@
 #include "engine/device/Input.h"
 #include "fishing/screens/battle/UIBattleBottom.h"
 #include "fishing/screens/battle/UIBattleTop.h"
+#include "fishing/screens/battle/UISelectLureSlot.h"
+#include "quests/QuestManager.h"
 #include "tests/fishing/battle/BattleFixture.h"
+#include "views/events/UIPopupSelectEventInfo.h"
 
 namespace {
 
@@ -26,6 +29,9 @@ TEST_F(BattleGalleryTest, EveryBattleScreenCanBeLookedAt) {
     Shoot("PanelVsMatching_Found");
     EXPECT_THAT(Faults(matching->Object()), testing::IsEmpty());
 
+    // A quest under way names the third lure's fish, so that its card wears the quest badge.
+    QuestManager::Instance().OnQuestEventInfoAck({.SeasonQuestList = {std::make_shared<CPlayerQuest>(CPlayerQuest{
+                                                      .QuestID = 2001, .State = EQuestState::IN_PROCESS})}});
     Battle().OnNotifyCandidateLureInfoEvent({.TimeInSec = 12, .LureIDs = {101, 102, 103}});
     Wait(1);
     const Ref<PanelSelectLure> pick = Get<PanelSelectLure>();
@@ -44,6 +50,19 @@ TEST_F(BattleGalleryTest, EveryBattleScreenCanBeLookedAt) {
         Input::Instance().Release();
         Wait(0.2f);
     }
+    // The quest bubble writes its lines when it opens, so it is held again in each language.
+    const Ref<SceneObject> questBadge =
+        pick->Object().GetComponentsInChildren<UISelectLureSlot>()[2]->Object().Find("goEventSlot");
+    for (const char* language : {"English", "Korean"}) {
+        Localization::Instance().SetCurrentLanguage(language);
+        Input::Instance().Press(questBadge->GetComponent<Widget>()->ScreenRect().Center());
+        Wait(0.6f);
+        Save(fmt::format("PanelSelectLure_m_UIEventSlot-{}", language == std::string("English") ? "en" : "ko"));
+        EXPECT_THAT(Faults(pick->EventInfo()->Object()), testing::IsEmpty()) << language;
+        Input::Instance().Release();
+        Wait(0.2f);
+    }
+    Localization::Instance().SetCurrentLanguage("English");
 
     Start();
     const Ref<PanelBattleMain> screen = Get<PanelBattleMain>();

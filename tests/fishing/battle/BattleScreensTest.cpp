@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "core/audio/AudioManager.h"
+#include "core/localisation/Localization.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/content/AssetLibrary.h"
 #include "engine/device/Input.h"
+#include "engine/device/Screen.h"
 #include "engine/ui/widgets/Label.h"
 #include "fishing/GameController.h"
 #include "fishing/controls/InputManager.h"
@@ -14,8 +16,10 @@
 #include "fishing/screens/battle/UIRevChatSlot.h"
 #include "fishing/screens/battle/UISelectLureSlot.h"
 #include "fishing/screens/battle/UITakeFish.h"
+#include "quests/QuestManager.h"
 #include "tackle/screens/licence/UIPopupSelectLicenseInfo.h"
 #include "tests/fishing/battle/BattleFixture.h"
+#include "views/events/UIPopupSelectEventInfo.h"
 
 namespace {
 
@@ -171,6 +175,42 @@ TEST_F(LurePickTest, ABadgeHeldHalfASecondShowsItsTooltipUntilLetGo) {
     Input::Instance().Release();
     Step(2);
     EXPECT_FALSE(pick->LicenseInfo()->ActiveInHierarchy());
+}
+
+TEST_F(LurePickTest, AQuestBadgeHeldListsTheQuestsUnderWayThatNameItsFish) {
+    // A quest under way names the third lure's fish; a finished one that names it is left out.
+    const auto quest = [](int id, EQuestState state) {
+        return std::make_shared<CPlayerQuest>(CPlayerQuest{.QuestID = id, .State = state});
+    };
+    QuestManager::Instance().OnQuestEventInfoAck(
+        {.SeasonQuestList = {quest(2001, EQuestState::IN_PROCESS), quest(2001, EQuestState::COMPLETE)}});
+    const Ref<PanelSelectLure> pick = Open(20);
+    // The quest badge is the first of the card's event marks.
+    const Ref<SceneObject> badge = Slots(*pick)[2]->Find("goEventSlot");
+    ASSERT_TRUE(badge && badge->ActiveInHierarchy());
+    const Ref<UIPopupSelectEventInfo> bubble = pick->EventInfo();
+    Input::Instance().Press(badge->GetComponent<Widget>()->ScreenRect().Center());
+    StepSeconds(0.4f);
+    EXPECT_FALSE(bubble->ActiveInHierarchy());
+    StepSeconds(0.15f);
+    ASSERT_TRUE(bubble->ActiveInHierarchy());
+    EXPECT_EQ(bubble->FishID(), 103);
+    ASSERT_EQ(bubble->Lines().size(), 1u);
+    const std::string line = bubble->Lines()[0]->GetComponentInChildren<Label>()->Text();
+    EXPECT_EQ(line, UIPopupSelectEventInfo::QuestDescription(2001));
+    EXPECT_THAT(line, testing::HasSubstr(Localize(DataManager::Instance().GetFishInfo(103)->Name)));
+    EXPECT_THAT(Faults(bubble->Object()), testing::IsEmpty());
+    // The bubble sits on the screen, above the badge that it belongs to (y grows upwards).
+    const UIRect shown = bubble->GetComponent<Widget>()->ScreenRect();
+    EXPECT_GE(shown.min.x, 0);
+    EXPECT_LE(shown.max.x, static_cast<float>(Screen::Instance().Width()));
+    EXPECT_GT(shown.min.y, badge->GetComponent<Widget>()->ScreenRect().max.y);
+    Input::Instance().Release();
+    Step(2);
+    EXPECT_FALSE(bubble->ActiveInHierarchy());
+    // Tapped, the badge chooses its lure as the rest of the slot does.
+    TapOn(*badge);
+    EXPECT_EQ(pick->SelectedLure(), 103);
 }
 
 TEST_F(LurePickTest, AStallCostsOneTick) {

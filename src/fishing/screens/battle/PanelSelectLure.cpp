@@ -12,6 +12,7 @@
 #include "fishing/screens/battle/UISelectLureSlot.h"
 #include "refdata/DataManager.h"
 #include "tackle/screens/licence/UIPopupSelectLicenseInfo.h"
+#include "views/events/UIPopupSelectEventInfo.h"
 #include "views/rods/UIPopupSelectEquipInfo.h"
 
 void PanelSelectLure::Bind(Binder& bind) {

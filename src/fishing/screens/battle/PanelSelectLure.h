@@ -9,6 +9,7 @@
 class Label;
 class Sprite;
 class UIPopupSelectEquipInfo;
+class UIPopupSelectEventInfo;
 class UIPopupSelectLicenseInfo;
 class UISelectLureSlot;
 
@@ -33,6 +34,7 @@ public:
     /// The tooltips that every badge of the battle borrows.
     Ref<UIPopupSelectEquipInfo> EquipInfo() const { return m_UIPopupSelectEquipInfo; }
     Ref<UIPopupSelectLicenseInfo> LicenseInfo() const { return m_UIPopupSelectLicenseInfo; }
+    Ref<UIPopupSelectEventInfo> EventInfo() const { return m_UIPopupSelectEventInfo; }
 
 private:
     void OnWake() override;
@@ -48,7 +50,7 @@ private:
     BattleLook::Countdown m_countdown;
     Ref<UIPopupSelectEquipInfo> m_UIPopupSelectEquipInfo;
     Ref<UIPopupSelectLicenseInfo> m_UIPopupSelectLicenseInfo;
-    Ref<SceneObject> m_UIPopupSelectEventInfo;
+    Ref<UIPopupSelectEventInfo> m_UIPopupSelectEventInfo;
     Ref<SceneObject> goTimeGroup, goSelectTimeGroup;
     Ref<Label> lbMapName;
     Ref<SceneObject> BtnSelectLure, BtnPopupSelectInfo, BtnPopupSelectInfoOff, goPopupSelectInfo;

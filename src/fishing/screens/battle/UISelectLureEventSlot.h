@@ -2,6 +2,9 @@
 
 #include "views/lures/UISelectLureBaseSlot.h"
 
-/// The quest badge of a battle lure card. Its pop-up, the quests that name the fish, belongs to the event screens;
-/// until they have one the badge only marks the fish and takes the slot's tap.
-class UISelectLureEventSlot final : public UISelectLureBaseSlot {};
+/// The quest badge of a battle lure card. Held, it lists the quests under way that name the fish, in the bubble that
+/// the lure pick lends to every badge.
+class UISelectLureEventSlot final : public UISelectLureBaseSlot {
+private:
+    void SetPopupEquipInfo() override;
+};
