@@ -6,6 +6,14 @@
 /// The stretches of play that the measurements are taken on, as play scripts.
 namespace Plays {
 
+/// The sandbox's scenario of every play: a veteran of two maps, who finds the lobby as it always is.
+inline constexpr std::string_view kPlayer = "veteran";
+
+/// The bench's player in further scenarios.
+inline std::string Scenarios(std::string_view more) {
+    return more.empty() ? std::string(kPlayer) : std::string(kPlayer) + "," + std::string(more);
+}
+
 /// From the start, through the title, into the lobby.
 inline constexpr std::string_view kToLobby = "wait PanelMain 60\nsleep 1\n";
 

@@ -1,6 +1,5 @@
 #include "bench/rows/MemoryBench.h"
 
-#include <fstream>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -28,20 +27,6 @@ constexpr std::string_view kSettle = "sleep 2\n";
 constexpr std::chrono::seconds kTimeout{180};
 /// A line of a child's report: what, a tab, and mebibytes.
 constexpr char kSeparator = '\t';
-constexpr double kKibibytesPerMebibyte = 1024;
-
-/// The process's memory from the kernel's account: "VmRSS" now, "VmHWM" at its peak.
-double Mebibytes(std::string_view field) {
-    // The kernel's files have no size to read up to, so they are read line by line.
-    std::ifstream status("/proc/self/status");
-    const std::string name = std::string(field) + ":";
-    for (std::string line; std::getline(status, line);) {
-        if (!line.starts_with(name)) continue;
-        return std::stod(line.substr(name.size())) / kKibibytesPerMebibyte;
-    }
-    throw std::runtime_error("The process's memory cannot be read");
-}
-
 void Report(std::string_view what, double mebibytes) { fmt::print("{}{}{:.1f}\n", what, kSeparator, mebibytes); }
 
 /// The map's own lure, which any of its fish may bite.
