@@ -17,18 +17,13 @@ constexpr Opening kToBattle[] = {
      "tap PanelSelectLure.UISelectLureSlots[0]\ntap PanelSelectLure.BtnSelectLure\n"},
     {"the battle screen", "wait PanelBattleMain 30\nsleep 2\n", ""},
     {"the battle's fishing screen",
-     "press PanelBattleMain/m_MainTouchBtn\nmove 0 -420\nsleep 0.4\nrelease\nwait PanelSingleFishingBattle 20\nsleep "
-     "0.5\n",
+     "press PanelBattleMain/m_MainTouchBtn\nmove 0 -420\nsleep 0.4\nrelease\n"
+     "wait PanelSingleFishingBattle 20\nsleep 0.5\n",
      "press PanelSingleFishingBattle.m_MainTouchBtn\nmove 0 -300\ngone PanelSingleFishingBattle 60\nrelease\n"},
     {"the battle's catch result", "wait PanelResult.m_Continue 30\n",
      "tap PanelResult.m_Continue\ngone PanelResult 10\nsleep 1\n"},
 };
-/// A cast on the battle screen, until its fishing screen has taken over.
-constexpr std::string_view kBattleCast =
-    "press PanelBattleMain/m_MainTouchBtn\nmove 0 -420\nsleep 0.4\nrelease\nwait PanelSingleFishingBattle 20\n";
-/// The fight, held until the fish is in, and its result left.
-constexpr std::string_view kBattleFight =
-    "press PanelSingleFishingBattle.m_MainTouchBtn\nmove 0 -300\ngone PanelSingleFishingBattle 60\nrelease\n";
+/// The catch's result, left for the battle screen again.
 constexpr std::string_view kBattleCatch =
     "wait PanelResult.m_Continue 30\ntap PanelResult.m_Continue\ngone PanelResult 10\nsleep 1\n";
 /// Giving up the battle, which ends it at once, and its result.
@@ -48,8 +43,8 @@ std::vector<BenchRow> MeasureBattle(const References& references) {
     std::vector<BenchRow> rows = MeasureOpenings(game, kToBattle, layer);
     // The frames of the second catch are measured, with the battle screen at rest before it.
     std::vector<BenchGame::Sample> frames = game.Measure("sleep 3\n");
-    game.Play(kBattleCast);
-    const std::vector<BenchGame::Sample> fight = game.Measure(kBattleFight);
+    game.Play(Plays::kBattleCast);
+    const std::vector<BenchGame::Sample> fight = game.Measure(Plays::kBattleFight);
     frames.insert(frames.end(), fight.begin(), fight.end());
     rows.push_back({"whole drawn battle frame, p99 (ms)", DrawnPercentile(frames), layer, kFrameLayers});
     game.Play(kBattleCatch);
