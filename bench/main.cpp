@@ -24,7 +24,7 @@ bool Print(const std::vector<BenchRow>& rows) {
         met &= row.IsMet();
         const std::string reference =
             row.reference == BenchRow::kNoReference ? "-" : fmt::format("{:.2f}", row.reference);
-        fmt::print("{:<56}{:>12.2f}{:>11}{:>8.2f}{:>8.2f}{}\n", row.what, row.ours, reference, row.Ratio(), row.target,
+        fmt::print("{:<68}{:>12.2f}{:>11}{:>8.2f}{:>8.2f}{}\n", row.what, row.ours, reference, row.Ratio(), row.target,
                    row.IsMet() ? "" : "  MISSED");
     }
     std::fflush(stdout);
@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
 
         // First, while the bench itself is still small.
         const References references = References::Measure();
-        fmt::print("{:<56}{:>12}{:>11}{:>8}{:>8}\n", "what", "ours", "reference", "ratio", "target");
+        fmt::print("{:<68}{:>12}{:>11}{:>8}{:>8}\n", "what", "ours", "reference", "ratio", "target");
         if (events) return Print(MeasureEventOpenings(references)) ? EXIT_SUCCESS : EXIT_FAILURE;
         if (tackle) return Print(MeasureTackleOpenings(references)) ? EXIT_SUCCESS : EXIT_FAILURE;
         if (battleOnly) return Print(MeasureBattle(references)) ? EXIT_SUCCESS : EXIT_FAILURE;
