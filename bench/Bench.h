@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// One line of the table. It is met when `ours / reference` is at most `target`, or `ours` is when there is no
@@ -25,3 +26,6 @@ BenchRow Race(std::string what, double target, const std::function<void()>& ours
 
 /// The value below which `fraction` of the values lie, such as 0.99 for the 99th percentile; 0 for none.
 double Percentile(std::vector<double> values, double fraction);
+
+/// The bench's own memory from the kernel's account, in mebibytes: "VmRSS" now, "VmHWM" at its peak.
+double Mebibytes(std::string_view field);

@@ -5,10 +5,11 @@
 
 #include <fmt/format.h>
 
+#include "bench/Plays.h"
 #include "tools/playtest/Script.h"
 
-BenchGame::BenchGame(uint64_t seed, std::string scenarios)
-    : m_game({.scenarios = std::move(scenarios), .seed = seed}),
+BenchGame::BenchGame(std::string_view scenarios, uint64_t seed)
+    : m_game({.scenarios = Plays::Scenarios(scenarios), .seed = seed}),
       m_player(
           m_game.GetEngine(), [this] { Frame(); }, m_dumps) {
     m_game.Start();

@@ -22,8 +22,8 @@ public:
         double Milliseconds() const { return (cost.logic + cost.geometry + cost.drawing).count(); }
     };
 
-    /// Plays as a veteran of two maps, the same one for the same seed, or as the sandbox's scenarios name.
-    explicit BenchGame(uint64_t seed = 1, std::string scenarios = "veteran");
+    /// Plays as the bench's player, the same one for the same seed, in the sandbox's further scenarios, if any.
+    explicit BenchGame(std::string_view scenarios = {}, uint64_t seed = 1);
 
     /// Plays script lines, one step a line. Throws with the step that failed and what was on the screen.
     void Play(std::string_view script);

@@ -10,6 +10,7 @@
 #include "bench/rows/GameBench.h"
 #include "bench/rows/IdleBench.h"
 #include "bench/rows/MemoryBench.h"
+#include "bench/rows/ScreensBench.h"
 #include "bench/rows/ShopBench.h"
 #include "bench/rows/StartBench.h"
 #include "bench/rows/TableBench.h"
@@ -23,7 +24,7 @@ bool Print(const std::vector<BenchRow>& rows) {
         met &= row.IsMet();
         const std::string reference =
             row.reference == BenchRow::kNoReference ? "-" : fmt::format("{:.2f}", row.reference);
-        fmt::print("{:<56}{:>12.2f}{:>11}{:>8.2f}{:>8.2f}{}\n", row.what, row.ours, reference, row.Ratio(), row.target,
+        fmt::print("{:<68}{:>12.2f}{:>11}{:>8.2f}{:>8.2f}{}\n", row.what, row.ours, reference, row.Ratio(), row.target,
                    row.IsMet() ? "" : "  MISSED");
     }
     std::fflush(stdout);
@@ -38,6 +39,9 @@ int main(int argc, char** argv) {
     bool tackle = false;
     bool events = false;
     bool battleOnly = false;
+    bool shop = false;
+    bool everyScreen = false;
+    double layer = 0;
     CLI::App app(
         "Prints the benchmark table: what, ours, the reference measured in the same run, their ratio and the\n"
         "target for it. Exits with 1 when a target is missed.");
@@ -46,6 +50,10 @@ int main(int argc, char** argv) {
     app.add_flag("--tackle", tackle, "Only measure the first openings of the tackle screens");
     app.add_flag("--events", events, "Only open the event screens, and tell the worst frame of each first opening");
     app.add_flag("--battle", battleOnly, "Only measure the battle's rows");
+    app.add_flag("--shop", shop, "Only measure the rows of the shop and of what is presented before it");
+    app.add_flag("--every-screen", everyScreen,
+                 "Only open every screen, and tell the rows of their openings and frames and then the peak memory");
+    app.add_option("--layer", layer, "With --every-screen: the milliseconds of a layer, the openings' yardstick");
     CLI11_PARSE(app, argc, argv);
     // The yardsticks are those of the software renderer with no display.
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -53,21 +61,19 @@ int main(int argc, char** argv) {
     try {
         if (eachMap) return PlayEachMap(), EXIT_SUCCESS;
         if (manyCatches) return PlayManyCatches(), EXIT_SUCCESS;
+        if (everyScreen) return PlayEveryScreen({.layerMilliseconds = layer}), EXIT_SUCCESS;
 
         // First, while the bench itself is still small.
         const References references = References::Measure();
-        fmt::print("{:<56}{:>12}{:>11}{:>8}{:>8}\n", "what", "ours", "reference", "ratio", "target");
+        fmt::print("{:<68}{:>12}{:>11}{:>8}{:>8}\n", "what", "ours", "reference", "ratio", "target");
         if (events) return Print(MeasureEventOpenings(references)) ? EXIT_SUCCESS : EXIT_FAILURE;
         if (tackle) return Print(MeasureTackleOpenings(references)) ? EXIT_SUCCESS : EXIT_FAILURE;
         if (battleOnly) return Print(MeasureBattle(references)) ? EXIT_SUCCESS : EXIT_FAILURE;
+        if (shop) return Print(MeasureShop(references)) ? EXIT_SUCCESS : EXIT_FAILURE;
         bool met = Print(MeasureCodec()) & Print(MeasureTables());
         met &= Print(MeasureStart(references));
         met &= Print(MeasureIdle());
-        met &= Print(MeasureFrames(references));
-        met &= Print(MeasureTackleOpenings(references));
-        met &= Print(MeasureEventOpenings(references));
-        met &= Print(MeasureShop(references));
-        met &= Print(MeasureBattle(references));
+        met &= Print(MeasureScreens(references));
         met &= Print(MeasureMemory(references));
         return met ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {

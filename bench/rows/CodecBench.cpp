@@ -11,7 +11,8 @@ namespace {
 constexpr int kEntries = 100;
 constexpr int kFishPerEntry = 6;
 constexpr uint8_t kAddOnsPerFish = 3;
-constexpr double kTarget = 0.75;
+constexpr double kEncodeTarget = 0.2;
+constexpr double kDecodeTarget = 0.4;
 
 // Each of these makes our record and fills `twin` with the same values.
 
@@ -64,10 +65,11 @@ std::vector<BenchRow> MeasureCodec() {
 
     return {
         Race(
-            "encode a masters ranking (us)", kTarget, [&] { DoNotOptimize(CBinaryConverter::Serialize(ranking)); },
+            "encode a masters ranking (us)", kEncodeTarget,
+            [&] { DoNotOptimize(CBinaryConverter::Serialize(ranking)); },
             [&] { DoNotOptimize(twin.SerializeAsString()); }),
         Race(
-            "decode a masters ranking (us)", kTarget,
+            "decode a masters ranking (us)", kDecodeTarget,
             [&] { DoNotOptimize(CBinaryConverter::Deserialize<Ranking>(bytes)); },
             [&] { DoNotOptimize(yardstick::Ranking().ParseFromString(twinBytes)); }),
     };

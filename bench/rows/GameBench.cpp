@@ -1,10 +1,12 @@
 #include "bench/rows/GameBench.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include <fmt/format.h>
 
 #include "bench/BenchGame.h"
+#include "bench/Openings.h"
 #include "bench/Plays.h"
 #include "core/PhaseManager.h"
 
@@ -13,20 +15,17 @@ namespace {
 using Sample = BenchGame::Sample;
 
 constexpr double kLogicLayers = 1;
-constexpr double kFrameLayers = 16;
-constexpr double kOpeningLayers = 24;
 constexpr double kMostDrawCalls = 30;
-constexpr double kPercentile = 0.99;
+/// The language choice, from the settings.
+constexpr std::string_view kOpenLanguages =
+    "tap PanelPopupSetting.BtnLanguage\nwait PanelPopupLanguageSetting 5\nsleep 1\n";
+/// The developers' console, from the top bar; it keeps the back key to itself.
+constexpr std::string_view kOpenConsole = "tap PanelTop.m_MenuBtn\nwait PanelPopupCommand 5\nsleep 1\n";
+constexpr std::string_view kCloseConsole = "tap PanelPopupCommand.m_CloseBtn\ngone PanelPopupCommand 5\nsleep 1\n";
 /// Fights after the first, whose screens are then no longer new. One is over a thousand frames.
 constexpr int kMeasuredFights = 1;
 /// The result comes up in the last frames of a fight.
 constexpr size_t kResultFrames = 3;
-
-double Worst(const std::vector<Sample>& samples) {
-    double worst = 0;
-    for (const Sample& sample : samples) worst = std::max(worst, sample.Milliseconds());
-    return worst;
-}
 
 /// What the drawn frames of a stretch of play cost.
 struct Frames {
@@ -78,7 +77,11 @@ std::vector<BenchRow> MeasureFrames(const References& references) {
     openings.Add("the lure collection", game.Measure(Plays::kOpenLures));
     game.Play(Plays::kClose);
     openings.Add("the settings", game.Measure(Plays::kOpenSettings));
+    openings.Add("the language choice", game.Measure(kOpenLanguages));
     game.Play(Plays::kClose);
+    game.Play(Plays::kClose);
+    openings.Add("the console", game.Measure(kOpenConsole));
+    game.Play(kCloseConsole);
 
     Frames lobby;
     for (int tour = 0; tour < 2; ++tour) lobby.Add(game.Measure(Plays::kLobbyPages));

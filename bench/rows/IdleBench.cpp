@@ -5,10 +5,11 @@
 
 #include "base/files/TemporaryFolder.h"
 #include "bench/ChildProcess.h"
+#include "bench/Plays.h"
 
 namespace {
 
-constexpr double kEmptyWindows = 6;
+constexpr double kEmptyWindows = 4;
 constexpr std::chrono::seconds kMeasured{10};
 /// The lobby's opening has played out by then.
 constexpr std::chrono::seconds kSettling{3};
@@ -27,8 +28,8 @@ double IdleSeconds(ChildProcess& program) {
 
 double LobbySeconds() {
     const TemporaryFolder folder;
-    ChildProcess sandbox({ChildProcess::Beside("fishing-sandbox"), "--port", "0", "--scenario", "veteran", "--data-dir",
-                          folder.Path() / "sandbox"});
+    ChildProcess sandbox({ChildProcess::Beside("fishing-sandbox"), "--port", "0", "--scenario",
+                          std::string(Plays::kPlayer), "--data-dir", folder.Path() / "sandbox"});
     const std::string greeting = sandbox.WaitFor(kGreeting, kTimeout);
     const std::string url = greeting.substr(greeting.find(kGreeting) + kGreeting.size());
     ChildProcess game(

@@ -1,6 +1,5 @@
 #include "bench/rows/MemoryBench.h"
 
-#include <fstream>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -21,6 +20,8 @@ constexpr double kMapWindows = 2.5;
 constexpr double kGrowthTarget = 1.02;
 constexpr int kFewCatches = 20;
 constexpr int kManyCatches = 200;
+/// A battle after every tenth catch.
+constexpr int kCatchesPerBattle = 10;
 /// Drawing now and then is enough to allot every picture on the graphics side.
 constexpr int kDrawEvery = 4;
 /// Time for a change of lure, and of the place that comes with it, to reach the scene.
@@ -28,20 +29,6 @@ constexpr std::string_view kSettle = "sleep 2\n";
 constexpr std::chrono::seconds kTimeout{180};
 /// A line of a child's report: what, a tab, and mebibytes.
 constexpr char kSeparator = '\t';
-constexpr double kKibibytesPerMebibyte = 1024;
-
-/// The process's memory from the kernel's account: "VmRSS" now, "VmHWM" at its peak.
-double Mebibytes(std::string_view field) {
-    // The kernel's files have no size to read up to, so they are read line by line.
-    std::ifstream status("/proc/self/status");
-    const std::string name = std::string(field) + ":";
-    for (std::string line; std::getline(status, line);) {
-        if (!line.starts_with(name)) continue;
-        return std::stod(line.substr(name.size())) / kKibibytesPerMebibyte;
-    }
-    throw std::runtime_error("The process's memory cannot be read");
-}
-
 void Report(std::string_view what, double mebibytes) { fmt::print("{}{}{:.1f}\n", what, kSeparator, mebibytes); }
 
 /// The map's own lure, which any of its fish may bite.
@@ -91,20 +78,28 @@ void PlayEachMap() {
 }
 
 void PlayManyCatches() {
-    BenchGame game;
-    // A frame drawn at each stage of a catch allots all that it shows, and keeps 200 catches within seconds.
+    // The opponent lands nothing, so that a battle lasts until it is given up.
+    BenchGame game("rival-idle");
+    // A frame drawn at each stage of a catch or a battle allots all that it shows, and keeps 200 catches within
+    // seconds.
     game.DrawEvery(0);
     game.Play(Plays::kToLobby);
     const std::string toFight =
         std::string(Plays::kPastOffers) + std::string(Plays::kFishingPage) + std::string(Plays::kCast);
+    const auto playEach = [&game](std::initializer_list<std::string_view> stages) {
+        for (const std::string_view stage : stages) {
+            game.Play(stage);
+            game.DrawFrame();
+        }
+    };
     for (int count = 1; count <= kManyCatches; ++count) {
         game.Play(toFight);
         game.DrawFrame();
-        game.Play(Plays::kFight);
-        game.Play(Plays::kResult);
-        game.DrawFrame();
-        game.Play(Plays::kBackToLobby);
-        game.DrawFrame();
+        playEach({Plays::kFight, Plays::kResult, Plays::kBackToLobby});
+        if (count % kCatchesPerBattle == 0) {
+            game.Play(Plays::kPastOffers);
+            playEach({Plays::kToBattle, Plays::kBattleCast, Plays::kBattleFight, Plays::kGiveUp, Plays::kLeaveBattle});
+        }
         if (count == kFewCatches || count == kManyCatches) Report(std::to_string(count), Mebibytes("VmRSS"));
     }
 }
@@ -120,7 +115,8 @@ std::vector<BenchRow> MeasureMemory(const References& references) {
         rows.push_back({what, mebibytes, references.windowMebibytes, kMapWindows});
     const auto growth = ReadReport(manyCatches);
     if (growth.size() != 2) throw std::runtime_error("The many catches were not all played");
-    rows.push_back({fmt::format("memory after {} catches, against {} (MiB)", kManyCatches, kFewCatches),
+    rows.push_back({fmt::format("memory after {} catches and {} battles, against {} and {} (MiB)", kManyCatches,
+                                kManyCatches / kCatchesPerBattle, kFewCatches, kFewCatches / kCatchesPerBattle),
                     growth[1].second, growth[0].second, kGrowthTarget});
     return rows;
 }

@@ -1,40 +1,55 @@
 #include "bench/rows/ShopBench.h"
 
-#include <algorithm>
+#include <string_view>
 
 #include "bench/BenchGame.h"
+#include "bench/Openings.h"
 
 namespace {
 
-constexpr double kOpeningLayers = 15;
-constexpr double kScrollLayers = 6;
-constexpr double kPercentile = 0.99;
-
-/// The shop's player comes back with two level-ups and a map unlock, presented before the lobby can be touched.
-constexpr std::string_view kPastPresentations =
-    "wait PanelPopupUserLevelUP 60\nsleep 1\ntap PanelPopupUserLevelUP.BtnOK\nsleep 1.5\n"
-    "tap PanelPopupUserLevelUP.BtnOK\nwait PanelPopupUnlockedResult 10\nsleep 1\ntap PanelPopupUnlockedResult.BtnOK\n"
-    "wait PanelPopupPackResult 10\ntap PanelPopupPackResult.BtnSkip\ntap PanelPopupPackResult/BtnNextResult\nsleep 1\n"
-    "tap PanelPopupPackResult/BtnNextResult\ngone PanelPopupPackResult 10\ngone PanelPopupUnlockedResult 10\nsleep 1\n";
-constexpr std::string_view kOpen = "tap PanelBottom.m_ToggleArray[1]\nwait PanelShop 5\nsleep 1.5\n";
+/// The presentations begin once the lobby is in, which is measured elsewhere.
+constexpr std::string_view kToLobby = "wait PanelMain 60\n";
+/// The shop's player comes back with two level-ups and a map unlock with its pack, presented before the lobby can be
+/// touched.
+constexpr Opening kPresentations[] = {
+    {"the level-up", "wait PanelPopupUserLevelUP 60\nsleep 1\n",
+     "tap PanelPopupUserLevelUP.BtnOK\nsleep 1.5\ntap PanelPopupUserLevelUP.BtnOK\n"},
+    {"the map unlock", "wait PanelPopupUnlockedResult 10\nsleep 1\n", "tap PanelPopupUnlockedResult.BtnOK\n"},
+    {"the pack's presentation", "wait PanelPopupPackResult 10\nsleep 1\n", ""},
+    {"the pack's result", "tap PanelPopupPackResult.BtnSkip\nwait PanelPopupPackResult/BtnNextResult 5\nsleep 1\n",
+     "tap PanelPopupPackResult/BtnNextResult\nsleep 1\ntap PanelPopupPackResult/BtnNextResult\n"
+     "gone PanelPopupPackResult 10\ngone PanelPopupUnlockedResult 10\nsleep 1\n"},
+    {"the shop", "tap PanelBottom.m_ToggleArray[1]\nwait PanelShop 5\nsleep 1.5\n", ""},
+};
 /// Drags through the list by hand, down and back up, and then lets each tab bring its group in.
 constexpr std::string_view kScroll =
     "press PanelShop/m_Scroll\nmove 0 300\nmove 0 300\nmove 0 300\nrelease\nsleep 1\n"
     "press PanelShop/m_Scroll\nmove 0 -300\nmove 0 -300\nmove 0 -300\nrelease\nsleep 1\n"
     "tap PanelShop.m_GoodsBtn\nsleep 1\ntap PanelShop.m_FishBtn\nsleep 1\ntap PanelShop.m_OfferBtn\nsleep 1\n";
+/// Brings the store's offers into view.
+constexpr std::string_view kToOffers =
+    "press PanelShop/000000002/m_DescInfo\nmove 0 150\nmove 0 150\nmove 0 150\nsleep 0.5\nrelease\nsleep 1.5\n";
+/// A store offer in full, the gift box from the top bar over the shop, and a booster's purchase from its tab.
+constexpr Opening kAfterShop[] = {
+    {"a store offer", "tap PanelShop/000000004/m_InfoBtn\nwait PanelPopupShopOffer 5\nsleep 1\n",
+     "back\ngone PanelPopupShopOffer 5\n"},
+    {"the gift box", "tap PanelTop.m_GiftBtn\nwait PanelPopupGift 5\nsleep 1.5\n",
+     "back\ngone PanelPopupGift 5\ntap PanelShop.m_BoosterBtn\nsleep 1.5\n"},
+    {"a booster's purchase",
+     "tap PanelShop/000000070/m_Grid/01/m_BuyGoldBarBtn\nwait PanelPopupBoosterBuy 5\nsleep 1\n",
+     "tap PanelPopupBoosterBuy.m_CloseBtn\ngone PanelPopupBoosterBuy 5\n"},
+};
 
 }  // namespace
 
 std::vector<BenchRow> MeasureShop(const References& references) {
-    BenchGame game(1, "veteran,shop");
-    game.Play(kPastPresentations);
-    double worst = 0;
-    for (const BenchGame::Sample& sample : game.Measure(kOpen)) worst = std::max(worst, sample.Milliseconds());
-    std::vector<double> frames;
-    for (const BenchGame::Sample& sample : game.Measure(kScroll)) frames.push_back(sample.Milliseconds());
-    return {
-        {"first opening of the shop (ms)", worst, references.layerMilliseconds, kOpeningLayers},
-        {"whole drawn frame while the shop scrolls, p99 (ms)", Percentile(frames, kPercentile),
-         references.layerMilliseconds, kScrollLayers},
-    };
+    const double layer = references.layerMilliseconds;
+    BenchGame game("shop");
+    game.Play(kToLobby);
+    std::vector<BenchRow> rows = MeasureOpenings(game, kPresentations, layer);
+    rows.push_back({"whole drawn frame while the shop scrolls, p99 (ms)", DrawnPercentile(game.Measure(kScroll)), layer,
+                    kFrameLayers});
+    game.Play(kToOffers);
+    for (BenchRow& row : MeasureOpenings(game, kAfterShop, layer)) rows.push_back(std::move(row));
+    return rows;
 }

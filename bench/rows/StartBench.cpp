@@ -4,10 +4,11 @@
 
 #include "base/files/TemporaryFolder.h"
 #include "bench/ChildProcess.h"
+#include "bench/Plays.h"
 
 namespace {
 
-constexpr double kWindows = 7;
+constexpr double kWindows = 4;
 constexpr int kStarts = 5;
 constexpr std::chrono::seconds kTimeout{60};
 constexpr std::string_view kGreeting = "listening on ";
@@ -18,8 +19,8 @@ constexpr std::string_view kInLobby = "phase: MainMenu";
 
 std::vector<BenchRow> MeasureStart(const References& references) {
     const TemporaryFolder folder;
-    ChildProcess sandbox({ChildProcess::Beside("fishing-sandbox"), "--port", "0", "--scenario", "veteran", "--data-dir",
-                          folder.Path() / "sandbox"});
+    ChildProcess sandbox({ChildProcess::Beside("fishing-sandbox"), "--port", "0", "--scenario",
+                          std::string(Plays::kPlayer), "--data-dir", folder.Path() / "sandbox"});
     const std::string greeting = sandbox.WaitFor(kGreeting, kTimeout);
     const std::string url = greeting.substr(greeting.find(kGreeting) + kGreeting.size());
 

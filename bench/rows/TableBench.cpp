@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kRows = 100'000;
 constexpr int kGrowth = 10;
-constexpr double kLoadTarget = 4;
+constexpr double kLoadTarget = 1.5;
 constexpr double kGrowthTarget = 12;
 /// A load of the larger archive takes about a second, so fewer turns than the codec's do.
 constexpr int kTurns = 5;

@@ -1,23 +1,10 @@
 #include "bench/rows/TackleBench.h"
 
-#include <algorithm>
-#include <string_view>
-
-#include <fmt/format.h>
-
 #include "bench/BenchGame.h"
+#include "bench/Openings.h"
 #include "bench/Plays.h"
 
 namespace {
-
-constexpr double kOpeningLayers = 15;
-
-/// A screen, the lines that open it from the one before until it has settled, and those that close it again.
-struct Opening {
-    std::string_view screen;
-    std::string_view open;
-    std::string_view close;
-};
 
 // The rods from the top bar's badge, then each screen that the rod popup opens; the profile from the level badge,
 // its licence tab and the screens that tab opens. The tackle scenario has spare rods, add-ons and a normal licence.
@@ -41,22 +28,10 @@ constexpr Opening kOpenings[] = {
      "tap PanelPopupLicenseProperty.BtnCancel\ngone PanelPopupLicenseProperty 5\n"},
 };
 
-double Worst(const std::vector<BenchGame::Sample>& samples) {
-    double worst = 0;
-    for (const BenchGame::Sample& sample : samples) worst = std::max(worst, sample.Milliseconds());
-    return worst;
-}
-
 }  // namespace
 
 std::vector<BenchRow> MeasureTackleOpenings(const References& references) {
-    BenchGame game(1, "veteran,tackle");
+    BenchGame game("tackle");
     game.Play(Plays::kToLobby);
-    std::vector<BenchRow> rows;
-    for (const Opening& opening : kOpenings) {
-        rows.push_back({fmt::format("first opening of {} (ms)", opening.screen), Worst(game.Measure(opening.open)),
-                        references.layerMilliseconds, kOpeningLayers});
-        game.Play(opening.close);
-    }
-    return rows;
+    return MeasureOpenings(game, kOpenings, references.layerMilliseconds);
 }

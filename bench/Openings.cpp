@@ -1,0 +1,29 @@
+#include "bench/Openings.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+double Worst(const std::vector<BenchGame::Sample>& samples) {
+    double worst = 0;
+    for (const BenchGame::Sample& sample : samples) worst = std::max(worst, sample.Milliseconds());
+    return worst;
+}
+
+double DrawnPercentile(const std::vector<BenchGame::Sample>& samples) {
+    std::vector<double> drawn;
+    for (const BenchGame::Sample& sample : samples) {
+        if (sample.drawn) drawn.push_back(sample.Milliseconds());
+    }
+    return Percentile(std::move(drawn), kPercentile);
+}
+
+std::vector<BenchRow> MeasureOpenings(BenchGame& game, std::span<const Opening> openings, double layerMilliseconds) {
+    std::vector<BenchRow> rows;
+    for (const Opening& opening : openings) {
+        rows.push_back({fmt::format("first opening of {} (ms)", opening.screen), Worst(game.Measure(opening.open)),
+                        layerMilliseconds, kOpeningLayers});
+        game.Play(opening.close);
+    }
+    return rows;
+}
