@@ -143,6 +143,8 @@ public:
     Event<> TutorialEntryChanged;
     /// The first title pass: the screens' pages and fishing steps should be reported from now on.
     Event<> ScreensLinkWanted;
+    /// The lobby has opened and set its groups up anew: they should show what the tutorial shows again.
+    Event<> LobbyOpened;
 
 private:
     using Quests = RecordList<CPlayerQuest>;

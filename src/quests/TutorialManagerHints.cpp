@@ -152,6 +152,7 @@ void TutorialManager::SetStepLayout(int step) {
 
 void TutorialManager::ProcessOpenPanelMain() {
     if (IsCompleteTutorial()) return;
+    LobbyOpened();
     const int step = CurTutorialStep();
     if (step == kLure || step == kMasters) SetLureSelectDragGroup();
 }

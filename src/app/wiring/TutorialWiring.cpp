@@ -150,6 +150,7 @@ void WireTutorial() {
         if (const Ref<PanelBottom> bottom = PanelRegistry::Instance().Find<PanelBottom>()) bottom->UpdateAllAlert();
     });
     tutorial.ScreensLinkWanted.Add(&tutorial, &LinkScreens);
+    tutorial.LobbyOpened.Add(&tutorial, &ShowKnownHints);
     tutorial.LureSelectReportWanted.Add(&tutorial, &ReportSelectedLure);
     tutorial.EventListChanged.Add(&tutorial, [] {
         if (const Ref<UIEventList> list = EventList()) list->UpdateAllEventSlot();
