@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "core/UIManager.h"
+#include "engine/device/Input.h"
 #include "engine/ui/Widget.h"
+#include "fishing/screens/PanelSingleFishing.h"
 #include "lobby/PanelBottom.h"
 #include "lobby/PanelMain.h"
 #include "lobby/PanelTop.h"
@@ -30,6 +32,18 @@ struct TutorialScreensTest : ScreenFixture {
         Wait(1.5f);
     }
     static PanelMain& Main() { return *PanelRegistry::Instance().Get<PanelMain>(); }
+    static Vec2 CentreOf(const SceneObject& object) { return object.GetComponent<Widget>()->ScreenRect().Center(); }
+    /// Pulls a handle all the way down, as a finger would, and keeps it there.
+    void Pull(const SceneObject& handle, Vec2 by) {
+        const Vec2 from = CentreOf(handle);
+        Input::Instance().Press(from);
+        Wait(0.1f);
+        constexpr int kSteps = 8;
+        for (int step = 1; step <= kSteps; ++step) {
+            Input::Instance().Move(from + by * (static_cast<float>(step) / kSteps));
+            Wait(0.05f);
+        }
+    }
     static bool Seen(const Ref<SceneObject>& hint) {
         const Ref<Widget> widget = hint->GetComponent<Widget>();
         return hint->ActiveInHierarchy() && widget && widget->IsVisible();
@@ -116,6 +130,31 @@ TEST_F(TutorialScreensTest, TheFirstCatchShowsItsMessagesOnTheFishingPage) {
     EXPECT_TRUE(Seen(lobby.goMsg1_3aB));
     ExpectNoFaults();
     Shoot("Tutorial-RetryB");
+}
+
+// A new player's first cast in the real game: the fishing screen shows the hook and the fight messages.
+TEST_F(TutorialScreensTest, TheFirstCatchShowsItsMessagesOnTheFishingScreen) {
+    ASSERT_EQ(TutorialManager::CurTutorialStep(), 1) << "a new account starts in the tutorial";
+    ASSERT_EQ(Main().MainTabState(), Page::Fishing);
+    SceneObject& handle = *Main().Object().Find("m_MainTouchBtn");
+    Pull(handle, CentreOf(*Main().Object().Find("m_MainTouchBack")) - CentreOf(handle));
+    ASSERT_TRUE(WaitFor([] { return Main().goMsg1_2->ActiveInHierarchy(); }, 2));
+    Input::Instance().Release();
+    const Ref<PanelSingleFishing> fishing = PanelRegistry::Instance().Get<PanelSingleFishing>();
+    ASSERT_TRUE(WaitFor([&] { return fishing->goMsg1_3->ActiveInHierarchy(); }, 30));
+    EXPECT_TRUE(Seen(fishing->goMsg1_3));
+    EXPECT_THAT(Faults(fishing->Object()), testing::IsEmpty());
+    Shoot("Tutorial-Hook");
+
+    SceneObject& reel = *fishing->Object().Find("m_MainTouchBtn");
+    Pull(reel, {0, -300});
+    ASSERT_TRUE(WaitFor([&] { return fishing->goMsg1_4->ActiveInHierarchy(); }, 10));
+    EXPECT_TRUE(Seen(fishing->goMsg1_4));
+    EXPECT_TRUE(fishing->goArrow1_4->ActiveInHierarchy());
+    EXPECT_FALSE(fishing->goMsg1_3->ActiveInHierarchy());
+    EXPECT_THAT(Faults(fishing->Object()), testing::IsEmpty());
+    Shoot("Tutorial-Fight");
+    Input::Instance().Release();
 }
 
 TEST_F(TutorialScreensTest, TheLaterStepsOpenTheLobbyGroupByGroup) {
