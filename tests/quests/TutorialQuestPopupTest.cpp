@@ -7,6 +7,7 @@
 #include "engine/ui/widgets/Sprite.h"
 #include "events/screens/list/UIEventList.h"
 #include "events/screens/list/UIEventSlot.h"
+#include "events/screens/masters/PanelPopupMasters.h"
 #include "lobby/PanelMain.h"
 #include "messages/QuestMessages.h"
 #include "quests/QuestManager.h"
@@ -33,6 +34,8 @@ constexpr int kCatchQuest = 99011;
 constexpr int kLureQuest = 99021;
 constexpr int kSecondLureQuest = 99022;
 constexpr int kMastersQuest = 99031;
+/// Played in the masters, where its shortcut leads.
+constexpr int kMastersQuestType = 91;
 constexpr int kBoosterQuest = 99061;
 constexpr int kLureFish = 103;
 constexpr int kBooster = 2;
@@ -47,7 +50,7 @@ struct Goal {
 /// The game in the lobby with the beginner quests of six steps, whose player state each test pushes as the server
 /// would.
 struct TutorialQuestPopupTest : ScreenFixture {
-    TutorialQuestPopupTest() : ScreenFixture("veteran") {
+    explicit TutorialQuestPopupTest(std::string_view scenarios = "veteran") : ScreenFixture(scenarios) {
         AddTables();
         CommonDefine::Values().TutorialTouchDelay = 1;
         Wait(2);
@@ -72,9 +75,16 @@ struct TutorialQuestPopupTest : ScreenFixture {
         add(kCatchQuest, 63, 2, 0);
         add(kLureQuest, 66, 1, kLureFish);
         add(kSecondLureQuest, 63, 3, 0);
-        add(kMastersQuest, 63, 3, 0);
+        add(kMastersQuest, kMastersQuestType, 1, 0);
         add(kBoosterQuest, 72, 1, kBooster);
         ASSERT_TRUE(tables.RegistRefQuest(quests));
+        std::vector<CRefQuestType> types;
+        for (const auto& [id, row] : tables.GetRefQuestTypes()) types.push_back(*row);
+        CRefQuestType masters = *tables.FindRefQuestType(63);
+        masters.QuestType = kMastersQuestType;
+        masters.DisplaceType = static_cast<uint8_t>(UIQuestScrollViewSlot::eMoveToQuest::Master);
+        types.push_back(masters);
+        ASSERT_TRUE(tables.RegistRefQuestType(types));
         ASSERT_TRUE(tables.RegistRefTutorialQuestGroup({{9999991, 1, kCatchQuest},
                                                         {9999992, 1, kLureQuest},
                                                         {9999992, 2, kSecondLureQuest},
@@ -420,6 +430,24 @@ TEST_F(TutorialQuestPopupTest, TheFeedbackPopupFollowsTheFirstPackPresentationAf
     Wait(1);
     EXPECT_FALSE(feedback->ActiveSelf());
     EXPECT_EQ(device.OpenedAddresses.size(), 1u);
+}
+
+struct TutorialMastersTest : TutorialQuestPopupTest {
+    TutorialMastersTest() : TutorialQuestPopupTest("veteran,beginner-masters") {}
+};
+
+TEST_F(TutorialMastersTest, TheMastersPopupOpenedFromABeginnerQuestLeadsBackToIt) {
+    Play(5, 0, {Quest(kMastersQuest, EQuestState::IN_PROCESS)}, {{100, false}});
+    Open();
+    TapOn(*Popup().Rows()->ShownRows().front()->Object().Find("BtnGoQuest"));
+    Wait(1);
+    const Ref<PanelPopupMasters> masters = PanelRegistry::Instance().Get<PanelPopupMasters>();
+    ASSERT_TRUE(masters->ActiveSelf());
+    EXPECT_FALSE(Popup().ActiveSelf());
+    TapOn(*masters->Object().Find("BtnClose"));
+    Wait(1);
+    EXPECT_FALSE(masters->ActiveSelf());
+    EXPECT_TRUE(Popup().ActiveSelf());
 }
 
 }  // namespace

@@ -17,6 +17,8 @@
 #include "engine/ui/widgets/ProgressBar.h"
 #include "engine/ui/widgets/Sprite.h"
 #include "engine/ui/widgets/TextureWidget.h"
+#include "events/MastersManager.h"
+#include "events/screens/masters/PanelPopupMasters.h"
 #include "messages/QuestMessages.h"
 #include "messages/TackleMessages.h"
 #include "protocol/AccountManager.h"
@@ -40,6 +42,14 @@ std::string Count(int progress, int target) { return fmt::format("{0}/{1}", prog
 std::string PointsFormula(int points, int times) { return fmt::format("{0} x{1}", points, times); }
 
 void SwitchTab(eMainTabState tab) { UIManager::Instance().MainTabChange(tab); }
+
+void LeaveQuestScreens() {
+    PanelRegistry& panels = PanelRegistry::Instance();
+    for (const char* name : {"PanelTutorialQuest", "PanelPopupQuest"}) {
+        const Ref<UIPopupPanel> panel = panels.Get<UIPopupPanel>(name);
+        if (panel && panel->ActiveSelf()) panel->OutNow();
+    }
+}
 
 }  // namespace
 
@@ -391,20 +401,21 @@ void UIQuestScrollViewSlot::MoveToRush() {
 }
 
 void UIQuestScrollViewSlot::MoveToMaster() {
-    // The masters popup and its entry belong to the events' screens.
     RememberMove(0, 0);
-    if (TutorialManager::CheckUIActive(TutorialManager::eTutorialUIActive::MainMaster))
-        TutorialManager::Instance().OnMasterBtn();
-    PopupOutNow();
+    // A beginner quest's masters popup leads back to the beginner quests when it closes.
+    const bool isTutorial = IsTutorial();
+    const Callback<> open = [isTutorial] {
+        const Ref<PanelPopupMasters> masters = PanelRegistry::Instance().Get<PanelPopupMasters>();
+        if (isTutorial) masters->IsTutorialMasters = true;
+        UIPopupPanelManager::PlayPopup(masters);
+        LeaveQuestScreens();
+    };
+    if (!TutorialManager::CheckUIActive(TutorialManager::eTutorialUIActive::MainMaster)) return open();
+    TutorialManager::Instance().OnMasterBtn();
+    MastersManager::Instance().SendJoinEventReq(open);
 }
 
-void UIQuestScrollViewSlot::PopupOutNow() {
-    PanelRegistry& panels = PanelRegistry::Instance();
-    for (const char* name : {"PanelTutorialQuest", "PanelPopupQuest"}) {
-        const Ref<UIPopupPanel> panel = panels.Get<UIPopupPanel>(name);
-        if (panel && panel->ActiveSelf()) panel->OutNow();
-    }
-}
+void UIQuestScrollViewSlot::PopupOutNow() { LeaveQuestScreens(); }
 
 void UIQuestScrollViewSlot::SetTutorialTap(Ref<SceneObject> tfTutorialTap, Ref<SceneObject> tfRoot) {
     if (!tfTutorialTap || !tfRoot) return;
