@@ -119,7 +119,7 @@ void StartGame(Player& player, const C2GSProtocol_StartGameReq& request, GS2CPro
     ack.HookFishInfo.reset(new CHookFishInfo{bite.fish, bite.sizePoint, bite.coins, bite.stars, rewardsWithThis});
 }
 
-void Land(Player& player, const Catch& landed) {
+void Land(Player& player, const Catch& landed, const std::vector<uint8_t>& boosters) {
     if (landed.coins > 0) {
         player.Grant(EItemType::COIN, 0, landed.coins);
         ++player.account.standing.coinRewardsToday;
@@ -135,7 +135,8 @@ void Land(Player& player, const Catch& landed) {
                            .grade = static_cast<uint8_t>(fish.Grade),
                            .stars = landed.stars,
                            .points = landed.sizePoint,
-                           .rodMap = static_cast<uint8_t>(fish.MapID)});
+                           .rodMap = static_cast<uint8_t>(fish.MapID),
+                           .boosters = boosters});
     Catch& best = player.account.records[landed.fish];
     if (landed.sizePoint > best.sizePoint) best = landed;
 }
@@ -149,7 +150,7 @@ void EndGame(Player& player, const C2GSProtocol_EndGameReq& request, GS2CProtoco
     if (cast->inBattle) {
         EndBattleCast(player, *cast, request.IsHook);
     } else if (request.IsHook) {
-        Land(player, cast->bite);
+        Land(player, cast->bite, cast->boosters);
     }
     ack.IsHook = request.IsHook;
 }
