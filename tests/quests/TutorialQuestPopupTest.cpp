@@ -75,7 +75,7 @@ struct TutorialQuestPopupTest : ScreenFixture {
         add(kCatchQuest, 63, 2, 0);
         add(kLureQuest, 66, 1, kLureFish);
         add(kSecondLureQuest, 63, 3, 0);
-        add(kMastersQuest, kMastersQuestType, 1, 0);
+        add(kMastersQuest, kMastersQuestType, 3, 0);
         add(kBoosterQuest, 72, 1, kBooster);
         ASSERT_TRUE(tables.RegistRefQuest(quests));
         std::vector<CRefQuestType> types;
@@ -103,6 +103,13 @@ struct TutorialQuestPopupTest : ScreenFixture {
     static std::shared_ptr<CPlayerQuest> Quest(int id, EQuestState state, int value = 0) {
         return std::make_shared<CPlayerQuest>(CPlayerQuest{id, EEventType::BEGINNER_QUEST, EQuestCategory::TUTORIAL,
                                                            EQuestGoalType::NORMAL, value, state});
+    }
+    /// The four milestones of the beginner quests, the first `received` of them received. The server always tells
+    /// them all.
+    static std::vector<Goal> Goals(int received) {
+        std::vector<Goal> goals;
+        for (int i = 0; i < 4; ++i) goals.push_back({100 * (i + 1), i < received});
+        return goals;
     }
     static RecordList<CQuestMileStoneInfo> MileStones(const std::vector<Goal>& goals) {
         RecordList<CQuestMileStoneInfo> milestones;
@@ -157,7 +164,7 @@ struct TutorialQuestPopupTest : ScreenFixture {
 
 TEST_F(TutorialQuestPopupTest, TheStepsOpenUpToTheCurrentOneWhichShowsItsQuestsAsTheyRun) {
     Play(4, 0, {Quest(kLureQuest, EQuestState::IN_PROCESS), Quest(kSecondLureQuest, EQuestState::IN_PROCESS)},
-         {{100, false}});
+         Goals(0));
     PanelTutorialQuest& popup = Open();
     ASSERT_TRUE(popup.ActiveSelf());
     EXPECT_EQ(popup.SelectedStep(), 2);
@@ -198,7 +205,7 @@ TEST_F(TutorialQuestPopupTest, TheStepsOpenUpToTheCurrentOneWhichShowsItsQuestsA
 }
 
 TEST_F(TutorialQuestPopupTest, InTheFirstMilestoneStepTheQuestShowsDoneAndTheHandGoesToTheMilestone) {
-    Play(3, 100, {Quest(kCatchQuest, EQuestState::COMPLETE, 2)}, {{100, false}, {200, false}, {300, false}});
+    Play(3, 100, {Quest(kCatchQuest, EQuestState::COMPLETE, 2)}, Goals(0));
     PanelTutorialQuest& popup = Open();
     ASSERT_EQ(RowQuests(), std::vector<int>({kCatchQuest}));
     EXPECT_EQ(popup.Rows()->ShownRows().front()->Object().Name(), "000");
@@ -216,7 +223,7 @@ TEST_F(TutorialQuestPopupTest, InTheFirstMilestoneStepTheQuestShowsDoneAndTheHan
 }
 
 TEST_F(TutorialQuestPopupTest, TheHandComesOnlyOnceThePopupIsInFrontAndTheDelayHasPassed) {
-    Play(5, 150, {Quest(kMastersQuest, EQuestState::IN_PROCESS, 1)}, {{100, true}, {200, false}, {300, false}});
+    Play(5, 150, {Quest(kMastersQuest, EQuestState::IN_PROCESS, 1)}, Goals(1));
     PanelTutorialQuest& popup = Open();
     // The tutorial asks for the hand while another popup covers this one.
     const Ref<PanelPopupTutorialFeedback> cover = PanelRegistry::Instance().Get<PanelPopupTutorialFeedback>();
@@ -259,31 +266,10 @@ TEST_F(TutorialQuestPopupTest, TheStripAimsAtTheMilestoneToReachAndTheBoxFollows
     };
     const Color other = Color::FromBytes(115, 114, 114), next = Color::FromBytes(46, 46, 46);
     const Case cases[] = {
-        {150,
-         {{100, false}, {200, false}, {300, false}},
-         1,
-         Colours::REWARD_PINT,
-         "m_NoCompleteGroup",
-         "300",
-         other,
-         "PanelTutorialQuest-Ahead"},
-        {250, {{100, true}, {200, true}, {300, false}}, 3, Colours::NORMAL_PINT, "m_NoCompleteGroup", "300", next, ""},
-        {300,
-         {{100, true}, {200, true}, {300, false}},
-         3,
-         Colours::REWARD_PINT,
-         "m_ReciveGroup",
-         "",
-         {},
-         "PanelTutorialQuest-LastClaimable"},
-        {300,
-         {{100, true}, {200, true}, {300, true}},
-         3,
-         Colours::NORMAL_PINT,
-         "m_CompleteGroup",
-         "",
-         {},
-         "PanelTutorialQuest-AllReceived"},
+        {150, Goals(0), 1, Colours::REWARD_PINT, "m_NoCompleteGroup", "400", other, "PanelTutorialQuest-Ahead"},
+        {350, Goals(3), 4, Colours::NORMAL_PINT, "m_NoCompleteGroup", "400", next, ""},
+        {400, Goals(3), 4, Colours::REWARD_PINT, "m_ReciveGroup", "", {}, "PanelTutorialQuest-LastClaimable"},
+        {400, Goals(4), 4, Colours::NORMAL_PINT, "m_CompleteGroup", "", {}, "PanelTutorialQuest-AllReceived"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.points);
@@ -295,7 +281,7 @@ TEST_F(TutorialQuestPopupTest, TheStripAimsAtTheMilestoneToReachAndTheBoxFollows
             EXPECT_EQ(IsShown(strip, group), c.box == group) << group;
         EXPECT_EQ(Strip().IsLastReward(), c.box == "m_ReciveGroup");
         const auto slots = Strip().ShownSlots();
-        ASSERT_EQ(slots.size(), 3u);
+        ASSERT_EQ(slots.size(), 4u);
         ASSERT_TRUE(Strip().CenterSlot());
         EXPECT_EQ(Strip().CenterSlot()->Milestone()->OrderID, c.centred);
         if (c.box == "m_CompleteGroup") {
@@ -314,7 +300,7 @@ TEST_F(TutorialQuestPopupTest, TheStripAimsAtTheMilestoneToReachAndTheBoxFollows
 }
 
 TEST_F(TutorialQuestPopupTest, AMilestonesPackageFillsTheSixCellsWithItsFirstRows) {
-    Play(8, 150, {Quest(kBoosterQuest, EQuestState::IN_PROCESS)}, {{100, false}, {200, false}});
+    Play(8, 150, {Quest(kBoosterQuest, EQuestState::IN_PROCESS)}, Goals(0));
     Open();
     std::vector<int> shown;
     for (const auto& cell : Strip().Rewards()) {
@@ -333,17 +319,17 @@ TEST_F(TutorialQuestPopupTest, TheLastMilestoneIsClaimedAsTheBeginnerEventsHowev
     Wait(1);
     ASSERT_EQ(QuestManager::Instance().EventType(), EEventType::NORMALQUEST);
 
-    Play(8, 300, {Quest(kBoosterQuest, EQuestState::IN_PROCESS)}, {{100, true}, {200, true}, {300, false}});
+    Play(8, 400, {Quest(kBoosterQuest, EQuestState::IN_PROCESS)}, Goals(3));
     PanelTutorialQuest& popup = Open();
     TapOn(*Strip().Object().Find("m_LastMileStonBtn"));
     Wait(1);
-    EXPECT_THAT(sent, ElementsAre(std::pair{EEventType::BEGINNER_QUEST, 3}));
+    EXPECT_THAT(sent, ElementsAre(std::pair{EEventType::BEGINNER_QUEST, 4}));
     for (int i = 0; i < 3 && UIPopupPanelManager::CurrentMainPopupPanel().Get() != &popup; ++i) {
         UIPopupPanelManager::CurrentMainPopupPanel()->OutNow();
         Wait(0.5f);
     }
 
-    QuestManager::Instance().OnNotifyBeginnerQuestMileStoneInfo({.MileStoneInfos = MileStones({{300, true}})});
+    QuestManager::Instance().OnNotifyBeginnerQuestMileStoneInfo({.MileStoneInfos = MileStones(Goals(4))});
     sent.clear();
     TapOn(*Strip().Object().Find("m_LastMileStonBtn"));
     Wait(1);
@@ -359,7 +345,7 @@ TEST_F(TutorialQuestPopupTest, AShortcutTellsTheTutorialWhatThePickedQuestAsksFo
     for (const Case& c : {Case{4, kLureQuest, kLureFish, 0}, Case{8, kBoosterQuest, 0, kBooster}}) {
         SCOPED_TRACE(c.step);
         TutorialManager& tutorial = TutorialManager::Instance();
-        Play(c.step, 0, {Quest(c.quest, EQuestState::IN_PROCESS)}, {{100, false}});
+        Play(c.step, 0, {Quest(c.quest, EQuestState::IN_PROCESS)}, Goals(0));
         tutorial.SelectQuestLure = tutorial.SelectQuestBooster = 0;
         Open();
         ASSERT_EQ(RowQuests(), std::vector<int>({c.quest}));
@@ -383,7 +369,7 @@ TEST_F(TutorialQuestPopupTest, AShortcutTellsTheTutorialWhatThePickedQuestAsksFo
 }
 
 TEST_F(TutorialQuestPopupTest, TheEventListsBeginnerEntryOpensThePopup) {
-    Play(4, 0, {Quest(kLureQuest, EQuestState::IN_PROCESS)}, {{100, false}});
+    Play(4, 0, {Quest(kLureQuest, EQuestState::IN_PROCESS)}, Goals(0));
     const Ref<UIEventList> list =
         PanelRegistry::Instance().Get<PanelMain>()->Object().GetComponentInChildren<UIEventList>();
     ASSERT_TRUE(list);
@@ -400,7 +386,7 @@ TEST_F(TutorialQuestPopupTest, TheEventListsBeginnerEntryOpensThePopup) {
 
 TEST_F(TutorialQuestPopupTest, TheFeedbackPopupFollowsTheFirstPackPresentationAfterTheBeginnerEvent) {
     ASSERT_TRUE(CommonDefine::Values().FeedbackPopUP);
-    Play(8, 0, {Quest(kBoosterQuest, EQuestState::IN_PROCESS)}, {{100, false}});
+    Play(8, 0, {Quest(kBoosterQuest, EQuestState::IN_PROCESS)}, Goals(0));
     QuestManager::Instance().OnNotifyBeginnerQuestEventInfo({.State = ETutorialEventState::COMPLETE});
     const Ref<PanelPopupPackResult> pack = PanelRegistry::Instance().Get<PanelPopupPackResult>();
     const Ref<PanelPopupTutorialFeedback> feedback = PanelRegistry::Instance().Get<PanelPopupTutorialFeedback>();
@@ -437,7 +423,7 @@ struct TutorialMastersTest : TutorialQuestPopupTest {
 };
 
 TEST_F(TutorialMastersTest, TheMastersPopupOpenedFromABeginnerQuestLeadsBackToIt) {
-    Play(5, 0, {Quest(kMastersQuest, EQuestState::IN_PROCESS)}, {{100, false}});
+    Play(5, 0, {Quest(kMastersQuest, EQuestState::IN_PROCESS)}, Goals(0));
     Open();
     TapOn(*Popup().Rows()->ShownRows().front()->Object().Find("BtnGoQuest"));
     Wait(1);
