@@ -35,6 +35,8 @@ using eMainTabState = CommonDefine::eMainTabState;
 class Lobby : public LobbyFixture {
 protected:
     Lobby() {
+        // The pages as a player past the tutorial has them: its first step turns the lobby to the fishing page.
+        servers.scenarios.Set("tutorial-done");
         FishingNetwork::Instance().StartGameSent.Add(
             &FishingNetwork::Instance(), [this](EGameMode, EResultCasting casting, int) { casts.push_back(casting); });
     }
