@@ -155,6 +155,10 @@ void WireTutorial() {
     tutorial.EventListChanged.Add(&tutorial, [] {
         if (const Ref<UIEventList> list = EventList()) list->UpdateAllEventSlot();
     });
+    // A completed step may open entries of the event list: the beginner quests' first of all.
+    tutorial.StepStarted.Add(&tutorial, [](int) {
+        if (const Ref<UIEventList> list = EventList()) list->UpdateAllEventSlot();
+    });
     tutorial.TutorialEntryChanged.Add(&tutorial, [] {
         if (const Ref<UIEventList> list = EventList()) list->RefreshTutorial();
     });
