@@ -8,6 +8,7 @@
 #include "sandbox/game/rules/Battle.h"
 #include "sandbox/game/rules/Quests.h"
 #include "sandbox/game/rules/Rules.h"
+#include "sandbox/game/rules/Tutorial.h"
 
 namespace sandbox {
 namespace {
@@ -108,7 +109,10 @@ void StartGame(Player& player, const C2GSProtocol_StartGameReq& request, GS2CPro
     const Boosters boosters(player, request.UsingBoosterIDs);
     const int rightFishPercent = Found(player.FindLureLevel(lureRow, lure.level)).RightFishPercent +
                                  boosters.Percent(EBoosterID::LURE) + boosters.Percent(EBoosterID::BLESSING);
-    Catch bite = DrawCatch(player, DrawFish(realm, lureRow, rightFishPercent), request.ResultCasting, boosters);
+    // In the tutorial a lure brings its own fish, so that a quest for that fish takes one cast.
+    const CRefFish& fish =
+        IsInTutorial(player) && !IsMapLure(lureRow) ? lureRow : DrawFish(realm, lureRow, rightFishPercent);
+    Catch bite = DrawCatch(player, fish, request.ResultCasting, boosters);
     // A battle pays at its end, not for each fish.
     const bool inBattle = request.GameMode == EGameMode::BATTLE;
     if (inBattle) bite.coins = 0;
