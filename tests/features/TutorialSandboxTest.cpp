@@ -149,11 +149,15 @@ TEST_F(TutorialSandboxTest, EachGroupIsDoneByItsDeedAndTheNextComesOnlyAfterTheS
     EXPECT_THAT(pushed, ElementsAre(Pushed{9101, 1, EQuestState::IN_PROCESS}));
     EXPECT_THAT(Since(), ElementsAre(20053));
     Report(1);
+    EXPECT_THAT(Since(), ElementsAre(20096)) << "each step brings the list again";
+    Report(1);
+    EXPECT_THAT(Since(), ElementsAre()) << "but a step reported again does not";
     Do(kCatch);
     EXPECT_THAT(Since(), ElementsAre(20053, 20096)) << "the completing push, then the points";
     EXPECT_EQ(points, 10);
     EXPECT_THAT(listed, ElementsAre(9101));
     Report(2);
+    Since();
     Claim(1);
     EXPECT_THAT(Since(), ElementsAre(20097, 20051, 20029));
     EXPECT_TRUE(Stored().lures.contains(101) && !Stored().lures.at(101).inUse) << "the lure of the next group";

@@ -165,7 +165,8 @@ void ClaimTutorialMilestone(Player& player, int32_t orderID) {
 }
 
 // A progress push comes first, so that the client finds the step done before a new group replaces the list; the
-// points change only with the list. A player who finished before this login hears only that the event is over.
+// points change only with the list, which comes again after each step, since what the lobby shows of it follows the
+// steps. A player who finished before this login hears only that the event is over.
 void SendTutorialNews(Session& session, const Player& player, const TutorialBook& now, const TutorialBook* before) {
     const Realm& realm = player.realm;
     const int32_t step = CurrentBeginnerStep(realm, now);
@@ -188,7 +189,7 @@ void SendTutorialNews(Session& session, const Player& player, const TutorialBook
                                                                             : ETutorialEventState::RUNNING});
     }
     if (!before && now.finished) return;
-    if (!before || CurrentBeginnerStep(realm, *before) != step || PointsOf(realm, *before) != points) {
+    if (!before || before->step != now.step || PointsOf(realm, *before) != points) {
         GS2CProtocol_NotifyBeginnerQuestInfo list{.QuestPoint = points, .OrderID = step};
         for (const CRefQuest* quest : quests) list.TutorialQuestList.push_back(Describe(*quest, now));
         session.Send(list);
