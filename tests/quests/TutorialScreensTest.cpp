@@ -7,8 +7,10 @@
 #include "lobby/PanelBottom.h"
 #include "lobby/PanelMain.h"
 #include "lobby/PanelTop.h"
+#include "quests/QuestManager.h"
 #include "quests/TutorialManager.h"
 #include "tackle/screens/PanelPopupLure.h"
+#include "tackle/screens/UILureFishProperty.h"
 #include "tests/tackle/ScreenFixture.h"
 
 namespace {
@@ -188,13 +190,38 @@ TEST_F(TutorialScreensTest, TheLaterStepsOpenTheLobbyGroupByGroup) {
     EXPECT_FALSE(lobby.goDragRightGroup2->ActiveInHierarchy());
 }
 
+// The quest of the lure step asks for a bluegill lure that the player owns and does not use: the lobby sends the
+// player to the beginner quests, and the lure popup marks that lure alone.
 TEST_F(TutorialScreensTest, TheLurePopupMarksTheQuestsLure) {
-    StartStep(4, Page::Fishing);
+    constexpr int kLakeLure = 100, kBluegill = 101, kBluegillQuest = 9201;
+    Net().CheatAddLure(kBluegill, 1);
+    Wait(1);
+    TurnTo(Page::Fishing);
+    TutorialManager::SetCompleteTutorialStep(3);
+    TutorialManager::SetTutorialEventState(ETutorialEventState::RUNNING);
+    QuestManager::Instance().OnNotifyBeginnerQuestInfo(
+        {.TutorialQuestList = {std::make_shared<CPlayerQuest>(
+             CPlayerQuest{.QuestID = kBluegillQuest, .State = EQuestState::IN_PROCESS})}});
+    TutorialManager::Instance().SetInitStep(true);
+    Wait(1);
+    EXPECT_TRUE(Seen(Main().goDragLeftGroup)) << "to the beginner quests first";
+
     PanelPopupLure& popup = Open<PanelPopupLure>();
     EXPECT_FALSE(Main().goDragRTotalGroup->ActiveInHierarchy()) << "the popup covers the drag hints";
-    TutorialManager::Instance().Hints.Show({LurePopupTutorialTap});
-    Wait(1);
+    const auto tapCell = [&](int fish) {
+        const int index = popup.FishCells().FindIndex([fish](const auto& cell) { return cell.FishID() == fish; });
+        ASSERT_GE(index, 0);
+        TapOn(*popup.FishCells().At(index)->BackBtn());
+        Wait(1);
+    };
+    const Ref<SceneObject> tap = popup.Object().Find("TutorialTapGroup");
+    tapCell(kBluegill);
+    EXPECT_TRUE(tap->ActiveInHierarchy()) << "the quest's lure";
+    EXPECT_THAT(Faults(popup.Object()), testing::IsEmpty());
     Shoot("Tutorial-LurePopupTap");
+    tapCell(kLakeLure);
+    EXPECT_FALSE(tap->ActiveInHierarchy()) << "the lure in use";
+
     popup.OutNow();
     Wait(1);
     EXPECT_TRUE(Main().goDragRTotalGroup->ActiveInHierarchy());
