@@ -156,6 +156,13 @@ TEST_F(TutorialScreensTest, TheFirstCatchShowsItsMessagesOnTheFishingScreen) {
     EXPECT_FALSE(fishing->goMsg1_3->ActiveInHierarchy());
     EXPECT_THAT(Faults(fishing->Object()), testing::IsEmpty());
     Shoot("Tutorial-Fight");
+    // The fever's message, as the screen asks for it when the fever begins.
+    TutorialManager::Instance().CallbackFishingStep(CommonDefine::eFishingStep::FeverOn);
+    Wait(0.2f);
+    EXPECT_TRUE(Seen(fishing->goMsg1_5));
+    EXPECT_TRUE(fishing->goArrow1_5->ActiveInHierarchy());
+    EXPECT_FALSE(fishing->goMsg1_4->ActiveInHierarchy());
+    Shoot("Tutorial-Fever");
     Input::Instance().Release();
 }
 
