@@ -85,6 +85,8 @@ TEST_F(TutorialScreensTest, TheDragHintsShowOnThePageThePlayerIsOn) {
     TutorialManager::Instance().SetAlertAndDrag(Page::Main);
     Wait(1);
     EXPECT_TRUE(Seen(lobby.goDragLeftGroup));
+    EXPECT_TRUE(Seen(lobby.goBattleInactiveBtnGroup)) << "battles are not open yet";
+    EXPECT_FALSE(lobby.Object().Find("BtnBattle")->ActiveInHierarchy());
     Shoot("Tutorial-DragFromBattle");
     TurnTo(Page::Main);
     TutorialManager::Instance().SetAlertAndDrag(Page::Club);
