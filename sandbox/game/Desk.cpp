@@ -63,6 +63,7 @@ Player Desk::Admit(const C2GSProtocol_LoginReq& request, GS2CProtocol_LoginAck& 
     if (request.PID == 0 && request.AccessKey == "0") {
         Player player = Player::Create(m_realm);
         if (m_realm.scenarios.Has("tutorial-done")) FinishTutorial(player);
+        if (m_realm.scenarios.Has("tutorial-late")) MakeLateLearner(player);
         if (m_realm.scenarios.Has("veteran")) player.MakeVeteran();
         if (m_realm.scenarios.Has("tackle")) player.MakeTackleOwner();
         if (m_realm.scenarios.Has("quests")) MakeQuestTaker(player);

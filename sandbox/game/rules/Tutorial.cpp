@@ -136,6 +136,17 @@ void FinishTutorial(Player& player) {
     book.finished = true;
 }
 
+void MakeLateLearner(Player& player) {
+    TutorialBook& book = player.account.tutorial;
+    book.step = LastStep(player.realm) - 1;
+    for (int32_t step = 1; step < BeginnerStep(LastStep(player.realm)); ++step) {
+        for (const CRefQuest* quest : GroupQuests(player.realm, step))
+            book.quests[quest->QuestID] = {std::max(quest->TargetValue, 1), true};
+    }
+    if (const auto* milestones = Milestones(player.realm); milestones && !milestones->empty())
+        book.received.insert(milestones->front()->OrderID);
+}
+
 void CountTutorialDeed(Player& player, const Deed& deed) {
     TutorialBook& book = player.account.tutorial;
     if (book.finished) return;

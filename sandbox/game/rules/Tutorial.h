@@ -16,6 +16,9 @@ bool IsInTutorial(const Player& player);
 bool ReachesTutorialMasters(const TutorialBook& book);
 /// A new account that has come through the whole tutorial, with nothing more to show for it.
 void FinishTutorial(Player& player);
+/// A player near the tutorial's end: every group but the last done, the first milestone claimed, two more waiting
+/// and the last ahead.
+void MakeLateLearner(Player& player);
 /// Counts what the player did in the beginner quests of the step that they are playing.
 void CountTutorialDeed(Player& player, const Deed& deed);
 /// The claim of a beginner milestone; the last one ends the beginner-quest event.
