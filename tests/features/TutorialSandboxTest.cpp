@@ -6,6 +6,7 @@
 #include "protocol/requests/EventRequests.h"
 #include "protocol/requests/PlayerRequests.h"
 #include "sandbox/game/realm/Quests.h"
+#include "sandbox/game/rules/Battle.h"
 #include "sandbox/game/rules/Quests.h"
 #include "tests/support/ConnectedFixture.h"
 
@@ -230,6 +231,25 @@ TEST_F(TutorialSandboxTest, TheBeginnerMastersRoundOpensOnceTheLuresStepIsReport
     AccountManager::Instance().Logout();
     Connect();
     EXPECT_THAT(Since(), testing::Contains(20092)) << "and at every login after";
+}
+
+TEST_F(TutorialSandboxTest, APlayerInTheTutorialMeetsTheScriptedOpponentThoughAnotherPlayerSearches) {
+    sandbox::Realm& realm = servers.game.GetRealm();
+    const auto searching = [&](bool finished) {
+        sandbox::Account account = sandbox::Player::Create(realm).account;
+        account.tutorial.finished = finished;
+        servers.game.Accounts().Save(account);
+        realm.battles.searches[account.pid] = {.pid = account.pid, .since = realm.clock.UtcNow()};
+        return account.pid;
+    };
+    const int64_t learner = searching(false), other = searching(true), third = searching(true);
+    clock.Advance(TimeSpan::FromSeconds(5));
+    sandbox::RunBattles(realm);
+    const sandbox::Room* room = realm.rooms.Of(learner);
+    ASSERT_NE(room, nullptr);
+    EXPECT_TRUE(room->Across(learner).scripted);
+    ASSERT_NE(realm.rooms.Of(other), nullptr);
+    EXPECT_EQ(realm.rooms.Of(other)->Across(other).pid, third) << "the others still meet each other";
 }
 
 }  // namespace
