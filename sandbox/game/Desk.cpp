@@ -44,9 +44,10 @@ void Desk::LogIn(Session& session, const C2GSProtocol_LoginReq& request) {
         auto transaction = m_realm.accounts.Begin();
         GS2CProtocol_LoginAck ack;
         Player player = Admit(request, ack);
-        ack.TutorialStep = player.account.tutorial.step;
         StartDay(player.account);
         SettleQuests(player);
+        SettleTutorial(player);
+        ack.TutorialStep = player.account.tutorial.step;
         m_realm.accounts.Save(player.account);
         transaction.Commit();
 

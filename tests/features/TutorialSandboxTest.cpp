@@ -220,6 +220,22 @@ TEST_F(TutorialSandboxTest, TheEventEndsWithTheLastMilestoneBeforeItsPackageIsSh
     EXPECT_THAT(prompts.errors, ElementsAre(EErrorCode::EVENT_NOT_FOUND_EVENT));
 }
 
+TEST_F(TutorialSandboxTest, ALoginCountsTheStepsThatTheClientDidNotLiveToReport) {
+    const auto relogin = [this] {
+        AccountManager::Instance().Logout();
+        Connect();
+        return loginStep;
+    };
+    Do(kCatch);
+    EXPECT_EQ(relogin(), 1);
+    Do(kCatch);
+    EXPECT_EQ(relogin(), 2);
+    Claim(1);
+    EXPECT_EQ(relogin(), 3);
+    EXPECT_EQ(relogin(), 3) << "the lure's quest is still to do";
+    EXPECT_THAT(listed, ElementsAre(9201));
+}
+
 TEST_F(TutorialSandboxTest, TheBeginnerMastersRoundOpensOnceTheLuresStepIsReported) {
     for (int step = 1; step <= 3; ++step) Report(step);
     EXPECT_THAT(arrived, testing::Not(testing::Contains(20092)));
