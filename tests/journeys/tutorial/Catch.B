@@ -11,6 +11,8 @@ sleep 43
 release
 wait PanelResult.m_Continue 20
 sleep 4
+# A quest that the catch advanced may show its card over the result first.
+home PanelResult.m_Continue 60 PanelPopupQuestProgress/m_BackBtn
 tap PanelResult.m_Continue
 wait PanelMain 20
 home PanelBottom.m_ToggleArray[2] 30 PanelPopupPackResult/BtnNextResult PanelPopupPackResult/BtnSkip PanelPopupUserLevelUP.BtnOK PanelPopupUnlockedResult.BtnOK
