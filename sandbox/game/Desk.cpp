@@ -44,9 +44,10 @@ void Desk::LogIn(Session& session, const C2GSProtocol_LoginReq& request) {
         auto transaction = m_realm.accounts.Begin();
         GS2CProtocol_LoginAck ack;
         Player player = Admit(request, ack);
-        ack.TutorialStep = player.account.tutorial.step;
         StartDay(player.account);
         SettleQuests(player);
+        SettleTutorial(player);
+        ack.TutorialStep = player.account.tutorial.step;
         m_realm.accounts.Save(player.account);
         transaction.Commit();
 
@@ -63,6 +64,7 @@ Player Desk::Admit(const C2GSProtocol_LoginReq& request, GS2CProtocol_LoginAck& 
     if (request.PID == 0 && request.AccessKey == "0") {
         Player player = Player::Create(m_realm);
         if (m_realm.scenarios.Has("tutorial-done")) FinishTutorial(player);
+        if (m_realm.scenarios.Has("tutorial-late")) MakeLateLearner(player);
         if (m_realm.scenarios.Has("veteran")) player.MakeVeteran();
         if (m_realm.scenarios.Has("tackle")) player.MakeTackleOwner();
         if (m_realm.scenarios.Has("quests")) MakeQuestTaker(player);

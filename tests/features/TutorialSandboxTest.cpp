@@ -6,6 +6,7 @@
 #include "protocol/requests/EventRequests.h"
 #include "protocol/requests/PlayerRequests.h"
 #include "sandbox/game/realm/Quests.h"
+#include "sandbox/game/rules/Battle.h"
 #include "sandbox/game/rules/Quests.h"
 #include "tests/support/ConnectedFixture.h"
 
@@ -219,6 +220,22 @@ TEST_F(TutorialSandboxTest, TheEventEndsWithTheLastMilestoneBeforeItsPackageIsSh
     EXPECT_THAT(prompts.errors, ElementsAre(EErrorCode::EVENT_NOT_FOUND_EVENT));
 }
 
+TEST_F(TutorialSandboxTest, ALoginCountsTheStepsThatTheClientDidNotLiveToReport) {
+    const auto relogin = [this] {
+        AccountManager::Instance().Logout();
+        Connect();
+        return loginStep;
+    };
+    Do(kCatch);
+    EXPECT_EQ(relogin(), 1);
+    Do(kCatch);
+    EXPECT_EQ(relogin(), 2);
+    Claim(1);
+    EXPECT_EQ(relogin(), 3);
+    EXPECT_EQ(relogin(), 3) << "the lure's quest is still to do";
+    EXPECT_THAT(listed, ElementsAre(9201));
+}
+
 TEST_F(TutorialSandboxTest, TheBeginnerMastersRoundOpensOnceTheLuresStepIsReported) {
     for (int step = 1; step <= 3; ++step) Report(step);
     EXPECT_THAT(arrived, testing::Not(testing::Contains(20092)));
@@ -230,6 +247,25 @@ TEST_F(TutorialSandboxTest, TheBeginnerMastersRoundOpensOnceTheLuresStepIsReport
     AccountManager::Instance().Logout();
     Connect();
     EXPECT_THAT(Since(), testing::Contains(20092)) << "and at every login after";
+}
+
+TEST_F(TutorialSandboxTest, APlayerInTheTutorialMeetsTheScriptedOpponentThoughAnotherPlayerSearches) {
+    sandbox::Realm& realm = servers.game.GetRealm();
+    const auto searching = [&](bool finished) {
+        sandbox::Account account = sandbox::Player::Create(realm).account;
+        account.tutorial.finished = finished;
+        servers.game.Accounts().Save(account);
+        realm.battles.searches[account.pid] = {.pid = account.pid, .since = realm.clock.UtcNow()};
+        return account.pid;
+    };
+    const int64_t learner = searching(false), other = searching(true), third = searching(true);
+    clock.Advance(TimeSpan::FromSeconds(5));
+    sandbox::RunBattles(realm);
+    const sandbox::Room* room = realm.rooms.Of(learner);
+    ASSERT_NE(room, nullptr);
+    EXPECT_TRUE(room->Across(learner).scripted);
+    ASSERT_NE(realm.rooms.Of(other), nullptr);
+    EXPECT_EQ(realm.rooms.Of(other)->Across(other).pid, third) << "the others still meet each other";
 }
 
 }  // namespace

@@ -117,7 +117,25 @@ GS2CProtocol_NotifyBeginnerQuestMileStoneInfo MilestoneNotice(const Realm& realm
     return notice;
 }
 
+/// Whether what ends the step is done: the first catch, the first group, the first milestone, then each group.
+bool IsStepDone(const Realm& realm, const TutorialBook& book, int32_t step) {
+    constexpr int32_t kFirstCatch = 1, kFirstGroup = 2, kFirstMilestone = 3;
+    const std::vector<const CRefQuest*> quests = GroupQuests(realm, BeginnerStep(step));
+    switch (step) {
+        case kFirstCatch: return !quests.empty() && TallyOf(book, quests.front()->QuestID).value > 0;
+        case kFirstGroup: return IsDone(book, quests);
+        case kFirstMilestone: return !book.received.empty();
+        default: return IsDone(book, quests);
+    }
+}
+
 }  // namespace
+
+void SettleTutorial(Player& player) {
+    TutorialBook& book = player.account.tutorial;
+    while (!book.finished && book.step < LastStep(player.realm) && IsStepDone(player.realm, book, book.step + 1))
+        ++book.step;
+}
 
 bool IsInTutorial(const Player& player) { return !player.account.tutorial.finished; }
 
@@ -134,6 +152,17 @@ void FinishTutorial(Player& player) {
         for (const CRefQuestPointSumReward* row : *milestones) book.received.insert(row->OrderID);
     }
     book.finished = true;
+}
+
+void MakeLateLearner(Player& player) {
+    TutorialBook& book = player.account.tutorial;
+    book.step = LastStep(player.realm) - 1;
+    for (int32_t step = 1; step < BeginnerStep(LastStep(player.realm)); ++step) {
+        for (const CRefQuest* quest : GroupQuests(player.realm, step))
+            book.quests[quest->QuestID] = {std::max(quest->TargetValue, 1), true};
+    }
+    if (const auto* milestones = Milestones(player.realm); milestones && !milestones->empty())
+        book.received.insert(milestones->front()->OrderID);
 }
 
 void CountTutorialDeed(Player& player, const Deed& deed) {

@@ -14,8 +14,14 @@ struct TutorialBook;
 bool IsInTutorial(const Player& player);
 /// Whether the beginner masters round is open to the player: from the step after the lure's.
 bool ReachesTutorialMasters(const TutorialBook& book);
+/// At a login: the steps whose quests or milestone are done count as reported, so that a client that stopped
+/// between the news and its report does not wait for a push that has already come.
+void SettleTutorial(Player& player);
 /// A new account that has come through the whole tutorial, with nothing more to show for it.
 void FinishTutorial(Player& player);
+/// A player near the tutorial's end: every group but the last done, the first milestone claimed, two more waiting
+/// and the last ahead.
+void MakeLateLearner(Player& player);
 /// Counts what the player did in the beginner quests of the step that they are playing.
 void CountTutorialDeed(Player& player, const Deed& deed);
 /// The claim of a beginner milestone; the last one ends the beginner-quest event.
