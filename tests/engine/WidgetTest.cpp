@@ -70,6 +70,20 @@ TEST_F(WidgetTest, LabelsWrapThenShrinkThenClip) {
     EXPECT_TRUE(Get<Label>("clips")->IsClipped());
 }
 
+TEST_F(WidgetTest, AOneLineLabelLaysItsLineBreaksOutAsBlanksAndKeepsItsText) {
+    Show(R"(<Column width="200">
+              <Label name="stacked" text=""/><Label name="joined" oneLine="true" text=""/>
+              <Label name="plain" text="4 - 10"/>
+            </Column>)");
+    Get<Label>("stacked")->SetText("4\n-\n10");
+    Get<Label>("joined")->SetText("4\n-\n10");
+    Step();
+    EXPECT_GE(Get("stacked")->Height(), 3 * Get("plain")->Height());
+    EXPECT_EQ(Get("joined")->Height(), Get("plain")->Height());
+    EXPECT_EQ(Get("joined")->Width(), Get("plain")->Width());
+    EXPECT_EQ(Get<Label>("joined")->Text(), "4\n-\n10");
+}
+
 TEST_F(WidgetTest, ATermFollowsTheLanguageUntilATextReplacesIt) {
     struct Prefixing : Translator {
         std::optional<std::string> Translate(std::string_view term) const override {

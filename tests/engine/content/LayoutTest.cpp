@@ -77,6 +77,15 @@ TEST_F(LayoutTest, TemplatesStylesAndIdsCombine) {
     EXPECT_TRUE(outer.stars.size() == 2 && outer.stars[1] == outer.icon);
 }
 
+TEST_F(LayoutTest, ATemplateAmongAnIncludesChildrenStandsForTheSharedOneInsideTheIncludedFileOnly) {
+    source->files["Screen.xml"] = R"(<Object><Framed title="Shared"/></Object>)";
+    const auto text = [this](std::string_view layout) { return Load(layout).GetComponentInChildren<Card>()->text; };
+    EXPECT_EQ(text(R"(<Include src="Screen"><Template name="Framed" title=""><Card text="Own $title"/></Template>
+                      </Include>)"),
+              "Own Shared");
+    EXPECT_EQ(text(R"(<Include src="Screen"/>)"), "Shared!");
+}
+
 TEST_F(LayoutTest, FaultsNameTheirFileAndLine) {
     for (const std::string fault : {
              "<Nothing/>",

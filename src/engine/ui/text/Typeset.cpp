@@ -25,8 +25,9 @@ void Typeset::Shape(const std::string& text, const std::string& font, Manner man
     m_font = font;
     m_manner = manner;
     MarkedText marked = manner.readsMarkup ? MarkedText::Parse(text) : MarkedText::Plain(text);
-    if (manner.isUpperCase) {
-        for (char32_t& character : marked.characters) character = u_toupper(character);
+    for (char32_t& character : marked.characters) {
+        if (manner.isUpperCase) character = u_toupper(character);
+        if (manner.joinsLines && character == U'\n') character = U' ';
     }
     m_block = TextBlock(marked, font, manner.wraps);
     m_countedWidth = -1;

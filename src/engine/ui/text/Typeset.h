@@ -16,6 +16,8 @@ public:
         bool wraps = false;
         bool readsMarkup = true;
         bool isUpperCase = false;
+        /// Lays each line break out as a blank.
+        bool joinsLines = false;
 
         bool operator==(const Manner&) const = default;
     };

@@ -20,6 +20,7 @@ void Label::Bind(Binder& bind) {
     bind.Field("wrap", Wraps);
     bind.Field("markup", ReadsMarkup);
     bind.Field("upperCase", IsUpperCase);
+    bind.Field("oneLine", JoinsLines);
     bind.Field("align", Alignment);
     bind.Field("valign", VerticalAlignment);
     bind.Field("outline", Outline);
@@ -48,7 +49,7 @@ void Label::SetTerm(std::string_view term) {
 }
 
 Typeset& Label::Shaped() {
-    m_typeset->Shape(ShownText(), Font, {Wraps, ReadsMarkup, IsUpperCase});
+    m_typeset->Shape(ShownText(), Font, {Wraps, ReadsMarkup, IsUpperCase, JoinsLines});
     return *m_typeset;
 }
 

@@ -35,6 +35,8 @@ public:
     bool Wraps = false;
     bool ReadsMarkup = true;
     bool IsUpperCase = false;
+    /// Shows a text written over several lines on one, for a narrow place that has room for a single line.
+    bool JoinsLines = false;
     Align Alignment = Align::Center;
     Align VerticalAlignment = Align::Center;
     float Outline = 0;
