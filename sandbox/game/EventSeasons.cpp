@@ -83,7 +83,10 @@ GS2CProtocol_NotifyBeginnerMastersEventInfo BeginnerNotice(const Player& player)
 }
 
 bool PlaysBeginnerMasters(const Player& player) {
-    return player.realm.scenarios.Has("beginner-masters") || IsInTutorial(player);
+    const Realm& realm = player.realm;
+    const bool inRound =
+        Joined(player, Board::BeginnerMasters) == realm.seasons.BeginnerMasters(realm.clock.UtcNow()).number;
+    return realm.scenarios.Has("beginner-masters") || IsInTutorial(player) || inRound;
 }
 
 bool IsEventNews(const Player& player, const Account* before) {

@@ -122,9 +122,7 @@ TEST_F(FinishedTutorialTest, APlayerPastTheTutorialHearsThatItIsOverInTheSameOrd
     EXPECT_EQ(loginStep, 8);
     EXPECT_EQ(state, ETutorialEventState::COMPLETE);
     const std::vector<int> expected{20000, 20095, 20069, 20081, 20085, 20070, 20082, 20086, 20071, 20083, 20087, 20006};
-    std::vector<int> seen = arrived;
-    std::erase(seen, 20092);
-    EXPECT_THAT(seen, ElementsAreArray(expected)) << "nothing more of the beginner quests";
+    EXPECT_THAT(arrived, ElementsAreArray(expected)) << "nothing more of the beginner quests";
     const sandbox::TutorialBook book = Stored().tutorial;
     EXPECT_TRUE(book.finished && book.step == 8 && book.received.size() == 4);
     EXPECT_EQ(Stored().standing.coins, 300) << "and nothing to show for it";

@@ -60,6 +60,9 @@ TEST(Packer, RejectsFaultsWithFileAndLine) {
         // Without its number of steps the tutorial would be switched off without a word.
         {"tables/RefCommonConfig.csv", "Name,Value\nRetryCostType,1\n", ":1: EndTutorialStep"},
         {"tables/RefCommonConfig.csv", "Name,Value\nEndTutorialStep,0\n", ":2: EndTutorialStep"},
+        {"tables/RefTutorialQuestGroup.csv",
+         "GroupID,OrderID,QuestID\n9999991,1,0\n9999992,1,0\n9999993,1,0\n9999994,1,0\n9999996,1,0\n",
+         ":1: GroupID: the tutorial's group 9999995"},
     };
     for (const auto& [file, text, complaint] : cases) {
         EXPECT_THAT(FaultOf(file, text), testing::HasSubstr(file + complaint));

@@ -111,6 +111,20 @@ void CheckTutorialSteps(const TableSources& tables) {
         throw PackError(common->path, row->line, fmt::format("EndTutorialStep: \"{}\" is not a number of steps", cell));
 }
 
+/// A beginner step without quests counts as done at once, and its tutorial step then waits for a push that never
+/// comes: each of the six steps' groups needs a row.
+void CheckTutorialGroups(const TableSources& tables) {
+    constexpr int32_t kFirstGroup = 9'999'991, kBeginnerSteps = 6;
+    const CsvFile* groups = Find(tables, "RefTutorialQuestGroup");
+    if (!groups) return;
+    std::set<int32_t> seen;
+    for (const CsvRow& row : groups->rows) seen.insert(NumberAt(row, IndexOf(*groups, "GroupID")));
+    for (int32_t group = kFirstGroup; group < kFirstGroup + kBeginnerSteps; ++group) {
+        if (!seen.contains(group))
+            throw PackError(groups->path, 1, fmt::format("GroupID: the tutorial's group {} has no quest", group));
+    }
+}
+
 }  // namespace
 
 void CheckLevels(const CsvFile& file, const TableSchema& schema) {
@@ -135,6 +149,7 @@ void CheckTableRules(const TableSources& tables) {
     CheckLicenceGroups(tables);
     CheckMastersGoalFish(tables);
     CheckTutorialSteps(tables);
+    CheckTutorialGroups(tables);
 }
 
 }  // namespace packer

@@ -247,13 +247,12 @@ void Match(Realm& realm) {
     std::vector<BattleSearch> waiting;
     for (const auto& [pid, search] : battles.searches) waiting.push_back(search);
     std::ranges::sort(waiting, {}, &BattleSearch::since);
-    // A player in the tutorial is paired with no one and meets the scripted opponent, whose battle it counts on.
-    std::vector<BattleSearch> alone;
+    // A player in the tutorial is paired with no one but the scripted opponent, whom its battle quest expects.
     const auto learning = std::ranges::stable_partition(waiting, [&realm](const BattleSearch& search) {
         const auto account = realm.accounts.Find(search.pid);
         return !account || account->tutorial.finished;
     });
-    alone.assign(learning.begin(), learning.end());
+    std::vector<BattleSearch> alone(learning.begin(), learning.end());
     waiting.erase(learning.begin(), learning.end());
     for (; waiting.size() >= 2; waiting.erase(waiting.begin(), waiting.begin() + 2)) {
         Open(realm, {waiting[0], waiting[1]});
