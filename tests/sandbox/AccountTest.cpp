@@ -67,6 +67,8 @@ TEST(AccountStore, ReadsWhatEarlierVersionsStored) {
     EXPECT_EQ(account.pushLevel, static_cast<EPushConfigLevel>(1));
     EXPECT_TRUE(account.consent.accepted);
     EXPECT_TRUE(account.rewards.empty());
+    // Every player then had started past the tutorial.
+    EXPECT_TRUE(account.tutorial.finished);
 
     store.Save(account);
     const Account again = store.Find(pid).value();

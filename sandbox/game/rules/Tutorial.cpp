@@ -133,6 +133,7 @@ bool IsStepDone(const Realm& realm, const TutorialBook& book, int32_t step) {
 
 void SettleTutorial(Player& player) {
     TutorialBook& book = player.account.tutorial;
+    if (book.finished && book.step < LastStep(player.realm)) return FinishTutorial(player);
     while (!book.finished && book.step < LastStep(player.realm) && IsStepDone(player.realm, book, book.step + 1))
         ++book.step;
 }

@@ -15,7 +15,8 @@ bool IsInTutorial(const Player& player);
 /// Whether the beginner masters round is open to the player: from the step after the lure's.
 bool ReachesTutorialMasters(const TutorialBook& book);
 /// At a login: the steps whose quests or milestone are done count as reported, so that a client that stopped
-/// between the news and its report does not wait for a push that has already come.
+/// between the news and its report does not wait for a push that has already come. An account stored before the
+/// sandbox kept the tutorial comes out of it finished.
 void SettleTutorial(Player& player);
 /// A new account that has come through the whole tutorial, with nothing more to show for it.
 void FinishTutorial(Player& player);

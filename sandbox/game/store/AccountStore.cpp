@@ -37,8 +37,11 @@ Account AccountStore::Create() {
 std::optional<Account> AccountStore::Find(int64_t pid) {
     const auto state = m_database.Run("SELECT state FROM accounts WHERE pid = ?", {pid});
     if (!state) return std::nullopt;
-    auto account = nlohmann::json::parse(*state).get<Account>();
+    const nlohmann::json stored = nlohmann::json::parse(*state);
+    auto account = stored.get<Account>();
     account.pid = pid;
+    // Players stored before the sandbox kept the tutorial had all started past it; the login fills in the rest.
+    if (!stored.empty() && !stored.contains("tutorial")) account.tutorial.finished = true;
     return account;
 }
 
