@@ -9,14 +9,14 @@
 
 namespace {
 
-/// From the bottom bar and the top bar of the home page, and then a line held at the top on the fishing page.
+/// From the bottom bar and the top bar of the home page; the console's own opening is measured with the lobby's.
 constexpr Opening kVeteran[] = {
     {"the club's coming soon", "tap PanelBottom.m_ToggleArray[0]\nwait PanelPopupComingSoon 5\nsleep 1\n",
      "tap PanelPopupComingSoon.btnOk\ngone PanelPopupComingSoon 5\n"
      "tap PanelTop.m_BtnSetting\nwait PanelPopupSetting 5\nsleep 1\n"},
     {"the sign-in", "tap PanelPopupSetting.GoOther\nwait PanelPopupLogin 5\nsleep 1\n",
-     "tap PanelPopupLogin.BtnClose\ngone PanelPopupLogin 5\nback\ngone PanelPopupSetting 5\n"},
-    {"the console", "tap PanelTop.m_MenuBtn\nwait PanelPopupCommand 5\nsleep 1\n", ""},
+     "tap PanelPopupLogin.BtnClose\ngone PanelPopupLogin 5\nback\ngone PanelPopupSetting 5\n"
+     "tap PanelTop.m_MenuBtn\nwait PanelPopupCommand 5\nsleep 1\n"},
     {"the map select", "tap PanelPopupCommand.m_MapSelectBtn\nwait PanelPopupMapSelect 5\nsleep 1\n",
      "tap PanelPopupMapSelect.m_OKBtn\ngone PanelPopupMapSelect 5\n"
      "tap PanelPopupCommand.m_CloseBtn\ngone PanelPopupCommand 5\n"},
