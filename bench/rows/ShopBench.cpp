@@ -29,8 +29,9 @@ constexpr std::string_view kScroll =
 /// Brings the store's offers into view.
 constexpr std::string_view kToOffers =
     "press PanelShop/000000002/m_DescInfo\nmove 0 150\nmove 0 150\nmove 0 150\nsleep 0.5\nrelease\nsleep 1.5\n";
-/// A store offer in full, the gift box from the top bar over the shop with what its gifts hold and the lure level-up
-/// from the pack that one of them brings, a booster's purchase from its tab and a lure's from the fish tab.
+/// A store offer in full, the gift box from the top bar over the shop with what its gifts hold (a booster, a pack, a
+/// lure) and the lure level-up from the pack that one of them brings, a booster's purchase from its tab and a lure's
+/// from the fish tab.
 constexpr Opening kAfterShop[] = {
     {"a store offer", "tap PanelShop/000000004/m_InfoBtn\nwait PanelPopupShopOffer 5\nsleep 1\n",
      "back\ngone PanelPopupShopOffer 5\n"},
@@ -38,9 +39,10 @@ constexpr Opening kAfterShop[] = {
     {"a booster's info", "tap PanelPopupGift/000000004_Contents\nwait PanelPopupBoosterInfo 5\nsleep 1\n",
      "back\ngone PanelPopupBoosterInfo 5\n"},
     {"a pack's contents", "tap PanelPopupGift/000000008_Contents\nwait PanelPopupPackInfo 5\nsleep 1\n",
-     "back\ngone PanelPopupPackInfo 5\n"
-     // The last gift, a pack with cards of a lure that can level up.
-     "press PanelPopupGift/000000001_Contents\nmove 0 500\nrelease\nsleep 1\n"
+     "back\ngone PanelPopupPackInfo 5\npress PanelPopupGift/000000001_Contents\nmove 0 500\nrelease\nsleep 1\n"},
+    {"a lure's info", "tap PanelPopupGift/000000003_Contents\nwait PanelPopupLureInfo 5\nsleep 1\n",
+     "back\ngone PanelPopupLureInfo 5\n"
+     // A pack with cards of a lure that can level up.
      "tap PanelPopupGift/000000009_Contents/m_ReciveBtn\nwait PanelPopupPackResult.BtnSkip 10\n"
      "tap PanelPopupPackResult.BtnSkip\nwait PanelPopupPackResult/Items/m_UIResultItems/BtnLureUpgrade 5\nsleep 1\n"},
     {"the lure level-up",
