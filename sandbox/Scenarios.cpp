@@ -13,6 +13,9 @@ void Scenarios::Declare(std::string name, std::initializer_list<std::string_view
     for (const std::string_view part : parts) {
         if (!m_known.contains(part)) throw std::invalid_argument(fmt::format("unknown scenario \"{}\"", part));
         own.emplace(part);
+        // A part brings what it brings itself, so that a scenario names only its nearest parts.
+        if (const auto nested = m_parts.find(part); nested != m_parts.end())
+            own.insert(nested->second.begin(), nested->second.end());
     }
     m_parts[name] = std::move(own);
     m_known.insert(std::move(name));
