@@ -8,8 +8,8 @@
 #include "bench/Plays.h"
 #include "tools/playtest/Script.h"
 
-BenchGame::BenchGame(std::string_view scenarios, uint64_t seed)
-    : m_game({.scenarios = Plays::Scenarios(scenarios), .seed = seed}),
+BenchGame::BenchGame(std::string_view scenarios, uint64_t seed, Who who)
+    : m_game({.scenarios = who == Who::kVeteran ? Plays::Scenarios(scenarios) : std::string(scenarios), .seed = seed}),
       m_player(
           m_game.GetEngine(), [this] { Frame(); }, m_dumps) {
     m_game.Start();

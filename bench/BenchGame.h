@@ -22,8 +22,12 @@ public:
         double Milliseconds() const { return (cost.logic + cost.geometry + cost.drawing).count(); }
     };
 
-    /// Plays as the bench's player, the same one for the same seed, in the sandbox's further scenarios, if any.
-    explicit BenchGame(std::string_view scenarios = {}, uint64_t seed = 1);
+    /// Whom the sandbox makes of the account that the first start opens.
+    enum class Who { kVeteran, kNewcomer };
+
+    /// Plays as the bench's player, the same one for the same seed, in the sandbox's further scenarios, if any; a
+    /// newcomer is a new player of those scenarios alone, who meets the first start's screens.
+    explicit BenchGame(std::string_view scenarios = {}, uint64_t seed = 1, Who who = Who::kVeteran);
 
     /// Plays script lines, one step a line. Throws with the step that failed and what was on the screen.
     void Play(std::string_view script);

@@ -7,8 +7,10 @@
 #include "bench/rows/BattleBench.h"
 #include "bench/rows/CodecBench.h"
 #include "bench/rows/EventsBench.h"
+#include "bench/rows/FirstStartBench.h"
 #include "bench/rows/GameBench.h"
 #include "bench/rows/IdleBench.h"
+#include "bench/rows/LobbyBench.h"
 #include "bench/rows/MemoryBench.h"
 #include "bench/rows/ScreensBench.h"
 #include "bench/rows/ShopBench.h"
@@ -40,6 +42,8 @@ int main(int argc, char** argv) {
     bool events = false;
     bool battleOnly = false;
     bool shop = false;
+    bool firstStart = false;
+    bool lobby = false;
     bool everyScreen = false;
     double layer = 0;
     CLI::App app(
@@ -51,6 +55,9 @@ int main(int argc, char** argv) {
     app.add_flag("--events", events, "Only open the event screens, and tell the worst frame of each first opening");
     app.add_flag("--battle", battleOnly, "Only measure the battle's rows");
     app.add_flag("--shop", shop, "Only measure the rows of the shop and of what is presented before it");
+    app.add_flag("--first-start", firstStart,
+                 "Only measure the first openings of the title, the terms and maintenance");
+    app.add_flag("--lobby", lobby, "Only measure the first openings of the lobby's lesser screens");
     app.add_flag("--every-screen", everyScreen,
                  "Only open every screen, and tell the rows of their openings and frames and then the peak memory");
     app.add_option("--layer", layer, "With --every-screen: the milliseconds of a layer, the openings' yardstick");
@@ -69,6 +76,8 @@ int main(int argc, char** argv) {
         if (events) return Print(MeasureEventOpenings(references)) ? EXIT_SUCCESS : EXIT_FAILURE;
         if (tackle) return Print(MeasureTackleOpenings(references)) ? EXIT_SUCCESS : EXIT_FAILURE;
         if (battleOnly) return Print(MeasureBattle(references)) ? EXIT_SUCCESS : EXIT_FAILURE;
+        if (firstStart) return Print(MeasureFirstStartOpenings(references)) ? EXIT_SUCCESS : EXIT_FAILURE;
+        if (lobby) return Print(MeasureLobbyOpenings(references)) ? EXIT_SUCCESS : EXIT_FAILURE;
         if (shop) return Print(MeasureShop(references)) ? EXIT_SUCCESS : EXIT_FAILURE;
         bool met = Print(MeasureCodec()) & Print(MeasureTables());
         met &= Print(MeasureStart(references));

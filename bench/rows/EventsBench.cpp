@@ -30,9 +30,11 @@ constexpr std::string_view kScrollQuests =
     "press PanelPopupQuest/m_MileStoneScroll\nmove -200 0\nmove -200 0\nrelease\nsleep 1\n"
     "press PanelPopupQuest/m_MileStoneScroll\nmove 200 0\nmove 200 0\nrelease\nsleep 1\n";
 
-/// The quests' ranking, and then the masters and the rush with their tables.
+/// The quests' ranking with its rewards, and then the masters and the rush with their tables.
 constexpr Opening kFromQuests[] = {
-    {"the quests' ranking", "tap PanelPopupQuest/m_RankBtn\nwait PanelQuestRank 5\nsleep 1\n",
+    {"the quests' ranking", "tap PanelPopupQuest/m_RankBtn\nwait PanelQuestRank 5\nsleep 1\n", ""},
+    {"the quests' ranking rewards", "tap PanelQuestRank.BtnReward\nwait PanelQuestPointReward 5\nsleep 1\n",
+     "tap PanelQuestPointReward.m_CloseBtn\ngone PanelQuestPointReward 5\n"
      "back\ngone PanelQuestRank 5\nback\ngone PanelPopupQuest 5\ntap PanelMain/BtnTweenReverse\nsleep 0.5\n"},
     {"the masters", "tap PanelTop.m_BtnMasters\nwait PanelMasters 5\nsleep 1\n", ""},
     {"the masters ranking", "tap PanelMasters.BtnRanking\nwait PanelMastersRanking 5\nsleep 1\n", ""},

@@ -7,7 +7,9 @@
 #include "bench/ChildProcess.h"
 #include "bench/rows/BattleBench.h"
 #include "bench/rows/EventsBench.h"
+#include "bench/rows/FirstStartBench.h"
 #include "bench/rows/GameBench.h"
+#include "bench/rows/LobbyBench.h"
 #include "bench/rows/ShopBench.h"
 #include "bench/rows/TackleBench.h"
 
@@ -41,7 +43,9 @@ std::vector<std::string> Fields(const std::string& line) {
 }  // namespace
 
 void PlayEveryScreen(const References& references) {
+    Tell(MeasureFirstStartOpenings(references));
     Tell(MeasureFrames(references));
+    Tell(MeasureLobbyOpenings(references));
     Tell(MeasureTackleOpenings(references));
     Tell(MeasureEventOpenings(references));
     Tell(MeasureShop(references));

@@ -29,15 +29,31 @@ constexpr std::string_view kScroll =
 /// Brings the store's offers into view.
 constexpr std::string_view kToOffers =
     "press PanelShop/000000002/m_DescInfo\nmove 0 150\nmove 0 150\nmove 0 150\nsleep 0.5\nrelease\nsleep 1.5\n";
-/// A store offer in full, the gift box from the top bar over the shop, and a booster's purchase from its tab.
+/// A store offer in full, the gift box from the top bar over the shop with what its gifts hold (a booster, a pack, a
+/// lure) and the lure level-up from the pack that one of them brings, a booster's purchase from its tab and a lure's
+/// from the fish tab.
 constexpr Opening kAfterShop[] = {
     {"a store offer", "tap PanelShop/000000004/m_InfoBtn\nwait PanelPopupShopOffer 5\nsleep 1\n",
      "back\ngone PanelPopupShopOffer 5\n"},
-    {"the gift box", "tap PanelTop.m_GiftBtn\nwait PanelPopupGift 5\nsleep 1.5\n",
-     "back\ngone PanelPopupGift 5\ntap PanelShop.m_BoosterBtn\nsleep 1.5\n"},
+    {"the gift box", "tap PanelTop.m_GiftBtn\nwait PanelPopupGift 5\nsleep 1.5\n", ""},
+    {"a booster's info", "tap PanelPopupGift/000000004_Contents\nwait PanelPopupBoosterInfo 5\nsleep 1\n",
+     "back\ngone PanelPopupBoosterInfo 5\n"},
+    {"a pack's contents", "tap PanelPopupGift/000000008_Contents\nwait PanelPopupPackInfo 5\nsleep 1\n",
+     "back\ngone PanelPopupPackInfo 5\npress PanelPopupGift/000000001_Contents\nmove 0 500\nrelease\nsleep 1\n"},
+    {"a lure's info", "tap PanelPopupGift/000000003_Contents\nwait PanelPopupLureInfo 5\nsleep 1\n",
+     "back\ngone PanelPopupLureInfo 5\n"
+     // A pack with cards of a lure that can level up.
+     "tap PanelPopupGift/000000009_Contents/m_ReciveBtn\nwait PanelPopupPackResult.BtnSkip 10\n"
+     "tap PanelPopupPackResult.BtnSkip\nwait PanelPopupPackResult/Items/m_UIResultItems/BtnLureUpgrade 5\nsleep 1\n"},
+    {"the lure level-up",
+     "tap PanelPopupPackResult/Items/m_UIResultItems/BtnLureUpgrade\nwait PanelPopupLureUpgrade 5\nsleep 1\n",
+     "tap PanelPopupLureUpgrade.BtnClose\ngone PanelPopupLureUpgrade 5\ntap PanelPopupPackResult/BtnNextResult\n"
+     "gone PanelPopupPackResult 10\nback\ngone PanelPopupGift 5\ntap PanelShop.m_BoosterBtn\nsleep 1.5\n"},
     {"a booster's purchase",
      "tap PanelShop/000000070/m_Grid/01/m_BuyGoldBarBtn\nwait PanelPopupBoosterBuy 5\nsleep 1\n",
-     "tap PanelPopupBoosterBuy.m_CloseBtn\ngone PanelPopupBoosterBuy 5\n"},
+     "tap PanelPopupBoosterBuy.m_CloseBtn\ngone PanelPopupBoosterBuy 5\ntap PanelShop.m_FishBtn\nsleep 1.5\n"},
+    {"a lure's purchase", "tap PanelShop/000000050/m_Grid/01/m_BuyCoinBtn\nwait PanelPopupLureBuy 5\nsleep 1\n",
+     "tap PanelPopupLureBuy.m_CloseBtn\ngone PanelPopupLureBuy 5\n"},
 };
 
 }  // namespace

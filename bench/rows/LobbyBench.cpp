@@ -1,0 +1,75 @@
+#include "bench/rows/LobbyBench.h"
+
+#include <string>
+#include <string_view>
+
+#include "bench/BenchGame.h"
+#include "bench/Openings.h"
+#include "bench/Plays.h"
+
+namespace {
+
+/// From the bottom bar and the top bar of the home page; the console's own opening is measured with the lobby's.
+constexpr Opening kVeteran[] = {
+    {"the club's coming soon", "tap PanelBottom.m_ToggleArray[0]\nwait PanelPopupComingSoon 5\nsleep 1\n",
+     "tap PanelPopupComingSoon.btnOk\ngone PanelPopupComingSoon 5\n"
+     "tap PanelTop.m_BtnSetting\nwait PanelPopupSetting 5\nsleep 1\n"},
+    {"the sign-in", "tap PanelPopupSetting.GoOther\nwait PanelPopupLogin 5\nsleep 1\n",
+     "tap PanelPopupLogin.BtnClose\ngone PanelPopupLogin 5\nback\ngone PanelPopupSetting 5\n"
+     "tap PanelTop.m_MenuBtn\nwait PanelPopupCommand 5\nsleep 1\n"},
+    {"the map select", "tap PanelPopupCommand.m_MapSelectBtn\nwait PanelPopupMapSelect 5\nsleep 1\n",
+     "tap PanelPopupMapSelect.m_OKBtn\ngone PanelPopupMapSelect 5\n"
+     "tap PanelPopupCommand.m_CloseBtn\ngone PanelPopupCommand 5\n"},
+};
+/// Each hold takes the fight's next pattern, and the third climbs to the top, where the line breaks; the fight's frames
+/// come before the notice, as the finger must stay down until it does.
+constexpr Opening kBroken[] = {
+    {"the broken line",
+     "press PanelSingleFishing.m_MainTouchBtn\nmove 0 -500\nsleep 0.1\nrelease\nsleep 0.1\n"
+     "press PanelSingleFishing.m_MainTouchBtn\nmove 0 -500\nsleep 0.1\nrelease\nsleep 0.1\n"
+     "press PanelSingleFishing.m_MainTouchBtn\nmove 0 -500\nwait PanelPopupBroken 20\nrelease\nsleep 1\n",
+     "tap PanelPopupBroken.btnClose\nhome PanelBottom.m_ToggleArray[2] 30 PanelResult.m_Continue "
+     "PanelPopupCommon.m_CenterOkBtn\n"},
+};
+/// The premium licence's price, which a broke player lacks.
+constexpr Opening kBroke[] = {
+    {"the temp shop", "tap PanelPopupLicenseUpgrade.BtnLicenseUpgrade\nwait PanelPopupPurchaseCoin 5\nsleep 1\n",
+     "tap PanelPopupPurchaseCoin.BtnClose\ngone PanelPopupPurchaseCoin 5\n"},
+};
+constexpr std::string_view kToPremium =
+    "tap PanelTop.m_BtnLicense\nwait PanelPopupProfile 5\ntap PanelPopupProfile.m_TabLicense\n"
+    "wait PanelPopupProfile/goLicenseInfoGroup 5\ntap PanelPopupProfile/BtnLicenseUpgrade\n"
+    "wait PanelPopupLicenseUpgrade 5\nsleep 1\n";
+/// The card of the daily quest that the catch advances comes as the fish is landed, before its result, and so after
+/// the fight's frames.
+constexpr Opening kQuestCatch[] = {
+    {"the quest progress",
+     "press PanelSingleFishing.m_MainTouchBtn\nmove 0 -300\nwait PanelPopupQuestProgress 60\nrelease\nsleep 1\n",
+     "gone PanelPopupQuestProgress 40\n"},
+};
+
+}  // namespace
+
+std::vector<BenchRow> MeasureLobbyOpenings(const References& references) {
+    const double layer = references.layerMilliseconds;
+    std::vector<BenchRow> rows;
+    const auto add = [&rows](std::vector<BenchRow> more) {
+        for (BenchRow& row : more) rows.push_back(std::move(row));
+    };
+    {
+        BenchGame game;
+        game.Play(Plays::kToLobby);
+        add(MeasureOpenings(game, kVeteran, layer));
+        game.Play(std::string(Plays::kFishingPage) + std::string(Plays::kCast));
+        add(MeasureOpenings(game, kBroken, layer));
+    }
+    {
+        BenchGame game("broke");
+        game.Play(std::string(Plays::kToLobby) + std::string(kToPremium));
+        add(MeasureOpenings(game, kBroke, layer));
+    }
+    BenchGame game("quests");
+    game.Play(std::string(Plays::kToLobby) + std::string(Plays::kFishingPage) + std::string(Plays::kCast));
+    add(MeasureOpenings(game, kQuestCatch, layer));
+    return rows;
+}
