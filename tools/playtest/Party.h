@@ -26,6 +26,10 @@ public:
     void Frame();
 
 private:
+    std::optional<ScriptPlayer::Failure> PlaySteps(std::span<const Script::Step> steps);
+    void ListOpenedScreens();
+
+    std::ostream& m_out;
     std::vector<std::unique_ptr<PlayedGame>> m_games;
     std::vector<std::unique_ptr<ScriptPlayer>> m_players;
 };

@@ -9,10 +9,12 @@
 #include "base/World.h"
 #include "base/files/UserFolders.h"
 #include "base/time/Clock.h"
+#include "core/popups/PanelRegistry.h"
 #include "engine/Engine.h"
 #include "engine/device/Input.h"
 #include "engine/device/Screen.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UISystem.h"
 #include "engine/ui/widgets/Label.h"
 #include "tools/playtest/SceneReport.h"
 #include "tools/playtest/Storm.h"
@@ -29,13 +31,27 @@ constexpr float kTouchGrace = 2;
 constexpr int kFramesAfterRelease = 2;
 /// A move is spread over frames, as a finger's is, so that scroll views feel its speed.
 constexpr int kMoveFrames = 8;
-/// Of the random steps of `monkey`.
-constexpr double kBackChance = 0.1;
-constexpr double kDragChance = 0.2;
+/// Of the random steps of `monkey`. Most touch something that answers a touch; a few touch anywhere, swipe across
+/// the screen as between the lobby's pages, press the back key, go to the background for a while, or hold a finger
+/// down, dragged up, as a cast and a fight ask.
+constexpr double kBackChance = 0.05;
+constexpr double kPauseChance = 0.02;
+constexpr double kSwipeChance = 0.08;
+constexpr double kHoldChance = 0.08;
+constexpr double kAnywhereChance = 0.1;
+constexpr double kDragChance = 0.15;
 constexpr float kLongestDrag = 400;
+constexpr float kLongestPull = 450;
+constexpr float kShortestSwipe = 0.4f;
+constexpr float kLongestSwipe = 0.9f;
+constexpr float kLongestHold = 2;
+/// A touch area this large, as a cast's and a fight's, is mostly held, and for longer: a fish is landed by a finger
+/// that stays down.
+constexpr float kLargeArea = 0.2f;
+constexpr double kLargeAreaHoldChance = 0.5;
+constexpr float kLongestFightHold = 45;
 constexpr int kFewestFrames = 2;
 constexpr int kMostFrames = 30;
-constexpr double kPauseChance = 0.02;
 constexpr int kLongestPauseFrames = 600;
 /// A `home` presses the back key about once a second until its target can be touched.
 constexpr int kFramesBetweenBacks = 60;
@@ -110,8 +126,15 @@ void ScriptPlayer::Run(const Script::Step& step) {
 void ScriptPlayer::Frames(int count) {
     for (int i = 0; i < count; ++i) {
         m_frame();
+        NoteShownScreens();
         if (!m_fault.empty()) Fail("the game reported a fault: " + std::exchange(m_fault, {}));
     }
+}
+
+void ScriptPlayer::NoteShownScreens() {
+    const PanelRegistry* registry = World::Current().Find<PanelRegistry>();
+    if (!m_wandering || !registry) return;
+    for (std::string& screen : registry->ShownScreens()) m_opened.insert(std::move(screen));
 }
 
 template <class Condition>
@@ -197,31 +220,67 @@ void ScriptPlayer::Release() {
 }
 
 void ScriptPlayer::Monkey(int steps) {
+    const Wandering wandering(m_wandering);
     for (int i = 0; i < steps; ++i) MonkeyStep();
 }
 
 void ScriptPlayer::MonkeyStep() {
     const Vec2 size(Screen::Instance().Size());
     const auto anywhere = [&] { return Vec2(m_random.Range(0.0f, size.x), m_random.Range(0.0f, size.y)); };
-    if (m_random.Chance(kBackChance)) {
+    double roll = m_random.Range(0.0f, 1.0f);
+    const auto drawn = [&roll](double chance) { return (roll -= chance) < 0; };
+    if (drawn(kBackChance)) {
         Input::Instance().PressKey(Key::Back);
-    } else if (m_random.Chance(kPauseChance)) {
+    } else if (drawn(kPauseChance)) {
         m_engine.SetPaused(true);
         Frames(m_random.Range(1, kLongestPauseFrames));
         m_engine.SetPaused(false);
+    } else if (drawn(kSwipeChance)) {
+        const float across = m_random.Range(kShortestSwipe, kLongestSwipe) * size.x;
+        const Vec2 from(size.x / 2, m_random.Range(0.3f, 0.7f) * size.y);
+        Drag(from, Vec2(m_random.Chance(0.5) ? across : -across, 0));
+    } else if (drawn(kAnywhereChance)) {
+        TouchAt(anywhere(), false);
     } else {
-        const Vec2 from = anywhere();
-        Input::Instance().Press(from);
-        Frames(1);
-        if (m_random.Chance(kDragChance)) {
-            const Vec2 by(m_random.Range(-kLongestDrag, kLongestDrag), m_random.Range(-kLongestDrag, kLongestDrag));
-            m_finger = from;
-            Move(by / Screen::Instance().Scale());
-            m_finger.reset();
+        const std::vector<UISystem::Touchable> touchables = UISystem::Instance().Touchables();
+        if (touchables.empty()) {
+            TouchAt(anywhere(), false);
+        } else {
+            const UISystem::Touchable& chosen = touchables[m_random.Range(0, static_cast<int>(touchables.size()))];
+            const Vec2 area = chosen.widget->ScreenRect().Size();
+            TouchAt(chosen.pixels, area.x * area.y >= kLargeArea * size.x * size.y);
         }
-        Input::Instance().Release();
     }
     Frames(m_random.Range(kFewestFrames, kMostFrames));
+}
+
+void ScriptPlayer::TouchAt(Vec2 at, bool large) {
+    if (m_random.Chance(large ? kLargeAreaHoldChance : kHoldChance))
+        return Hold(at, large ? kLongestFightHold : kLongestHold);
+    if (!m_random.Chance(kDragChance)) return Drag(at, Vec2(0));
+    const Vec2 by(m_random.Range(-kLongestDrag, kLongestDrag), m_random.Range(-kLongestDrag, kLongestDrag));
+    Drag(at, by * Screen::Instance().Scale());
+}
+
+void ScriptPlayer::Drag(Vec2 from, Vec2 pixels) {
+    Input::Instance().Press(from);
+    Frames(1);
+    if (pixels != Vec2(0)) {
+        m_finger = from;
+        Move(pixels / Screen::Instance().Scale());
+    }
+    m_finger.reset();
+    Input::Instance().Release();
+}
+
+void ScriptPlayer::Hold(Vec2 at, float longest) {
+    m_finger = at;
+    Input::Instance().Press(at);
+    Frames(1);
+    Move(Vec2(0, -m_random.Range(0.0f, kLongestPull)));
+    Until([] { return false; }, m_random.Range(0.1f, longest));
+    m_finger.reset();
+    Input::Instance().Release();
 }
 
 void ScriptPlayer::RunStorm(float minutes) {
@@ -230,6 +289,7 @@ void ScriptPlayer::RunStorm(float minutes) {
     storm.SetRaging(true);
     const TimeSpan end = m_clock.Elapsed() + TimeSpan::FromSeconds(minutes * 60);
     int steps = 0;
+    const Wandering wandering(m_wandering);
     try {
         for (; m_clock.Elapsed() < end; ++steps) MonkeyStep();
     } catch (...) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <span>
 #include <string>
 
@@ -46,6 +47,8 @@ public:
     ~ScriptPlayer();
 
     void SetSandbox(Sandbox sandbox) { m_sandbox = std::move(sandbox); }
+    /// The layouts of every screen that was shown in a frame of this player's random steps so far.
+    const std::set<std::string>& OpenedScreens() const { return m_opened; }
 
     /// Stops at the first step that fails, and tells which.
     std::optional<Failure> Play(const Script& script) { return Play(script.steps); }
@@ -58,9 +61,16 @@ private:
     struct StepFailed {
         std::string reason;
     };
+    /// Marks the random steps, however they end.
+    struct Wandering {
+        explicit Wandering(bool& flag) : flag(flag) { flag = true; }
+        ~Wandering() { flag = false; }
+        bool& flag;
+    };
 
     void Run(const Script::Step& step);
     void Frames(int count);
+    void NoteShownScreens();
     /// Runs frames until `condition` holds; false when `seconds` of the clock have passed first.
     template <class Condition>
     bool Until(const Condition& condition, float seconds);
@@ -72,8 +82,14 @@ private:
     void Move(Vec2 by);
     void Release();
     void Monkey(int steps);
-    /// One random touch, drag, back key, or a while in the background.
+    /// One random touch, drag, swipe, hold, back key, or a while in the background.
     void MonkeyStep();
+    /// A tap, drag or hold, at random; a hold lasts longer on a `large` touch area.
+    void TouchAt(Vec2 at, bool large);
+    /// A touch at `from` that moves by `pixels` before it lifts.
+    void Drag(Vec2 from, Vec2 pixels);
+    /// A finger held down at `at`, pulled up a little, for up to `longest` seconds.
+    void Hold(Vec2 at, float longest);
     void RunStorm(float minutes);
     void GoHome(const Script::Step& step);
     void CompareBalances();
@@ -90,4 +106,6 @@ private:
     std::string m_fault;
     /// Made by the first `disk full`; what it took is freed at the end of the play at the latest.
     std::optional<DiskFiller> m_diskFiller;
+    std::set<std::string> m_opened;
+    bool m_wandering = false;
 };
