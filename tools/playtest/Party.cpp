@@ -1,5 +1,7 @@
 #include "tools/playtest/Party.h"
 
+#include <stdexcept>
+
 #include <fmt/format.h>
 
 #include "base/WorldVisit.h"
@@ -21,7 +23,8 @@ Party::Party(const PlayOptions& options, int players, std::ostream& out, float s
             game.GetEngine(), [this] { Frame(); }, out));
         played.SetSandbox({.storm = game.GetStorm(),
                            .balanceDifference = [&game] { return game.BalanceDifference(); },
-                           .stormMinutes = stormMinutes});
+                           .stormMinutes = stormMinutes,
+                           .alongside = [this, player] { StepAlongside(player); }});
     }
 }
 
@@ -66,6 +69,16 @@ void Party::ListOpenedScreens() {
         const std::set<std::string>& opened = m_players[player]->OpenedScreens();
         const std::string who = m_players.size() > 1 ? fmt::format(" by player {}", player + 1) : "";
         m_out << fmt::format("screens opened at random{}: {}\n", who, fmt::join(opened, " ")) << std::flush;
+    }
+}
+
+// Every other player takes a random step of their own while one player's storm rages, so that all play through it.
+void Party::StepAlongside(int stormer) {
+    for (int player = 1; player <= static_cast<int>(m_players.size()); ++player) {
+        if (player == stormer) continue;
+        const WorldVisit visit(&Game(player).GetWorld());
+        const std::string failure = m_players.at(player - 1)->RandomStep();
+        if (!failure.empty()) throw std::runtime_error(fmt::format("player {}, at random: {}", player, failure));
     }
 }
 

@@ -262,6 +262,17 @@ void ScriptPlayer::TouchAt(Vec2 at, bool large) {
     Drag(at, by * Screen::Instance().Scale());
 }
 
+std::string ScriptPlayer::RandomStep() {
+    const Wandering wandering(m_wandering);
+    try {
+        MonkeyStep();
+        return {};
+    } catch (const StepFailed& failure) {
+        if (std::exchange(m_finger, std::nullopt)) Input::Instance().Release();
+        return failure.reason + "\nOn the screen:\n" + SceneReport::Describe();
+    }
+}
+
 void ScriptPlayer::Drag(Vec2 from, Vec2 pixels) {
     Input::Instance().Press(from);
     Frames(1);
@@ -291,7 +302,10 @@ void ScriptPlayer::RunStorm(float minutes) {
     int steps = 0;
     const Wandering wandering(m_wandering);
     try {
-        for (; m_clock.Elapsed() < end; ++steps) MonkeyStep();
+        for (; m_clock.Elapsed() < end; ++steps) {
+            MonkeyStep();
+            if (m_sandbox.alongside) m_sandbox.alongside();
+        }
     } catch (...) {
         storm.SetRaging(false);
         throw;

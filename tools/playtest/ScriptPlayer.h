@@ -40,6 +40,8 @@ public:
         std::function<std::string()> balanceDifference;
         /// Of a `storm` that names none.
         float stormMinutes = 1;
+        /// Runs between the random steps of a `storm`, such as to let the other players take theirs.
+        std::function<void()> alongside;
     };
 
     /// `frame` runs one frame of the game, with whatever has to be pumped beside it. `dump` goes to `out`.
@@ -47,6 +49,8 @@ public:
     ~ScriptPlayer();
 
     void SetSandbox(Sandbox sandbox) { m_sandbox = std::move(sandbox); }
+    /// One random step of `monkey`, such as while another player's storm rages; empty, or else why it failed.
+    std::string RandomStep();
     /// The layouts of every screen that was shown in a frame of this player's random steps so far.
     const std::set<std::string>& OpenedScreens() const { return m_opened; }
 
