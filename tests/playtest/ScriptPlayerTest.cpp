@@ -184,9 +184,9 @@ TEST_F(ScriptPlayerTest, TheMonkeyTouchesWhatAnswersATouchUnlessItIsCovered) {
     };
     EXPECT_THAT(objects(), testing::AllOf(testing::Contains("m_ok"), testing::Not(testing::Contains("Hidden")),
                                           testing::Not(testing::Contains("Greeting"))));
-    EXPECT_EQ(FailureOf("monkey 60"), "");
+    EXPECT_EQ(FailureOf("monkey 100"), "");
     // A touch anywhere would find the button in one step of about twenty.
-    EXPECT_GT(clicks, 10);
+    EXPECT_GT(clicks, 15);
 
     Find("Cover").SetActive(true);
     Step();

@@ -34,22 +34,29 @@ constexpr int kMoveFrames = 8;
 /// Of the random steps of `monkey`. Most touch something that answers a touch; a few touch anywhere, swipe across
 /// the screen as between the lobby's pages, press the back key, go to the background for a while, or hold a finger
 /// down, dragged up, as a cast and a fight ask.
-constexpr double kBackChance = 0.05;
+constexpr double kBackChance = 0.1;
 constexpr double kPauseChance = 0.02;
 constexpr double kSwipeChance = 0.08;
 constexpr double kHoldChance = 0.08;
 constexpr double kAnywhereChance = 0.1;
 constexpr double kDragChance = 0.15;
 constexpr float kLongestDrag = 400;
-constexpr float kLongestPull = 450;
+constexpr float kShortestPull = 100;
+constexpr float kLongestPull = 500;
 constexpr float kShortestSwipe = 0.4f;
 constexpr float kLongestSwipe = 0.9f;
 constexpr float kLongestHold = 2;
-/// A touch area this large, as a cast's and a fight's, is mostly held, and for longer: a fish is landed by a finger
-/// that stays down.
+/// What answers the finger going down, as the pull handle of a cast and the reel of a fight do, and a touch area this
+/// large, are mostly held, and for longer: a cast is pulled and let go, and a fish is landed by a finger that stays
+/// down.
 constexpr float kLargeArea = 0.2f;
-constexpr double kLargeAreaHoldChance = 0.5;
+constexpr double kPressedHoldChance = 0.7;
 constexpr float kLongestFightHold = 45;
+/// What answers a press is rare, and the heart of the game: it is chosen this many times as often as a button.
+constexpr int kPressedWeight = 25;
+/// A player waits now and then, as a search for an opponent asks.
+constexpr double kWaitChance = 0.04;
+constexpr float kLongestWait = 20;
 constexpr int kFewestFrames = 2;
 constexpr int kMostFrames = 30;
 constexpr int kLongestPauseFrames = 600;
@@ -62,6 +69,12 @@ constexpr float kBalanceGrace = 5;
 std::optional<std::string> TextOf(const SceneObject& object) {
     const Ref<Label> label = object.GetComponentInChildren<Label>();
     return label ? std::optional(label->Text()) : std::nullopt;
+}
+
+/// What answers the finger going down and up but no tap, such as a pull handle or a reel.
+bool AnswersPress(const UISystem::Touchable& touchable) {
+    const PointerHandlers* handlers = touchable.widget->Object().Handlers();
+    return handlers && handlers->press && !handlers->click;
 }
 
 /// Whether a touch would land on the target now.
@@ -239,6 +252,8 @@ void ScriptPlayer::MonkeyStep() {
         const float across = m_random.Range(kShortestSwipe, kLongestSwipe) * size.x;
         const Vec2 from(size.x / 2, m_random.Range(0.3f, 0.7f) * size.y);
         Drag(from, Vec2(m_random.Chance(0.5) ? across : -across, 0));
+    } else if (drawn(kWaitChance)) {
+        Until([] { return false; }, m_random.Range(1.0f, kLongestWait));
     } else if (drawn(kAnywhereChance)) {
         TouchAt(anywhere(), false);
     } else {
@@ -246,17 +261,31 @@ void ScriptPlayer::MonkeyStep() {
         if (touchables.empty()) {
             TouchAt(anywhere(), false);
         } else {
-            const UISystem::Touchable& chosen = touchables[m_random.Range(0, static_cast<int>(touchables.size()))];
+            const UISystem::Touchable& chosen = Choose(touchables);
             const Vec2 area = chosen.widget->ScreenRect().Size();
-            TouchAt(chosen.pixels, area.x * area.y >= kLargeArea * size.x * size.y);
+            TouchAt(chosen.pixels, AnswersPress(chosen) || area.x * area.y >= kLargeArea * size.x * size.y);
         }
     }
     Frames(m_random.Range(kFewestFrames, kMostFrames));
 }
 
-void ScriptPlayer::TouchAt(Vec2 at, bool large) {
-    if (m_random.Chance(large ? kLargeAreaHoldChance : kHoldChance))
-        return Hold(at, large ? kLongestFightHold : kLongestHold);
+const UISystem::Touchable& ScriptPlayer::Choose(const std::vector<UISystem::Touchable>& touchables) {
+    const auto weight = [](const UISystem::Touchable& each) { return AnswersPress(each) ? kPressedWeight : 1; };
+    int total = 0;
+    for (const UISystem::Touchable& each : touchables) total += weight(each);
+    int drawn = m_random.Range(0, total);
+    for (const UISystem::Touchable& each : touchables) {
+        if ((drawn -= weight(each)) < 0) return each;
+    }
+    return touchables.back();
+}
+
+void ScriptPlayer::TouchAt(Vec2 at, bool held) {
+    if (m_random.Chance(held ? kPressedHoldChance : kHoldChance)) {
+        // A fight is won by holding on: the long holds are the likelier.
+        const float share = m_random.Range(0.0f, 1.0f);
+        return Hold(at, held ? kLongestFightHold * (1 - share * share * share) : m_random.Range(0.1f, kLongestHold));
+    }
     if (!m_random.Chance(kDragChance)) return Drag(at, Vec2(0));
     const Vec2 by(m_random.Range(-kLongestDrag, kLongestDrag), m_random.Range(-kLongestDrag, kLongestDrag));
     Drag(at, by * Screen::Instance().Scale());
@@ -284,12 +313,12 @@ void ScriptPlayer::Drag(Vec2 from, Vec2 pixels) {
     Input::Instance().Release();
 }
 
-void ScriptPlayer::Hold(Vec2 at, float longest) {
+void ScriptPlayer::Hold(Vec2 at, float seconds) {
     m_finger = at;
     Input::Instance().Press(at);
     Frames(1);
-    Move(Vec2(0, -m_random.Range(0.0f, kLongestPull)));
-    Until([] { return false; }, m_random.Range(0.1f, longest));
+    Move(Vec2(0, -m_random.Range(kShortestPull, kLongestPull)));
+    Until([] { return false; }, seconds);
     m_finger.reset();
     Input::Instance().Release();
 }

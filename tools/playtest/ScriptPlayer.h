@@ -9,6 +9,7 @@
 
 #include "base/Tracked.h"
 #include "engine/scene/Math.h"
+#include "engine/ui/UISystem.h"
 #include "tools/playtest/DiskFiller.h"
 #include "tools/playtest/Script.h"
 
@@ -86,14 +87,16 @@ private:
     void Move(Vec2 by);
     void Release();
     void Monkey(int steps);
-    /// One random touch, drag, swipe, hold, back key, or a while in the background.
+    /// One random touch, drag, swipe, hold, back key, wait, or a while in the background.
     void MonkeyStep();
-    /// A tap, drag or hold, at random; a hold lasts longer on a `large` touch area.
-    void TouchAt(Vec2 at, bool large);
+    /// One of them at random, what answers a press more often than the rest.
+    const UISystem::Touchable& Choose(const std::vector<UISystem::Touchable>& touchables);
+    /// A tap, drag or hold, at random; what is to be `held` is held more often, and for longer.
+    void TouchAt(Vec2 at, bool held);
     /// A touch at `from` that moves by `pixels` before it lifts.
     void Drag(Vec2 from, Vec2 pixels);
-    /// A finger held down at `at`, pulled up a little, for up to `longest` seconds.
-    void Hold(Vec2 at, float longest);
+    /// A finger held down at `at` and pulled up, for `seconds`.
+    void Hold(Vec2 at, float seconds);
     void RunStorm(float minutes);
     void GoHome(const Script::Step& step);
     void CompareBalances();
