@@ -235,6 +235,21 @@ struct QuestBook {
 };
 BOOST_DESCRIBE_STRUCT(QuestBook, (), (normal, weekly, maps, leftovers))
 
+/// The tutorial as the player has come through it: the steps that the client reported and the beginner quests.
+struct TutorialBook {
+    /// The last tutorial step that the client reported.
+    int32_t step = 0;
+    /// The beginner quests of the groups that the player has been given, by quest id.
+    std::map<int32_t, QuestTally> quests;
+    /// The order ids of the beginner milestones claimed.
+    std::set<int32_t> received;
+    /// The beginner-quest event is over: the last group's quests are done and every milestone was claimed.
+    bool finished = false;
+
+    bool operator==(const TutorialBook&) const = default;
+};
+BOOST_DESCRIBE_STRUCT(TutorialBook, (), (step, quests, received, finished))
+
 /// The player's part in the ranked events, by board (`Board` of the calendar) and round id.
 struct EventEntries {
     /// The round of each board that the player joined last.
@@ -286,9 +301,9 @@ struct Account {
     FlagGauge flagPack;
     /// By gift id.
     std::map<int64_t, Gift> gifts;
+    /// Told before the other quest events.
+    TutorialBook tutorial;
     QuestBook quests;
-    /// The last tutorial step that the client reported.
-    int32_t tutorialStep = 0;
 
     EventEntries events;
 
@@ -297,6 +312,6 @@ struct Account {
 BOOST_DESCRIBE_STRUCT(Account, (),
                       (pid, standing, consent, pushLevel, links, abGroups, licences, licenceSlots, licenceDraw,
                        boosters, records, winningPacks, freePacks, flagPack, gifts, rewards, purchases, rods, events,
-                       quests, lures, curation, dailyOffer, starterOffer, rewardDay, tutorialStep))
+                       tutorial, quests, lures, curation, dailyOffer, starterOffer, rewardDay))
 
 }  // namespace sandbox

@@ -4,6 +4,7 @@
 #include "sandbox/game/EventSeasons.h"
 #include "sandbox/game/News.h"
 #include "sandbox/game/rules/Quests.h"
+#include "sandbox/game/rules/Tutorial.h"
 
 namespace sandbox {
 namespace {
@@ -41,10 +42,12 @@ void Desk::LogIn(Session& session, const C2GSProtocol_LoginReq& request) {
     try {
         Require(!m_realm.random.Chance(faults.refusal), EErrorCode::UNKNOWN);
         auto transaction = m_realm.accounts.Begin();
-        GS2CProtocol_LoginAck ack{.TutorialStep = m_realm.Config("EndTutorialStep")};
+        GS2CProtocol_LoginAck ack;
         Player player = Admit(request, ack);
         StartDay(player.account);
         SettleQuests(player);
+        SettleTutorial(player);
+        ack.TutorialStep = player.account.tutorial.step;
         m_realm.accounts.Save(player.account);
         transaction.Commit();
 
@@ -60,6 +63,8 @@ void Desk::LogIn(Session& session, const C2GSProtocol_LoginReq& request) {
 Player Desk::Admit(const C2GSProtocol_LoginReq& request, GS2CProtocol_LoginAck& ack) {
     if (request.PID == 0 && request.AccessKey == "0") {
         Player player = Player::Create(m_realm);
+        if (m_realm.scenarios.Has("tutorial-done")) FinishTutorial(player);
+        if (m_realm.scenarios.Has("tutorial-late")) MakeLateLearner(player);
         if (m_realm.scenarios.Has("veteran")) player.MakeVeteran();
         if (m_realm.scenarios.Has("tackle")) player.MakeTackleOwner();
         if (m_realm.scenarios.Has("quests")) MakeQuestTaker(player);

@@ -5,6 +5,7 @@
 #include "messages/Catalogue.h"
 #include "sandbox/game/Account.h"
 #include "sandbox/game/Player.h"
+#include "sandbox/game/rules/Tutorial.h"
 #include "sandbox/wire/Session.h"
 
 namespace sandbox {
@@ -18,6 +19,12 @@ int32_t Joined(const Player& player, Board board) {
 
 bool ReachesRush(const Player& player) {
     return player.account.standing.level >= player.realm.RushConfig("RushUnlockLevel");
+}
+
+/// The tutorial opens the beginner round after one of its steps, and tells of it then.
+bool ReachedMasters(const Player& player, const Account* before) {
+    return before && IsInTutorial(player) && ReachesTutorialMasters(player.account.tutorial) &&
+           !ReachesTutorialMasters(before->tutorial);
 }
 
 bool Changed(const Player& player, const EventEntries* before, Board board) {
@@ -75,12 +82,17 @@ GS2CProtocol_NotifyBeginnerMastersEventInfo BeginnerNotice(const Player& player)
             .GoalFishIDs = realm.seasons.MastersGoalFish(realm.seasons.Masters(now).number)};
 }
 
-bool PlaysBeginnerMasters(const Realm& realm) { return realm.scenarios.Has("beginner-masters"); }
+bool PlaysBeginnerMasters(const Player& player) {
+    const Realm& realm = player.realm;
+    const bool inRound =
+        Joined(player, Board::BeginnerMasters) == realm.seasons.BeginnerMasters(realm.clock.UtcNow()).number;
+    return realm.scenarios.Has("beginner-masters") || IsInTutorial(player) || inRound;
+}
 
 bool IsEventNews(const Player& player, const Account* before) {
     if (!before) return true;
     const bool reachedRush = before->standing.level < player.realm.RushConfig("RushUnlockLevel") && ReachesRush(player);
-    return reachedRush || before->events.joined != player.account.events.joined;
+    return reachedRush || ReachedMasters(player, before) || before->events.joined != player.account.events.joined;
 }
 
 void SendEventSeasons(Session& session, const Player& player, const Account* before) {
@@ -89,8 +101,10 @@ void SendEventSeasons(Session& session, const Player& player, const Account* bef
     if (ReachesRush(player) && (reachedRush || Changed(player, before ? &before->events : nullptr, Board::Rush)))
         session.Send(RushNotice(player));
     const EventEntries* events = before ? &before->events : nullptr;
-    if (PlaysBeginnerMasters(player.realm)) {
-        if (Changed(player, events, Board::BeginnerMasters)) session.Send(BeginnerNotice(player));
+    if (PlaysBeginnerMasters(player)) {
+        if (IsInTutorial(player) && !ReachesTutorialMasters(player.account.tutorial)) return;
+        if (Changed(player, events, Board::BeginnerMasters) || ReachedMasters(player, before))
+            session.Send(BeginnerNotice(player));
     } else if (Changed(player, events, Board::Masters)) {
         session.Send(MastersNotice(player));
     }

@@ -18,8 +18,9 @@ struct Realm;
 GS2CProtocol_NotifyRushEventInfo RushNotice(const Player& player);
 GS2CProtocol_NotifyMastersEventInfo MastersNotice(const Player& player);
 GS2CProtocol_NotifyBeginnerMastersEventInfo BeginnerNotice(const Player& player);
-/// Whether the player is in the beginner round rather than the masters season.
-bool PlaysBeginnerMasters(const Realm& realm);
+/// Whether the player is in the beginner round rather than the masters season: during the tutorial and until the
+/// round joined in it ends, or all along with `beginner-masters`.
+bool PlaysBeginnerMasters(const Player& player);
 
 /// Whether the player is to hear of the seasons again: at a login, on joining a round, and on reaching the rush's
 /// level.

@@ -22,6 +22,7 @@ void AddRules(Desk& desk, GameServer& server) {
     AddRodRules(desk);
     AddShopRules(desk);
     AddTackleRules(desk);
+    AddTutorialRules(desk);
     AddQuietAnswers(server);
     server.Updating.Add(&desk, [&desk] { desk.TurnDay(); });
 }
@@ -64,12 +65,15 @@ Game::Game(GameServer& server, Scenarios& scenarios, const Clock& clock, const s
               seed},
       m_desk(server, m_realm),
       m_lines(std::make_unique<Lines>(*this)) {
-    for (const char* name : {"battle-server", "broke", "gdpr", "linked-elsewhere", "no-rival", "refuse-cast",
-                             "rival-even", "rival-idle", "rival-strong", "shop", "tackle", "two-fish", "two-taps"})
+    for (const char* name :
+         {"battle-server", "broke", "gdpr", "linked-elsewhere", "no-rival", "refuse-cast", "rival-even", "rival-idle",
+          "rival-strong", "two-fish", "two-taps", "tutorial-done", "tutorial-late"})
         scenarios.Declare(name);
+    // The features' own days are a player's who has left the tutorial behind, since it hides most of the lobby.
+    for (const char* name : {"shop", "tackle", "events", "quests"}) scenarios.Declare(name, {"tutorial-done"});
     // A veteran owns the tackle that the tackle screens show.
-    scenarios.Declare("veteran", {"tackle"});
-    for (const char* name : {"events", "stale-reward", "beginner-masters", "quests"}) scenarios.Declare(name);
+    scenarios.Declare("veteran", {"tackle", "tutorial-done"});
+    for (const char* name : {"stale-reward", "beginner-masters"}) scenarios.Declare(name);
     m_realm.battles.lines = m_lines.get();
     AddRules(m_desk, server);
     if (battleServer) AddRules(m_battleDesk.emplace(*battleServer, m_realm), *battleServer);

@@ -11,6 +11,7 @@
 #include "sandbox/game/Player.h"
 #include "sandbox/game/ShopOffers.h"
 #include "sandbox/game/rules/Quests.h"
+#include "sandbox/game/rules/Tutorial.h"
 #include "sandbox/wire/Session.h"
 
 namespace sandbox {
@@ -85,8 +86,15 @@ template <>
 struct PartNews<&Account::licenceSlots> : Untold {};
 template <>
 struct PartNews<&Account::licenceDraw> : Untold {};
+
+/// The beginner quests of the tutorial, told before the other quest events.
 template <>
-struct PartNews<&Account::tutorialStep> : Untold {};
+struct PartNews<&Account::tutorial> : Told<&Account::tutorial> {
+    static void Send(const Change& change) {
+        SendTutorialNews(change.session, change.player, change.now.tutorial,
+                         change.before ? &change.before->tutorial : nullptr);
+    }
+};
 
 /// The quest events, told before the lures that end a login.
 template <>
@@ -142,7 +150,6 @@ struct PartNews<&Account::abGroups> {
             tests.ABTestConfigInfos.emplace_back(new CPlayerABTestConfigInfo{id, group});
         }
         change.session.Send(tests);
-        change.session.Send(GS2CProtocol_NotifyBeginnerQuestEventInfo{ETutorialEventState::COMPLETE});
         SendShopLogin(change.session, change.now, change.player.realm.clock.UtcNow());
     }
 };

@@ -178,18 +178,22 @@ void PanelBottom::UpdateHomeAlert() {
     goHomeAlert->SetActive(waiting);
 }
 
+Ref<SceneObject> PanelBottom::AlertGroup(eMainTabState tab) const {
+    const std::array groups{goClubAlertGroup, goShopAlertGroup, goHomeAlertGroup, goSingleAlertGroup,
+                            goBattleAlertGroup};
+    const int index = IndexOf(tab);
+    return index >= 0 && index < kTabCount ? groups[index] : Ref<SceneObject>();
+}
+
+Ref<SceneObject> PanelBottom::AlertBadge(eMainTabState tab) const {
+    const std::array badges{goClubAlert, goShopAlert, goHomeAlert, goSingleAlert, goBattleAlert};
+    const int index = IndexOf(tab);
+    return index >= 0 && index < kTabCount ? badges[index] : Ref<SceneObject>();
+}
+
 void PanelBottom::SetAlertActive(eMainTabState eTabState, bool bActive) {
-    const std::array<std::pair<Ref<SceneObject>, Ref<SceneObject>>, kTabCount> badges = {{
-        {goClubAlertGroup, goClubAlert},
-        {goShopAlertGroup, goShopAlert},
-        {goHomeAlertGroup, goHomeAlert},
-        {goSingleAlertGroup, goSingleAlert},
-        {goBattleAlertGroup, goBattleAlert},
-    }};
-    const int index = IndexOf(eTabState);
-    if (index < 0 || index >= kTabCount) return;
-    badges[index].first->SetActive(bActive);
-    badges[index].second->SetActive(bActive);
+    AlertGroup(eTabState)->SetActive(bActive);
+    AlertBadge(eTabState)->SetActive(bActive);
 }
 
 void PanelBottom::SetAllAlertOff() {

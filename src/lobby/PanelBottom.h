@@ -41,6 +41,9 @@ public:
     void SetAlertActive(eMainTabState eTabState, bool bActive);
     /// Hides every badge; the groups stay.
     void SetAllAlertOff();
+    /// A tab's alert group, and the badge in it; unset for a tab that the bar lacks.
+    Ref<SceneObject> AlertGroup(eMainTabState tab) const;
+    Ref<SceneObject> AlertBadge(eMainTabState tab) const;
 
     /// The tab the bar shows.
     eMainTabState TabState() const { return m_TabState; }

@@ -25,6 +25,7 @@
 #include "protocol/AccountManager.h"
 #include "protocol/FishingNetwork.h"
 #include "quests/QuestManager.h"
+#include "quests/TutorialManager.h"
 #include "refdata/DataManager.h"
 #include "shop/GiftManager.h"
 #include "shop/ShopManager.h"
@@ -285,8 +286,9 @@ void PanelMain::CheckGiftPopup() {
         GiftManager::Instance().ProcessGiftPopup({});
 }
 
-// The tutorial takes the lobby's entry in its own steps.
-void PanelMain::CheckTutorial() {}
+void PanelMain::CheckTutorial() {
+    if (!TutorialManager::IsCompleteTutorial()) TutorialManager::Instance().ProcessOpenPanelMain();
+}
 
 void PanelMain::UpdateTutorialFlagPackName() { m_pUIBattleMain->UpdateTutorialFlagPackName(); }
 

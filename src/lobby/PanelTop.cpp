@@ -12,6 +12,7 @@
 #include "lobby/top/UITopLevelBadge.h"
 #include "lobby/top/UITopRodBadge.h"
 #include "protocol/AccountManager.h"
+#include "quests/TutorialManager.h"
 #include "refdata/tables/FishRows.h"
 
 namespace {
@@ -151,7 +152,9 @@ std::string PanelTop::RemainingTimeText(TimeSpan span) { return UITopEventButton
 void PanelTop::SetTimer(Label& labelTime, TimeSpan span) { labelTime.SetText(RemainingTimeText(span)); }
 
 void PanelTop::RefreshFishRushActive() {
-    const bool show = AccountManager::Instance().Level() >= m_UIFishRush->UnlockLevel();
+    // The tutorial opens the rush only in its last step, whatever the level.
+    const bool show = AccountManager::Instance().Level() >= m_UIFishRush->UnlockLevel() &&
+                      TutorialManager::CheckUIActive(TutorialManager::eTutorialUIActive::MainRush);
     if (goRushBtnGroup->ActiveSelf() != show) goRushBtnGroup->SetActive(show);
 }
 

@@ -2,18 +2,19 @@
 
 #include "core/CommonDefine.h"
 #include "engine/device/Preferences.h"
+#include "protocol/news/TackleNews.h"
 #include "protocol/requests/PlayerRequests.h"
 #include "quests/QuestManager.h"
 #include "refdata/DataManager.h"
 
 namespace {
 
-enum Step { kFirstCatch = 1, kOpenQuests, kFirstMileStone, kLure, kMasters, kLureLevel, kBattle, kBooster };
-
 /// The beginner-quest step of each tutorial step.
 constexpr std::array kQuestSteps{1, 1, 1, 2, 3, 4, 5, 6};
 
-int QuestStepOf(int step) { return step >= kFirstCatch && step <= kBooster ? kQuestSteps[step - kFirstCatch] : 0; }
+int QuestStepOf(int step) {
+    return step >= 1 && step <= static_cast<int>(kQuestSteps.size()) ? kQuestSteps[step - 1] : 0;
+}
 
 template <class Test>
 bool AnyQuest(const RecordList<CPlayerQuest>& quests, Test test) {
@@ -87,11 +88,17 @@ const RowList<CRefTutorialQuestGroup>* TutorialManager::GetTutorialQuestGroup() 
 
 void TutorialManager::SetInitStep(bool bTitle) {
     if (bTitle) {
-        SetCallback();
+        if (std::exchange(bIsFirstInit, false)) {
+            SetCallback();
+            ScreensLinkWanted();
+        }
         InitTitle();
         ResetUIActive();
+        TutorialEntryChanged();
     }
-    IsCompleteTutorial() ? ResetUIActive() : StepStarted(CurTutorialStep());
+    if (IsCompleteTutorial()) return ResetUIActive();
+    SetStepLayout(CurTutorialStep());
+    StepStarted(CurTutorialStep());
 }
 
 void TutorialManager::SetCallback() {
@@ -100,6 +107,7 @@ void TutorialManager::SetCallback() {
     quests.CallbackTutorialQuestEvent.Add(this, &TutorialManager::CallbackTutorialQuestEvent);
     quests.CallbackNotifyQuestProgress.Add(this, &TutorialManager::CallbackNotifyQuestProgress);
     quests.CallbackTutorialMileStoneRewardAck.Add(this, &TutorialManager::CallbackMileStoneRewardAck);
+    TackleNews::Instance().LureUseDelegateEvent.Add(this, &TutorialManager::OnLureEquipEvent);
 }
 
 void TutorialManager::InitTitle() {
@@ -108,13 +116,6 @@ void TutorialManager::InitTitle() {
     if (found != kQuestSteps.end()) EventListAllStep = kFirstCatch + static_cast<int>(found - kQuestSteps.begin());
     EventListChanged();
 }
-
-void TutorialManager::ProcessOpenTutorialPopup() {
-    if (!IsCompleteTutorial() && CurTutorialStep() == kFirstCatch && CheckCompleteQuest(nullptr))
-        SendCompleteTutorial();
-}
-
-void TutorialManager::ProcessCloseTutorialPopup() {}
 
 void TutorialManager::CallbackTutorialEvent(ETutorialEventState state) {
     m_TutorialEventState = state;

@@ -43,7 +43,7 @@ TEST_F(SandboxLoginTest, ANewAccountComesWholeWithItsLuresLast) {
     EXPECT_EQ(arrived.front(), "login");
     EXPECT_EQ(arrived.back(), "lures");
     EXPECT_THAT(arrived, testing::IsSupersetOf({"player", "maps", "licences", "rods"}));
-    EXPECT_EQ(tutorial, ETutorialEventState::COMPLETE);
+    EXPECT_EQ(tutorial, ETutorialEventState::RUNNING) << "a new account starts in the tutorial";
 
     const AccountManager& account = AccountManager::Instance();
     EXPECT_NE(account.PID(), 0);

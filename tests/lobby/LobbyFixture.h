@@ -9,10 +9,15 @@
 #include "lobby/title/PanelPopupAgreementTerms.h"
 #include "tests/support/ConnectedFixture.h"
 
-/// The whole game against the sandbox, played from its start into the lobby.
+/// The whole game against the sandbox, played from its start into the lobby, by a new player past the tutorial, which
+/// would otherwise hold most of the lobby back.
 class LobbyFixture : public ConnectedFixture {
 protected:
     using Phase = CommonDefine::Phase;
+
+    LobbyFixture() { servers.scenarios.Set(kPastTutorial); }
+
+    static constexpr const char* kPastTutorial = "tutorial-done";
 
     bool WaitFor(const auto& condition, float seconds = 30) {
         for (float waited = 0; !condition(); waited += FrameClock::kNominalFrame) {

@@ -159,7 +159,7 @@ TEST_F(Lobby, AReleaseBeforeTheHandleIsMeasuredLeavesItWhereItRests) {
 }
 
 TEST_F(Lobby, ARefusedCastReportsTheMissAndReturnsToRest) {
-    servers.scenarios.Set("refuse-cast");
+    servers.scenarios.Set("refuse-cast,tutorial-done");
     PlayToLobby();
     GoTo(eMainTabState::Fishing);
     PullHandle(1);
@@ -175,14 +175,14 @@ TEST_F(Lobby, ARefusedCastReportsTheMissAndReturnsToRest) {
     ASSERT_TRUE(PanelRegistry::Instance().Get<PanelPopupCommon>()->ActiveSelf());
     TapOn<PanelPopupCommon>("m_CenterOkBtn");
     Play(0.5f);
-    servers.scenarios.Set("");
+    servers.scenarios.Set(kPastTutorial);
     PullHandle(1);
     Release();
     EXPECT_EQ(casts.size(), 2u);
 }
 
 TEST_F(Lobby, ARefusedPreviewCastLeavesNeitherTheBlockerNorThePreview) {
-    servers.scenarios.Set("refuse-cast");
+    servers.scenarios.Set("refuse-cast,tutorial-done");
     PlayToLobby();
     constexpr int kPreview = static_cast<int>(EBoosterID::PREVIEW);
     EquipManager::Instance().SetMyBooster({std::make_shared<CPlayerBoosterInfo>(

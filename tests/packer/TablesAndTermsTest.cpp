@@ -57,6 +57,9 @@ TEST(Packer, RejectsFaultsWithFileAndLine) {
          ":4: Level: 3 follows 1"},
         {"tables/RefLicense.csv", "MapID,LicenseLevelUpGroupID,PremiunCostType,PremiumCostAmount,AssetID\n0,2,0,0,L\n",
          ":2: LicenseLevelUpGroupID"},
+        // Without its number of steps the tutorial would be switched off without a word.
+        {"tables/RefCommonConfig.csv", "Name,Value\nRetryCostType,1\n", ":1: EndTutorialStep"},
+        {"tables/RefCommonConfig.csv", "Name,Value\nEndTutorialStep,0\n", ":2: EndTutorialStep"},
     };
     for (const auto& [file, text, complaint] : cases) {
         EXPECT_THAT(FaultOf(file, text), testing::HasSubstr(file + complaint));

@@ -62,7 +62,7 @@ protected:
     }
 
     std::ostringstream out;
-    Party party{PlayOptions{}, 2, out, 1};
+    Party party{PlayOptions{.scenarios = "tutorial-done"}, 2, out, 1};
 };
 
 TEST_F(PartyTest, EachPlayerHasAnAccountAndSeesTheOtherInTheRanking) {

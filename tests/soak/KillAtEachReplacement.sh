@@ -7,6 +7,8 @@
 # Usage: KillAtEachReplacement.sh PLAYTESTER SOAK_FOLDER
 set -euo pipefail
 game=$1 scripts=$2
+# A player past the tutorial, whose first step would hold the lobby on the fishing page.
+past_tutorial=(--scenario tutorial-done)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -24,7 +26,7 @@ preferences_in() {
 kill_each_moment() {
     local flow=$1 before=$2 moments kept_identity kept_preferences lost=0
     rm -rf "$work/count" && cp -a "$before" "$work/count"
-    "$game" "$flow" --data-dir "$work/count" --kill-at-replacement 1000000 >"$work/count.log" 2>&1 || {
+    "$game" "${past_tutorial[@]}" "$flow" --data-dir "$work/count" --kill-at-replacement 1000000 >"$work/count.log" 2>&1 || {
         cat "$work/count.log"
         return 1
     }
@@ -32,13 +34,13 @@ kill_each_moment() {
     for ((moment = 1; moment <= moments; ++moment)); do
         rm -rf "$work/run" && cp -a "$before" "$work/run"
         # The shell's own word on the kill goes too.
-        { "$game" "$flow" --data-dir "$work/run" --kill-at-replacement "$moment" >"$work/kill.log" 2>&1; } 2>/dev/null && {
+        { "$game" "${past_tutorial[@]}" "$flow" --data-dir "$work/run" --kill-at-replacement "$moment" >"$work/kill.log" 2>&1; } 2>/dev/null && {
             echo "${flow##*/}: the run was not killed at moment $moment"
             return 1
         }
         kept_identity=$(identity_in "$work/run")
         kept_preferences=$(preferences_in "$work/run")
-        if ! "$game" "$scripts/Resume.play" --data-dir "$work/run" >"$work/resume.log" 2>&1; then
+        if ! "$game" "${past_tutorial[@]}" "$scripts/Resume.play" --data-dir "$work/run" >"$work/resume.log" 2>&1; then
             echo "${flow##*/}: killed at moment $moment, the next start broke:"
             cat "$work/resume.log"
             lost=$((lost + 1))
@@ -57,7 +59,7 @@ kill_each_moment() {
 
 mkdir -p "$work/new"
 kill_each_moment "$scripts/Settle.play" "$work/new"
-"$game" "$scripts/Settle.play" --data-dir "$work/settled" >"$work/settle.log" 2>&1 || {
+"$game" "${past_tutorial[@]}" "$scripts/Settle.play" --data-dir "$work/settled" >"$work/settle.log" 2>&1 || {
     cat "$work/settle.log"
     exit 1
 }
@@ -68,7 +70,7 @@ orders_in() { sed -n 's/.*"orders": *\([0-9]*\).*/\1/p' "$1/store-purchases.json
 
 # The gold bars that the top bar shows at the next start from FOLDER.
 gold_bars_after() {
-    "$game" "$scripts/Holdings.play" --data-dir "$1" >"$work/holdings.log" 2>&1 || {
+    "$game" "${past_tutorial[@]}" "$scripts/Holdings.play" --data-dir "$1" >"$work/holdings.log" 2>&1 || {
         cat "$work/holdings.log" >&2
         return 1
     }
@@ -84,7 +86,7 @@ kill_each_purchase_moment() {
     local before after bought charged moments lost=0
     before=$(gold_bars_after "$work/settled")
     rm -rf "$work/count" && cp -a "$work/settled" "$work/count"
-    "$game" "$scripts/Purchase.play" --data-dir "$work/count" --kill-at-replacement 1000000 >"$work/count.log" 2>&1 || {
+    "$game" "${past_tutorial[@]}" "$scripts/Purchase.play" --data-dir "$work/count" --kill-at-replacement 1000000 >"$work/count.log" 2>&1 || {
         cat "$work/count.log"
         return 1
     }
@@ -96,7 +98,7 @@ kill_each_purchase_moment() {
     }
     for ((moment = 1; moment <= moments; ++moment)); do
         rm -rf "$work/run" && cp -a "$work/settled" "$work/run"
-        { "$game" "$scripts/Purchase.play" --data-dir "$work/run" --kill-at-replacement "$moment" >"$work/kill.log" 2>&1; } 2>/dev/null && {
+        { "$game" "${past_tutorial[@]}" "$scripts/Purchase.play" --data-dir "$work/run" --kill-at-replacement "$moment" >"$work/kill.log" 2>&1; } 2>/dev/null && {
             echo "Purchase.play: the run was not killed at moment $moment"
             return 1
         }
@@ -124,7 +126,7 @@ damage() {
     local kept_identity
     kept_identity=$(identity_in "$work/run")
     head -c 30 "$work/settled/$file" >"$work/run/$file"
-    if ! "$game" "$scripts/Resume.play" --data-dir "$work/run" >"$work/resume.log" 2>&1; then
+    if ! "$game" "${past_tutorial[@]}" "$scripts/Resume.play" --data-dir "$work/run" >"$work/resume.log" 2>&1; then
         echo "a damaged $file broke the next start:"
         cat "$work/resume.log"
         return 1
@@ -140,7 +142,7 @@ damage() {
     echo "a damaged $file: kept aside, and the next start reached the lobby"
 }
 
-"$game" "$scripts/Resume.play" --data-dir "$work/settled" >/dev/null 2>&1
+"$game" "${past_tutorial[@]}" "$scripts/Resume.play" --data-dir "$work/settled" >/dev/null 2>&1
 echo '{"orders": 1, "owned": [{"productID": "gold.small"}]}' >"$work/settled/store-purchases.json"
 damage preferences.json yes
 damage store-purchases.json yes

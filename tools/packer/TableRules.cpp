@@ -94,6 +94,23 @@ void CheckMastersGoalFish(const TableSources& tables) {
     }
 }
 
+/// Without the number of tutorial steps the game takes the tutorial for finished before it starts, and says nothing.
+void CheckTutorialSteps(const TableSources& tables) {
+    const CsvFile* common = Find(tables, "RefCommonConfig");
+    if (!common) return;
+    const size_t name = IndexOf(*common, "Name");
+    const size_t value = IndexOf(*common, "Value");
+    const auto row = std::ranges::find_if(common->rows, [&](const CsvRow& each) {
+        return name < each.cells.size() && each.cells[name] == "EndTutorialStep";
+    });
+    if (row == common->rows.end())
+        throw PackError(common->path, 1, "EndTutorialStep: the tutorial's number of steps is missing");
+    const std::string cell = value < row->cells.size() ? row->cells[value] : std::string();
+    const auto steps = ReadCell<int32_t>(cell);
+    if (!steps || *steps < 1)
+        throw PackError(common->path, row->line, fmt::format("EndTutorialStep: \"{}\" is not a number of steps", cell));
+}
+
 }  // namespace
 
 void CheckLevels(const CsvFile& file, const TableSchema& schema) {
@@ -117,6 +134,7 @@ void CheckTableRules(const TableSources& tables) {
     CheckVariationGroups(tables);
     CheckLicenceGroups(tables);
     CheckMastersGoalFish(tables);
+    CheckTutorialSteps(tables);
 }
 
 }  // namespace packer

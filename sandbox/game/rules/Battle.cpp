@@ -7,6 +7,8 @@
 #include "messages/BattleMessages.h"
 #include "sandbox/game/Desk.h"
 #include "sandbox/game/News.h"
+#include "sandbox/game/realm/Quests.h"
+#include "sandbox/game/rules/Quests.h"
 #include "sandbox/game/rules/Rules.h"
 
 namespace sandbox {
@@ -245,10 +247,18 @@ void Match(Realm& realm) {
     std::vector<BattleSearch> waiting;
     for (const auto& [pid, search] : battles.searches) waiting.push_back(search);
     std::ranges::sort(waiting, {}, &BattleSearch::since);
+    // A player in the tutorial is paired with no one but the scripted opponent, whom its battle quest expects.
+    const auto learning = std::ranges::stable_partition(waiting, [&realm](const BattleSearch& search) {
+        const auto account = realm.accounts.Find(search.pid);
+        return !account || account->tutorial.finished;
+    });
+    std::vector<BattleSearch> alone(learning.begin(), learning.end());
+    waiting.erase(learning.begin(), learning.end());
     for (; waiting.size() >= 2; waiting.erase(waiting.begin(), waiting.begin() + 2)) {
         Open(realm, {waiting[0], waiting[1]});
     }
-    for (const BattleSearch& search : waiting) {
+    alone.insert(alone.end(), waiting.begin(), waiting.end());
+    for (const BattleSearch& search : alone) {
         const TimeSpan waited = Now(realm) - search.since;
         if (!realm.scenarios.Has("no-rival")) {
             if (waited >= kRivalWait) Open(realm, {search});
@@ -466,6 +476,7 @@ GS2CProtocol_NotifyResultBattleInfo Reward(Player& player, const Battle& battle,
         default: info->OffsetTrophy = -std::min(kLossTrophies, standing.trophies); break;
     }
     standing.trophies += info->OffsetTrophy;
+    CountDeed(player, {.kind = Deed::Kind::BattleJoined, .inBattle = true});
     if (info->RewardWinningCoin > 0) player.Grant(EItemType::COIN, 0, info->RewardWinningCoin);
     player.account.flagPack.flags += info->RewardFlagCnt;
     info->OpponentProfileInfo = std::make_shared<CBattleProfileInfo>(other.profile);

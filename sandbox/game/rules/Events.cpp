@@ -3,8 +3,10 @@
 #include "messages/Catalogue.h"
 #include "sandbox/game/Desk.h"
 #include "sandbox/game/EventSeasons.h"
+#include "sandbox/game/realm/Quests.h"
 #include "sandbox/game/rules/Quests.h"
 #include "sandbox/game/rules/Rules.h"
+#include "sandbox/game/rules/Tutorial.h"
 
 namespace sandbox {
 namespace {
@@ -143,6 +145,7 @@ void Enter(Player& player, Board board, int32_t round) {
     if (joined == round) return;
     joined = round;
     events.unsettled[static_cast<uint8_t>(board)].push_back(round);
+    CountDeed(player, {.kind = board == Board::Rush ? Deed::Kind::RushJoined : Deed::Kind::MastersJoined});
 }
 
 void Join(Player& player, const C2GSProtocol_JoinEventReq& request, GS2CProtocol_JoinEventAck& ack) {
@@ -159,13 +162,14 @@ void Join(Player& player, const C2GSProtocol_JoinEventReq& request, GS2CProtocol
             return Enter(player, Board::Rush, realm.calendar.Current(Board::Rush).id);
         }
         case MASTERS: {
-            Require(!PlaysBeginnerMasters(realm), EVENT_NOT_FOUND_EVENT);
+            Require(!PlaysBeginnerMasters(player), EVENT_NOT_FOUND_EVENT);
             const Season season = realm.seasons.Masters(now);
             Require(now < season.end.AddMinutes(-realm.MastersConfig("RoundEnterPreventTime")), EVENT_SEASON_ENDING);
             return Enter(player, Board::Masters, season.number);
         }
         case BEGINNER_MASTERS:
-            Require(PlaysBeginnerMasters(realm), EVENT_NOT_FOUND_EVENT);
+            Require(PlaysBeginnerMasters(player), EVENT_NOT_FOUND_EVENT);
+            Require(!IsInTutorial(player) || ReachesTutorialMasters(player.account.tutorial), EVENT_NOT_FOUND_EVENT);
             return Enter(player, Board::BeginnerMasters, realm.seasons.BeginnerMasters(now).number);
         default: Require(JoinQuestEvent(player, request.EventType), EVENT_NOT_FOUND_EVENT);
     }

@@ -8,6 +8,7 @@
 #include "sandbox/game/rules/Battle.h"
 #include "sandbox/game/rules/Quests.h"
 #include "sandbox/game/rules/Rules.h"
+#include "sandbox/game/rules/Tutorial.h"
 
 namespace sandbox {
 namespace {
@@ -108,7 +109,10 @@ void StartGame(Player& player, const C2GSProtocol_StartGameReq& request, GS2CPro
     const Boosters boosters(player, request.UsingBoosterIDs);
     const int rightFishPercent = Found(player.FindLureLevel(lureRow, lure.level)).RightFishPercent +
                                  boosters.Percent(EBoosterID::LURE) + boosters.Percent(EBoosterID::BLESSING);
-    Catch bite = DrawCatch(player, DrawFish(realm, lureRow, rightFishPercent), request.ResultCasting, boosters);
+    // In the tutorial a lure brings its own fish, so that a quest for that fish takes one cast.
+    const CRefFish& fish =
+        IsInTutorial(player) && !IsMapLure(lureRow) ? lureRow : DrawFish(realm, lureRow, rightFishPercent);
+    Catch bite = DrawCatch(player, fish, request.ResultCasting, boosters);
     // A battle pays at its end, not for each fish.
     const bool inBattle = request.GameMode == EGameMode::BATTLE;
     if (inBattle) bite.coins = 0;
@@ -119,7 +123,7 @@ void StartGame(Player& player, const C2GSProtocol_StartGameReq& request, GS2CPro
     ack.HookFishInfo.reset(new CHookFishInfo{bite.fish, bite.sizePoint, bite.coins, bite.stars, rewardsWithThis});
 }
 
-void Land(Player& player, const Catch& landed) {
+void Land(Player& player, const Catch& landed, const std::vector<uint8_t>& boosters) {
     if (landed.coins > 0) {
         player.Grant(EItemType::COIN, 0, landed.coins);
         ++player.account.standing.coinRewardsToday;
@@ -135,7 +139,8 @@ void Land(Player& player, const Catch& landed) {
                            .grade = static_cast<uint8_t>(fish.Grade),
                            .stars = landed.stars,
                            .points = landed.sizePoint,
-                           .rodMap = static_cast<uint8_t>(fish.MapID)});
+                           .rodMap = static_cast<uint8_t>(fish.MapID),
+                           .boosters = boosters});
     Catch& best = player.account.records[landed.fish];
     if (landed.sizePoint > best.sizePoint) best = landed;
 }
@@ -149,7 +154,7 @@ void EndGame(Player& player, const C2GSProtocol_EndGameReq& request, GS2CProtoco
     if (cast->inBattle) {
         EndBattleCast(player, *cast, request.IsHook);
     } else if (request.IsHook) {
-        Land(player, cast->bite);
+        Land(player, cast->bite, cast->boosters);
     }
     ack.IsHook = request.IsHook;
 }

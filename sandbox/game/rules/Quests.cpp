@@ -7,6 +7,7 @@
 #include "sandbox/game/Desk.h"
 #include "sandbox/game/realm/Quests.h"
 #include "sandbox/game/rules/Rules.h"
+#include "sandbox/game/rules/Tutorial.h"
 #include "sandbox/wire/Session.h"
 
 namespace sandbox {
@@ -165,23 +166,6 @@ void UpdateRank(Player& player, EEventType type, int32_t before) {
         player.realm.rankings.Add(BoardOf(type), player.account.pid, 0, run.points - before, 0);
 }
 
-void Grant(Player& player, int32_t packageID) {
-    const auto* found = player.realm.tables.FindRefPackage(packageID);
-    Require(found && !found->empty(), EErrorCode::FAILED_TO_CREATE_ITEM);
-    RowList<CRefPackage> rows = *found;
-    SortRows(rows, &CRefPackage::OrderID);
-    auto info = std::make_shared<CPackageItemInfo>(CPackageItemInfo{.PackageID = packageID});
-    for (const CRefPackage* row : rows) {
-        const auto type = static_cast<EItemType>(row->ItemType);
-        player.Grant(type, row->ItemKey, row->ItemAmount);
-        info->SubItemInfos.emplace_back(
-            new CPackageSubItemInfo{.OrderID = row->OrderID,
-                                    .ItemInfo = std::make_shared<CRewardItemInfo>(CRewardItemInfo{
-                                        .Type = type, .Key = row->ItemKey, .Amount = row->ItemAmount})});
-    }
-    player.TellLate(GS2CProtocol_NotifyOpenPackageInfo{info});
-}
-
 /// With `stale-reward`, the first claim of a quest reward finds it gone, as when another device took it.
 void RefuseStaleClaim(Player& player) {
     if (!player.realm.scenarios.Has("stale-reward")) return;
@@ -323,6 +307,7 @@ QuestRun* ClaimedRun(Player& player, EEventType type, uint8_t map) {
 void ClaimMilestone(Player& player, const C2GSProtocol_QuestMilestoneRewardReq& request,
                     GS2CProtocol_QuestMilestoneRewardAck& ack) {
     ack.EventType = request.EventType;
+    if (request.EventType == BEGINNER_QUEST) return ClaimTutorialMilestone(player, request.RewardOrderID);
     QuestRun& run = Found(ClaimedRun(player, request.EventType, request.ID), EErrorCode::EVENT_NOT_FOUND_EVENT);
     const auto season = request.EventType == UNLOCKQUEST ? MapSeason(player.realm, request.ID)
                                                          : SeasonOf(player.realm, request.EventType, run.round);
@@ -333,7 +318,7 @@ void ClaimMilestone(Player& player, const C2GSProtocol_QuestMilestoneRewardReq& 
     Require(run.points >= milestone.QuestPointSumGoal, EErrorCode::QUEST_NOT_ENOUGH_POINT);
     RefuseStaleClaim(player);
     run.received.insert(milestone.OrderID);
-    Grant(player, milestone.PackageID);
+    GrantPackage(player, milestone.PackageID);
 }
 
 void ResetDaily(Player& player, const C2GSProtocol_ResetDailyQuestReq& request, GS2CProtocol_ResetDailyQuestAck& ack) {
@@ -346,10 +331,6 @@ void ResetDaily(Player& player, const C2GSProtocol_ResetDailyQuestReq& request, 
     // Asked twice, the day is already new.
     run.day = DayOf(player.realm, round);
     run.dayPending = false;
-}
-
-void CompleteTutorialStep(Player& player, const C2GSProtocol_NotifyCompleteTutorialStep& request) {
-    player.account.tutorialStep = std::max(player.account.tutorialStep, request.TutorialStep);
 }
 
 // The clock
@@ -383,6 +364,23 @@ void TendQuests(Player& player) {
 }
 
 }  // namespace
+
+void GrantPackage(Player& player, int32_t packageID) {
+    const auto* found = player.realm.tables.FindRefPackage(packageID);
+    Require(found && !found->empty(), EErrorCode::FAILED_TO_CREATE_ITEM);
+    RowList<CRefPackage> rows = *found;
+    SortRows(rows, &CRefPackage::OrderID);
+    auto info = std::make_shared<CPackageItemInfo>(CPackageItemInfo{.PackageID = packageID});
+    for (const CRefPackage* row : rows) {
+        const auto type = static_cast<EItemType>(row->ItemType);
+        player.Grant(type, row->ItemKey, row->ItemAmount);
+        info->SubItemInfos.emplace_back(
+            new CPackageSubItemInfo{.OrderID = row->OrderID,
+                                    .ItemInfo = std::make_shared<CRewardItemInfo>(CRewardItemInfo{
+                                        .Type = type, .Key = row->ItemKey, .Amount = row->ItemAmount})});
+    }
+    player.TellLate(GS2CProtocol_NotifyOpenPackageInfo{info});
+}
 
 void SettleQuests(Player& player) {
     for (const EEventType type : {NORMALQUEST, WEEKLYQUEST}) {
@@ -474,6 +472,7 @@ void CountDeed(Player& player, const Deed& deed) {
     for (auto& [map, run] : book.maps) {
         if (IsRunning(realm, run)) count(run, MapSeason(realm, map));
     }
+    CountTutorialDeed(player, deed);
 }
 
 bool IsQuestInProcess(const Player& player, int32_t questID) {
@@ -531,7 +530,7 @@ bool ReceiveQuestLeftover(Player& player, EEventType type) {
     const auto found = leftovers.find(type);
     if (found == leftovers.end()) return false;
     RefuseStaleClaim(player);
-    for (const auto& [goal, package] : found->second.rewards) Grant(player, package);
+    for (const auto& [goal, package] : found->second.rewards) GrantPackage(player, package);
     leftovers.erase(found);
     return true;
 }
@@ -558,14 +557,13 @@ bool ReceiveMapLeftover(Player& player, uint8_t map) {
     for (const auto* row : *MilestonesOf(player.realm, season)) {
         if (rewards.contains(row->QuestPointSumGoal)) run.received.insert(row->OrderID);
     }
-    for (const auto& [goal, package] : rewards) Grant(player, package);
+    for (const auto& [goal, package] : rewards) GrantPackage(player, package);
     return true;
 }
 
 void AddQuestRules(Desk& desk) {
     desk.Answer(ClaimMilestone);
     desk.Answer(ResetDaily);
-    desk.Hear(CompleteTutorialStep);
     desk.Tend(QuestsDue, TendQuests);
 }
 

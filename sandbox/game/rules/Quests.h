@@ -17,7 +17,9 @@ struct QuestBook;
 void SettleQuests(Player& player);
 /// Quests in every state that the quest screens show: see `Quests.cpp`.
 void MakeQuestTaker(Player& player);
-/// Counts what the player did in each quest of the running events that it meets.
+/// Grants a package's rows; the client is told of them after the answer.
+void GrantPackage(Player& player, int32_t packageID);
+/// Counts what the player did in each quest of the running events that it meets, the beginner quests too.
 void CountDeed(Player& player, const Deed& deed);
 /// Whether the quest is one of the player's running events and still in process; a battle search for any other is a
 /// plain one.

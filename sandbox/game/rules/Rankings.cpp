@@ -107,10 +107,10 @@ bool Counts(const Player& player, Board board, int32_t fish) {
                    realm.seasons.RushGoalFish(round) == fish;
         }
         case Board::Masters:
-            return !PlaysBeginnerMasters(realm) && IsJoined(player, board, masters) &&
+            return !PlaysBeginnerMasters(player) && IsJoined(player, board, masters) &&
                    IsGoal(realm.seasons.MastersGoalFish(masters), fish);
         case Board::BeginnerMasters:
-            return PlaysBeginnerMasters(realm) && IsJoined(player, board, realm.seasons.BeginnerMasters(now).number) &&
+            return PlaysBeginnerMasters(player) && IsJoined(player, board, realm.seasons.BeginnerMasters(now).number) &&
                    IsGoal(realm.seasons.MastersGoalFish(masters), fish);
         case Board::Quest:
         case Board::WeeklyQuest: return true;

@@ -31,6 +31,8 @@ void AddShopRules(Desk& desk);
 void AddTackleRules(Desk& desk);
 /// Quest milestones, daily quests, season rewards and the seasons' clock.
 void AddQuestRules(Desk& desk);
+/// The steps of the tutorial that the client reports.
+void AddTutorialRules(Desk& desk);
 /// Plain, valid answers for the features in which nothing is going on: some rankings.
 void AddQuietAnswers(GameServer& server);
 

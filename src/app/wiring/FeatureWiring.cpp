@@ -9,12 +9,14 @@
 #include "app/wiring/ShopWiring.h"
 #include "app/wiring/StorageWiring.h"
 #include "app/wiring/TackleWiring.h"
+#include "app/wiring/TutorialWiring.h"
 
 void WireFeatures() {
     WireTackle();
     WireBattle();
     WireEvents();
     WireQuestScreens();
+    WireTutorial();
     WirePlatform();
     WireShop();
     WireGiftPopups();

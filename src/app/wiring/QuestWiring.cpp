@@ -1,5 +1,6 @@
 #include "app/wiring/QuestWiring.h"
 
+#include "core/CommonDefine.h"
 #include "core/PhaseManager.h"
 #include "core/popups/LoginPopupManager.h"
 #include "core/popups/PanelRegistry.h"
@@ -8,9 +9,13 @@
 #include "events/MastersManager.h"
 #include "fishing/GameController.h"
 #include "quests/QuestManager.h"
+#include "quests/TutorialManager.h"
 #include "quests/screens/PanelPopupQuest.h"
 #include "quests/screens/PanelPopupQuestProgress.h"
 #include "quests/screens/PanelPopupQuestSeasonReward.h"
+#include "quests/screens/tutorial/PanelPopupTutorialFeedback.h"
+#include "quests/screens/tutorial/PanelTutorialQuest.h"
+#include "shop/screens/PanelPopupPackResult.h"
 
 namespace {
 
@@ -57,9 +62,26 @@ void ShowProgress(const std::vector<ProgressInfo>& entries) {
     popup->SetQuestListinfo(entries);
 }
 
+/// The beginner-quest popup and the feedback popup that the tutorial asks for. The feedback waits for the end of a
+/// pack's presentation after the beginner event; the tutorial itself lets only the first one count.
+void WireTutorialPopups() {
+    TutorialManager& tutorial = TutorialManager::Instance();
+    tutorial.TutorialPopupWanted.Add(
+        [] { UIPopupPanelManager::PlayPopup(PanelRegistry::Instance().Get<PanelTutorialQuest>()); });
+    tutorial.FeedbackPopupWanted.Add(
+        [] { UIPopupPanelManager::PlayPopup(PanelRegistry::Instance().Get<PanelPopupTutorialFeedback>()); });
+    tutorial.BeginnerEventCompleted.Add([] {
+        if (!CommonDefine::Values().FeedbackPopUP) return;
+        TutorialManager& manager = TutorialManager::Instance();
+        PanelRegistry::Instance().Get<PanelPopupPackResult>()->AddCallbackNotifyFinish(
+            {&manager, &TutorialManager::CallbackPackFinishResult});
+    });
+}
+
 }  // namespace
 
 void WireQuestScreens() {
+    WireTutorialPopups();
     QuestManager& quests = QuestManager::Instance();
     quests.QuestPopupWanted.Add(
         [] { UIPopupPanelManager::PlayPopup(PanelRegistry::Instance().Get<PanelPopupQuest>()); });

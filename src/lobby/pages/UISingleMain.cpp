@@ -31,7 +31,6 @@ using eLodState = CommonDefine::eLodState;
 using eFishingStep = CommonDefine::eFishingStep;
 
 constexpr const char* kUpgradeGauge = "GaugeBar_Upgrade";
-constexpr int kHandTutorialStep = 1;
 // The lure collection is asked for by name, so the page needs none of its parts.
 constexpr std::string_view kLurePopup = "PanelPopupLure";
 
@@ -155,9 +154,8 @@ void UISingleMain::SetHandleHeight(float y) {
 
 void UISingleMain::OnPressFunction(SceneObject& pressed, bool down) {
     if (&pressed == &*m_MainStartBtnTypeB) {
+        // The tutorial's hand sits on the button's corner in the layout and stays there.
         m_TapObj->SetActive(!down);
-        if (TutorialManager::CurTutorialStep() == kHandTutorialStep)
-            Panel().goHand1_1_BType->SetPosition(m_MainStartBtnTypeB->Position());
         return;
     }
     OnPullPress(down);

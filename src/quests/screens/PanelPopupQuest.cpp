@@ -13,6 +13,7 @@
 #include "engine/ui/widgets/TextureWidget.h"
 #include "events/FishRushManager.h"
 #include "events/MastersManager.h"
+#include "events/screens/masters/PanelPopupMasters.h"
 #include "protocol/AccountManager.h"
 #include "quests/QuestManager.h"
 #include "quests/TutorialManager.h"
@@ -47,11 +48,8 @@ void PanelPopupQuest::OnClickMaster() {
         masters.SendReceiveEventRewardReq();
         OutNow();
     } else if (TutorialManager::CheckUIActive(TutorialManager::eTutorialUIActive::MainMaster)) {
-        // The masters popup belongs to the events' screens; until it comes, the quest popup stays.
-        if (const Ref<UIPopupPanel> popup = PanelRegistry::Instance().Get<UIPopupPanel>("PanelPopupMasters")) {
-            UIPopupPanelManager::PlayPopup(popup);
-            OutNow();
-        }
+        UIPopupPanelManager::PlayPopup(PanelRegistry::Instance().Get<PanelPopupMasters>());
+        OutNow();
     }
 }
 

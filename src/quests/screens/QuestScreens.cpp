@@ -23,6 +23,11 @@
 #include "quests/screens/UIQuestContentsPage.h"
 #include "quests/screens/UIQuestMain.h"
 #include "quests/screens/UIQuestScrollView.h"
+#include "quests/screens/tutorial/PanelPopupTutorialFeedback.h"
+#include "quests/screens/tutorial/PanelTutorialQuest.h"
+#include "quests/screens/tutorial/UITutorialMileStones.h"
+#include "quests/screens/tutorial/UITutorialQuestRows.h"
+#include "quests/screens/tutorial/UITutorialQuestSteps.h"
 
 void RegisterQuestScreens() {
     ComponentRegistry& registry = ComponentRegistry::Instance();
@@ -31,6 +36,8 @@ void RegisterQuestScreens() {
                  PanelPopupQuestSeasonReward>();
     registry.Add<PanelQuestRank, UIRankingSlot, PanelQuestPointReward, UIQuestRewardSlot, UIRankingRewardSlot,
                  UIQuestSeasonRewardSlot, UIQuestMain, UIQuestTop, UIQuestMileStoneSlot, UIRankingScrollView>();
+    registry.Add<PanelTutorialQuest, UITutorialQuestSteps, UITutorialQuestRows, UITutorialMileStones,
+                 PanelPopupTutorialFeedback>();
 }
 
 namespace QuestScreens {

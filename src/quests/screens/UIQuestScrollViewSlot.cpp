@@ -17,6 +17,8 @@
 #include "engine/ui/widgets/ProgressBar.h"
 #include "engine/ui/widgets/Sprite.h"
 #include "engine/ui/widgets/TextureWidget.h"
+#include "events/MastersManager.h"
+#include "events/screens/masters/PanelPopupMasters.h"
 #include "messages/QuestMessages.h"
 #include "messages/TackleMessages.h"
 #include "protocol/AccountManager.h"
@@ -40,6 +42,14 @@ std::string Count(int progress, int target) { return fmt::format("{0}/{1}", prog
 std::string PointsFormula(int points, int times) { return fmt::format("{0} x{1}", points, times); }
 
 void SwitchTab(eMainTabState tab) { UIManager::Instance().MainTabChange(tab); }
+
+void LeaveQuestScreens() {
+    PanelRegistry& panels = PanelRegistry::Instance();
+    for (const char* name : {"PanelTutorialQuest", "PanelPopupQuest"}) {
+        const Ref<UIPopupPanel> panel = panels.Get<UIPopupPanel>(name);
+        if (panel && panel->ActiveSelf()) panel->OutNow();
+    }
+}
 
 }  // namespace
 
@@ -87,11 +97,7 @@ void UIQuestScrollViewSlot::SetState(EQuestState State, int QuestProgress) {
     const float gauge = QuestGauge(QuestProgress, 0, target);
     const int times = Quotient(QuestProgress, target);
     if (State == EQuestState::COMPLETE) {
-        m_QuestOnGroup->SetActive(false);
-        m_QeustOffGroup->SetActive(true);
-        BtnClear->SetActive(true);
-        goProgressOffGroup->SetActive(isCount);
-        goProgressOnGroup->SetActive(false);
+        ShowCompletedLook(isCount);
         if (isCount) {
             spQuestOffProgress->SetValue(gauge);
             lbQuestProgress->SetText(Count(QuestProgress, target));
@@ -130,6 +136,48 @@ void UIQuestScrollViewSlot::SetState(EQuestState State, int QuestProgress) {
         const std::string text = LocalizeFormat(TOOLTIP_LOCAL_KEY[quest->GoalType], quest->QuestPoint, target);
         tooltipTop->SetText(text);
         tooltipBottom->SetText(text);
+    }
+}
+
+void UIQuestScrollViewSlot::ShowCompletedLook(bool isCount) {
+    m_QuestOnGroup->SetActive(false);
+    m_QeustOffGroup->SetActive(true);
+    BtnClear->SetActive(true);
+    goProgressOffGroup->SetActive(isCount);
+    goProgressOnGroup->SetActive(false);
+    // A row that showed a running quest before has its shortcuts still up, under the clear mark.
+    for (const auto& shortcut : {BtnGoQuest, goDobleBtnGroup}) shortcut->SetActive(false);
+    lbAchieveDouble->SetActive(false);
+}
+
+void UIQuestScrollViewSlot::SetCompleteInfo(int QuestID) {
+    m_QuestID = QuestID;
+    m_pCPlayerQuest = nullptr;
+    const CRefQuest* quest = DataManager::Instance().GetQuest(QuestID);
+    if (!quest) return;
+    m_GoalType = static_cast<EQuestGoalType>(quest->GoalType);
+    const int target = quest->TargetValue;
+    SetSingleGameTargetInfo(quest->QuestType, target, quest->ConditionValue1, quest->ConditionValue2,
+                            quest->ConditionValue3);
+    const bool isCount = m_GoalType == EQuestGoalType::NORMAL;
+    lbQuestProgress->SetActive(isCount);
+    ShowCompletedLook(isCount);
+    switch (m_GoalType) {
+        case EQuestGoalType::NORMAL:
+            spQuestOffProgress->SetValue(1);
+            lbQuestProgress->SetText(Count(target, target));
+            lbQuestOffTopPoint->SetText(PointsFormula(quest->QuestPoint, 1));
+            lbQuestOffPoint->SetText(std::to_string(quest->QuestPoint));
+            lbAchieveClear->SetText("1/1");
+            break;
+        case EQuestGoalType::RECORD:
+            lbQuestOffTopPoint->SetText("SCORE");
+            lbQuestOffPoint->SetText(std::to_string(target));
+            break;
+        default:
+            if (m_GoalType == EQuestGoalType::PROGRESS) lbAchieveClear->SetText(Count(target, target));
+            lbQuestOffTopPoint->SetText(PointsFormula(quest->QuestPoint, target));
+            lbQuestOffPoint->SetText(std::to_string(quest->QuestPoint));
     }
 }
 
@@ -353,20 +401,21 @@ void UIQuestScrollViewSlot::MoveToRush() {
 }
 
 void UIQuestScrollViewSlot::MoveToMaster() {
-    // The masters popup and its entry belong to the events' screens.
     RememberMove(0, 0);
-    if (TutorialManager::CheckUIActive(TutorialManager::eTutorialUIActive::MainMaster))
-        TutorialManager::Instance().OnMasterBtn();
-    PopupOutNow();
+    // A beginner quest's masters popup leads back to the beginner quests when it closes.
+    const bool isTutorial = IsTutorial();
+    const Callback<> open = [isTutorial] {
+        const Ref<PanelPopupMasters> masters = PanelRegistry::Instance().Get<PanelPopupMasters>();
+        if (isTutorial) masters->IsTutorialMasters = true;
+        UIPopupPanelManager::PlayPopup(masters);
+        LeaveQuestScreens();
+    };
+    if (!TutorialManager::CheckUIActive(TutorialManager::eTutorialUIActive::MainMaster)) return open();
+    TutorialManager::Instance().OnMasterBtn();
+    MastersManager::Instance().SendJoinEventReq(open);
 }
 
-void UIQuestScrollViewSlot::PopupOutNow() {
-    PanelRegistry& panels = PanelRegistry::Instance();
-    for (const char* name : {"PanelTutorialQuest", "PanelPopupQuest"}) {
-        const Ref<UIPopupPanel> panel = panels.Get<UIPopupPanel>(name);
-        if (panel && panel->ActiveSelf()) panel->OutNow();
-    }
-}
+void UIQuestScrollViewSlot::PopupOutNow() { LeaveQuestScreens(); }
 
 void UIQuestScrollViewSlot::SetTutorialTap(Ref<SceneObject> tfTutorialTap, Ref<SceneObject> tfRoot) {
     if (!tfTutorialTap || !tfRoot) return;

@@ -67,6 +67,8 @@ protected:
     void OnWake() override;
 
 private:
+    /// The finished look, without the shortcuts.
+    void ShowCompletedLook(bool isCount);
     void MoveToSingle();
     void MoveToBattle();
     void MoveToShop();

@@ -13,6 +13,7 @@
 #include "protocol/AccountManager.h"
 #include "protocol/news/TackleNews.h"
 #include "protocol/requests/TackleRequests.h"
+#include "quests/TutorialManager.h"
 #include "refdata/DataManager.h"
 #include "tackle/EquipManager.h"
 #include "tackle/screens/LureRoutes.h"
@@ -100,6 +101,7 @@ void PanelPopupLure::OnIn(bool) {
         SetFish(fish->MapID, questFish);
     }
     if (ActiveInHierarchy()) m_coTargetPos = StartRoutine(m_List->SetTargetPosition());
+    if (!TutorialManager::IsCompleteTutorial()) TutorialManager::Instance().ProcessOpenLurePopup();
 }
 
 void PanelPopupLure::OnOut() {
@@ -117,6 +119,7 @@ void PanelPopupLure::OnOut() {
     if (m_IsUpgrad) OnUpgradeReset();
     m_Detail->DrawModel(false);
     Bars().ShowBalancesOfCurrentPage();
+    if (!TutorialManager::IsCompleteTutorial()) TutorialManager::Instance().ProcessCloseLurePopup();
     const Callback<> closed = std::move(onOut);
     onOut = nullptr;
     closed();

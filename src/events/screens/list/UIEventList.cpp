@@ -105,6 +105,8 @@ void UIEventList::RefreshTutorial() {
         activeEventSlotList.push_back(OriginTutorialSlot);
         OriginTutorialSlot->SetTutorial();
     }
+    // The entry opens with a step of the tutorial, which may come while the list shows.
+    UpdateSlot();
     m_UITable->Reposition();
     ScrollView->ResetPosition();
 }
