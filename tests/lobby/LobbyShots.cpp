@@ -5,6 +5,8 @@
 #include "core/localisation/Localization.h"
 #include "core/popups/UIPopupPanelManager.h"
 #include "engine/device/Input.h"
+#include "engine/device/Screen.h"
+#include "engine/ui/UISystem.h"
 #include "fishing/GameController.h"
 #include "fishing/controls/InputManager.h"
 #include "lobby/PanelPopupPreviewBooster.h"
@@ -93,6 +95,12 @@ TEST_F(LobbyShots, ThePreviewOfTheNextFish) {
     preview.SetResultInfo(info);
     Play(1);
     EXPECT_FALSE(UIPopupPanelManager::IsActiveInputDefence());
+    // The fight begins beneath it: the hook's controls at the foot of the screen stay free to touch.
+    const Vec2 size(Screen::Instance().Size());
+    for (const float down : {0.7f, 0.8f, 0.9f}) {
+        const Ref<Widget> hit = UISystem::Instance().HitTest(Vec2(size.x / 2, size.y * down));
+        EXPECT_TRUE(!hit || !hit->Object().IsInside(preview.Object())) << down;
+    }
     Shot("lobby-preview");
 }
 

@@ -7,6 +7,7 @@
 #include "engine/scene/Binder.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/ui/UISystem.h"
 #include "engine/ui/containers/ScrollView.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/MemorySource.h"
@@ -171,6 +172,25 @@ TEST_F(ScriptPlayerTest, AHeldFingerDragsAListAndAMonkeyLeavesNoFault) {
     EXPECT_GT(Find("Rows").GetComponent<ScrollView>()->Offset().y, 100);
     EXPECT_THAT(Play("release")->reason, HasSubstr("no finger is down"));
     EXPECT_EQ(FailureOf("monkey 50"), "");
+}
+
+TEST_F(ScriptPlayerTest, TheMonkeyTouchesWhatAnswersATouchUnlessItIsCovered) {
+    const auto objects = [] {
+        std::vector<std::string> names;
+        for (const UISystem::Touchable& each : UISystem::Instance().Touchables()) {
+            names.push_back(each.widget->Object().Name());
+        }
+        return names;
+    };
+    EXPECT_THAT(objects(), testing::AllOf(testing::Contains("m_ok"), testing::Not(testing::Contains("Hidden")),
+                                          testing::Not(testing::Contains("Greeting"))));
+    EXPECT_EQ(FailureOf("monkey 100"), "");
+    // A touch anywhere would find the button in one step of about twenty.
+    EXPECT_GT(clicks, 15);
+
+    Find("Cover").SetActive(true);
+    Step();
+    EXPECT_THAT(objects(), testing::IsEmpty());
 }
 
 TEST_F(ScriptPlayerTest, HomeKeepsTryingUntilItsTargetCanBeTouched) {

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Kills the game just before and just after each rename by which it replaces a file, in a first start, in a round and
+# Kills the game just before and just after each rename by which it replaces a file, in a first start, in a catch and
 # in a store purchase, and checks each time that the next start reaches the lobby as the same player, with the
 # balances that the sandbox keeps, every preference that had been saved and a purchase granted at most once. Then
 # damages each file of the player's in turn: the next start still reaches the lobby, as the same player unless the
@@ -63,7 +63,7 @@ kill_each_moment "$scripts/Settle.play" "$work/new"
     cat "$work/settle.log"
     exit 1
 }
-kill_each_moment "$scripts/Round.play" "$work/settled"
+kill_each_moment "$scripts/Catch.play" "$work/settled"
 
 # The orders that the stand-in store has taken in FOLDER.
 orders_in() { sed -n 's/.*"orders": *\([0-9]*\).*/\1/p' "$1/store-purchases.json" 2>/dev/null | grep . || echo 0; }

@@ -1,10 +1,12 @@
 #include "tools/playtest/Party.h"
 
+#include <stdexcept>
+
 #include <fmt/format.h>
 
 #include "base/WorldVisit.h"
 
-Party::Party(const PlayOptions& options, int players, std::ostream& out, float stormMinutes) {
+Party::Party(const PlayOptions& options, int players, std::ostream& out, float stormMinutes) : m_out(out) {
     for (int player = 1; player <= players; ++player) {
         PlayOptions own = options;
         // A guest is a player of its own: its own data, and its own draws.
@@ -21,7 +23,8 @@ Party::Party(const PlayOptions& options, int players, std::ostream& out, float s
             game.GetEngine(), [this] { Frame(); }, out));
         played.SetSandbox({.storm = game.GetStorm(),
                            .balanceDifference = [&game] { return game.BalanceDifference(); },
-                           .stormMinutes = stormMinutes});
+                           .stormMinutes = stormMinutes,
+                           .alongside = [this, player] { StepAlongside(player); }});
     }
 }
 
@@ -41,7 +44,12 @@ std::optional<ScriptPlayer::Failure> Party::Play(const Script& script) {
         const WorldVisit visit(&game->GetWorld());
         game->Start();
     }
-    const std::span<const Script::Step> steps = script.steps;
+    std::optional<ScriptPlayer::Failure> failure = PlaySteps(script.steps);
+    ListOpenedScreens();
+    return failure;
+}
+
+std::optional<ScriptPlayer::Failure> Party::PlaySteps(std::span<const Script::Step> steps) {
     size_t player = 0;
     for (size_t first = 0; first < steps.size();) {
         if (steps[first].verb == Script::Verb::Player) player = steps[first].count - 1;
@@ -53,6 +61,25 @@ std::optional<ScriptPlayer::Failure> Party::Play(const Script& script) {
         first = end;
     }
     return std::nullopt;
+}
+
+// One line a player, for the soak to count which screens its random players reach.
+void Party::ListOpenedScreens() {
+    for (size_t player = 0; player < m_players.size(); ++player) {
+        const std::set<std::string>& opened = m_players[player]->OpenedScreens();
+        const std::string who = m_players.size() > 1 ? fmt::format(" by player {}", player + 1) : "";
+        m_out << fmt::format("screens opened at random{}: {}\n", who, fmt::join(opened, " ")) << std::flush;
+    }
+}
+
+// Every other player takes a random step of their own while one player's storm rages, so that all play through it.
+void Party::StepAlongside(int stormer) {
+    for (int player = 1; player <= static_cast<int>(m_players.size()); ++player) {
+        if (player == stormer) continue;
+        const WorldVisit visit(&Game(player).GetWorld());
+        const std::string failure = m_players.at(player - 1)->RandomStep();
+        if (!failure.empty()) throw std::runtime_error(fmt::format("player {}, at random: {}", player, failure));
+    }
 }
 
 void Party::Frame() {

@@ -26,6 +26,11 @@ public:
     void Frame();
 
 private:
+    std::optional<ScriptPlayer::Failure> PlaySteps(std::span<const Script::Step> steps);
+    void ListOpenedScreens();
+    void StepAlongside(int stormer);
+
+    std::ostream& m_out;
     std::vector<std::unique_ptr<PlayedGame>> m_games;
     std::vector<std::unique_ptr<ScriptPlayer>> m_players;
 };

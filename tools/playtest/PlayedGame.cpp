@@ -18,8 +18,10 @@
 #include "net/transport/AsioTransport.h"
 #include "net/transport/CurlHttpClient.h"
 #include "protocol/AccountManager.h"
+#include "refdata/tables/CReferenceManager.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/wire/Loopback.h"
+#include "tackle/EquipManager.h"
 #include "tools/playtest/Storm.h"
 
 /// The sandbox is made only when no server was given. What it reads lives here, beyond the world.
@@ -109,7 +111,41 @@ std::string PlayedGame::BalanceDifference() {
     const std::optional<sandbox::Account> kept = servers->game.Accounts().Find(client.PID());
     if (!kept) return fmt::format("the sandbox has no player {}", client.PID());
     const sandbox::Standing& standing = kept->standing;
-    if (client.Coin() == standing.coins && client.GoldBar() == standing.goldBars) return {};
-    return fmt::format("the client shows {} coins and {} gold bars, the sandbox keeps {} and {}", client.Coin(),
-                       client.GoldBar(), standing.coins, standing.goldBars);
+    if (client.Coin() != standing.coins || client.GoldBar() != standing.goldBars) {
+        return fmt::format("the client shows {} coins and {} gold bars, the sandbox keeps {} and {}", client.Coin(),
+                           client.GoldBar(), standing.coins, standing.goldBars);
+    }
+    return ItemDifference(*kept);
+}
+
+// The lures' levels and cards and the boosters, which a purchase, a pack or a catch changes beside the balances.
+std::string PlayedGame::ItemDifference(const sandbox::Account& kept) {
+    const EquipManager& equipment = EquipManager::Instance();
+    for (const auto& [fish, lure] : kept.lures) {
+        const EquipManager::Lure shown = equipment.GetLureInfo(fish);
+        if (!shown) return fmt::format("the client has no lure of fish {}, which the sandbox keeps", fish);
+        if (shown->Level != lure.level || shown->Count != lure.cards) {
+            return fmt::format(
+                "the client shows the lure of fish {} at level {} with {} cards, the sandbox keeps {} "
+                "and {}",
+                fish, shown->Level, shown->Count, lure.level, lure.cards);
+        }
+    }
+    for (const auto& [fish, lure] : equipment.MyLureInfoList()) {
+        // The storm's nonsense brings lures of fish that no table knows, which the sandbox never kept: they are no
+        // item of the player's.
+        if (!kept.lures.contains(fish) && CReferenceManager::Instance().FindRefFish(fish)) {
+            return fmt::format(
+                "the client shows a lure of fish {} at level {} with {} cards, which the sandbox "
+                "does not keep",
+                fish, lure->Level, lure->Count);
+        }
+    }
+    for (const auto& [booster, count] : kept.boosters) {
+        if (equipment.GetMyBoosterCount(booster) != count) {
+            return fmt::format("the client shows {} of booster {}, the sandbox keeps {}",
+                               equipment.GetMyBoosterCount(booster), booster, count);
+        }
+    }
+    return {};
 }

@@ -12,7 +12,8 @@ class FileReplacementSeam;
 class Storm;
 namespace sandbox {
 class Sandbox;
-}
+struct Account;
+}  // namespace sandbox
 
 /// How the play-tester runs the game: its own command line.
 struct PlayOptions {
@@ -51,11 +52,14 @@ public:
     Storm* GetStorm();
     /// The sandbox that the game plays against, its host's for a guest; none against a server that was given.
     sandbox::Sandbox* GetSandbox();
-    /// Empty when the client's coins and gold bars are what the sandbox keeps for the player; else how they differ.
+    /// Empty when the client's coins and gold bars, lures and boosters are what the sandbox keeps for the player; else
+    /// how they differ.
     std::string BalanceDifference();
 
 private:
     struct Parts;
+
+    static std::string ItemDifference(const sandbox::Account& kept);
 
     /// Outlives the world, whose sockets lead into the sandbox.
     std::unique_ptr<Parts> m_parts;

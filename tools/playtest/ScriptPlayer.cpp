@@ -9,10 +9,12 @@
 #include "base/World.h"
 #include "base/files/UserFolders.h"
 #include "base/time/Clock.h"
+#include "core/popups/PanelRegistry.h"
 #include "engine/Engine.h"
 #include "engine/device/Input.h"
 #include "engine/device/Screen.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UISystem.h"
 #include "engine/ui/widgets/Label.h"
 #include "tools/playtest/SceneReport.h"
 #include "tools/playtest/Storm.h"
@@ -29,13 +31,34 @@ constexpr float kTouchGrace = 2;
 constexpr int kFramesAfterRelease = 2;
 /// A move is spread over frames, as a finger's is, so that scroll views feel its speed.
 constexpr int kMoveFrames = 8;
-/// Of the random steps of `monkey`.
+/// Of the random steps of `monkey`. Most touch something that answers a touch; a few touch anywhere, swipe across
+/// the screen as between the lobby's pages, press the back key, go to the background for a while, or hold a finger
+/// down, dragged up, as a cast and a fight ask.
 constexpr double kBackChance = 0.1;
-constexpr double kDragChance = 0.2;
+constexpr double kPauseChance = 0.02;
+constexpr double kSwipeChance = 0.08;
+constexpr double kHoldChance = 0.08;
+constexpr double kAnywhereChance = 0.1;
+constexpr double kDragChance = 0.15;
 constexpr float kLongestDrag = 400;
+constexpr float kShortestPull = 100;
+constexpr float kLongestPull = 500;
+constexpr float kShortestSwipe = 0.4f;
+constexpr float kLongestSwipe = 0.9f;
+constexpr float kLongestHold = 2;
+/// What answers the finger going down, as the pull handle of a cast and the reel of a fight do, and a touch area this
+/// large, are mostly held, and for longer: a cast is pulled and let go, and a fish is landed by a finger that stays
+/// down.
+constexpr float kLargeArea = 0.2f;
+constexpr double kPressedHoldChance = 0.7;
+constexpr float kLongestFightHold = 45;
+/// What answers a press is rare, and the heart of the game: it is chosen this many times as often as a button.
+constexpr int kPressedWeight = 25;
+/// A player waits now and then, as a search for an opponent asks.
+constexpr double kWaitChance = 0.04;
+constexpr float kLongestWait = 20;
 constexpr int kFewestFrames = 2;
 constexpr int kMostFrames = 30;
-constexpr double kPauseChance = 0.02;
 constexpr int kLongestPauseFrames = 600;
 /// A `home` presses the back key about once a second until its target can be touched.
 constexpr int kFramesBetweenBacks = 60;
@@ -46,6 +69,12 @@ constexpr float kBalanceGrace = 5;
 std::optional<std::string> TextOf(const SceneObject& object) {
     const Ref<Label> label = object.GetComponentInChildren<Label>();
     return label ? std::optional(label->Text()) : std::nullopt;
+}
+
+/// What answers the finger going down and up but no tap, such as a pull handle or a reel.
+bool AnswersPress(const UISystem::Touchable& touchable) {
+    const PointerHandlers* handlers = touchable.widget->Object().Handlers();
+    return handlers && handlers->press && !handlers->click;
 }
 
 /// Whether a touch would land on the target now.
@@ -110,8 +139,15 @@ void ScriptPlayer::Run(const Script::Step& step) {
 void ScriptPlayer::Frames(int count) {
     for (int i = 0; i < count; ++i) {
         m_frame();
+        NoteShownScreens();
         if (!m_fault.empty()) Fail("the game reported a fault: " + std::exchange(m_fault, {}));
     }
+}
+
+void ScriptPlayer::NoteShownScreens() {
+    const PanelRegistry* registry = World::Current().Find<PanelRegistry>();
+    if (!m_wandering || !registry) return;
+    for (std::string& screen : registry->ShownScreens()) m_opened.insert(std::move(screen));
 }
 
 template <class Condition>
@@ -197,31 +233,94 @@ void ScriptPlayer::Release() {
 }
 
 void ScriptPlayer::Monkey(int steps) {
+    const Wandering wandering(m_wandering);
     for (int i = 0; i < steps; ++i) MonkeyStep();
 }
 
 void ScriptPlayer::MonkeyStep() {
     const Vec2 size(Screen::Instance().Size());
     const auto anywhere = [&] { return Vec2(m_random.Range(0.0f, size.x), m_random.Range(0.0f, size.y)); };
-    if (m_random.Chance(kBackChance)) {
+    double roll = m_random.Range(0.0f, 1.0f);
+    const auto drawn = [&roll](double chance) { return (roll -= chance) < 0; };
+    if (drawn(kBackChance)) {
         Input::Instance().PressKey(Key::Back);
-    } else if (m_random.Chance(kPauseChance)) {
+    } else if (drawn(kPauseChance)) {
         m_engine.SetPaused(true);
         Frames(m_random.Range(1, kLongestPauseFrames));
         m_engine.SetPaused(false);
+    } else if (drawn(kSwipeChance)) {
+        const float across = m_random.Range(kShortestSwipe, kLongestSwipe) * size.x;
+        const Vec2 from(size.x / 2, m_random.Range(0.3f, 0.7f) * size.y);
+        Drag(from, Vec2(m_random.Chance(0.5) ? across : -across, 0));
+    } else if (drawn(kWaitChance)) {
+        Until([] { return false; }, m_random.Range(1.0f, kLongestWait));
+    } else if (drawn(kAnywhereChance)) {
+        TouchAt(anywhere(), false);
     } else {
-        const Vec2 from = anywhere();
-        Input::Instance().Press(from);
-        Frames(1);
-        if (m_random.Chance(kDragChance)) {
-            const Vec2 by(m_random.Range(-kLongestDrag, kLongestDrag), m_random.Range(-kLongestDrag, kLongestDrag));
-            m_finger = from;
-            Move(by / Screen::Instance().Scale());
-            m_finger.reset();
+        const std::vector<UISystem::Touchable> touchables = UISystem::Instance().Touchables();
+        if (touchables.empty()) {
+            TouchAt(anywhere(), false);
+        } else {
+            const UISystem::Touchable& chosen = Choose(touchables);
+            const Vec2 area = chosen.widget->ScreenRect().Size();
+            TouchAt(chosen.pixels, AnswersPress(chosen) || area.x * area.y >= kLargeArea * size.x * size.y);
         }
-        Input::Instance().Release();
     }
     Frames(m_random.Range(kFewestFrames, kMostFrames));
+}
+
+const UISystem::Touchable& ScriptPlayer::Choose(const std::vector<UISystem::Touchable>& touchables) {
+    const auto weight = [](const UISystem::Touchable& each) { return AnswersPress(each) ? kPressedWeight : 1; };
+    int total = 0;
+    for (const UISystem::Touchable& each : touchables) total += weight(each);
+    int drawn = m_random.Range(0, total);
+    for (const UISystem::Touchable& each : touchables) {
+        if ((drawn -= weight(each)) < 0) return each;
+    }
+    return touchables.back();
+}
+
+void ScriptPlayer::TouchAt(Vec2 at, bool held) {
+    if (m_random.Chance(held ? kPressedHoldChance : kHoldChance)) {
+        // A fight is won by holding on: the long holds are the likelier.
+        const float share = m_random.Range(0.0f, 1.0f);
+        return Hold(at, held ? kLongestFightHold * (1 - share * share * share) : m_random.Range(0.1f, kLongestHold));
+    }
+    if (!m_random.Chance(kDragChance)) return Drag(at, Vec2(0));
+    const Vec2 by(m_random.Range(-kLongestDrag, kLongestDrag), m_random.Range(-kLongestDrag, kLongestDrag));
+    Drag(at, by * Screen::Instance().Scale());
+}
+
+std::string ScriptPlayer::RandomStep() {
+    const Wandering wandering(m_wandering);
+    try {
+        MonkeyStep();
+        return {};
+    } catch (const StepFailed& failure) {
+        if (std::exchange(m_finger, std::nullopt)) Input::Instance().Release();
+        return failure.reason + "\nOn the screen:\n" + SceneReport::Describe();
+    }
+}
+
+void ScriptPlayer::Drag(Vec2 from, Vec2 pixels) {
+    Input::Instance().Press(from);
+    Frames(1);
+    if (pixels != Vec2(0)) {
+        m_finger = from;
+        Move(pixels / Screen::Instance().Scale());
+    }
+    m_finger.reset();
+    Input::Instance().Release();
+}
+
+void ScriptPlayer::Hold(Vec2 at, float seconds) {
+    m_finger = at;
+    Input::Instance().Press(at);
+    Frames(1);
+    Move(Vec2(0, -m_random.Range(kShortestPull, kLongestPull)));
+    Until([] { return false; }, seconds);
+    m_finger.reset();
+    Input::Instance().Release();
 }
 
 void ScriptPlayer::RunStorm(float minutes) {
@@ -230,8 +329,12 @@ void ScriptPlayer::RunStorm(float minutes) {
     storm.SetRaging(true);
     const TimeSpan end = m_clock.Elapsed() + TimeSpan::FromSeconds(minutes * 60);
     int steps = 0;
+    const Wandering wandering(m_wandering);
     try {
-        for (; m_clock.Elapsed() < end; ++steps) MonkeyStep();
+        for (; m_clock.Elapsed() < end; ++steps) {
+            MonkeyStep();
+            if (m_sandbox.alongside) m_sandbox.alongside();
+        }
     } catch (...) {
         storm.SetRaging(false);
         throw;

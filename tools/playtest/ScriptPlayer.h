@@ -3,11 +3,13 @@
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <span>
 #include <string>
 
 #include "base/Tracked.h"
 #include "engine/scene/Math.h"
+#include "engine/ui/UISystem.h"
 #include "tools/playtest/DiskFiller.h"
 #include "tools/playtest/Script.h"
 
@@ -39,6 +41,8 @@ public:
         std::function<std::string()> balanceDifference;
         /// Of a `storm` that names none.
         float stormMinutes = 1;
+        /// Runs between the random steps of a `storm`, such as to let the other players take theirs.
+        std::function<void()> alongside;
     };
 
     /// `frame` runs one frame of the game, with whatever has to be pumped beside it. `dump` goes to `out`.
@@ -46,6 +50,10 @@ public:
     ~ScriptPlayer();
 
     void SetSandbox(Sandbox sandbox) { m_sandbox = std::move(sandbox); }
+    /// One random step of `monkey`, such as while another player's storm rages; empty, or else why it failed.
+    std::string RandomStep();
+    /// The layouts of every screen that was shown in a frame of this player's random steps so far.
+    const std::set<std::string>& OpenedScreens() const { return m_opened; }
 
     /// Stops at the first step that fails, and tells which.
     std::optional<Failure> Play(const Script& script) { return Play(script.steps); }
@@ -58,9 +66,16 @@ private:
     struct StepFailed {
         std::string reason;
     };
+    /// Marks the random steps, however they end.
+    struct Wandering {
+        explicit Wandering(bool& flag) : flag(flag) { flag = true; }
+        ~Wandering() { flag = false; }
+        bool& flag;
+    };
 
     void Run(const Script::Step& step);
     void Frames(int count);
+    void NoteShownScreens();
     /// Runs frames until `condition` holds; false when `seconds` of the clock have passed first.
     template <class Condition>
     bool Until(const Condition& condition, float seconds);
@@ -72,8 +87,16 @@ private:
     void Move(Vec2 by);
     void Release();
     void Monkey(int steps);
-    /// One random touch, drag, back key, or a while in the background.
+    /// One random touch, drag, swipe, hold, back key, wait, or a while in the background.
     void MonkeyStep();
+    /// One of them at random, what answers a press more often than the rest.
+    const UISystem::Touchable& Choose(const std::vector<UISystem::Touchable>& touchables);
+    /// A tap, drag or hold, at random; what is to be `held` is held more often, and for longer.
+    void TouchAt(Vec2 at, bool held);
+    /// A touch at `from` that moves by `pixels` before it lifts.
+    void Drag(Vec2 from, Vec2 pixels);
+    /// A finger held down at `at` and pulled up, for `seconds`.
+    void Hold(Vec2 at, float seconds);
     void RunStorm(float minutes);
     void GoHome(const Script::Step& step);
     void CompareBalances();
@@ -90,4 +113,6 @@ private:
     std::string m_fault;
     /// Made by the first `disk full`; what it took is freed at the end of the play at the latest.
     std::optional<DiskFiller> m_diskFiller;
+    std::set<std::string> m_opened;
+    bool m_wandering = false;
 };

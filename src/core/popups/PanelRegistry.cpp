@@ -13,6 +13,14 @@ Ref<SceneObject> PanelRegistry::GetObject(std::string_view resource) {
     return screen;
 }
 
+std::vector<std::string> PanelRegistry::ShownScreens() const {
+    std::vector<std::string> shown;
+    for (const auto& [name, screen] : m_screens) {
+        if (screen && screen->ActiveInHierarchy()) shown.push_back(name);
+    }
+    return shown;
+}
+
 void PanelRegistry::ShowOutGameMain(bool bShow) {
     for (const std::string_view name : {"PanelMain", "PanelBottom", "PanelTop"}) GetObject(name)->SetActive(bShow);
 }

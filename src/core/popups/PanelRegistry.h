@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "base/World.h"
 #include "base/text/TypeName.h"
@@ -32,6 +33,9 @@ public:
         return screen == m_screens.end() || !screen->second ? Ref<Panel>()
                                                             : screen->second->template GetComponent<Panel>();
     }
+
+    /// The layouts of the screens that are switched on now, by name.
+    std::vector<std::string> ShownScreens() const;
 
     /// Switches the lobby's page and its top and bottom bars on or off together.
     void ShowOutGameMain(bool bShow);

@@ -81,8 +81,28 @@ void UISystem::Draw(Canvas& canvas) {
 }
 
 Ref<Widget> UISystem::HitTest(Vec2 pixels) {
-    const std::vector<Entry>& entries = ListWidgets();
-    const auto hit = std::find_if(entries.rbegin(), entries.rend(), [&](const Entry& entry) {
+    ListWidgets();
+    return FrontmostAt(pixels);
+}
+
+std::vector<UISystem::Touchable> UISystem::Touchables() {
+    std::vector<Touchable> found;
+    for (const Entry& entry : ListWidgets()) {
+        const Widget& widget = *entry.widget;
+        // A blocker alone only swallows the touch.
+        if (!widget.Object().Handlers() && (!widget.TakesTouches() || widget.BlocksTouches)) continue;
+        const UIRect area = widget.ScreenRect().Intersection(entry.clip);
+        if (entry.alpha <= 0 || area.IsEmpty()) continue;
+        const Widget* hit = FrontmostAt(area.Center());
+        if (hit && (hit == &widget || hit->Object().IsInside(widget.Object()))) {
+            found.push_back({entry.widget, area.Center()});
+        }
+    }
+    return found;
+}
+
+Widget* UISystem::FrontmostAt(Vec2 pixels) const {
+    const auto hit = std::find_if(m_entries.rbegin(), m_entries.rend(), [&](const Entry& entry) {
         const Widget& widget = *entry.widget;
         // What has faded out lets touches through, unless it is there to block them.
         if (!widget.TakesTouches() || (entry.alpha <= 0 && !widget.BlocksTouches)) return false;
@@ -90,7 +110,7 @@ Ref<Widget> UISystem::HitTest(Vec2 pixels) {
         const UIRect area = widget.ScreenRect().Grown(margin).Intersection(entry.clip);
         return !area.IsEmpty() && area.Contains(pixels);
     });
-    return hit == entries.rend() ? nullptr : hit->widget;
+    return hit == m_entries.rend() ? nullptr : hit->widget;
 }
 
 const std::vector<UISystem::Entry>& UISystem::ListWidgets() {

@@ -26,6 +26,13 @@ public:
 
     /// The frontmost widget that takes a touch at these pixels of the screen.
     Ref<Widget> HitTest(Vec2 pixels);
+    /// A widget that answers a touch, and the pixels at which a touch now reaches it.
+    struct Touchable {
+        Ref<Widget> widget;
+        Vec2 pixels;
+    };
+    /// Every widget that a touch at the middle of its visible part would reach now, back to front.
+    std::vector<Touchable> Touchables();
 
     /// Changes whenever terms have to be translated again.
     int LanguageRevision();
@@ -45,6 +52,8 @@ private:
 
     /// Back to front.
     const std::vector<Entry>& ListWidgets();
+    /// Of the widgets listed last.
+    Widget* FrontmostAt(Vec2 pixels) const;
     void List(const SceneObject& object, Entry inherited);
 
     Ref<UIRoot> m_root;
