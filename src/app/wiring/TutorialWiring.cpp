@@ -1,5 +1,7 @@
 #include "app/wiring/TutorialWiring.h"
 
+#include <algorithm>
+
 #include "core/popups/PanelRegistry.h"
 #include "events/screens/list/UIEventList.h"
 #include "fishing/GameController.h"
@@ -19,64 +21,68 @@ using eMainTabState = CommonDefine::eMainTabState;
 
 TutorialManager& Tutorial() { return TutorialManager::Instance(); }
 
-/// A hint of the lobby; unset before the lobby has been made.
-Ref<SceneObject> LobbyHint(eHint hint) {
-    const Ref<PanelMain> lobby = PanelRegistry::Instance().Find<PanelMain>();
-    if (!lobby) return {};
-    switch (hint) {
-        case goDragRTotalGroup: return lobby->goDragRTotalGroup;
-        case goDragLTotalGroup: return lobby->goDragLTotalGroup;
-        case goDragRightGroup: return lobby->goDragRightGroup;
-        case goDragLeftGroup: return lobby->goDragLeftGroup;
-        case goDragRightGroup2: return lobby->goDragRightGroup2;
-        case goDragLeftGroup2: return lobby->goDragLeftGroup2;
-        case goPanelMainMsgGroup: return lobby->goMsgGroup;
-        case goMsg1_1: return lobby->goMsg1_1;
-        case goMsg1_1B: return lobby->goMsg1_1B;
-        case goHand1_1: return lobby->goHand1_1;
-        case goHand1_1_BType: return lobby->goHand1_1_BType;
-        case goMsg1_2: return lobby->goMsg1_2;
-        case goMsg1_2B: return lobby->goMsg1_2B;
-        case goMsg1_3a: return lobby->goMsg1_3a;
-        case goMsg1_3aB: return lobby->goMsg1_3aB;
-        case goMainTouchGroup: return lobby->goMainTouchGroup;
-        case goSingleArrowGroup: return lobby->goSingleArrowGroup;
-        case goSingleTapGroup: return lobby->goSingleTapGroup;
-        case goLureSelectTapGroup: return lobby->goLureSelectTapGroup;
-        case goLureSelectGroup: return lobby->goLureSelectGroup;
-        case goEventListGroup: return lobby->goEventListGroup;
-        case goFreeRewardGroup: return lobby->goFreeRewardGroup;
-        case goBoosterGroup: return lobby->goBoosterGroup;
-        case goBattleBtnGroup: return lobby->goBattleBtnGroup;
-        case goBattleInactiveBtnGroup: return lobby->goBattleInactiveBtnGroup;
-        default: return {};
-    }
+/// Where a screen keeps one of the tutorial's hints.
+template <class Panel>
+struct HintField {
+    eHint hint;
+    Ref<SceneObject> Panel::*field;
+};
+
+constexpr HintField<PanelMain> kLobbyHints[] = {
+    {goDragRTotalGroup, &PanelMain::goDragRTotalGroup},
+    {goDragLTotalGroup, &PanelMain::goDragLTotalGroup},
+    {goDragRightGroup, &PanelMain::goDragRightGroup},
+    {goDragLeftGroup, &PanelMain::goDragLeftGroup},
+    {goDragRightGroup2, &PanelMain::goDragRightGroup2},
+    {goDragLeftGroup2, &PanelMain::goDragLeftGroup2},
+    {goPanelMainMsgGroup, &PanelMain::goMsgGroup},
+    {goMsg1_1, &PanelMain::goMsg1_1},
+    {goMsg1_1B, &PanelMain::goMsg1_1B},
+    {goHand1_1, &PanelMain::goHand1_1},
+    {goHand1_1_BType, &PanelMain::goHand1_1_BType},
+    {goMsg1_2, &PanelMain::goMsg1_2},
+    {goMsg1_2B, &PanelMain::goMsg1_2B},
+    {goMsg1_3a, &PanelMain::goMsg1_3a},
+    {goMsg1_3aB, &PanelMain::goMsg1_3aB},
+    {goMainTouchGroup, &PanelMain::goMainTouchGroup},
+    {goSingleArrowGroup, &PanelMain::goSingleArrowGroup},
+    {goSingleTapGroup, &PanelMain::goSingleTapGroup},
+    {goLureSelectTapGroup, &PanelMain::goLureSelectTapGroup},
+    {goLureSelectGroup, &PanelMain::goLureSelectGroup},
+    {goEventListGroup, &PanelMain::goEventListGroup},
+    {goFreeRewardGroup, &PanelMain::goFreeRewardGroup},
+    {goBoosterGroup, &PanelMain::goBoosterGroup},
+    {goBattleBtnGroup, &PanelMain::goBattleBtnGroup},
+    {goBattleInactiveBtnGroup, &PanelMain::goBattleInactiveBtnGroup},
+};
+
+constexpr HintField<PanelSingleFishing> kFishingHints[] = {
+    {goPanelSingleMsgGroup, &PanelSingleFishing::goMsgGroup},
+    {goMsg1_3, &PanelSingleFishing::goMsg1_3},
+    {goMsg1_3B, &PanelSingleFishing::goMsg1_3B},
+    {goMsg1_4, &PanelSingleFishing::goMsg1_4},
+    {goMsg1_4B, &PanelSingleFishing::goMsg1_4B},
+    {goArrow1_4, &PanelSingleFishing::goArrow1_4},
+    {goMsg1_5, &PanelSingleFishing::goMsg1_5},
+    {goArrow1_5, &PanelSingleFishing::goArrow1_5},
+};
+
+constexpr HintField<PanelTop> kTopBarHints[] = {
+    {goRushBtnGroup, &PanelTop::goRushBtnGroup},
+    {goMasterBtnGroup, &PanelTop::goMasterBtnGroup},
+};
+
+/// The hint on a screen that keeps it; unset when the screen keeps none such or has not been made.
+template <class Panel, size_t N>
+Ref<SceneObject> HintOn(eHint hint, const HintField<Panel> (&fields)[N]) {
+    const auto found = std::ranges::find(fields, hint, &HintField<Panel>::hint);
+    if (found == std::end(fields)) return {};
+    const Ref<Panel> panel = PanelRegistry::Instance().Find<Panel>();
+    return panel ? panel.Get()->*found->field : Ref<SceneObject>();
 }
 
-/// A hint of the fishing screen; unset before it has been made.
-Ref<SceneObject> FishingHint(eHint hint) {
-    const Ref<PanelSingleFishing> fishing = PanelRegistry::Instance().Find<PanelSingleFishing>();
-    if (!fishing) return {};
-    switch (hint) {
-        case goPanelSingleMsgGroup: return fishing->goMsgGroup;
-        case goMsg1_3: return fishing->goMsg1_3;
-        case goMsg1_3B: return fishing->goMsg1_3B;
-        case goMsg1_4: return fishing->goMsg1_4;
-        case goMsg1_4B: return fishing->goMsg1_4B;
-        case goArrow1_4: return fishing->goArrow1_4;
-        case goMsg1_5: return fishing->goMsg1_5;
-        case goArrow1_5: return fishing->goArrow1_5;
-        default: return {};
-    }
-}
-
-/// A hint of the top or the bottom bar; unset before the bar has been made.
-Ref<SceneObject> BarHint(eHint hint) {
-    if (hint == goRushBtnGroup || hint == goMasterBtnGroup) {
-        const Ref<PanelTop> top = PanelRegistry::Instance().Find<PanelTop>();
-        if (!top) return {};
-        return hint == goRushBtnGroup ? top->goRushBtnGroup : top->goMasterBtnGroup;
-    }
+/// A tab's alert group or badge of the bottom bar; unset before the bar has been made.
+Ref<SceneObject> AlertHint(eHint hint) {
     const Ref<PanelBottom> bottom = PanelRegistry::Instance().Find<PanelBottom>();
     const int index = static_cast<int>(hint);
     const int groups = static_cast<int>(goClubAlertGroup), badges = static_cast<int>(goClubAlert);
@@ -88,6 +94,10 @@ Ref<SceneObject> BarHint(eHint hint) {
 Ref<UIEventList> EventList() {
     const Ref<PanelMain> lobby = PanelRegistry::Instance().Find<PanelMain>();
     return lobby ? lobby->Object().GetComponentInChildren<UIEventList>() : Ref<UIEventList>();
+}
+
+void UpdateEventSlots() {
+    if (const Ref<UIEventList> list = EventList()) list->UpdateAllEventSlot();
 }
 
 void ShowHint(eHint hint, bool shown) {
@@ -104,7 +114,9 @@ void ShowHint(eHint hint, bool shown) {
         if (const auto popup = PanelRegistry::Instance().Find<PanelPopupLure>()) popup->SetTutorialTapGroup(shown);
         return;
     }
-    for (const Ref<SceneObject>& found : {LobbyHint(hint), FishingHint(hint), BarHint(hint)}) found->SetActive(shown);
+    for (const Ref<SceneObject>& found :
+         {HintOn(hint, kLobbyHints), HintOn(hint, kFishingHints), HintOn(hint, kTopBarHints), AlertHint(hint)})
+        found->SetActive(shown);
 }
 
 /// Gives a screen made after the hints were switched what the tutorial shows.
@@ -152,13 +164,9 @@ void WireTutorial() {
     tutorial.ScreensLinkWanted.Add(&tutorial, &LinkScreens);
     tutorial.LobbyOpened.Add(&tutorial, &ShowKnownHints);
     tutorial.LureSelectReportWanted.Add(&tutorial, &ReportSelectedLure);
-    tutorial.EventListChanged.Add(&tutorial, [] {
-        if (const Ref<UIEventList> list = EventList()) list->UpdateAllEventSlot();
-    });
+    tutorial.EventListChanged.Add(&tutorial, &UpdateEventSlots);
     // A completed step may open entries of the event list: the beginner quests' first of all.
-    tutorial.StepStarted.Add(&tutorial, [](int) {
-        if (const Ref<UIEventList> list = EventList()) list->UpdateAllEventSlot();
-    });
+    tutorial.StepStarted.Add(&tutorial, [](int) { UpdateEventSlots(); });
     tutorial.TutorialEntryChanged.Add(&tutorial, [] {
         if (const Ref<UIEventList> list = EventList()) list->RefreshTutorial();
     });

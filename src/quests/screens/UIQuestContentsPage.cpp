@@ -19,6 +19,7 @@
 #include "protocol/FishingNetwork.h"
 #include "protocol/news/QuestNews.h"
 #include "quests/QuestManager.h"
+#include "quests/screens/MileStoneStrip.h"
 #include "quests/screens/QuestRewardRows.h"
 #include "quests/screens/UIQuestBtnSlot.h"
 #include "quests/screens/UIQuestScrollView.h"
@@ -305,18 +306,13 @@ void UIQuestContentsPage::OnCenter(SceneObject& centered) {
         if (candidate && (&candidate->Object() == &centered)) slot = candidate;
     }
     if (!slot) return;
-    if (m_CenterSlot) m_CenterSlot->Accent()->SetActive(false);
-    slot->Accent()->SetActive(true);
-    m_CenterSlot = slot;
+    MileStoneStrip::MoveHighlight(m_CenterSlot, slot);
     const auto& milestone = slot->Milestone();
     if (!milestone) return;
     const QuestEventInfo* info = QuestManager::Instance().GetQuestInfo(m_EventType, QuestManager::kCurrent);
     if (info) {
         const bool claimable = !milestone->Received && info->QuestPoint >= milestone->QuestPointGoal;
-        spriteRewardLine->SetColor(claimable ? REWARD_LINE : NORMAL_LINE);
-        spriteRewardTop->SetColor(claimable ? REWARD_TOP : NORMAL_TOP);
-        spriteRewardGradation->SetColor(claimable ? REWARD_GAR : NORMAL_GAR);
-        slot->Accent()->SetSpriteName(claimable ? "Quest_Acc_Yellow" : "Quest_Acc");
+        MileStoneStrip::ShowClaimable({spriteRewardLine, spriteRewardTop, spriteRewardGradation}, *slot, claimable);
     }
     SetItemImage(EItemType::PACKAGE, milestone->PackageID, 0, 0);
 }

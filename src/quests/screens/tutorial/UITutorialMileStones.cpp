@@ -6,6 +6,7 @@
 #include "engine/ui/widgets/Sprite.h"
 #include "messages/QuestMessages.h"
 #include "quests/QuestManager.h"
+#include "quests/screens/MileStoneStrip.h"
 #include "quests/screens/QuestRewardRows.h"
 #include "quests/screens/UIQuestContentsPage.h"
 
@@ -109,16 +110,11 @@ Routine UITutorialMileStones::CenterLater(Ref<SceneObject> target) {
 void UITutorialMileStones::OnCenter(SceneObject& centered) {
     const Ref<UIMileStoneSlot> slot = m_MileStoneSlotList.At(m_MileStoneSlotList.IndexOf(centered));
     if (!slot) return;
-    if (m_CenterSlot) m_CenterSlot->Accent()->SetActive(false);
-    slot->Accent()->SetActive(true);
-    m_CenterSlot = slot;
+    MileStoneStrip::MoveHighlight(m_CenterSlot, slot);
     const auto& milestone = slot->Milestone();
     if (!milestone) return;
     const bool claimable = IsClaimable(*milestone, QuestManager::Instance().TutorialQuestPoint());
-    spriteRewardLine->SetColor(claimable ? Colours::REWARD_LINE : Colours::NORMAL_LINE);
-    spriteRewardTop->SetColor(claimable ? Colours::REWARD_TOP : Colours::NORMAL_TOP);
-    spriteRewardGra->SetColor(claimable ? Colours::REWARD_GAR : Colours::NORMAL_GAR);
-    slot->Accent()->SetSpriteName(claimable ? "Quest_Acc_Yellow" : "Quest_Acc");
+    MileStoneStrip::ShowClaimable({spriteRewardLine, spriteRewardTop, spriteRewardGra}, *slot, claimable);
     SetItemImage(EItemType::PACKAGE, milestone->PackageID, 0, 0);
 }
 
