@@ -18,11 +18,14 @@ double DrawnPercentile(const std::vector<BenchGame::Sample>& samples) {
     return Percentile(std::move(drawn), kPercentile);
 }
 
+BenchRow OpeningRow(std::string_view screen, const std::vector<BenchGame::Sample>& samples, double layerMilliseconds) {
+    return {fmt::format("first opening of {} (ms)", screen), Worst(samples), layerMilliseconds, kOpeningLayers};
+}
+
 std::vector<BenchRow> MeasureOpenings(BenchGame& game, std::span<const Opening> openings, double layerMilliseconds) {
     std::vector<BenchRow> rows;
     for (const Opening& opening : openings) {
-        rows.push_back({fmt::format("first opening of {} (ms)", opening.screen), Worst(game.Measure(opening.open)),
-                        layerMilliseconds, kOpeningLayers});
+        rows.push_back(OpeningRow(opening.screen, game.Measure(opening.open), layerMilliseconds));
         game.Play(opening.close);
     }
     return rows;

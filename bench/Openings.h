@@ -26,5 +26,7 @@ double Worst(const std::vector<BenchGame::Sample>& samples);
 /// The whole drawn frame of a stretch of play at the 99th percentile.
 double DrawnPercentile(const std::vector<BenchGame::Sample>& samples);
 
+/// The row of a screen's first opening: its worst frame against `layerMilliseconds`.
+BenchRow OpeningRow(std::string_view screen, const std::vector<BenchGame::Sample>& samples, double layerMilliseconds);
 /// Plays each opening in turn, and gives the worst frame of each against `layerMilliseconds`.
 std::vector<BenchRow> MeasureOpenings(BenchGame& game, std::span<const Opening> openings, double layerMilliseconds);

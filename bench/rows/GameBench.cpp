@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <string_view>
 
-#include <fmt/format.h>
-
 #include "bench/BenchGame.h"
 #include "bench/Openings.h"
 #include "bench/Plays.h"
@@ -45,8 +43,8 @@ struct Frames {
 
 /// The worst frame of the first opening of each screen, from the touch that opens it until it has settled.
 struct Openings {
-    void Add(std::string screen, const std::vector<Sample>& samples) {
-        rows.push_back({fmt::format("first opening of {} (ms)", screen), Worst(samples), layer, kOpeningLayers});
+    void Add(std::string_view screen, const std::vector<Sample>& samples) {
+        rows.push_back(OpeningRow(screen, samples, layer));
     }
 
     double layer;
