@@ -10,5 +10,6 @@ public:
     void Unblock() override;
     void ShowError(EErrorCode code, Callback<> onOk) override;
     void ShowDisconnected(Callback<> onOk) override;
+    bool IsDisconnectedShown() const override;
     void ShowReconnecting(bool visible) override;
 };

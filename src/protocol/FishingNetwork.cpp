@@ -42,13 +42,19 @@ void FishingNetwork::OnAwake() {
     }
 }
 
-void FishingNetwork::OnFrame() { CNetworkManager::Instance().Update(); }
+void FishingNetwork::OnFrame() {
+    CNetworkManager::Instance().Update();
+    // A change of phase closes every popup, and another notice may take the place of this one: the player must still
+    // find the way back to the title from a session that is over.
+    if (m_isDisconnectOwed && !Service<PlayerPrompts>().IsDisconnectedShown()) OpenPopupDisconnect();
+}
 
 void FishingNetwork::OnWoken() { CNetworkManager::Instance().UpdateWhileWaiting(); }
 
 DateTime FishingNetwork::ServerTime() const { return CNetworkManager::Instance().ServerTime(); }
 
 void FishingNetwork::Connect(const std::string& serverUri, bool /*bIsChangeServer*/) {
+    m_isDisconnectOwed = false;
     CNetworkManager::Instance().Connect(serverUri);
 }
 
@@ -74,12 +80,16 @@ void FishingNetwork::OnLeaveServer() {
 }
 
 void FishingNetwork::OpenPopupDisconnect() {
+    m_isDisconnectOwed = true;
     PlayerPrompts& prompts = Service<PlayerPrompts>();
     prompts.Unblock();
     prompts.ShowDisconnected({this, &FishingNetwork::OnDisconnectOk});
 }
 
-void FishingNetwork::OnDisconnectOk() { AccountManager::Instance().Logout(); }
+void FishingNetwork::OnDisconnectOk() {
+    m_isDisconnectOwed = false;
+    AccountManager::Instance().Logout();
+}
 
 void FishingNetwork::OnlineServer() { Service<PlayerPrompts>().ShowReconnecting(false); }
 

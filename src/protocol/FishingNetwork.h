@@ -74,4 +74,6 @@ private:
     void OpenPopupDisconnect();
 
     bool m_bIsLeaveServer = false;
+    /// The notice of a lost session stays until the player answers it or a new session starts.
+    bool m_isDisconnectOwed = false;
 };

@@ -17,5 +17,7 @@ public:
     virtual void ShowError(EErrorCode code, Callback<> onOk) = 0;
     /// Silences the game and says that the connection is lost.
     virtual void ShowDisconnected(Callback<> onOk) = 0;
+    /// Whether that notice is up.
+    virtual bool IsDisconnectedShown() const = 0;
     virtual void ShowReconnecting(bool visible) = 0;
 };

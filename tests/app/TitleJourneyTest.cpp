@@ -367,4 +367,31 @@ TEST_F(TitleJourney, AServerThatStaysAwayLeadsToTheNoticeAndBackToTheTitle) {
     PlayToLobby();
 }
 
+TEST_F(TitleJourney, TheNoticeOfALostSessionComesBackUntilItIsAnswered) {
+    Start();
+    PlayToLobby();
+    wire->faults.serverAway = true;
+    wire->Cut();
+    ASSERT_TRUE(WaitFor([] { return IsOpen<PanelPopupCommon>(); }, 120));
+    // A cast given up meanwhile changes the phase, which closes every popup, and a failed request's notice takes the
+    // notice's place.
+    const std::pair<std::string_view, std::function<void()>> sweeps[] = {
+        {"a change of phase", [] { PhaseManager::Instance().ChangePhase(Phase::MainMenu); }},
+        {"another notice",
+         [] { UIPopupPanelManager::Instance().SetNoticeError(static_cast<int>(EErrorCode::UNKNOWN)); }},
+    };
+    const auto lostShown = [] {
+        return IsOpen<PanelPopupCommon>() &&
+               TextOf<PanelPopupCommon>("m_NoticeLabel") == Localize("NetworkUnStable_Label");
+    };
+    for (const auto& [what, sweep] : sweeps) {
+        sweep();
+        EXPECT_TRUE(WaitFor(lostShown, 1)) << what;
+    }
+    wire->faults.serverAway = false;
+    TapOn<PanelPopupCommon>("m_CenterOkBtn");
+    EXPECT_EQ(Current(), Phase::Title);
+    PlayToLobby();
+}
+
 }  // namespace

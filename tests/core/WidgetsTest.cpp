@@ -109,6 +109,7 @@ struct ClaimPopup final : UIPopupPanel {};
 
 struct TestNotice final : NoticePanel {
     void SetNoticePopup(Notice shown) override { notice = std::move(shown); }
+    NoticeType ShownType() const override { return notice.type; }
     void OnBackButton() override { ++backs; }
 
     Notice notice;

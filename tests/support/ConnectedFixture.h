@@ -20,10 +20,12 @@ protected:
         }
         void Unblock() override { blocked = false; }
         void ShowError(EErrorCode code, Callback<>) override { errors.push_back(code); }
-        void ShowDisconnected(Callback<>) override {}
+        void ShowDisconnected(Callback<>) override { disconnected = true; }
+        bool IsDisconnectedShown() const override { return disconnected; }
         void ShowReconnecting(bool) override {}
 
         bool blocked = false;
+        bool disconnected = false;
         /// That of the last blocker with a dark backing.
         float timeLimit = -1;
         std::vector<EErrorCode> errors;

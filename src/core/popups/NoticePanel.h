@@ -36,4 +36,6 @@ public:
 
     /// Replaces the notice that is shown, whose callbacks never run. Does not open the popup.
     virtual void SetNoticePopup(Notice notice) = 0;
+    /// The type of the notice that is up; `None` while the popup is closed.
+    virtual NoticeType ShownType() const = 0;
 };

@@ -12,6 +12,7 @@ public:
 
     /// Shows the notice without opening the popup; the earlier notice's callbacks are dropped unrun.
     void SetNoticePopup(Notice notice) override;
+    NoticeType ShownType() const override { return ActiveSelf() ? m_NoticeType : NoticeType::None; }
 
 private:
     void OnWake() override;
