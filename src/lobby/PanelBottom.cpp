@@ -89,7 +89,7 @@ void PanelBottom::OnBackButton() {
 void PanelBottom::OnShopActive(bool isActive) {
     // The shop covers the place between the bars, which need not be drawn behind it.
     GameController::Instance().ShowScene(!isActive);
-    ShopManager::Instance().ShopScreenWanted(isActive);
+    ShopManager::Instance().WantShopScreen(isActive);
 }
 
 void PanelBottom::Reposition() { m_TabTable->LayOutNow(); }

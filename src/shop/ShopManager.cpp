@@ -346,6 +346,11 @@ void ShopManager::SetNextInappProduct() {
     m_isRePurchaseProcessing = false;
 }
 
+void ShopManager::WantShopScreen(bool wanted) {
+    m_isShopScreenWanted = wanted;
+    ShopScreenWanted(wanted);
+}
+
 void ShopManager::OnShopOpen(ESectionType type, int sectionID) {
     OpenSectionID = sectionID;
     SelectSectionType = type;

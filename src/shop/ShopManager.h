@@ -98,6 +98,10 @@ public:
     Event<ESectionType> TempShopWanted;
     /// The shop is to come in over the lobby's shop page, or to go.
     Event<bool> ShopScreenWanted;
+    /// The lobby's bottom bar brings the shop in over its shop page, or takes it away, through `ShopScreenWanted`.
+    void WantShopScreen(bool wanted);
+    /// Whether the lobby stands on its shop page, where the shop shows unless another screen has put it aside.
+    bool IsShopScreenWanted() const { return m_isShopScreenWanted; }
     /// A booster of a bundle was tapped: the bundle's buy popup is to open on it.
     Event<const CRefShopProduct&> BoosterBundleWanted;
     /// A slot of the lure curation was tapped: the lure buy popup is to open on it.
@@ -118,6 +122,7 @@ private:
 
     std::shared_ptr<CPlayerCurationInfo> m_CurationInfo;
     bool m_isShopSync = false;
+    bool m_isShopScreenWanted = false;
     bool m_isRePurchaseProcessing = false;
     bool m_isRestoring = false;
     Callback<> m_actionProcessEnd;

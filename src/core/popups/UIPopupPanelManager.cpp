@@ -33,6 +33,12 @@ void UIPopupPanelManager::PlayPopup(Ref<UIPopupPanel> panel, Refs<UIPopupPanel> 
     Instance().Show(panel, subPanels);
 }
 
+void UIPopupPanelManager::PlayPopupBehind(Ref<UIPopupPanel> panel) {
+    if (!panel) return;
+    Instance().Stack({panel, {}}, true);
+    Instance().Show(panel, {});
+}
+
 void UIPopupPanelManager::Play(Ref<UIPopupPanel> panel, const Refs<UIPopupPanel>& subPanels) {
     if (!panel) return;
     UIPopupPanelManager& manager = Instance();
@@ -41,12 +47,13 @@ void UIPopupPanelManager::Play(Ref<UIPopupPanel> panel, const Refs<UIPopupPanel>
     manager.Show(panel, subPanels);
 }
 
-void UIPopupPanelManager::Stack(const UIPopupPanelSet& set) {
+void UIPopupPanelManager::Stack(const UIPopupPanelSet& set, bool behind) {
     std::erase_if(m_listPopup,
                   [&](const auto& each) { return each.mainPanel == set.mainPanel || !IsOpen(each.mainPanel); });
-    const auto place = std::find_if(m_listPopup.begin(), m_listPopup.end(), [&](const auto& each) {
-        return set.mainPanel->isTopPanel || !each.mainPanel->isTopPanel;
-    });
+    const auto place =
+        behind ? m_listPopup.end() : std::find_if(m_listPopup.begin(), m_listPopup.end(), [&](const auto& each) {
+            return set.mainPanel->isTopPanel || !each.mainPanel->isTopPanel;
+        });
     m_listPopup.insert(place, set);
     Recount();
 

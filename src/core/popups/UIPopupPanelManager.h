@@ -14,6 +14,9 @@ public:
     void Init();
 
     static void PlayPopup(Ref<UIPopupPanel> panel, Refs<UIPopupPanel> subPanels = {});
+    /// Shows a popup beneath every one that is open, as if it had been there before them: a screen that another put
+    /// aside for a while takes its place back.
+    static void PlayPopupBehind(Ref<UIPopupPanel> panel);
     /// Shows a full-screen panel. Its sub-panels come in before it.
     static void Play(Ref<UIPopupPanel> panel, const Refs<UIPopupPanel>& subPanels = {});
     /// The front popup; unset when there is none.
@@ -56,7 +59,7 @@ private:
     };
 
     void OnLateFrame() override;
-    void Stack(const UIPopupPanelSet& set);
+    void Stack(const UIPopupPanelSet& set, bool behind = false);
     void Recount() { m_nOpenPopupIndex = static_cast<int>(m_listPopup.size()); }
     static void PlaceUnderRoot(UIPopupPanel& panel);
     void Show(Ref<UIPopupPanel> panel, const Refs<UIPopupPanel>& subPanels);

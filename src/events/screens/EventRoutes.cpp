@@ -8,6 +8,7 @@
 #include "engine/ui/UIRoot.h"
 #include "quests/QuestManager.h"
 #include "quests/TutorialManager.h"
+#include "shop/ShopManager.h"
 #include "tackle/screens/PanelPopupLure.h"
 
 namespace {
@@ -16,7 +17,10 @@ constexpr std::string_view kShop = "PanelShop";
 
 Routine ReopenShopAfter(Ref<UIPopupPanel> lure, Ref<UIPopupPanel> shop) {
     while (lure && lure->ActiveSelf()) co_await NextFrame{};
-    UIPopupPanelManager::Play(shop);
+    // The lure popup may have led the lobby to another page, or the lobby brought the shop back itself. Else the shop
+    // takes its place back, beneath the event popup it was under and among the popups, so that those opened later
+    // stand in front of it.
+    if (ShopManager::Instance().IsShopScreenWanted() && !shop->ActiveSelf()) UIPopupPanelManager::PlayPopupBehind(shop);
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ void Open(std::string_view name);
 void CloseNow(std::string_view name);
 
 /// The lure of an event's goal fish in the lure popup, over the shop when that shows: the shop closes and comes back
-/// once the lure popup has gone. `onLeave` runs when the player equips the lure there.
+/// once the lure popup has gone, if the lobby still stands on its shop page. `onLeave` runs when the player equips the
+/// lure there.
 void OpenLure(const CRefFish& fish, Callback<> onLeave);
 
 /// The quest button of the event popups: between quest seasons the tooltip says why nothing happens; before the
