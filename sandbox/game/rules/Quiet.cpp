@@ -45,6 +45,9 @@ void AddQuietAnswers(GameServer& server) {
     AddEmptyRankings(server);
 
     Reply<C2GSProtocol_ReceiveAllPopUpGiftReq, GS2CProtocol_ReceiveAllPopUpGiftAck>(server);
+    // The minutes that a new player has played feed the server's statistics, which the sandbox does not keep; the
+    // notice has no answer.
+    server.On<C2GSProtocol_NotifyRetentionInfo>([](Session&, const C2GSProtocol_NotifyRetentionInfo&) {});
 }
 
 }  // namespace sandbox
