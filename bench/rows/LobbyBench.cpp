@@ -49,6 +49,11 @@ constexpr Opening kQuestCatch[] = {
      "gone PanelPopupQuestProgress 40\n"},
 };
 
+/// The reward of a place in the quests' last round, offered on the home page once the lobby is in.
+constexpr Opening kQuestRanking[] = {
+    {"the quests' ranking reward claim", "wait PanelQuestPopUpReward 20\nsleep 1\n",
+     "tap PanelQuestPopUpReward.BtnClaim\ngone PanelQuestPopUpReward 10\n"},
+};
 /// The sign-in from the settings, with an identity that another account holds already.
 constexpr std::string_view kToSignIn =
     "tap PanelTop.m_BtnSetting\nwait PanelPopupSetting 5\nsleep 1\ntap PanelPopupSetting.GoOther\n"
@@ -96,6 +101,11 @@ std::vector<BenchRow> MeasureLobbyOpenings(const References& references) {
         BenchGame game("broke");
         game.Play(std::string(Plays::kToLobby) + std::string(kToPremium));
         add(MeasureOpenings(game, kBroke, layer));
+    }
+    {
+        BenchGame game("quest-ranking");
+        game.Play("wait PanelMain 60\n");
+        add(MeasureOpenings(game, kQuestRanking, layer));
     }
     BenchGame game("quests");
     game.Play(std::string(Plays::kToLobby) + std::string(Plays::kFishingPage) + std::string(Plays::kCast));
