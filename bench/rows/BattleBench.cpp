@@ -5,6 +5,7 @@
 #include "bench/BenchGame.h"
 #include "bench/Openings.h"
 #include "bench/Plays.h"
+#include "protocol/CNetworkManager.h"
 
 namespace {
 
@@ -33,6 +34,28 @@ constexpr Opening kToResult[] = {
      "tap PanelBattleResult.BtnOk\nwait PanelMain 20\nsleep 1\n"},
 };
 
+/// A player short of coins levels up a battle's lure that has the cards for it: the golden level-up offers gold bars
+/// for the coins, and giving it up offers the coins themselves.
+constexpr Opening kShortOfCoins[] = {
+    {"the golden lure upgrade",
+     "tap PanelBattleMain/goUpgrade\nwait PanelPopupLureUpgrade 5\nsleep 1\ntap PanelPopupLureUpgrade.BtnUpgrade\n"
+     "wait PanelPopupGoldLureUpgrade 5\nsleep 1\n",
+     ""},
+    {"the lure's need-coins popup",
+     "tap PanelPopupGoldLureUpgrade.BtnClose\nwait PanelPopupLureUpgradeNeedCoin 5\nsleep 1\n",
+     "tap PanelPopupLureUpgradeNeedCoin.BtnClose\ngone PanelPopupLureUpgradeNeedCoin 5\n"},
+};
+/// The gold bars of a broke player's golden level-up, as from the developers' console.
+constexpr int kGoldBars = 100;
+
+std::vector<BenchRow> MeasureShortOfCoins(double layer) {
+    BenchGame game("broke,rival-idle");
+    game.Play(Plays::kToLobby);
+    CNetworkManager::Instance().CheatAddGoldBar(kGoldBars);
+    game.Play(Plays::kToBattle);
+    return MeasureOpenings(game, kShortOfCoins, layer);
+}
+
 }  // namespace
 
 std::vector<BenchRow> MeasureBattle(const References& references) {
@@ -49,5 +72,6 @@ std::vector<BenchRow> MeasureBattle(const References& references) {
     rows.push_back({"whole drawn battle frame, p99 (ms)", DrawnPercentile(frames), layer, kFrameLayers});
     game.Play(kBattleCatch);
     for (BenchRow& row : MeasureOpenings(game, kToResult, layer)) rows.push_back(std::move(row));
+    for (BenchRow& row : MeasureShortOfCoins(layer)) rows.push_back(std::move(row));
     return rows;
 }

@@ -6,6 +6,7 @@
 #include "bench/BenchGame.h"
 #include "bench/Openings.h"
 #include "bench/Plays.h"
+#include "protocol/CNetworkManager.h"
 
 namespace {
 
@@ -48,6 +49,30 @@ constexpr Opening kQuestCatch[] = {
      "gone PanelPopupQuestProgress 40\n"},
 };
 
+/// The reward of a place in the quests' last round, offered on the home page once the lobby is in.
+constexpr Opening kQuestRanking[] = {
+    {"the quests' ranking reward claim", "wait PanelQuestPopUpReward 20\nsleep 1\n",
+     "tap PanelQuestPopUpReward.BtnClaim\ngone PanelQuestPopUpReward 10\n"},
+};
+/// The sign-in from the settings, with an identity that another account holds already.
+constexpr std::string_view kToSignIn =
+    "tap PanelTop.m_BtnSetting\nwait PanelPopupSetting 5\nsleep 1\ntap PanelPopupSetting.GoOther\n"
+    "wait PanelPopupLogin 5\nsleep 1\n";
+constexpr Opening kLinkedElsewhere[] = {
+    {"the account interlock", "tap PanelPopupLogin.BtnGoogleLogin\nwait PanelPopupLoginAccount 5\nsleep 1\n",
+     "tap PanelPopupLoginAccount.btnNo\ngone PanelPopupLoginAccount 5\n"},
+};
+/// The preview booster, which opens at level 4: switched on from the fishing page's booster bar, its popup comes
+/// with the fishing screen of the next cast.
+constexpr int kPreviewLevel = 4;
+constexpr std::string_view kPreviewOn =
+    "tap PanelBottom.m_ToggleArray[3]\nsleep 1.5\ntap m_UISingMainBooster.m_BoosterSlot[5]\nsleep 0.5\n";
+constexpr Opening kPreview[] = {
+    {"the booster preview",
+     "press PanelMain/m_MainTouchBtn\nmove 0 -420\nsleep 0.4\nrelease\nwait PanelPopupPreviewBooster 20\nsleep 1\n",
+     ""},
+};
+
 }  // namespace
 
 std::vector<BenchRow> MeasureLobbyOpenings(const References& references) {
@@ -62,11 +87,25 @@ std::vector<BenchRow> MeasureLobbyOpenings(const References& references) {
         add(MeasureOpenings(game, kVeteran, layer));
         game.Play(std::string(Plays::kFishingPage) + std::string(Plays::kCast));
         add(MeasureOpenings(game, kBroken, layer));
+        // The fishing screen is no longer new when the preview comes with it.
+        CNetworkManager::Instance().CheatChangeLevel(kPreviewLevel);
+        game.Play(std::string(Plays::kPastOffers) + std::string(kPreviewOn));
+        add(MeasureOpenings(game, kPreview, layer));
+    }
+    {
+        BenchGame game("linked-elsewhere");
+        game.Play(std::string(Plays::kToLobby) + std::string(kToSignIn));
+        add(MeasureOpenings(game, kLinkedElsewhere, layer));
     }
     {
         BenchGame game("broke");
         game.Play(std::string(Plays::kToLobby) + std::string(kToPremium));
         add(MeasureOpenings(game, kBroke, layer));
+    }
+    {
+        BenchGame game("quest-ranking");
+        game.Play("wait PanelMain 60\n");
+        add(MeasureOpenings(game, kQuestRanking, layer));
     }
     BenchGame game("quests");
     game.Play(std::string(Plays::kToLobby) + std::string(Plays::kFishingPage) + std::string(Plays::kCast));

@@ -31,7 +31,7 @@ constexpr std::string_view kToOffers =
     "press PanelShop/000000002/m_DescInfo\nmove 0 150\nmove 0 150\nmove 0 150\nsleep 0.5\nrelease\nsleep 1.5\n";
 /// A store offer in full, the gift box from the top bar over the shop with what its gifts hold (a booster, a pack, a
 /// lure) and the lure level-up from the pack that one of them brings, a booster's purchase from its tab and a lure's
-/// from the fish tab.
+/// from the fish tab, and the battle page's winning pack that is unlocking.
 constexpr Opening kAfterShop[] = {
     {"a store offer", "tap PanelShop/000000004/m_InfoBtn\nwait PanelPopupShopOffer 5\nsleep 1\n",
      "back\ngone PanelPopupShopOffer 5\n"},
@@ -53,7 +53,9 @@ constexpr Opening kAfterShop[] = {
      "tap PanelShop/000000070/m_Grid/01/m_BuyGoldBarBtn\nwait PanelPopupBoosterBuy 5\nsleep 1\n",
      "tap PanelPopupBoosterBuy.m_CloseBtn\ngone PanelPopupBoosterBuy 5\ntap PanelShop.m_FishBtn\nsleep 1.5\n"},
     {"a lure's purchase", "tap PanelShop/000000050/m_Grid/01/m_BuyCoinBtn\nwait PanelPopupLureBuy 5\nsleep 1\n",
-     "tap PanelPopupLureBuy.m_CloseBtn\ngone PanelPopupLureBuy 5\n"},
+     "tap PanelPopupLureBuy.m_CloseBtn\ngone PanelPopupLureBuy 5\ntap PanelBottom.m_ToggleArray[4]\nsleep 1.5\n"},
+    {"the open-pack info", "tap WinPackSlot2/BtnOpen\nwait PanelOpenPackInfo 5\nsleep 1\n",
+     "back\ngone PanelOpenPackInfo 5\n"},
 };
 
 }  // namespace

@@ -115,6 +115,8 @@ std::string RankingReason(Board board, int32_t round) {
         case Board::Rush: return fmt::format("rush {}", round);
         case Board::Masters: return fmt::format("masters {}", round);
         case Board::BeginnerMasters: return fmt::format("beginner masters {}", round);
+        case Board::Quest: return fmt::format("quests {}", round);
+        case Board::WeeklyQuest: return fmt::format("weekly quests {}", round);
         default: return fmt::format("board {} round {}", static_cast<int>(board), round);
     }
 }

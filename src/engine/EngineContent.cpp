@@ -9,6 +9,7 @@
 #include "engine/content/AssetLibrary.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/ContentModule.h"
+#include "engine/device/Screen.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PlaneCollider.h"
 #include "engine/render/Camera.h"
@@ -58,6 +59,11 @@ std::shared_ptr<Asset> DecodeBytes(const std::string&, ByteView bytes, AssetLibr
     return Kind::Decode(bytes);
 }
 
+/// No picture of the content is shown larger than the screen.
+std::shared_ptr<Asset> DecodeTexture(const std::string&, ByteView bytes, AssetLibrary&) {
+    return Texture::Decode(bytes, 1, Screen::Instance().Size());
+}
+
 }  // namespace
 
 void RegisterEngineContent() {
@@ -69,7 +75,7 @@ void RegisterEngineContent() {
 
     AssetDecoders& decoders = AssetDecoders::Instance();
     for (const std::string_view ending : {".svg", ".png", ".jpg"}) {
-        decoders.Add({Texture::kKind, ending, DecodeBytes<Texture>});
+        decoders.Add({Texture::kKind, ending, DecodeTexture});
     }
     decoders.Add({AudioClip::kKind, ".wav", DecodeBytes<AudioClip>});
     decoders.Add({Material::kKind, ".material", DecodeMaterialFile});

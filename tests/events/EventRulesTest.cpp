@@ -168,4 +168,34 @@ TEST_F(StaleRewardTest, TheFirstRewardIsOneThatWasPaidAndItsClaimIsRefused) {
     EXPECT_THAT(answers, ElementsAre(EErrorCode::EVENT_NOT_FOUND_REWARD, EErrorCode::SUCCESS));
 }
 
+/// The quests' last round, in which the player placed.
+struct QuestRankingTest : EventRulesTest {
+    QuestRankingTest() : EventRulesTest("quest-ranking") {}
+};
+
+TEST_F(QuestRankingTest, APlaceInAQuestRoundThatEndedIsPaidOnce) {
+    RankingRewardQueue& rewards = QuestManager::Instance().EventRankingRewardInfoQueue();
+    const auto reward = rewards.Peek();
+    ASSERT_TRUE(reward);
+    const int32_t round = Realm().calendar.Current(sandbox::Board::Quest).id - 1;
+    EXPECT_EQ(reward->EventType, NORMALQUEST);
+    EXPECT_EQ(reward->RoundID, round);
+    const auto place = Realm().rankings.Find(sandbox::Board::Quest, round, Pid());
+    ASSERT_TRUE(place);
+    EXPECT_EQ(reward->Rank, place->rank);
+    ASSERT_TRUE(reward->ItemInfo);
+    EXPECT_GT(reward->ItemInfo->Amount, 0);
+
+    const int64_t before = AccountManager::Instance().GoldBar() + AccountManager::Instance().Coin();
+    Claim(NORMALQUEST, EEventRewardType::RANKING, round);
+    Claim(NORMALQUEST, EEventRewardType::RANKING, round);
+    Claim(NORMALQUEST, EEventRewardType::RANKING, round + 1);
+    EXPECT_THAT(answers, ElementsAre(EErrorCode::SUCCESS, EErrorCode::EVENT_NOT_FOUND_REWARD,
+                                     EErrorCode::EVENT_NOT_FOUND_REWARD))
+        << "the running round is not paid before it ends";
+    EXPECT_EQ(AccountManager::Instance().GoldBar() + AccountManager::Instance().Coin(),
+              before + reward->ItemInfo->Amount);
+    EXPECT_TRUE(rewards.IsEmpty());
+}
+
 }  // namespace

@@ -28,6 +28,8 @@ struct QuestSeason {
     int32_t groupList = 0;
     int32_t milestones = 0;
     bool ranked = false;
+    /// The group of `CRefQuestRankingReward` that pays its places.
+    int32_t rankingRewards = 0;
 };
 
 /// One quest of a season's lists, in the tables' order.
@@ -56,14 +58,16 @@ std::optional<QuestSeason> SeasonOf(const Realm& realm, EEventType type, int32_t
         const auto rows = AllRows(realm.tables.GetRefQuestSeasons());
         if (rows.empty()) return std::nullopt;
         const CRefQuestSeason* row = pick(rows);
-        return QuestSeason{row->SeasonID, row->GroupID, row->QuestGroupList, row->QuestPointSumRewardID,
-                           row->RankingOnOff != 0};
+        return QuestSeason{row->SeasonID,          row->GroupID,
+                           row->QuestGroupList,    row->QuestPointSumRewardID,
+                           row->RankingOnOff != 0, row->QuestRankingRewardID};
     }
     const auto rows = AllRows(realm.tables.GetRefWeeklyQuestSeasons());
     if (rows.empty()) return std::nullopt;
     const CRefWeeklyQuestSeason* row = pick(rows);
-    return QuestSeason{row->SeasonID, row->GroupID, row->QuestGroupList, row->QuestPointSumRewardID,
-                       row->RankingOnOff != 0};
+    return QuestSeason{row->SeasonID,          row->GroupID,
+                       row->QuestGroupList,    row->QuestPointSumRewardID,
+                       row->RankingOnOff != 0, row->QuestRankingRewardID};
 }
 
 std::optional<QuestSeason> MapSeason(const Realm& realm, uint8_t map) {
@@ -176,8 +180,11 @@ void StartRound(Player& player, EEventType type) {
 void UpdateRank(Player& player, EEventType type, int32_t before) {
     const QuestRun& run = RunOf(player.account.quests, type);
     const auto season = SeasonOf(player.realm, type, run.round);
-    if (season && season->ranked && run.points > before)
-        player.realm.rankings.Add(BoardOf(type), player.account.pid, 0, run.points - before, 0);
+    if (!season || !season->ranked || run.points <= before) return;
+    player.realm.rankings.Add(BoardOf(type), player.account.pid, 0, run.points - before, 0);
+    // The round's place is paid once it has ended, as the events' rounds are.
+    std::vector<int32_t>& unsettled = player.account.events.unsettled[static_cast<uint8_t>(BoardOf(type))];
+    if (std::ranges::find(unsettled, run.round) == unsettled.end()) unsettled.push_back(run.round);
 }
 
 /// With `stale-reward`, the first claim of a quest reward finds it gone, as when another device took it.
@@ -377,6 +384,14 @@ void TendQuests(Player& player) {
     }
 }
 
+/// A place among the first of the normal event's round before this one, whose reward the next reward check books.
+void PlaceInLastRound(Player& player) {
+    constexpr int32_t kPoints = 5000;
+    const int32_t last = player.realm.calendar.Current(Board::Quest).id - 1;
+    player.realm.rankings.AddTo(Board::Quest, last, player.account.pid, 0, kPoints, 0);
+    player.account.events.unsettled[static_cast<uint8_t>(Board::Quest)].push_back(last);
+}
+
 }  // namespace
 
 void GrantPackage(Player& player, int32_t packageID) {
@@ -396,6 +411,19 @@ void GrantPackage(Player& player, int32_t packageID) {
     player.TellLate(GS2CProtocol_NotifyOpenPackageInfo{info});
 }
 
+std::optional<std::tuple<EItemType, int32_t, int32_t>> QuestRankingReward(const Realm& realm, EEventType type,
+                                                                          int32_t round, int32_t rank) {
+    const auto season = SeasonOf(realm, type, round);
+    if (!season || !season->ranked) return std::nullopt;
+    const auto* bands = realm.tables.FindRefQuestRankingReward(season->rankingRewards);
+    if (!bands) return std::nullopt;
+    for (const CRefQuestRankingReward* band : *bands) {
+        if (rank >= band->RankStart && rank <= band->RankEnd)
+            return std::tuple{static_cast<EItemType>(band->ItemType), band->ItemKey, band->ItemAmount};
+    }
+    return std::nullopt;
+}
+
 void SettleQuests(Player& player) {
     for (const EEventType type : {NORMALQUEST, WEEKLYQUEST}) {
         QuestRun& run = RunOf(player.account.quests, type);
@@ -413,7 +441,7 @@ void SettleQuests(Player& player) {
 // quest; the normal event has its first milestone claimed and its second waiting, the weekly one its first claimed and
 // the next ahead. The lake's map event has points for a milestone that nobody claims before it ends, three game
 // minutes after the account was made; the river's runs for a week. With `day-change` the day ends a few game minutes
-// after the first quest taker is made.
+// after the first quest taker is made, and with `quest-ranking` the normal event's last round left a ranking reward.
 void MakeQuestTaker(Player& player) {
     if (!player.realm.scenarios.Has("veteran")) player.MakeVeteran();
     if (player.realm.scenarios.Has("day-change") && player.realm.questDayShift == TimeSpan{})
@@ -444,6 +472,7 @@ void MakeQuestTaker(Player& player) {
         run.fresh = false;
         if (type != UNLOCKQUEST) UpdateRank(player, type, 0);
     };
+    if (realm.scenarios.Has("quest-ranking")) PlaceInLastRound(player);
     fill(NORMALQUEST, book.normal, SeasonOf(realm, NORMALQUEST, book.normal.round));
     fill(WEEKLYQUEST, book.weekly, SeasonOf(realm, WEEKLYQUEST, book.weekly.round));
     const DateTime now = realm.clock.UtcNow();

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <tuple>
 
 #include "messages/Enums.h"
 
 namespace sandbox {
 
 class Desk;
+struct Realm;
 class Session;
 struct Deed;
 struct Player;
@@ -27,6 +30,10 @@ bool IsQuestInProcess(const Player& player, int32_t questID);
 // The quests' side of the events' requests, which the events' rules hand on. Each answers whether it was the
 // quests' to take.
 bool JoinQuestEvent(Player& player, EEventType type);
+/// What a place in the ranking of a normal or weekly quest round pays: item type, key and amount; none for a place
+/// beyond the season's bands, or a season without a ranking.
+std::optional<std::tuple<EItemType, int32_t, int32_t>> QuestRankingReward(const Realm& realm, EEventType type,
+                                                                          int32_t round, int32_t rank);
 /// The milestone rewards of the normal and weekly seasons that ended unclaimed; `NONE` for both.
 void NotifyQuestLeftovers(Player& player, EEventType type);
 bool ReceiveQuestLeftover(Player& player, EEventType type);

@@ -102,6 +102,14 @@ Stream Appending(Bytes& bytes) {
 Image::Image(glm::ivec2 size, Pixel fill)
     : m_size(glm::max(size, 0)), m_pixels(static_cast<size_t>(m_size.x) * m_size.y, fill) {}
 
+std::optional<glm::ivec2> Image::SvgSize(ByteView bytes, float scale) {
+    const std::optional<glm::ivec2> natural = DeclaredSize(bytes);
+    if (!natural || scale <= 0) return std::nullopt;
+    if (scale == 1) return natural;
+    const auto scaled = [scale](int side) { return std::clamp<int>(std::lround(side * scale), 1, kMaxSide); };
+    return glm::ivec2(scaled(natural->x), scaled(natural->y));
+}
+
 std::optional<Image> Image::Decode(ByteView bytes, float scale) {
     const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
     if (!stream) return std::nullopt;

@@ -19,6 +19,9 @@ public:
 
     /// Reads PNG, JPEG or SVG; nothing when the bytes are none of these. An SVG is drawn at `scale` times its own size.
     static std::optional<Image> Decode(ByteView bytes, float scale = 1);
+    /// The size, in whole pixels, that `Decode` draws an SVG at for `scale`, read without drawing it; nothing for other
+    /// bytes and for an SVG whose root element declares no size of its own.
+    static std::optional<glm::ivec2> SvgSize(ByteView bytes, float scale = 1);
     Bytes EncodePng() const;
 
     glm::ivec2 Size() const { return m_size; }

@@ -1,15 +1,28 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/render/PictureCache.h"
 
 Texture::Texture(Image image) { Replace(std::move(image)); }
 
-std::shared_ptr<Texture> Texture::Decode(ByteView bytes, float scale) {
+std::shared_ptr<Texture> Texture::Decode(ByteView bytes, float scale, glm::ivec2 most) {
+    // Drawing an SVG costs by its pixels; those beyond what the screen can show would be drawn and kept for nothing.
+    std::optional<glm::ivec2> natural;
+    if (most.x > 0 && most.y > 0) {
+        if (const std::optional<glm::ivec2> size = Image::SvgSize(bytes, scale)) {
+            const glm::vec2 room = glm::vec2(most) / glm::vec2(*size);
+            if (room.x < 1 && room.y < 1) {
+                natural = size;
+                scale *= std::max(room.x, room.y);
+            }
+        }
+    }
     std::optional<Image> image = DecodePicture(bytes, scale);
     if (!image) return nullptr;
     auto texture = std::make_shared<Texture>(std::move(*image));
+    texture->m_naturalSize = natural;
     texture->HasMipmaps = true;
     texture->m_source.assign(bytes.begin(), bytes.end());
     texture->m_sourceScale = scale;
@@ -49,6 +62,7 @@ void Texture::Replace(Image image) {
 
 void Texture::Clear(glm::ivec2 size) {
     m_source.clear();
+    m_naturalSize.reset();
     m_isReloading = false;
     m_size = glm::max(size, 0);
     m_isRenderTarget = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -25,12 +26,17 @@ public:
 
     explicit Texture(Image image);
 
-    /// From PNG, JPEG or SVG bytes; null when they are none of these. `scale` is as in `Image::Decode`.
-    static std::shared_ptr<Texture> Decode(ByteView bytes, float scale = 1);
+    /// From PNG, JPEG or SVG bytes; null when they are none of these. `scale` is as in `Image::Decode`. An SVG that
+    /// would be larger than `most` both ways is drawn smaller, as it is never shown larger, and keeps its
+    /// `NaturalSize`.
+    static std::shared_ptr<Texture> Decode(ByteView bytes, float scale = 1, glm::ivec2 most = glm::ivec2(0));
     /// A texture for a camera to draw into. Its pixels exist only on the graphics device.
     static std::shared_ptr<Texture> RenderTarget(glm::ivec2 size);
 
+    /// In pixels.
     glm::ivec2 Size() const { return m_size; }
+    /// The size that it was decoded at, which layouts measure it by: its `Size` unless it was drawn smaller.
+    glm::ivec2 NaturalSize() const { return m_naturalSize.value_or(m_size); }
     int Width() const { return m_size.x; }
     int Height() const { return m_size.y; }
     bool IsRenderTarget() const { return m_isRenderTarget; }
@@ -62,6 +68,7 @@ private:
     void Reload() const;
 
     glm::ivec2 m_size{0};
+    std::optional<glm::ivec2> m_naturalSize;
     bool m_isRenderTarget = false;
     mutable std::vector<Upload> m_uploads;
     mutable bool m_isCleared = false;

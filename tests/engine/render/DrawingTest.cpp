@@ -146,6 +146,36 @@ TEST_F(Drawing, APictureLeftUndrawnLeavesTheDeviceAndComesBack) {
     EXPECT_FALSE(picture->HasChanges());
 }
 
+// A picture is never shown larger than the screen, so an SVG larger than it both ways is drawn at the screen's size;
+// layouts still measure it by its own size, and one that fits either way, or a PNG, is drawn as it is.
+TEST_F(Drawing, AnSvgLargerThanTheScreenIsDrawnAtItsSize) {
+    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="200">)"
+                            R"(<rect width="400" height="200" fill="#FF0000"/></svg>)";
+    const Bytes png = Image({40, 40}, kGreen).EncodePng();
+    struct Case {
+        ByteView bytes;
+        glm::ivec2 most;
+        glm::ivec2 size;
+        glm::ivec2 natural;
+    };
+    const Case cases[] = {
+        {AsBytes(svg), {100, 100}, {200, 100}, {400, 200}},
+        {AsBytes(svg), {500, 100}, {400, 200}, {400, 200}},
+        {AsBytes(svg), {0, 0}, {400, 200}, {400, 200}},
+        {png, {10, 10}, {40, 40}, {40, 40}},
+    };
+    for (const Case& each : cases) {
+        const std::shared_ptr<Texture> texture = Texture::Decode(each.bytes, 1, each.most);
+        ASSERT_TRUE(texture);
+        EXPECT_EQ(texture->Size(), each.size) << each.most.x << "x" << each.most.y;
+        EXPECT_EQ(texture->NaturalSize(), each.natural) << each.most.x << "x" << each.most.y;
+    }
+    AddCamera();
+    const std::shared_ptr<Texture> shrunk = Texture::Decode(AsBytes(svg), 1, {100, 100});
+    Cover(*shrunk);
+    EXPECT_EQ(PixelAt(kAbove), Pixel(255, 0, 0, 255));
+}
+
 // Shown smaller than it is, a texture with levels mixes its stripes; a level left out would draw it black.
 TEST_F(Drawing, ATextureShownSmallerMixesItsLevels) {
     AddCamera();

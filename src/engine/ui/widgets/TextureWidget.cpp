@@ -15,12 +15,12 @@ bool TextureWidget::SetTextureBytes(ByteView bytes) {
 }
 
 float TextureWidget::MeasureContent(int axis) {
-    return m_texture && Flow().empty() ? MeasurePicture(axis, m_texture->Size()) : Widget::MeasureContent(axis);
+    return m_texture && Flow().empty() ? MeasurePicture(axis, m_texture->NaturalSize()) : Widget::MeasureContent(axis);
 }
 
 void TextureWidget::Paint(UIPainter& painter) {
     if (!m_texture || m_texture->Width() == 0 || m_texture->Height() == 0) return;
     painter.SetTexture(m_texture.get());
     painter.SetGreyscale(IsGreyscale);
-    PaintFilled(painter, Fitted(m_texture->Size()), {{0, 1}, {1, 0}});
+    PaintFilled(painter, Fitted(m_texture->NaturalSize()), {{0, 1}, {1, 0}});
 }
