@@ -1,22 +1,9 @@
 #include "refdata/tables/CReferenceManager.h"
 
 #include "base/files/Settings.h"
-#include "base/text/Text.h"
 #include "net/files/CFileCompressor.h"
+#include "refdata/tables/RowReader.h"
 #include "refdata/tables/Table.h"
-
-namespace {
-
-template <class Row>
-std::vector<Row> ReadRows(std::string_view table, std::string_view text) {
-    const TableSchema& schema = *TableSchema::Find(table);
-    const auto lines = Split(text, TableSchema::kRowSeparator);
-    std::vector<Row> rows(lines.size());
-    for (size_t i = 0; i < lines.size(); ++i) schema.ReadRow(lines[i], i + 1, &rows[i]);
-    return rows;
-}
-
-}  // namespace
 
 struct CReferenceManager::Tables {
 #define DECLARE_FIELD(Name, Shape, KeyColumn) \
@@ -43,7 +30,7 @@ bool CReferenceManager::Load(ByteView archive, const std::string& password) {
 
 bool CReferenceManager::LoadTable(std::string_view name, std::string_view text) {
 #define LOAD_IF_NAMED(Name, Shape, KeyColumn) \
-    if (name == #Name) return Regist##Name(ReadRows<C##Name>(name, text));
+    if (name == #Name) return Regist##Name(RowReader(name, text).ReadAll<C##Name>());
     FOR_EACH_REFERENCE_TABLE(LOAD_IF_NAMED)
 #undef LOAD_IF_NAMED
     return true;
