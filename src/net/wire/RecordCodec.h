@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <typeinfo>
 
 #include <boost/describe/members.hpp>
@@ -281,27 +282,87 @@ struct Codec<std::vector<T>> : ListWriter {
     }
 };
 
-/// Allocation is most of the time that decoding takes, so the records of one list share one block. It is as large as
-/// the remaining bytes can fill with present records: an absent one costs only its place in the list.
+/// Hands out records of one type from shared blocks. Each block is as large as the remaining bytes can fill with
+/// present records, and no larger than `most`: an absent record costs nothing of it.
+template <class Record>
+class RecordSlab {
+public:
+    std::shared_ptr<Record> Next(const ByteReader& reader, size_t most) {
+        if (m_used == m_size) {
+            const size_t present = reader.GetRemainSize() / (1 + LeastSize<Record>::value);
+            m_size = std::max<size_t>(std::min(most, present), 1);
+            m_block = std::make_shared<Record[]>(m_size);
+            m_used = 0;
+        }
+        return std::shared_ptr<Record>(m_block, &m_block[m_used++]);
+    }
+
+private:
+    std::shared_ptr<Record[]> m_block;
+    size_t m_size = 0;
+    size_t m_used = 0;
+};
+
+template <class Record>
+void ReadRecords(ByteReader& reader, std::vector<std::shared_ptr<Record>>& list, RecordSlab<Record>& records,
+                 size_t later);
+
+/// How a field of a list's records is read, given how many of them are left. Records that the field holds come from
+/// slabs that the field shares across the list.
+template <class T>
+struct ListField {
+    void Read(ByteReader& reader, T& value, size_t) { CBinaryConverter::Read(reader, value); }
+};
+template <class Record>
+struct ListField<std::shared_ptr<Record>> {
+    RecordSlab<Record> slab;
+
+    void Read(ByteReader& reader, std::shared_ptr<Record>& value, size_t rest) {
+        if (ReadPresence(reader)) CBinaryConverter::Read(reader, *(value = slab.Next(reader, rest)));
+    }
+};
+template <class Record>
+struct ListField<std::vector<std::shared_ptr<Record>>> {
+    RecordSlab<Record> slab;
+
+    /// The lists of the records left are taken to be as long as this one.
+    void Read(ByteReader& reader, std::vector<std::shared_ptr<Record>>& list, size_t rest) {
+        list.resize(ReadCount<std::shared_ptr<Record>>(reader));
+        ReadRecords(reader, list, slab, list.size() * (rest - 1));
+    }
+};
+
+/// Reads the records of a list into room from `records`, which may serve `later` records after them.
+template <class Record>
+void ReadRecords(ByteReader& reader, std::vector<std::shared_ptr<Record>>& list, RecordSlab<Record>& records,
+                 size_t later) {
+    using Fields = boost::describe::describe_members<Record, boost::describe::mod_public>;
+    using Indices = boost::mp11::mp_iota<boost::mp11::mp_size<Fields>>;
+    const auto readerOf = [](auto field) {
+        return ListField<std::remove_cvref_t<decltype(std::declval<Record&>().*decltype(field)::pointer)>>();
+    };
+    auto fields = [&]<class... Field>(boost::mp11::mp_list<Field...>) {
+        return std::tuple{readerOf(Field{})...};
+    }(boost::mp11::mp_rename<Fields, boost::mp11::mp_list>{});
+    for (size_t index = 0; index < list.size(); ++index) {
+        if (!ReadPresence(reader)) continue;
+        const size_t rest = list.size() - index;
+        Record& record = *(list[index] = records.Next(reader, rest + later));
+        boost::mp11::mp_for_each<Indices>([&](auto field) {
+            std::get<field>(fields).Read(reader, record.*boost::mp11::mp_at<Fields, decltype(field)>::pointer, rest);
+        });
+    }
+}
+
+/// Allocation is most of the time that decoding takes, so the records of one list share blocks, and so do the records
+/// that a field of theirs holds and the records of their lists. No block holds a record that points into it, so none
+/// outlives its last user.
 template <class Record>
 struct Codec<std::vector<std::shared_ptr<Record>>> : ListWriter {
     static void Read(ByteReader& reader, std::vector<std::shared_ptr<Record>>& list) {
         list.resize(ReadCount<std::shared_ptr<Record>>(reader));
-        if (list.empty()) return;
-        const size_t present = reader.GetRemainSize() / (1 + LeastSize<Record>::value);
-        const size_t blockSize = std::min(list.size(), std::max<size_t>(present, 1));
-        const auto block = std::make_shared<Record[]>(blockSize);
-        size_t used = 0;
-        for (std::shared_ptr<Record>& element : list) {
-            if (!ReadPresence(reader)) continue;
-            // Only a record cut short by the end of the bytes can overrun the block, and after it all are absent.
-            if (used == blockSize) {
-                CBinaryConverter::Read(reader, *(element = std::make_shared<Record>()));
-                continue;
-            }
-            CBinaryConverter::Read(reader, block[used]);
-            element = std::shared_ptr<Record>(block, &block[used++]);
-        }
+        RecordSlab<Record> records;
+        ReadRecords(reader, list, records, 0);
     }
 };
 
