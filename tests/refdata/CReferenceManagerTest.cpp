@@ -31,6 +31,18 @@ TEST(ReferenceTables, LoadsRowsInFileOrder) {
     EXPECT_EQ(tables.FindRefShopSection(1)->SalesStart, DateTime(2026, 3, 4, 5, 6, 7));
 }
 
+TEST(ReferenceTables, DecodesTextsThatAreNotPlainAscii) {
+    CReferenceManager tables;
+    const Bytes utf16 = {0xFF, 0xFE, '2', 0, ';', 0, 0x3C, 0xAC};  // a byte-order mark, then "2;" and a syllable
+    ASSERT_TRUE(tables.Load(WriteZip(std::vector<ZipEntry>{{"RefFish.ref", ToBytes("\xEF\xBB\xBF"
+                                                                                   "1;\xEA\xB0\x80")},
+                                                           {"RefMap.ref", utf16}},
+                                     kPassword),
+                            kPassword));
+    EXPECT_EQ(tables.FindRefFish(1)->AssetID, "\xEA\xB0\x80");
+    EXPECT_EQ(tables.FindRefMap(2)->AssetID, "\xEA\xB0\xBC");
+}
+
 TEST(ReferenceTables, ThrowsOnCellsThatDoNotConvert) {
     CReferenceManager tables;
     for (const char* text :

@@ -1,6 +1,9 @@
 #include "refdata/tables/CReferenceManager.h"
 
+#include <algorithm>
+
 #include "base/files/Settings.h"
+#include "net/TextEncoding.h"
 #include "net/files/CFileCompressor.h"
 #include "refdata/tables/RowReader.h"
 #include "refdata/tables/Table.h"
@@ -20,10 +23,13 @@ bool CReferenceManager::Load(ByteView archive) {
 }
 
 bool CReferenceManager::Load(ByteView archive, const std::string& password) {
-    CFileCompressor::Texts texts;
-    if (archive.empty() || !CFileCompressor(password).ExtractToDataStrings(archive, texts)) return false;
-    for (const auto& [name, text] : texts) {
-        if (!LoadTable(name, text)) return false;
+    CFileCompressor::Contents contents;
+    if (archive.empty() || !CFileCompressor(password).ExtractToDataBytes(archive, contents)) return false;
+    for (const auto& [name, bytes] : contents) {
+        // Text in ASCII has no byte-order mark and decodes to itself, so it is read where it lies.
+        const bool isAscii = std::all_of(bytes.begin(), bytes.end(), [](uint8_t byte) { return byte < 0x80; });
+        const std::string decoded = isAscii ? std::string() : DecodeMarkedText(bytes);
+        if (!LoadTable(name, isAscii ? AsText(bytes) : std::string_view(decoded))) return false;
     }
     return true;
 }
