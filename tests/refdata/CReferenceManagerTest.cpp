@@ -15,7 +15,7 @@ Bytes Archive(std::initializer_list<std::pair<const char*, const char*>> texts) 
 
 TEST(ReferenceTables, LoadsRowsInFileOrder) {
     CReferenceManager tables;
-    ASSERT_TRUE(tables.Load(Archive({{"folder/RefFish.ref", " +9 ; Pike ;##2;Bass"},
+    ASSERT_TRUE(tables.Load(Archive({{"folder/RefFish.ref", " +9 ; Pike ;##2;Bass#"},
                                      {"RefUnknown.ref", "x"},
                                      {"RefPackage.txt", "5;1;0;10;2;surplus##4;2##5;2;0;20;1"},
                                      {"RefShopSection.ref", "1;0;0;0;0;2026-03-04 05:06:07"}}),
@@ -25,6 +25,7 @@ TEST(ReferenceTables, LoadsRowsInFileOrder) {
     EXPECT_EQ(tables.FindRefFish(9)->AssetID, " Pike ");
     EXPECT_FALSE(tables.FindRefFish(9)->Name.IsAbsent());
     EXPECT_TRUE(tables.FindRefFish(2)->Name.IsAbsent());
+    EXPECT_EQ(tables.FindRefFish(2)->AssetID, "Bass#");
     EXPECT_EQ(tables.FindRefFish(3), nullptr);
     EXPECT_EQ(tables.GetRefPackages().begin()->first, 5);
     EXPECT_EQ(tables.FindRefPackage(5)->at(1)->ItemAmount, 20);

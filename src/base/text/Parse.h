@@ -9,7 +9,7 @@
 #include <type_traits>
 
 /// Reads a whole number of no more digits than the type always holds into `value`; false for anything else. The tables
-/// are full of them, and this is several times quicker than the general path.
+/// are full of such numbers, and this reads them without the general parser.
 template <std::integral Number>
 inline bool ParseShortInteger(std::string_view text, Number& value) {
     const bool negative = std::is_signed_v<Number> && text.starts_with('-');

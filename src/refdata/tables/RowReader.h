@@ -38,7 +38,7 @@ private:
     static_assert(kRowSeparator.size() == 2 && TableSchema::kCellSeparator.size() == 1);
 
     /// Makes a row in its place with its fields' defaults. A row made by `emplace_back()` would be cleared to zeros
-    /// first, which cost as much as reading its numbers.
+    /// first, for nothing.
     template <class Row>
     struct DefaultRow {
         operator Row() const { return Row{}; }
@@ -47,9 +47,9 @@ private:
     /// At least the number of rows: a cell may hold a separator's character, but never the separator.
     size_t CountRows() const {
         size_t count = 1;
-        for (const char* at = m_next;
-             (at = static_cast<const char*>(std::memchr(at, kRowSeparator[0], static_cast<size_t>(m_end - at))));
-             at += kRowSeparator.size()) {
+        for (const char* at = m_next; at < m_end; at += kRowSeparator.size()) {
+            at = static_cast<const char*>(std::memchr(at, kRowSeparator[0], static_cast<size_t>(m_end - at)));
+            if (!at) break;
             ++count;
         }
         return count;
