@@ -20,6 +20,8 @@
 
 namespace {
 
+void PrintHeader() { fmt::print("{:<68}{:>12}{:>11}{:>8}{:>8}\n", "what", "ours", "reference", "ratio", "target"); }
+
 bool Print(const std::vector<BenchRow>& rows) {
     bool met = true;
     for (const BenchRow& row : rows) {
@@ -45,6 +47,7 @@ int main(int argc, char** argv) {
     bool firstStart = false;
     bool lobby = false;
     bool everyScreen = false;
+    bool data = false;
     double layer = 0;
     CLI::App app(
         "Prints the benchmark table: what, ours, the reference measured in the same run, their ratio and the\n"
@@ -60,6 +63,7 @@ int main(int argc, char** argv) {
     app.add_flag("--lobby", lobby, "Only measure the first openings of the lobby's lesser screens");
     app.add_flag("--every-screen", everyScreen,
                  "Only open every screen, and tell the rows of their openings and frames and then the peak memory");
+    app.add_flag("--data", data, "Only measure the codec's and the table loader's rows");
     app.add_option("--layer", layer, "With --every-screen: the milliseconds of a layer, the openings' yardstick");
     CLI11_PARSE(app, argc, argv);
     // The yardsticks are those of the software renderer with no display.
@@ -70,9 +74,14 @@ int main(int argc, char** argv) {
         if (manyCatches) return PlayManyCatches(), EXIT_SUCCESS;
         if (everyScreen) return PlayEveryScreen({.layerMilliseconds = layer}), EXIT_SUCCESS;
 
+        if (data) {
+            PrintHeader();
+            return Print(MeasureCodec()) & Print(MeasureTables()) ? EXIT_SUCCESS : EXIT_FAILURE;
+        }
+
         // First, while the bench itself is still small.
         const References references = References::Measure();
-        fmt::print("{:<68}{:>12}{:>11}{:>8}{:>8}\n", "what", "ours", "reference", "ratio", "target");
+        PrintHeader();
         if (events) return Print(MeasureEventOpenings(references)) ? EXIT_SUCCESS : EXIT_FAILURE;
         if (tackle) return Print(MeasureTackleOpenings(references)) ? EXIT_SUCCESS : EXIT_FAILURE;
         if (battleOnly) return Print(MeasureBattle(references)) ? EXIT_SUCCESS : EXIT_FAILURE;

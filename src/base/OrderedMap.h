@@ -37,6 +37,8 @@ public:
     size_t size() const { return m_entries.size(); }
     bool empty() const { return m_entries.empty(); }
     bool contains(const Key& key) const { return m_index.contains(key); }
+    /// Makes room for `count` entries in all, so that filling the map builds its index only once.
+    void reserve(size_t count) { m_index.reserve(count); }
 
     /// The value of `key`, or null.
     Value* Find(const Key& key) {

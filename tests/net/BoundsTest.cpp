@@ -5,6 +5,7 @@
 
 #include "messages/AccountMessages.h"
 #include "messages/BattleMessages.h"
+#include "messages/RankingMessages.h"
 #include "net/session/Bulk.h"
 #include "net/session/SystemProtocol.h"
 #include "net/wire/ByteStream.h"
@@ -111,6 +112,42 @@ TEST(Bounds, ACountThatTheRemainingBytesCannotHoldAtTheElementsLeastSizeIsRefuse
         }
         EXPECT_LT(LiveMemory::Peak() - before, 4096u);
     }
+}
+
+/// The records of lists share blocks: one that is kept must keep its values, and the last to go must free them all.
+TEST(Bounds, RecordsThatShareBlocksOutliveTheirMessageAndAreFreedWithTheLastOfThem) {
+    GS2CProtocol_SearchMastersRankingAck ranking;
+    for (int rank = 1; rank <= 3; ++rank) {
+        auto& entry = *ranking.RecordInfos.emplace_back(std::make_shared<CMastersRankingRecordInfo>());
+        entry.Rank = rank;
+        entry.ProfileInfo = std::make_shared<CRankingProfileInfo>();
+        entry.ProfileInfo->Name = "a name longer than a short string's room " + std::to_string(rank);
+        for (int fish = 0; fish < rank; ++fish) {
+            auto& caught = *entry.FishInfos.emplace_back(std::make_shared<CMastersRankingFishInfo>());
+            caught.FishID = 10 * rank + fish;
+            caught.HookEquipInfo = std::make_shared<CHookEquipInfo>();
+            caught.HookEquipInfo->AddOnInfos.assign(fish, std::make_shared<CHookEquipAddOnInfo>(1, 2, rank));
+        }
+    }
+    ranking.RecordInfos.insert(ranking.RecordInfos.begin() + 1, nullptr);
+    const Bytes bytes = CBinaryConverter::Serialize(ranking);
+
+    const size_t before = LiveMemory::Now();
+    std::shared_ptr<CHookEquipInfo> kept;
+    std::shared_ptr<CRankingProfileInfo> profile;
+    {
+        auto decoded = CBinaryConverter::Deserialize<GS2CProtocol_SearchMastersRankingAck>(bytes);
+        ASSERT_TRUE(decoded);
+        EXPECT_EQ(CBinaryConverter::Serialize(*decoded), bytes);
+        kept = decoded->RecordInfos[3]->FishInfos[2]->HookEquipInfo;
+        profile = decoded->RecordInfos[2]->ProfileInfo;
+    }
+    ASSERT_EQ(kept->AddOnInfos.size(), 2u);
+    EXPECT_EQ(kept->AddOnInfos[1]->Value, 3);
+    EXPECT_EQ(profile->Name, "a name longer than a short string's room 2");
+    kept.reset();
+    profile.reset();
+    EXPECT_EQ(LiveMemory::Now(), before);
 }
 
 TEST(Bounds, ACompressedBlockThatClaimsMoreThanItsBudgetIsRefusedUndecoded) {

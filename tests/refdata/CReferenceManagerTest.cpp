@@ -15,7 +15,7 @@ Bytes Archive(std::initializer_list<std::pair<const char*, const char*>> texts) 
 
 TEST(ReferenceTables, LoadsRowsInFileOrder) {
     CReferenceManager tables;
-    ASSERT_TRUE(tables.Load(Archive({{"folder/RefFish.ref", " +9 ; Pike ;##2;Bass"},
+    ASSERT_TRUE(tables.Load(Archive({{"folder/RefFish.ref", " +9 ; Pike ;##2;Bass#"},
                                      {"RefUnknown.ref", "x"},
                                      {"RefPackage.txt", "5;1;0;10;2;surplus##4;2##5;2;0;20;1"},
                                      {"RefShopSection.ref", "1;0;0;0;0;2026-03-04 05:06:07"}}),
@@ -25,10 +25,23 @@ TEST(ReferenceTables, LoadsRowsInFileOrder) {
     EXPECT_EQ(tables.FindRefFish(9)->AssetID, " Pike ");
     EXPECT_FALSE(tables.FindRefFish(9)->Name.IsAbsent());
     EXPECT_TRUE(tables.FindRefFish(2)->Name.IsAbsent());
+    EXPECT_EQ(tables.FindRefFish(2)->AssetID, "Bass#");
     EXPECT_EQ(tables.FindRefFish(3), nullptr);
     EXPECT_EQ(tables.GetRefPackages().begin()->first, 5);
     EXPECT_EQ(tables.FindRefPackage(5)->at(1)->ItemAmount, 20);
     EXPECT_EQ(tables.FindRefShopSection(1)->SalesStart, DateTime(2026, 3, 4, 5, 6, 7));
+}
+
+TEST(ReferenceTables, DecodesTextsThatAreNotPlainAscii) {
+    CReferenceManager tables;
+    const Bytes utf16 = {0xFF, 0xFE, '2', 0, ';', 0, 0x3C, 0xAC};  // a byte-order mark, then "2;" and a syllable
+    ASSERT_TRUE(tables.Load(WriteZip(std::vector<ZipEntry>{{"RefFish.ref", ToBytes("\xEF\xBB\xBF"
+                                                                                   "1;\xEA\xB0\x80")},
+                                                           {"RefMap.ref", utf16}},
+                                     kPassword),
+                            kPassword));
+    EXPECT_EQ(tables.FindRefFish(1)->AssetID, "\xEA\xB0\x80");
+    EXPECT_EQ(tables.FindRefMap(2)->AssetID, "\xEA\xB0\xBC");
 }
 
 TEST(ReferenceTables, ThrowsOnCellsThatDoNotConvert) {

@@ -9,7 +9,7 @@ namespace fs = std::filesystem;
 namespace {
 
 /// Calls `take` for every file of the archive; false when one is refused or the archive cannot be read.
-bool ForEachFile(ByteView archive, const std::string& password, const std::function<bool(const ZipEntry&)>& take) {
+bool ForEachFile(ByteView archive, const std::string& password, const std::function<bool(ZipEntry&)>& take) {
     try {
         bool taken = true;
         ReadZip(archive, password, [&](ZipEntry entry) { return taken = entry.name.ends_with('/') || take(entry); });
@@ -19,9 +19,12 @@ bool ForEachFile(ByteView archive, const std::string& password, const std::funct
     }
 }
 
+/// The key of an entry among the data: its name without folder or extension.
+std::string DataKey(const ZipEntry& entry) { return fs::path(entry.name).stem().string(); }
+
 bool Extract(const fs::path& archiveFile, const std::string& password, const fs::path& folder, bool asText) {
     const auto archive = ReadFile(archiveFile);
-    const auto write = [&](const ZipEntry& entry) {
+    const auto write = [&](ZipEntry& entry) {
         return StaysInsideFolder(entry.name) &&
                !WriteFileSafely(folder / entry.name, asText ? ToBytes(DecodeMarkedText(entry.content)) : entry.content);
     };
@@ -44,7 +47,14 @@ DateTime LastWriteTime(const fs::path& file) {
 bool CFileCompressor::ExtractToDataStrings(ByteView archive, Texts& texts) const {
     texts.clear();
     return ForEachFile(archive, m_password, [&texts](const ZipEntry& entry) {
-        return texts.try_emplace(fs::path(entry.name).stem().string(), DecodeMarkedText(entry.content)).second;
+        return texts.try_emplace(DataKey(entry), DecodeMarkedText(entry.content)).second;
+    });
+}
+
+bool CFileCompressor::ExtractToDataBytes(ByteView archive, Contents& contents) const {
+    contents.clear();
+    return ForEachFile(archive, m_password, [&contents](ZipEntry& entry) {
+        return contents.try_emplace(DataKey(entry), std::move(entry.content)).second;
     });
 }
 

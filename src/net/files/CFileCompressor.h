@@ -17,8 +17,12 @@ public:
 
     explicit CFileCompressor(std::string password) : m_password(std::move(password)) {}
 
+    /// The same, with each entry's bytes as they are, for a reader that decodes only what needs it.
+    using Contents = OrderedMap<std::string, Bytes>;
+
     /// Two entries with one key fail. After a failure `texts` holds what was read before it.
     bool ExtractToDataStrings(ByteView archive, Texts& texts) const;
+    bool ExtractToDataBytes(ByteView archive, Contents& contents) const;
     bool ExtractToDataStrings(const std::filesystem::path& archiveFile, Texts& texts) const;
 
     /// These two delete the archive once it is extracted, and fail on a name that would leave `folder`.

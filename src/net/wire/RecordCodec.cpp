@@ -8,12 +8,15 @@
 
 namespace CBinaryConverter {
 
-void Codec<char16_t>::Write(ByteWriter& writer, char16_t value) {
+size_t Codec<char16_t>::Size(char16_t value) {
     if (U_IS_SURROGATE(value)) throw NetError("half a surrogate pair has no UTF-8 form");
-    uint8_t bytes[U8_MAX_LENGTH];
+    return U8_LENGTH(value);
+}
+
+uint8_t* Codec<char16_t>::Write(uint8_t* out, char16_t value) {
     size_t size = 0;
-    U8_APPEND_UNSAFE(bytes, size, value);
-    writer.Append({bytes, size});
+    U8_APPEND_UNSAFE(out, size, value);
+    return out + size;
 }
 
 void Codec<char16_t>::Read(ByteReader& reader, char16_t& value) {
@@ -33,19 +36,9 @@ void Codec<DateTime>::Read(ByteReader& reader, DateTime& value) {
     value = DateTime(ticks);
 }
 
-void Codec<std::string>::Write(ByteWriter& writer, const std::string& value) {
-    WriteCount(writer, value.size());
-    writer.Append(AsBytes(value));
-}
-
 void Codec<std::string>::Read(ByteReader& reader, std::string& value) {
     const auto count = reader.Read<int32_t>();
     if (count > 0 && static_cast<size_t>(count) <= reader.GetRemainSize()) value = DecodeUtf8(reader.Take(count));
-}
-
-void Codec<ByteArray>::Write(ByteWriter& writer, const ByteArray& value) {
-    WriteCount(writer, value.size());
-    writer.Append(value);
 }
 
 void Codec<ByteArray>::Read(ByteReader& reader, ByteArray& value) {

@@ -1,22 +1,12 @@
 #include "refdata/tables/CReferenceManager.h"
 
+#include <algorithm>
+
 #include "base/files/Settings.h"
-#include "base/text/Text.h"
+#include "net/TextEncoding.h"
 #include "net/files/CFileCompressor.h"
+#include "refdata/tables/RowReader.h"
 #include "refdata/tables/Table.h"
-
-namespace {
-
-template <class Row>
-std::vector<Row> ReadRows(std::string_view table, std::string_view text) {
-    const TableSchema& schema = *TableSchema::Find(table);
-    const auto lines = Split(text, TableSchema::kRowSeparator);
-    std::vector<Row> rows(lines.size());
-    for (size_t i = 0; i < lines.size(); ++i) schema.ReadRow(lines[i], i + 1, &rows[i]);
-    return rows;
-}
-
-}  // namespace
 
 struct CReferenceManager::Tables {
 #define DECLARE_FIELD(Name, Shape, KeyColumn) \
@@ -33,17 +23,20 @@ bool CReferenceManager::Load(ByteView archive) {
 }
 
 bool CReferenceManager::Load(ByteView archive, const std::string& password) {
-    CFileCompressor::Texts texts;
-    if (archive.empty() || !CFileCompressor(password).ExtractToDataStrings(archive, texts)) return false;
-    for (const auto& [name, text] : texts) {
-        if (!LoadTable(name, text)) return false;
+    CFileCompressor::Contents contents;
+    if (archive.empty() || !CFileCompressor(password).ExtractToDataBytes(archive, contents)) return false;
+    for (const auto& [name, bytes] : contents) {
+        // Text in ASCII has no byte-order mark and decodes to itself, so it is read where it lies.
+        const bool isAscii = std::all_of(bytes.begin(), bytes.end(), [](uint8_t byte) { return byte < 0x80; });
+        const std::string decoded = isAscii ? std::string() : DecodeMarkedText(bytes);
+        if (!LoadTable(name, isAscii ? AsText(bytes) : std::string_view(decoded))) return false;
     }
     return true;
 }
 
 bool CReferenceManager::LoadTable(std::string_view name, std::string_view text) {
 #define LOAD_IF_NAMED(Name, Shape, KeyColumn) \
-    if (name == #Name) return Regist##Name(ReadRows<C##Name>(name, text));
+    if (name == #Name) return Regist##Name(RowReader(name, text).ReadAll<C##Name>());
     FOR_EACH_REFERENCE_TABLE(LOAD_IF_NAMED)
 #undef LOAD_IF_NAMED
     return true;

@@ -20,6 +20,7 @@ public:
         if (rows.empty()) return false;
         auto next = std::make_unique<Generation>();
         next->rows = std::move(rows);
+        if constexpr (!kIsGroup) next->map.reserve(next->rows.size());
         for (const Row& row : next->rows) {
             if constexpr (kIsGroup) {
                 next->map[row.*keyColumn].push_back(&row);

@@ -1,7 +1,6 @@
 #include "refdata/tables/TableSchema.h"
 
 #include <boost/describe/members.hpp>
-#include <fmt/format.h>
 
 #include "refdata/tables/CReferenceManager.h"
 #include "refdata/tables/Cells.h"
@@ -14,14 +13,10 @@ constexpr ColumnType TypeOf(const uint8_t&) { return ColumnType::Byte; }
 constexpr ColumnType TypeOf(const CellText&) { return ColumnType::Text; }
 constexpr ColumnType TypeOf(const DateTime&) { return ColumnType::DateTime; }
 
-size_t OffsetIn(const void* row, const void* field) {
-    return static_cast<size_t>(static_cast<const std::byte*>(field) - static_cast<const std::byte*>(row));
-}
-
 template <class Row, template <class...> class List, class... Field>
 std::vector<ColumnSchema> ColumnsOf(List<Field...>) {
     const Row row;
-    return {{Field::name, TypeOf(row.*Field::pointer), OffsetIn(&row, &(row.*Field::pointer))}...};
+    return {{Field::name, TypeOf(row.*Field::pointer)}...};
 }
 
 template <class Row>
@@ -29,31 +24,17 @@ std::vector<ColumnSchema> ColumnsOf() {
     return ColumnsOf<Row>(boost::describe::describe_members<Row, boost::describe::mod_public>{});
 }
 
-template <class Value>
-bool Store(std::string_view cell, void* field) {
-    auto value = ReadCell<Value>(cell);
-    if (value && field) *static_cast<Value*>(field) = std::move(*value);
-    return value.has_value();
-}
+}  // namespace
 
-/// With no `field` it only checks.
-bool Convert(ColumnType type, std::string_view cell, void* field) {
+bool ColumnSchema::Accepts(std::string_view cell) const {
     switch (type) {
-        case ColumnType::Int32: return Store<int32_t>(cell, field);
-        case ColumnType::Byte: return Store<uint8_t>(cell, field);
-        case ColumnType::Text: return Store<CellText>(cell, field);
-        case ColumnType::DateTime: return Store<DateTime>(cell, field);
+        case ColumnType::Int32: return ReadCell<int32_t>(cell).has_value();
+        case ColumnType::Byte: return ReadCell<uint8_t>(cell).has_value();
+        case ColumnType::Text: return true;
+        case ColumnType::DateTime: return ReadCell<DateTime>(cell).has_value();
     }
     return false;
 }
-
-}  // namespace
-
-bool ColumnSchema::Read(std::string_view cell, void* row) const {
-    return Convert(type, cell, static_cast<std::byte*>(row) + offset);
-}
-
-bool ColumnSchema::Accepts(std::string_view cell) const { return Convert(type, cell, nullptr); }
 
 std::span<const TableSchema> TableSchema::All() {
 #define DESCRIBE_TABLE(Name, Shape, KeyColumn) {#Name, TableShape::Shape, #KeyColumn, ColumnsOf<C##Name>()},
@@ -67,15 +48,4 @@ const TableSchema* TableSchema::Find(std::string_view name) {
         if (schema.name == name) return &schema;
     }
     return nullptr;
-}
-
-void TableSchema::ReadRow(std::string_view text, size_t number, void* row) const {
-    for (const ColumnSchema& column : columns) {
-        const size_t end = text.find(kCellSeparator.front());
-        if (!column.Read(text.substr(0, end), row)) {
-            throw TableError(fmt::format("{}, row {}: the cell of {} does not convert", name, number, column.name));
-        }
-        if (end == std::string_view::npos) return;
-        text.remove_prefix(end + kCellSeparator.size());
-    }
 }

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <cstring>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <boost/mp11/algorithm.hpp>
+#include <fmt/format.h>
+
+#include "base/text/Parse.h"
+#include "refdata/tables/CReferenceManager.h"
+#include "refdata/tables/Cells.h"
+#include "refdata/tables/Columns.h"
+#include "refdata/tables/TableSchema.h"
+
+// The loader reads each column straight into its field, by the field's type, in one pass over the text.
+
+/// Reads the rows of a table's text: rows part at "##" and cells at ";".
+class RowReader {
+public:
+    RowReader(std::string_view table, std::string_view text)
+        : m_table(table), m_next(text.data()), m_end(text.data() + text.size()) {}
+
+    /// The rows of the text, in order. Cells beyond the columns are ignored, and columns beyond the cells keep their
+    /// defaults. Throws `TableError`, which names the table, the row and the column.
+    template <class Row>
+    std::vector<Row> ReadAll() {
+        std::vector<Row> rows;
+        rows.reserve(CountRows());
+        for (size_t number = 1; !m_isDone; ++number) ReadRow(number, rows.emplace_back(DefaultRow<Row>{}));
+        return rows;
+    }
+
+private:
+    static constexpr std::string_view kRowSeparator = TableSchema::kRowSeparator;
+    static constexpr char kCellSeparator = TableSchema::kCellSeparator.front();
+    static_assert(kRowSeparator.size() == 2 && TableSchema::kCellSeparator.size() == 1);
+
+    /// Makes a row in its place with its fields' defaults. A row made by `emplace_back()` would be cleared to zeros
+    /// first, for nothing.
+    template <class Row>
+    struct DefaultRow {
+        operator Row() const { return Row{}; }
+    };
+
+    /// At least the number of rows: a cell may hold a separator's character, but never the separator.
+    size_t CountRows() const {
+        size_t count = 1;
+        for (const char* at = m_next; at < m_end; at += kRowSeparator.size()) {
+            at = static_cast<const char*>(std::memchr(at, kRowSeparator[0], static_cast<size_t>(m_end - at)));
+            if (!at) break;
+            ++count;
+        }
+        return count;
+    }
+
+    bool IsRowSeparator(const char* at) const {
+        return at + 1 < m_end && at[0] == kRowSeparator[0] && at[1] == kRowSeparator[1];
+    }
+
+    /// The cell at the reader; moves past it and its separator.
+    std::string_view TakeCell() {
+        const char* at = m_next;
+        while (at < m_end && *at != kCellSeparator && !IsRowSeparator(at)) ++at;
+        const std::string_view cell(m_next, static_cast<size_t>(at - m_next));
+        if (at == m_end) {
+            m_isRowDone = m_isDone = true;
+        } else if (*at == kCellSeparator) {
+            ++at;
+        } else {
+            m_isRowDone = true;
+            at += kRowSeparator.size();
+        }
+        m_next = at;
+        return cell;
+    }
+
+    template <class Row>
+    void ReadRow(size_t number, Row& row) {
+        m_isRowDone = false;
+        boost::mp11::mp_for_each<boost::describe::describe_members<Row, boost::describe::mod_public>>([&](auto column) {
+            if (!m_isRowDone && !Read(TakeCell(), row.*column.pointer)) {
+                throw TableError(
+                    fmt::format("{}, row {}: the cell of {} does not convert", m_table, number, column.name));
+            }
+        });
+        if (!m_isRowDone) SkipRow();
+    }
+
+    void SkipRow() {
+        const std::string_view rest(m_next, m_end);
+        const size_t end = rest.find(kRowSeparator);
+        m_isDone = end == std::string_view::npos;
+        m_next = m_isDone ? m_end : m_next + end + kRowSeparator.size();
+    }
+
+    template <class Value>
+    static bool Read(std::string_view cell, Value& field) {
+        // Nearly every number is plain digits; the rest, with blanks or a sign, take the general path.
+        if constexpr (std::is_same_v<Value, int32_t> || std::is_same_v<Value, uint8_t>) {
+            int32_t plain = 0;
+            if (ParseShortInteger(cell, plain) && std::in_range<Value>(plain)) {
+                field = static_cast<Value>(plain);
+                return true;
+            }
+        }
+        auto value = ReadCell<Value>(cell);
+        if (value) field = std::move(*value);
+        return value.has_value();
+    }
+
+    std::string_view m_table;
+    const char* m_next;
+    const char* m_end;
+    bool m_isRowDone = false;
+    bool m_isDone = false;
+};
