@@ -1,5 +1,6 @@
 #include "engine/ui/paint/UIPainter.h"
 
+#include <limits>
 #include <utility>
 
 #include "engine/device/Screen.h"
@@ -12,6 +13,17 @@ namespace {
 Vec2 OnRim(float degrees) {
     const Vec2 direction(std::sin(glm::radians(degrees)), std::cos(glm::radians(degrees)));
     return 0.5f + 0.5f * direction / std::max(std::abs(direction.x), std::abs(direction.y));
+}
+
+/// The pixels that a batch's quads can touch: their bounds, within its clip.
+UIRect BoundsOf(const auto& state, std::span<const CanvasVertex> vertices) {
+    UIRect bounds{.min = Vec2(std::numeric_limits<float>::max()), .max = Vec2(std::numeric_limits<float>::lowest())};
+    for (const CanvasVertex& vertex : vertices) {
+        bounds.min = glm::min(bounds.min, vertex.position);
+        bounds.max = glm::max(bounds.max, vertex.position);
+    }
+    if (state.clip) bounds = bounds.Intersection({Vec2(state.clip->min), Vec2(state.clip->max)});
+    return bounds;
 }
 
 }  // namespace
@@ -74,13 +86,42 @@ void UIPainter::Draw(Renderer& renderer) {
     m_batches.push_back({.state = {.clip = m_state.clip, .renderer = &renderer}, .alpha = m_alpha});
 }
 
+// A batch joins an earlier one of the same state when nothing drawn between them overlaps it: quads that share no
+// pixel look the same in either order, and each draw call costs the software renderer its setup.
 void UIPainter::Submit(Canvas& canvas) const {
-    for (const auto& [state, first, count, alpha, isCover] : m_batches) {
+    struct Joined {
+        const Batch* batch;
+        std::vector<CanvasVertex> vertices;
+        std::optional<UIRect> bounds;
+    };
+    std::vector<Joined> joined;
+    for (const Batch& batch : m_batches) {
+        const auto vertices = std::span(m_vertices).subspan(batch.first, batch.count);
+        const std::optional<UIRect> bounds =
+            batch.state.renderer ? std::optional<UIRect>() : BoundsOf(batch.state, vertices);
+        Joined* into = nullptr;
+        if (bounds && !batch.isCover) {
+            for (auto earlier = joined.rbegin(); earlier != joined.rend(); ++earlier) {
+                if (earlier->batch->state == batch.state) {
+                    into = &*earlier;
+                    break;
+                }
+                // Meshes and covers keep their place; so does whatever a later quad would land under or over.
+                if (!earlier->bounds || earlier->batch->isCover || !earlier->bounds->Intersection(*bounds).IsEmpty())
+                    break;
+            }
+        }
+        if (!into) into = &joined.emplace_back(Joined{&batch, {}, bounds});
+        into->vertices.insert(into->vertices.end(), vertices.begin(), vertices.end());
+        if (bounds && into->bounds)
+            into->bounds = UIRect{glm::min(into->bounds->min, bounds->min), glm::max(into->bounds->max, bounds->max)};
+    }
+    for (const auto& [batch, vertices, bounds] : joined) {
+        const State& state = batch->state;
         if (!state.renderer) {
-            canvas.Draw(
-                {std::span(m_vertices).subspan(first, count), state.texture, state.clip, state.isGreyscale, isCover});
+            canvas.Draw({vertices, state.texture, state.clip, state.isGreyscale, batch->isCover});
         } else if (const Camera* camera = UIRoot::Instance().GetCamera().Get()) {
-            canvas.Draw(*state.renderer, *camera, state.clip, alpha);
+            canvas.Draw(*state.renderer, *camera, state.clip, batch->alpha);
         }
     }
 }

@@ -1,0 +1,73 @@
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/device/Screen.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/paint/UIAtlas.h"
+#include "engine/ui/paint/UIPainter.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+/// What each draw call of the painter would draw.
+struct Recorder final : Canvas {
+    struct Call {
+        const Texture* texture;
+        size_t vertices;
+        bool isCover;
+
+        bool operator==(const Call&) const = default;
+    };
+
+    void Draw(const CanvasBatch& batch) override {
+        calls.push_back({batch.texture, batch.quads.size(), batch.isCover});
+    }
+    void Draw(Renderer&, const Camera&, const std::optional<PixelRect>&, float) override {}
+
+    std::vector<Call> calls;
+};
+
+class UIPainterTest : public EngineFixture {
+protected:
+    /// A quad `left` pixels from the screen's left edge, ten pixels square, from the atlas or from `texture`.
+    void Quad(float left, const Texture* texture = nullptr, bool covers = false) {
+        const Vec2 half = Vec2(Screen::Instance().Size()) / 2.0f;
+        const Mat4 pixels = glm::scale(glm::translate(Mat4(1), Vec3(-half / half.y, 0)), Vec3(1 / half.y));
+        painter.Begin(pixels, 1, {.max = Screen::Instance().Size()});
+        painter.SetTexture(texture);
+        painter.SetCovers(covers);
+        painter.Quad({{left, 0}, {left + 10, 10}}, {{0, 0}, {1, 1}}, Color{});
+    }
+    std::vector<Recorder::Call> Calls() {
+        Recorder recorder;
+        painter.Submit(recorder);
+        return recorder.calls;
+    }
+
+    UIPainter painter;
+    Texture icon{Image({4, 4}, Pixel(255))};
+};
+
+// Quads that share no pixel draw alike in either order, so the atlas's join across the icon between them; a quad that
+// would land on the icon, or one beneath a cover, keeps its place.
+TEST_F(UIPainterTest, ABatchJoinsAnEarlierOneOfItsTextureOnlyPastWhatItDoesNotOverlap) {
+    const Texture* atlas = &UIAtlas::Instance().GetTexture();
+    struct Case {
+        float thirdLeft;
+        bool iconCovers;
+        std::vector<Recorder::Call> calls;
+    };
+    const Case cases[] = {
+        {40, false, {{atlas, 8, false}, {&icon, 4, false}}},
+        {25, false, {{atlas, 4, false}, {&icon, 4, false}, {atlas, 4, false}}},
+        {40, true, {{atlas, 4, false}, {&icon, 4, true}, {atlas, 4, false}}},
+    };
+    for (const Case& each : cases) {
+        painter.Clear();
+        Quad(0);
+        Quad(20, &icon, each.iconCovers);
+        Quad(each.thirdLeft);
+        EXPECT_EQ(Calls(), each.calls) << each.thirdLeft << (each.iconCovers ? " under a cover" : "");
+    }
+}
+
+}  // namespace
