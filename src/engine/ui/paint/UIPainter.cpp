@@ -31,6 +31,7 @@ UIRect BoundsOf(const auto& state, std::span<const CanvasVertex> vertices) {
 void UIPainter::Clear() {
     m_vertices.clear();
     m_batches.clear();
+    m_hidden.clear();
     m_covers = false;
     m_atlas = &UIAtlas::Instance().GetTexture();
 }
@@ -45,6 +46,7 @@ void UIPainter::Begin(const Mat4& localToWorld, float alpha, const UIRect& clip)
     m_snaps =
         glm::distance(m_right, Vec2(screen.Scale(), 0)) + glm::distance(m_up, Vec2(0, screen.Scale())) < kTolerance;
     m_alpha = alpha;
+    m_isOpaque = false;
     m_state = {.texture = m_atlas};
     const PixelRect pixels{glm::round(clip.min), glm::round(clip.max)};
     if (pixels != PixelRect{.max = screen.Size()}) m_state.clip = pixels;
@@ -59,7 +61,17 @@ Vec2 UIPainter::Snapped(Vec2 local) const {
 }
 
 void UIPainter::Quad(const UIRect& rect, const UIRect& uv, Color color) {
-    if (!rect.IsEmpty()) Add(rect, uv, color, {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)});
+    if (rect.IsEmpty()) return;
+    Add(rect, uv, color, {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)});
+    // Only an upright quad in a solid colour hides whole pixels; those whose every point it covers.
+    constexpr float kTolerance = 1e-4f;
+    const bool isUpright = std::abs(m_right.y) < kTolerance && std::abs(m_up.x) < kTolerance;
+    if (!m_isOpaque || !isUpright || color.a * m_alpha < 1) return;
+    const Vec2 corner = ToPixels(rect.min);
+    const Vec2 opposite = ToPixels(rect.max);
+    UIRect hidden{glm::min(corner, opposite), glm::max(corner, opposite)};
+    if (m_state.clip) hidden = hidden.Intersection({Vec2(m_state.clip->min), Vec2(m_state.clip->max)});
+    if (!hidden.IsEmpty()) m_hidden.push_back(hidden);
 }
 
 void UIPainter::Sector(const UIRect& rect, const UIRect& uv, Color color, float from, float to) {
@@ -116,6 +128,7 @@ void UIPainter::Submit(Canvas& canvas) const {
         if (bounds && into->bounds)
             into->bounds = UIRect{glm::min(into->bounds->min, bounds->min), glm::max(into->bounds->max, bounds->max)};
     }
+    for (const UIRect& hidden : m_hidden) canvas.Hide(hidden.min, hidden.max);
     for (const auto& [batch, vertices, bounds] : joined) {
         const State& state = batch->state;
         if (!state.renderer) {
