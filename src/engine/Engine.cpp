@@ -176,6 +176,7 @@ void Engine::Draw(bool isExact) {
     m_cost.geometry = Measure([this] {
         m_recorder->RecordCameras();
         Scene::Instance().Guarded([this] { Drawing(*m_recorder); });
+        m_recorder->SpareHidden(Screen::Instance().Size());
     });
     m_cost.drawCalls = m_recorder->List().DrawCalls();
     const DrawList& list = m_recorder->List();

@@ -40,4 +40,7 @@ public:
     virtual void Draw(const CanvasBatch& batch) = 0;
     /// Draws particles or a mesh at this place in the order, as `camera` sees them. See `Renderer::IsDrawnByWidget`.
     virtual void Draw(Renderer& renderer, const Camera& camera, const std::optional<PixelRect>& clip, float alpha) = 0;
+    /// Tells that the interface paints what lies between these corners, in pixels, opaque, wherever in the order: the
+    /// scene need not be drawn there.
+    virtual void Hide(glm::vec2 /*min*/, glm::vec2 /*max*/) {}
 };

@@ -63,6 +63,8 @@ struct DrawList {
     std::vector<CanvasVertex> canvasVertices;
     /// The canvas step at which the last batch that covers the screen begins.
     std::optional<size_t> cover;
+    /// The part of the screen where the cameras' picture can be seen, when opaque bars of the interface hide the rest.
+    std::optional<PixelRect> seen;
     /// Scaled game time, for shaders that move.
     double time = 0;
 };

@@ -143,6 +143,7 @@ constexpr double kEarliness = 0.25 / 60;
 void PrintScene(const DrawList& list, glm::ivec2 size, Print& print, Points& points) {
     print.Add(size);
     print.Add(list.background);
+    print.Add(list.seen);
     print.Add(list.textures.size());
     for (const DrawList::TextureJob& job : list.textures) {
         print.Add(job.target);

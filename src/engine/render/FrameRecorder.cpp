@@ -1,6 +1,8 @@
 #include "engine/render/FrameRecorder.h"
 
 #include <algorithm>
+#include <cmath>
+#include <tuple>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -40,6 +42,30 @@ MeshPass RecordCamera(const Camera& camera) {
     return pass;
 }
 
+/// Where opaque quads lie, in pixels.
+struct Area {
+    glm::vec2 min;
+    glm::vec2 max;
+};
+
+/// How far the bars that span the screen reach in from its bottom edge (`y` 0) or its top (`y` the screen's height),
+/// each touching the one before.
+float BandFrom(float edge, glm::ivec2 screen, const std::vector<Area>& bars) {
+    float reach = edge;
+    for (bool isGrown = true; isGrown;) {
+        isGrown = false;
+        for (const Area& bar : bars) {
+            if (bar.min.x > 0 || bar.max.x < static_cast<float>(screen.x)) continue;
+            const bool grows =
+                edge == 0 ? bar.min.y <= reach && bar.max.y > reach : bar.max.y >= reach && bar.min.y < reach;
+            if (!grows) continue;
+            reach = edge == 0 ? bar.max.y : bar.min.y;
+            isGrown = true;
+        }
+    }
+    return reach;
+}
+
 }  // namespace
 
 void FrameRecorder::RecordCameras() {
@@ -48,6 +74,8 @@ void FrameRecorder::RecordCameras() {
     m_list.canvas.clear();
     m_list.canvasVertices.clear();
     m_list.cover.reset();
+    m_list.seen.reset();
+    m_hidden.clear();
     m_list.background = {0, 0, 0};
     m_list.time = Time().Now();
 
@@ -81,4 +109,26 @@ void FrameRecorder::Draw(Renderer& renderer, const Camera& camera, const std::op
     renderer.Submit(camera, pass.draws);
     for (MeshDraw& draw : pass.draws) draw.tint.a *= alpha;
     if (!pass.draws.empty()) m_list.canvas.emplace_back(std::move(pass));
+}
+
+// Only whole rows of pixels are spared: those that the bars cover entirely, which they paint opaque.
+void FrameRecorder::SpareHidden(glm::ivec2 screen) {
+    // A sliced picture comes in pieces side by side: those of a row join into one.
+    std::ranges::sort(m_hidden, {}, [](const Hidden& area) { return std::tuple(area.min.y, area.max.y, area.min.x); });
+    std::vector<Area> bars;
+    for (const Hidden& area : m_hidden) {
+        Area* last = bars.empty() ? nullptr : &bars.back();
+        const bool joins = last && last->min.y == area.min.y && last->max.y == area.max.y && area.min.x <= last->max.x;
+        if (joins) {
+            last->max.x = std::max(last->max.x, area.max.x);
+        } else {
+            bars.push_back({area.min, area.max});
+        }
+    }
+    const int bottom = static_cast<int>(std::floor(BandFrom(0, screen, bars)));
+    const int top = static_cast<int>(std::ceil(BandFrom(static_cast<float>(screen.y), screen, bars)));
+    if (bottom <= 0 && top >= screen.y) return;
+    const PixelRect seen{{0, bottom}, {screen.x, std::max(top, bottom)}};
+    m_list.seen = seen;
+    for (MeshPass& pass : m_list.cameras) pass.clip = pass.clip ? pass.clip->Intersection(seen) : seen;
 }

@@ -10,9 +10,17 @@ public:
 
     void Draw(const CanvasBatch& batch) override;
     void Draw(Renderer& renderer, const Camera& camera, const std::optional<PixelRect>& clip, float alpha) override;
+    void Hide(glm::vec2 min, glm::vec2 max) override { m_hidden.push_back({min, max}); }
+    /// Once the interface is recorded, keeps the cameras from the rows of the screen that its opaque bars hide.
+    void SpareHidden(glm::ivec2 screen);
 
     const DrawList& List() const { return m_list; }
 
 private:
     DrawList m_list;
+    struct Hidden {
+        glm::vec2 min;
+        glm::vec2 max;
+    };
+    std::vector<Hidden> m_hidden;
 };

@@ -24,8 +24,8 @@ void SetClip(const std::optional<PixelRect>& clip) {
     if (clip) glScissor(clip->min.x, clip->min.y, clip->Size().x, clip->Size().y);
 }
 
-void ClearTo(Color color) {
-    SetClip(std::nullopt);
+void ClearTo(Color color, const std::optional<PixelRect>& clip = std::nullopt) {
+    SetClip(clip);
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
 }
@@ -35,6 +35,15 @@ void Copy(GLuint from, GLuint to, glm::ivec2 size, glm::ivec2 corner) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
     glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y, corner.x + size.x, corner.y + size.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+/// The same part of one surface into another.
+void CopyPart(GLuint from, GLuint to, const PixelRect& part) {
+    SetClip(std::nullopt);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(part.min.x, part.min.y, part.max.x, part.max.y, part.min.x, part.min.y, part.max.x, part.max.y,
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
@@ -168,14 +177,17 @@ void GlRenderer::DrawTexture(const DrawList::TextureJob& job) {
     DrawPass(job.pass, Rows::TopDown);
 }
 
-// Only the cameras' pictures need smoothing: the edges of widgets are soft in their textures.
+// Only the cameras' pictures need smoothing: the edges of widgets are soft in their textures. Where the interface's
+// opaque bars hide the picture it is left as it was, as each sample costs the software renderer to clear, draw and
+// resolve.
 void GlRenderer::DrawCameras(const DrawList& list, GlSurface& surface, GlTexture& texture) {
     const bool isSmoothed = m_samples > 1 && !list.cameras.empty();
+    const PixelRect seen = list.seen.value_or(PixelRect{.max = m_size});
     surface.Begin(texture, m_size);
     if (isSmoothed) m_multisampled.BeginMultisampled(m_size, m_samples);
-    ClearTo(list.background);
+    ClearTo(list.background, list.seen);
     for (const MeshPass& pass : list.cameras) DrawPass(pass);
-    if (isSmoothed) Copy(m_multisampled.Name(), surface.Name(), m_size, {0, 0});
+    if (isSmoothed && !seen.IsEmpty()) CopyPart(m_multisampled.Name(), surface.Name(), seen);
 }
 
 /// Into the surface that is bound.

@@ -50,7 +50,8 @@ const UIAtlas::Region& UIAtlas::Picture(const SpriteArt& art, float scale) {
     const auto [entry, isNew] = m_regions.try_emplace({&art, static_cast<uint64_t>(width)});
     if (!isNew) return entry->second;
     if (const auto image = DecodePicture(art.source, width / art.size.x)) {
-        entry->second = {.uv = Add(*image), .bounds = {.max = image->Size()}};
+        const bool isOpaque = std::ranges::all_of(image->Pixels(), [](Pixel pixel) { return pixel.a == 255; });
+        entry->second = {.uv = Add(*image), .bounds = {.max = image->Size()}, .isOpaque = isOpaque};
     }
     return entry->second;
 }

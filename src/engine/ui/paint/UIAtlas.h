@@ -20,6 +20,8 @@ public:
         UIRect uv;
         /// In pixels, from a glyph's pen position.
         UIRect bounds;
+        /// Every pixel of the picture is opaque, so whatever it covers in a solid colour is hidden.
+        bool isOpaque = false;
     };
 
     /// Glyphs are drawn at this many places within a pixel, which keeps small text both sharp and evenly spaced.

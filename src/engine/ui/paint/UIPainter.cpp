@@ -1,5 +1,6 @@
 #include "engine/ui/paint/UIPainter.h"
 
+#include <limits>
 #include <utility>
 
 #include "engine/device/Screen.h"
@@ -14,11 +15,23 @@ Vec2 OnRim(float degrees) {
     return 0.5f + 0.5f * direction / std::max(std::abs(direction.x), std::abs(direction.y));
 }
 
+/// The pixels that a batch's quads can touch: their bounds, within its clip.
+UIRect BoundsOf(const auto& state, std::span<const CanvasVertex> vertices) {
+    UIRect bounds{.min = Vec2(std::numeric_limits<float>::max()), .max = Vec2(std::numeric_limits<float>::lowest())};
+    for (const CanvasVertex& vertex : vertices) {
+        bounds.min = glm::min(bounds.min, vertex.position);
+        bounds.max = glm::max(bounds.max, vertex.position);
+    }
+    if (state.clip) bounds = bounds.Intersection({Vec2(state.clip->min), Vec2(state.clip->max)});
+    return bounds;
+}
+
 }  // namespace
 
 void UIPainter::Clear() {
     m_vertices.clear();
     m_batches.clear();
+    m_hidden.clear();
     m_covers = false;
     m_atlas = &UIAtlas::Instance().GetTexture();
 }
@@ -33,6 +46,7 @@ void UIPainter::Begin(const Mat4& localToWorld, float alpha, const UIRect& clip)
     m_snaps =
         glm::distance(m_right, Vec2(screen.Scale(), 0)) + glm::distance(m_up, Vec2(0, screen.Scale())) < kTolerance;
     m_alpha = alpha;
+    m_isOpaque = false;
     m_state = {.texture = m_atlas};
     const PixelRect pixels{glm::round(clip.min), glm::round(clip.max)};
     if (pixels != PixelRect{.max = screen.Size()}) m_state.clip = pixels;
@@ -47,7 +61,17 @@ Vec2 UIPainter::Snapped(Vec2 local) const {
 }
 
 void UIPainter::Quad(const UIRect& rect, const UIRect& uv, Color color) {
-    if (!rect.IsEmpty()) Add(rect, uv, color, {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)});
+    if (rect.IsEmpty()) return;
+    Add(rect, uv, color, {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)});
+    // Only an upright quad in a solid colour hides whole pixels; those whose every point it covers.
+    constexpr float kTolerance = 1e-4f;
+    const bool isUpright = std::abs(m_right.y) < kTolerance && std::abs(m_up.x) < kTolerance;
+    if (!m_isOpaque || !isUpright || color.a * m_alpha < 1) return;
+    const Vec2 corner = ToPixels(rect.min);
+    const Vec2 opposite = ToPixels(rect.max);
+    UIRect hidden{glm::min(corner, opposite), glm::max(corner, opposite)};
+    if (m_state.clip) hidden = hidden.Intersection({Vec2(m_state.clip->min), Vec2(m_state.clip->max)});
+    if (!hidden.IsEmpty()) m_hidden.push_back(hidden);
 }
 
 void UIPainter::Sector(const UIRect& rect, const UIRect& uv, Color color, float from, float to) {
@@ -74,13 +98,43 @@ void UIPainter::Draw(Renderer& renderer) {
     m_batches.push_back({.state = {.clip = m_state.clip, .renderer = &renderer}, .alpha = m_alpha});
 }
 
+// A batch joins an earlier one of the same state when nothing drawn between them overlaps it: quads that share no
+// pixel look the same in either order, and each draw call costs the software renderer its setup.
 void UIPainter::Submit(Canvas& canvas) const {
-    for (const auto& [state, first, count, alpha, isCover] : m_batches) {
+    struct Joined {
+        const Batch* batch;
+        std::vector<CanvasVertex> vertices;
+        std::optional<UIRect> bounds;
+    };
+    std::vector<Joined> joined;
+    for (const Batch& batch : m_batches) {
+        const auto vertices = std::span(m_vertices).subspan(batch.first, batch.count);
+        const std::optional<UIRect> bounds =
+            batch.state.renderer ? std::optional<UIRect>() : BoundsOf(batch.state, vertices);
+        Joined* into = nullptr;
+        if (bounds && !batch.isCover) {
+            for (auto earlier = joined.rbegin(); earlier != joined.rend(); ++earlier) {
+                if (earlier->batch->state == batch.state) {
+                    into = &*earlier;
+                    break;
+                }
+                // Meshes and covers keep their place; so does whatever a later quad would land under or over.
+                if (!earlier->bounds || earlier->batch->isCover || !earlier->bounds->Intersection(*bounds).IsEmpty())
+                    break;
+            }
+        }
+        if (!into) into = &joined.emplace_back(Joined{&batch, {}, bounds});
+        into->vertices.insert(into->vertices.end(), vertices.begin(), vertices.end());
+        if (bounds && into->bounds)
+            into->bounds = UIRect{glm::min(into->bounds->min, bounds->min), glm::max(into->bounds->max, bounds->max)};
+    }
+    for (const UIRect& hidden : m_hidden) canvas.Hide(hidden.min, hidden.max);
+    for (const auto& [batch, vertices, bounds] : joined) {
+        const State& state = batch->state;
         if (!state.renderer) {
-            canvas.Draw(
-                {std::span(m_vertices).subspan(first, count), state.texture, state.clip, state.isGreyscale, isCover});
+            canvas.Draw({vertices, state.texture, state.clip, state.isGreyscale, batch->isCover});
         } else if (const Camera* camera = UIRoot::Instance().GetCamera().Get()) {
-            canvas.Draw(*state.renderer, *camera, state.clip, alpha);
+            canvas.Draw(*state.renderer, *camera, state.clip, batch->alpha);
         }
     }
 }

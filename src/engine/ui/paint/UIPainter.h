@@ -18,6 +18,8 @@ public:
     /// Null is the atlas.
     void SetTexture(const Texture* texture);
     void SetGreyscale(bool greyscale) { m_state.isGreyscale = greyscale; }
+    /// Whether the texture is opaque wherever the quads that follow take it from, until the next widget.
+    void SetOpaque(bool opaque) { m_isOpaque = opaque; }
     /// The next quad begins a batch of its own that covers the whole screen; false takes that back when none came.
     void SetCovers(bool covers) { m_covers = covers; }
     /// The nearest point that is on a corner of a pixel; `local` itself while the widget is turned or scaled.
@@ -51,6 +53,8 @@ private:
 
     std::vector<CanvasVertex> m_vertices;
     std::vector<Batch> m_batches;
+    /// Where opaque quads lie, in pixels.
+    std::vector<UIRect> m_hidden;
     State m_state;
     const Texture* m_atlas = nullptr;
     Vec2 m_origin{0};
@@ -59,4 +63,5 @@ private:
     float m_alpha = 1;
     bool m_snaps = false;
     bool m_covers = false;
+    bool m_isOpaque = false;
 };

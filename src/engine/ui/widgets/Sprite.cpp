@@ -38,8 +38,9 @@ void Sprite::Paint(UIPainter& painter) {
 
     const UIRect rect = Fitted(art->size);
     const Vec2 scale = rect.Size() / art->size * Screen::Instance().Scale();
-    const UIRect uv = UIAtlas::Instance().Picture(*art, std::max(scale.x, scale.y)).uv;
-    PaintFilled(painter, {painter.Snapped(rect.min), painter.Snapped(rect.max)}, uv);
+    const UIAtlas::Region& region = UIAtlas::Instance().Picture(*art, std::max(scale.x, scale.y));
+    painter.SetOpaque(region.isOpaque);
+    PaintFilled(painter, {painter.Snapped(rect.min), painter.Snapped(rect.max)}, region.uv);
 }
 
 void Sprite::PaintSliced(UIPainter& painter, const SpriteArt& art) {
@@ -48,7 +49,9 @@ void Sprite::PaintSliced(UIPainter& painter, const SpriteArt& art) {
     // Borders that do not fit shrink together, so that a thin bar has round ends.
     const Vec2 fit = Size() / glm::max(low + high, 1.0f);
     const float scale = std::min({Corner > 0 && low.x > 0 ? Corner / low.x : 1, fit.x, fit.y});
-    const UIRect uv = UIAtlas::Instance().Picture(art, scale * Screen::Instance().Scale()).uv;
+    const UIAtlas::Region& region = UIAtlas::Instance().Picture(art, scale * Screen::Instance().Scale());
+    const UIRect& uv = region.uv;
+    painter.SetOpaque(region.isOpaque);
 
     const UIRect rect = Filled(LocalRect(), (low + high) * scale);
     const Vec2 min = painter.Snapped(rect.min);
