@@ -76,6 +76,8 @@ Game::Game(GameServer& server, Scenarios& scenarios, const Clock& clock, const s
     for (const char* name : {"stale-reward", "beginner-masters"}) scenarios.Declare(name);
     // The quests' day ends a few minutes after the first quest taker is made.
     scenarios.Declare("day-change", {"quests"});
+    // A quest taker whose last week's quests left a reward by place.
+    scenarios.Declare("quest-ranked", {"quests"});
     m_realm.battles.lines = m_lines.get();
     AddRules(m_desk, server);
     if (battleServer) AddRules(m_battleDesk.emplace(*battleServer, m_realm), *battleServer);

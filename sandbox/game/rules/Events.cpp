@@ -13,7 +13,8 @@ namespace {
 
 using enum EEventType;
 
-constexpr Board kRankedBoards[] = {Board::Rush, Board::Masters, Board::BeginnerMasters};
+constexpr Board kRankedBoards[] = {Board::Rush, Board::Masters, Board::BeginnerMasters, Board::Quest,
+                                   Board::WeeklyQuest};
 /// Where the previous seasons of the quests leave their milestone rewards in the events scenario.
 constexpr uint8_t kUnlockMap = 1;
 constexpr int32_t kMilestoneGoal = 100;
@@ -77,8 +78,10 @@ std::optional<std::tuple<EItemType, int32_t, int32_t>> RewardOf(const Realm& rea
         case Board::Rush: return item(realm.seasons.RushReward(round, rank));
         case Board::Masters: return item(realm.seasons.MastersReward(round, rank));
         case Board::BeginnerMasters: return item(realm.seasons.BeginnerReward(rank));
-        default: return std::nullopt;
+        case Board::Quest:
+        case Board::WeeklyQuest: return item(QuestRankingReward(realm, board, round, rank));
     }
+    return std::nullopt;
 }
 
 /// Books the rewards of the rounds that the player joined and that have ended since; a round without a place or a

@@ -18,6 +18,8 @@ using enum EEventType;
 constexpr int kDefaultDayMinutes = 24 * 60;
 /// How long a map's quest event runs from the moment the player first has it.
 constexpr int kMapEventDays = 7;
+/// The quest taker's points in the round before the running one.
+constexpr int32_t kLastRoundPoints = 5000;
 /// How long the day lasts after the first quest taker is made, with the scenario that ends it early.
 constexpr TimeSpan kDayChangeAfter = TimeSpan::FromMinutes(4);
 
@@ -28,6 +30,8 @@ struct QuestSeason {
     int32_t groupList = 0;
     int32_t milestones = 0;
     bool ranked = false;
+    /// The group of the rewards by place.
+    int32_t rankingRewards = 0;
 };
 
 /// One quest of a season's lists, in the tables' order.
@@ -56,14 +60,16 @@ std::optional<QuestSeason> SeasonOf(const Realm& realm, EEventType type, int32_t
         const auto rows = AllRows(realm.tables.GetRefQuestSeasons());
         if (rows.empty()) return std::nullopt;
         const CRefQuestSeason* row = pick(rows);
-        return QuestSeason{row->SeasonID, row->GroupID, row->QuestGroupList, row->QuestPointSumRewardID,
-                           row->RankingOnOff != 0};
+        return QuestSeason{row->SeasonID,          row->GroupID,
+                           row->QuestGroupList,    row->QuestPointSumRewardID,
+                           row->RankingOnOff != 0, row->QuestRankingRewardID};
     }
     const auto rows = AllRows(realm.tables.GetRefWeeklyQuestSeasons());
     if (rows.empty()) return std::nullopt;
     const CRefWeeklyQuestSeason* row = pick(rows);
-    return QuestSeason{row->SeasonID, row->GroupID, row->QuestGroupList, row->QuestPointSumRewardID,
-                       row->RankingOnOff != 0};
+    return QuestSeason{row->SeasonID,          row->GroupID,
+                       row->QuestGroupList,    row->QuestPointSumRewardID,
+                       row->RankingOnOff != 0, row->QuestRankingRewardID};
 }
 
 std::optional<QuestSeason> MapSeason(const Realm& realm, uint8_t map) {
@@ -173,11 +179,14 @@ void StartRound(Player& player, EEventType type) {
     run = {.round = round.id, .day = DayOf(player.realm, round)};
 }
 
+/// The round's place is rewarded once the round has ended.
 void UpdateRank(Player& player, EEventType type, int32_t before) {
     const QuestRun& run = RunOf(player.account.quests, type);
     const auto season = SeasonOf(player.realm, type, run.round);
-    if (season && season->ranked && run.points > before)
-        player.realm.rankings.Add(BoardOf(type), player.account.pid, 0, run.points - before, 0);
+    if (!season || !season->ranked || run.points <= before) return;
+    player.realm.rankings.Add(BoardOf(type), player.account.pid, 0, run.points - before, 0);
+    std::vector<int32_t>& unsettled = player.account.events.unsettled[static_cast<uint8_t>(BoardOf(type))];
+    if (std::ranges::find(unsettled, run.round) == unsettled.end()) unsettled.push_back(run.round);
 }
 
 /// With `stale-reward`, the first claim of a quest reward finds it gone, as when another device took it.
@@ -446,6 +455,12 @@ void MakeQuestTaker(Player& player) {
     };
     fill(NORMALQUEST, book.normal, SeasonOf(realm, NORMALQUEST, book.normal.round));
     fill(WEEKLYQUEST, book.weekly, SeasonOf(realm, WEEKLYQUEST, book.weekly.round));
+    // With `quest-ranked`, last week's normal quests ended with a place among the first ten, whose reward waits for
+    // the lobby.
+    if (const int32_t last = book.normal.round - 1; last > 0 && realm.scenarios.Has("quest-ranked")) {
+        realm.rankings.AddTo(Board::Quest, last, player.account.pid, 0, kLastRoundPoints, 0);
+        player.account.events.unsettled[static_cast<uint8_t>(Board::Quest)].push_back(last);
+    }
     const DateTime now = realm.clock.UtcNow();
     for (const auto& [map, licence] : player.account.licences) {
         QuestRun& run = book.maps[map];
@@ -490,6 +505,15 @@ void CountDeed(Player& player, const Deed& deed) {
         if (IsRunning(realm, run)) count(run, MapSeason(realm, map));
     }
     CountTutorialDeed(player, deed);
+}
+
+const CRefQuestRankingReward* QuestRankingReward(const Realm& realm, Board board, int32_t round, int32_t rank) {
+    const auto season = SeasonOf(realm, board == Board::WeeklyQuest ? WEEKLYQUEST : NORMALQUEST, round);
+    const auto* rows = season ? realm.tables.FindRefQuestRankingReward(season->rankingRewards) : nullptr;
+    if (!rows || rank < 1) return nullptr;
+    const auto found = std::ranges::find_if(
+        *rows, [rank](const CRefQuestRankingReward* row) { return row->RankStart <= rank && rank <= row->RankEnd; });
+    return found == rows->end() ? nullptr : *found;
 }
 
 bool IsQuestInProcess(const Player& player, int32_t questID) {
