@@ -17,6 +17,8 @@ constexpr int32_t kFirstPack = 1;
 constexpr int32_t kLevelPack = 7;
 /// The packs of the maps, one for each highest open map.
 constexpr int32_t kMapPacks = 2;
+/// The lake, whose licence a veteran holds but not yet as premium.
+constexpr int32_t kLake = 1;
 constexpr double kGiftDays = 3;
 
 }  // namespace
@@ -28,8 +30,8 @@ void Player::LeaveGift(Gift gift) {
 }
 
 // A gift of every type, one of them ending in days and the rest without end; the level-up gifts come out of their
-// level order, so that the popups sort them. Two gifts are packs, one of them the tutorial's, and the sea's lure is
-// refused while the sea is closed.
+// level order, so that the popups sort them. Two gifts are packs, one of them the tutorial's, the sea's lure is
+// refused while the sea is closed, and the last makes the lake's licence premium.
 void Player::LeaveShopGifts() {
     using enum EPopUpGiftType;
     const int64_t expires = (realm.clock.UtcNow() + TimeSpan::FromDays(kGiftDays)).Ticks();
@@ -48,6 +50,7 @@ void Player::LeaveShopGifts() {
                .itemKey = kMapPacks,
                .amount = 1,
                .comment = std::to_string(account.licences.empty() ? 1 : account.licences.rbegin()->first)});
+    LeaveGift({.type = GM_SERVICE, .itemType = EItemType::PREMIUM_LICENSE, .itemKey = kLake, .amount = 1});
 }
 
 void Player::LeaveProgressGifts(int32_t level, const std::map<uint8_t, ELicense>& mapsBefore) {

@@ -130,8 +130,17 @@ void Player::Grant(EItemType type, int32_t key, int32_t amount) {
         case EItemType::BOOSTER:
             Found(tables.FindRefBoosterItem(key), kNoSuchItem);
             return AddUpToLimit(account.boosters[static_cast<uint8_t>(key)], amount);
+        case EItemType::PREMIUM_LICENSE: return MakePremium(key);
         default: throw Refusal{kNoSuchItem};
     }
+}
+
+void Player::MakePremium(int32_t map) {
+    Require(std::in_range<uint8_t>(map) && account.licences.contains(static_cast<uint8_t>(map)),
+            EErrorCode::NOT_UNLOCKED_MAP);
+    ELicense& licence = account.licences[static_cast<uint8_t>(map)];
+    Require(licence != ELicense::PREMIUM, EErrorCode::LICENSE_ALREADY_PREMIUM);
+    licence = ELicense::PREMIUM;
 }
 
 void Player::GrantLure(const CRefFish& fish, int32_t cards) {

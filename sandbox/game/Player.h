@@ -113,6 +113,8 @@ struct Player {
 private:
     void OpenMap(uint8_t map);
     void GrantLure(const CRefFish& fish, int32_t cards);
+    /// The licence of an open map becomes premium.
+    void MakePremium(int32_t map);
     void GrantRods(const CRefEquip& rod, int32_t count);
 };
 

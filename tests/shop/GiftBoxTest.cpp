@@ -9,12 +9,13 @@
 #include "shop/screens/PanelPopupPackResult.h"
 #include "shop/screens/gifts/PanelPopupUnlockedResult.h"
 #include "shop/screens/gifts/PanelPopupUserLevelUP.h"
+#include "tackle/LicenseManager.h"
 #include "tests/shop/GiftPopups.h"
 
 namespace {
 
 // The scenario's gifts by id: coins, gold bars that end in three days, lure cards, a booster, a rod, two level-ups,
-// a pack, the tutorial's pack, lure cards of the closed sea and a map unlock.
+// a pack, the tutorial's pack, lure cards of the closed sea, a map unlock and the lake's premium licence.
 constexpr int64_t kCoins = 1, kGoldBars = 2, kRod = 5, kSeaLure = 10;
 constexpr int64_t kCoinAmount = 500;
 
@@ -63,6 +64,7 @@ TEST_F(GiftBoxTest, ListsEveryGiftByTypeInTheOrderTheTypesCame) {
                             FieldsAre("000000005_Contents", "GM_SERVICE", rod),
                             FieldsAre("000000008_Contents", "GM_SERVICE", Localize("Pack_Free")),
                             FieldsAre("000000009_Contents", "GM_SERVICE", ""),
+                            FieldsAre("000000012_Contents", "GM_SERVICE", "Heron Lake premium licence"),
                             FieldsAre("000000002_Contents", "RESTORE_ITEM", ""),
                             FieldsAre("000000003_Contents", "QUEST_RANKING_REWARD", Localize("Fish_Perch")),
                             FieldsAre("000000010_Contents", "QUEST_RANKING_REWARD", Localize("Fish_Clownfish"))));
@@ -89,17 +91,17 @@ TEST_F(GiftBoxTest, AClaimGrantsTheGiftAndRefillsTheRowsWithoutStaleNames) {
     ASSERT_TRUE(WaitFor([&] { return AccountManager::Instance().Coin() == coins + kCoinAmount; }));
     Wait(0.5f);
     EXPECT_TRUE(box.ActiveSelf());
-    EXPECT_EQ(GiftManager::Instance().AllGifts().size(), 7u);
+    EXPECT_EQ(GiftManager::Instance().AllGifts().size(), 8u);
     EXPECT_EQ(fourth.Name(), "000000009_Contents");
     EXPECT_EQ(Text(fourth, "m_ItemName"), "");
-    EXPECT_FALSE(box.GiftContentsList().At(7)->ActiveSelf());
+    EXPECT_FALSE(box.GiftContentsList().At(8)->ActiveSelf());
     EXPECT_EQ(Text(RowOf(box, kRod), "m_ItemName"), Localize("Rod_Willow"));
 }
 
 TEST_F(GiftBoxTest, ARefusedClaimShowsItsNoticeAndLeavesTheBoxUsable) {
     PanelPopupGift& box = OpenFromTopBar();
     // The sea is closed, so its lure cannot be given. Its row is the last, below the fold.
-    constexpr float kLastRows = 500;
+    constexpr float kLastRows = 700;
     box.Object().GetComponentsInChildren<ScrollView>().front()->SetOffset(Vec2(0, kLastRows));
     Wait(0.5f);
     TapOn(*RowOf(box, kSeaLure).Find("m_ReciveBtn"));
@@ -109,12 +111,34 @@ TEST_F(GiftBoxTest, ARefusedClaimShowsItsNoticeAndLeavesTheBoxUsable) {
     const auto labels = notice->Object().GetComponentsInChildren<Label>();
     EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
                             [](const auto& label) { return label->Text() == Localize("Error_17"); }));
-    EXPECT_EQ(GiftManager::Instance().AllGifts().size(), 8u);
+    EXPECT_EQ(GiftManager::Instance().AllGifts().size(), 9u);
     notice->OutNow();
     box.Object().GetComponentsInChildren<ScrollView>().front()->SetOffset(Vec2(0, 0));
     Wait(1);
     TapOn(*RowOf(box, kRod).Find("m_ReciveBtn"));
-    EXPECT_TRUE(WaitFor([&] { return GiftManager::Instance().AllGifts().size() == 7u; }));
+    EXPECT_TRUE(WaitFor([&] { return GiftManager::Instance().AllGifts().size() == 8u; }));
+}
+
+// A touch on the row of a premium licence shows the licence's benefits; the claim makes the licence premium.
+TEST_F(GiftBoxTest, APremiumLicenceShowsItsBenefitsAndIsGrantedByItsClaim) {
+    constexpr int64_t kPremiumLicence = 12;
+    constexpr uint8_t kLake = 1;
+    PanelPopupGift& box = OpenFromTopBar();
+    // Its row is the sixth, below the fold.
+    constexpr float kSixthRow = 300;
+    box.Object().GetComponentsInChildren<ScrollView>().front()->SetOffset(Vec2(0, kSixthRow));
+    Wait(0.5f);
+    TapOn(*RowOf(box, kPremiumLicence).Find("m_ItemName"));
+    Wait(1);
+    const Ref<UIPopupPanel> benefits = PanelRegistry::Instance().Get<UIPopupPanel>("PanelPopupLicenseBenefit");
+    ASSERT_TRUE(benefits->ActiveSelf());
+    EXPECT_THAT(Faults(benefits->Object()), testing::IsEmpty());
+    benefits->OutNow();
+    Wait(0.5f);
+    ASSERT_FALSE(LicenseManager::Instance().IsPremiumLicense(kLake));
+    TapOn(*RowOf(box, kPremiumLicence).Find("m_ReciveBtn"));
+    EXPECT_TRUE(WaitFor([] { return LicenseManager::Instance().IsPremiumLicense(kLake); }));
+    EXPECT_EQ(GiftManager::Instance().AllGifts().size(), 8u);
 }
 
 TEST_F(GiftBoxTest, TheSettingsOpenTheBoxToo) {

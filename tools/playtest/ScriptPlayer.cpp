@@ -1,6 +1,7 @@
 #include "tools/playtest/ScriptPlayer.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include <fmt/core.h>
@@ -54,9 +55,11 @@ constexpr double kPressedHoldChance = 0.7;
 constexpr float kLongestFightHold = 45;
 /// What answers a press is rare, and the heart of the game: it is chosen this many times as often as a button.
 constexpr int kPressedWeight = 25;
-/// A player waits now and then, as a search for an opponent asks.
+/// A player waits now and then; on a screen that asks for patience, such as the search for an opponent, mostly.
 constexpr double kWaitChance = 0.04;
+constexpr double kPatientChance = 0.8;
 constexpr float kLongestWait = 20;
+constexpr std::string_view kPatientScreens[] = {"PanelVsMatching"};
 constexpr int kFewestFrames = 2;
 constexpr int kMostFrames = 30;
 constexpr int kLongestPauseFrames = 600;
@@ -81,6 +84,16 @@ bool AnswersPress(const UISystem::Touchable& touchable) {
 bool IsReachable(const std::string& target, std::string& why) {
     const Ref<SceneObject> object = Target::Find(target, why);
     return object && TouchPoint::Find(*object, why);
+}
+
+/// Whether a screen that asks the player to wait is shown.
+bool AsksForPatience() {
+    const PanelRegistry* registry = World::Current().Find<PanelRegistry>();
+    if (!registry) return false;
+    const std::vector<std::string> shown = registry->ShownScreens();
+    return std::ranges::any_of(shown, [](const std::string& screen) {
+        return std::ranges::find(kPatientScreens, screen) != std::end(kPatientScreens);
+    });
 }
 
 std::string Quoted(const std::optional<std::string>& text) { return text ? fmt::format("\"{}\"", *text) : "no text"; }
@@ -242,7 +255,9 @@ void ScriptPlayer::MonkeyStep() {
     const auto anywhere = [&] { return Vec2(m_random.Range(0.0f, size.x), m_random.Range(0.0f, size.y)); };
     double roll = m_random.Range(0.0f, 1.0f);
     const auto drawn = [&roll](double chance) { return (roll -= chance) < 0; };
-    if (drawn(kBackChance)) {
+    if (AsksForPatience() && m_random.Chance(kPatientChance)) {
+        Until([] { return false; }, m_random.Range(1.0f, kLongestWait));
+    } else if (drawn(kBackChance)) {
         Input::Instance().PressKey(Key::Back);
     } else if (drawn(kPauseChance)) {
         m_engine.SetPaused(true);

@@ -5,6 +5,9 @@
 #include <tuple>
 
 #include "messages/Enums.h"
+#include "sandbox/game/realm/Calendar.h"
+
+struct CRefQuestRankingReward;
 
 namespace sandbox {
 
@@ -14,6 +17,7 @@ class Session;
 struct Deed;
 struct Player;
 struct QuestBook;
+struct Realm;
 
 /// Brings the player's quest events up to the server clock at a login: a new season starts afresh and a new day
 /// brings its daily quests, without the notice that a player who is logged in gets.
@@ -40,6 +44,8 @@ bool ReceiveQuestLeftover(Player& player, EEventType type);
 /// The milestone rewards of the maps' events that ended unclaimed.
 void NotifyMapLeftovers(Player& player);
 bool ReceiveMapLeftover(Player& player, uint8_t map);
+/// The reward of a place in a round of the normal or the weekly quests, by the round's season; null for none.
+const CRefQuestRankingReward* QuestRankingReward(const Realm& realm, Board board, int32_t round, int32_t rank);
 /// How the client hears of the quest events: everything at a login (`before` null), otherwise what changed.
 void SendQuestNews(Session& session, const Player& player, const QuestBook& now, const QuestBook* before);
 

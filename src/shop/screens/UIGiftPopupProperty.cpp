@@ -59,6 +59,12 @@ std::string UIGiftPopupProperty::ItemName(const CPlayerPopUpGiftInfo& gift) {
             if (const CRefPack* pack = data.GetPack(ItemInfo::PackOfVariation(gift.ItemKey)))
                 return Localize(pack->PackName);
             break;
+        case EItemType::PREMIUM_LICENSE:
+            if (const CRefMap* map = std::in_range<uint8_t>(gift.ItemKey)
+                                         ? data.GetMapInfo(static_cast<uint8_t>(gift.ItemKey))
+                                         : nullptr)
+                return LocalizeFormat("Gift_PremiumLicence", Localize(map->Name));
+            break;
         default: break;
     }
     return {};
