@@ -8,6 +8,9 @@
 #include "messages/RankingMessages.h"
 #include "protocol/AccountManager.h"
 #include "protocol/FishingNetwork.h"
+#include "protocol/platform/login/LocalSignInService.h"
+#include "protocol/platform/login/SignInServices.h"
+#include "protocol/requests/PlayerRequests.h"
 #include "sandbox/Sandbox.h"
 #include "tools/playtest/Party.h"
 
@@ -90,6 +93,23 @@ TEST_F(PartyTest, EachPlayerHasAnAccountAndSeesTheOtherInTheRanking) {
     EXPECT_EQ(mine->PID, first);
     EXPECT_GT(mine->Point, 0);
     EXPECT_GE(mine->Rank, 1);
+}
+
+// Each player's phone signs in as a person of their own: were both the same to a provider, the second link would lead
+// that player into the first's account, where only one of the two hears the server.
+TEST_F(PartyTest, EachPlayerLinksTheirOwnSignInToTheirOwnAccount) {
+    std::vector<std::string> identities;
+    for (const int player : {1, 2}) {
+        Ask(player, [&] {
+            const auto& google = dynamic_cast<LocalSignInService&>(SignInServices::Instance().For(EPlatform::GOOGLE));
+            identities.push_back(google.Player.id);
+            PlayerRequests::Instance().SendInterlockPlatformReq(EPlatform::GOOGLE, google.Player.id, "Robin", "Reed");
+        });
+    }
+    ASSERT_NE(identities[0], identities[1]);
+    sandbox::AccountStore& accounts = party.Game(1).GetSandbox()->game.Accounts();
+    EXPECT_EQ(accounts.FindLink(EPlatform::GOOGLE, identities[0]), PidOf(1));
+    EXPECT_EQ(accounts.FindLink(EPlatform::GOOGLE, identities[1]), PidOf(2));
 }
 
 TEST_F(PartyTest, WhatARequestInARoomDoesToBothIsKeptOrUndoneAsOneAndBothHearOfIt) {

@@ -5,6 +5,21 @@
 #include <fmt/format.h>
 
 #include "base/WorldVisit.h"
+#include "protocol/platform/login/LocalSignInService.h"
+#include "protocol/platform/login/SignInServices.h"
+
+namespace {
+
+/// A guest signs in to the stand-in providers as a person of their own: sharing the host's identity, a link would take
+/// them into the host's account, where the server answers only one of the two.
+void SignInAsGuest(int player) {
+    for (const EPlatform platform : {EPlatform::FACEBOOK, EPlatform::GOOGLE, EPlatform::APPLE}) {
+        if (auto* local = dynamic_cast<LocalSignInService*>(&SignInServices::Instance().For(platform)))
+            local->Player.id += fmt::format("-{}", player);
+    }
+}
+
+}  // namespace
 
 Party::Party(const PlayOptions& options, int players, std::ostream& out, float stormMinutes) : m_out(out) {
     for (int player = 1; player <= players; ++player) {
@@ -18,6 +33,7 @@ Party::Party(const PlayOptions& options, int players, std::ostream& out, float s
         PlayedGame& game = *m_games.emplace_back(std::make_unique<PlayedGame>(own, host));
 
         const WorldVisit visit(&game.GetWorld());
+        if (player > 1) SignInAsGuest(player);
         // Listening before the game starts, so that a fault while it builds its scene fails the first step too.
         ScriptPlayer& played = *m_players.emplace_back(std::make_unique<ScriptPlayer>(
             game.GetEngine(), [this] { Frame(); }, out));
