@@ -7,12 +7,6 @@
 #include "sandbox/game/rules/Tutorial.h"
 
 namespace sandbox {
-namespace {
-
-/// Counts the logins of every desk, so that the latest of a player's sessions can be told apart.
-uint64_t g_logins = 0;
-
-}  // namespace
 
 Desk::Desk(GameServer& server, Realm& realm) : m_server(server), m_realm(realm) {
     server.On<C2GSProtocol_LoginReq>([this](Session& session, const auto& request) { LogIn(session, request); });
@@ -51,7 +45,7 @@ void Desk::LogIn(Session& session, const C2GSProtocol_LoginReq& request) {
         m_realm.accounts.Save(player.account);
         transaction.Commit();
 
-        m_visits[session.PeerID()] = {.pid = ack.PID, .login = ++g_logins};
+        m_visits[session.PeerID()] = {.pid = ack.PID, .login = ++m_realm.logins};
         session.Send(ack);
         SendNews(session, player, nullptr);
         LoggedIn(session, player);

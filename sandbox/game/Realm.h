@@ -64,6 +64,8 @@ struct Realm {
     std::set<int64_t> staleQuestClaims;
     /// How far the quests' days run ahead of the clock, so that a scenario can end the day soon after a login.
     TimeSpan questDayShift;
+    /// The logins at every desk so far, so that the latest of a player's sessions can be told apart.
+    uint64_t logins = 0;
 };
 
 }  // namespace sandbox
