@@ -29,13 +29,20 @@ constexpr std::string_view kScroll =
 /// Brings the store's offers into view.
 constexpr std::string_view kToOffers =
     "press PanelShop/000000002/m_DescInfo\nmove 0 150\nmove 0 150\nmove 0 150\nsleep 0.5\nrelease\nsleep 1.5\n";
-/// A store offer in full, the gift box from the top bar over the shop with what its gifts hold (a booster, a pack, a
-/// lure) and the lure level-up from the pack that one of them brings, a booster's purchase from its tab and a lure's
-/// from the fish tab, and the battle page's winning pack that is unlocking.
+/// Brings the gift of a premium licence into view in the gift box.
+constexpr std::string_view kToLicenceGift =
+    "press PanelPopupGift/000000001_Contents\nmove 0 200\nmove 0 200\nmove 0 200\nrelease\nsleep 1\n";
+/// A store offer in full, the gift box from the top bar over the shop with what its gifts hold (a premium licence's
+/// benefits, a booster, a pack, a lure) and the lure level-up from the pack that one of them brings, a booster's
+/// purchase from its tab and a lure's from the fish tab, and the battle page's winning pack that is unlocking.
 constexpr Opening kAfterShop[] = {
     {"a store offer", "tap PanelShop/000000004/m_InfoBtn\nwait PanelPopupShopOffer 5\nsleep 1\n",
      "back\ngone PanelPopupShopOffer 5\n"},
-    {"the gift box", "tap PanelTop.m_GiftBtn\nwait PanelPopupGift 5\nsleep 1.5\n", ""},
+    {"the gift box", "tap PanelTop.m_GiftBtn\nwait PanelPopupGift 5\nsleep 1.5\n", kToLicenceGift},
+    {"the licence benefits",
+     "tap PanelPopupGift/000000012_Contents/m_ItemName\nwait PanelPopupLicenseBenefit 5\nsleep 1\n",
+     "back\ngone PanelPopupLicenseBenefit 5\n"
+     "press PanelPopupGift/000000012_Contents\nmove 0 -200\nmove 0 -200\nmove 0 -200\nrelease\nsleep 1\n"},
     {"a booster's info", "tap PanelPopupGift/000000004_Contents\nwait PanelPopupBoosterInfo 5\nsleep 1\n",
      "back\ngone PanelPopupBoosterInfo 5\n"},
     {"a pack's contents", "tap PanelPopupGift/000000008_Contents\nwait PanelPopupPackInfo 5\nsleep 1\n",
