@@ -9,6 +9,7 @@
 #include <string>
 #include <tuple>
 #include <typeinfo>
+#include <utility>
 
 #include <boost/describe/members.hpp>
 #include <boost/mp11/algorithm.hpp>
@@ -69,79 +70,66 @@ concept PlainValue = std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_sam
 template <class T>
 concept Described = boost::describe::has_describe_members<T>::value;
 
-/// The bytes that every value of the type takes on the wire, or 0 where they vary.
+/// What a value of the type takes on the wire: `least`, the fewest bytes (an absent record its presence byte, a list
+/// or a text its count), and `fixed`, the bytes that every value takes, or 0 where they vary.
 template <class T>
-struct FixedSize {
-    static constexpr size_t value = 0;
+struct WireSize {
+    static constexpr size_t least = sizeof(int32_t);
+    static constexpr size_t fixed = 0;
 };
 template <PlainValue T>
-struct FixedSize<T> {
-    static constexpr size_t value = sizeof(T);
+struct WireSize<T> {
+    static constexpr size_t least = sizeof(T);
+    static constexpr size_t fixed = sizeof(T);
 };
 template <>
-struct FixedSize<bool> {
-    static constexpr size_t value = 1;
+struct WireSize<bool> {
+    static constexpr size_t least = 1;
+    static constexpr size_t fixed = 1;
+};
+/// One to three bytes of UTF-8.
+template <>
+struct WireSize<char16_t> {
+    static constexpr size_t least = 1;
+    static constexpr size_t fixed = 0;
 };
 template <>
-struct FixedSize<char16_t> {
-    static constexpr size_t value = 0;
+struct WireSize<DateTime> {
+    static constexpr size_t least = sizeof(int64_t);
+    static constexpr size_t fixed = sizeof(int64_t);
 };
-template <>
-struct FixedSize<DateTime> {
-    static constexpr size_t value = sizeof(int64_t);
+/// Its presence byte, and the value when present.
+template <class T>
+struct WireSize<std::optional<T>> {
+    static constexpr size_t least = 1;
+    static constexpr size_t fixed = 0;
+};
+template <class T>
+struct WireSize<std::shared_ptr<T>> {
+    static constexpr size_t least = 1;
+    static constexpr size_t fixed = 0;
 };
 template <Described Record>
-struct FixedSize<Record> {
-    static constexpr size_t value = [] {
-        size_t sum = 0;
-        bool fixed = true;
+struct WireSize<Record> {
+private:
+    /// The sums of its fields' sizes: least, and fixed while every field has one.
+    static constexpr std::pair<size_t, size_t> kSums = [] {
+        size_t least = 0;
+        size_t fixed = 0;
+        bool isFixed = true;
         boost::mp11::mp_for_each<boost::describe::describe_members<Record, boost::describe::mod_public>>(
             [&](auto field) {
-                const size_t size = FixedSize<std::remove_cvref_t<decltype(Record{}.*field.pointer)>>::value;
-                sum += size;
-                fixed &= size > 0;
+                using Field = WireSize<std::remove_cvref_t<decltype(Record{}.*field.pointer)>>;
+                least += Field::least;
+                fixed += Field::fixed;
+                isFixed &= Field::fixed > 0;
             });
-        return fixed ? sum : 0;
+        return std::pair{least, isFixed ? fixed : 0};
     }();
-};
 
-/// The fewest bytes that a value of the type takes on the wire: an absent record its presence byte, a list its count.
-template <class T>
-struct LeastSize {
-    static constexpr size_t value = sizeof(int32_t);
-};
-template <PlainValue T>
-struct LeastSize<T> {
-    static constexpr size_t value = sizeof(T);
-};
-template <>
-struct LeastSize<bool> {
-    static constexpr size_t value = 1;
-};
-template <>
-struct LeastSize<char16_t> {
-    static constexpr size_t value = 1;
-};
-template <>
-struct LeastSize<DateTime> {
-    static constexpr size_t value = sizeof(int64_t);
-};
-template <class T>
-struct LeastSize<std::optional<T>> {
-    static constexpr size_t value = 1;
-};
-template <class T>
-struct LeastSize<std::shared_ptr<T>> {
-    static constexpr size_t value = 1;
-};
-template <Described Record>
-struct LeastSize<Record> {
-    static constexpr size_t value = [] {
-        size_t sum = 0;
-        boost::mp11::mp_for_each<boost::describe::describe_members<Record, boost::describe::mod_public>>(
-            [&](auto field) { sum += LeastSize<std::remove_cvref_t<decltype(Record{}.*field.pointer)>>::value; });
-        return sum;
-    }();
+public:
+    static constexpr size_t least = kSums.first;
+    static constexpr size_t fixed = kSums.second;
 };
 
 /// A count of elements that the remaining bytes cannot hold, even at each element's least size, is a lie that must
@@ -155,7 +143,7 @@ inline size_t CheckedCount(int32_t count, const ByteReader& reader, size_t least
 }
 template <class Element>
 size_t ReadCount(ByteReader& reader) {
-    return CheckedCount(reader.Read<int32_t>(), reader, LeastSize<Element>::value);
+    return CheckedCount(reader.Read<int32_t>(), reader, WireSize<Element>::least);
 }
 
 template <PlainValue T>
@@ -210,8 +198,8 @@ struct Codec<Record> {
     using Fields = boost::describe::describe_members<Record, boost::describe::mod_public>;
 
     static size_t Size(const Record& record) {
-        if constexpr (FixedSize<Record>::value > 0) {
-            return FixedSize<Record>::value;
+        if constexpr (WireSize<Record>::fixed > 0) {
+            return WireSize<Record>::fixed;
         } else {
             size_t size = 0;
             boost::mp11::mp_for_each<Fields>([&](auto field) { size += SizeOf(record.*field.pointer); });
@@ -259,8 +247,8 @@ struct ListWriter {
     static size_t Size(const List& list) {
         using Element = typename List::value_type;
         size_t size = CountSize(list.size());
-        if constexpr (FixedSize<Element>::value > 0) {
-            return size + list.size() * FixedSize<Element>::value;
+        if constexpr (WireSize<Element>::fixed > 0) {
+            return size + list.size() * WireSize<Element>::fixed;
         } else {
             for (const Element& element : list) size += SizeOf(element);
             return size;
@@ -289,7 +277,7 @@ class RecordSlab {
 public:
     std::shared_ptr<Record> Next(const ByteReader& reader, size_t most) {
         if (m_used == m_size) {
-            const size_t present = reader.GetRemainSize() / (1 + LeastSize<Record>::value);
+            const size_t present = reader.GetRemainSize() / (1 + WireSize<Record>::least);
             m_size = std::max<size_t>(std::min(most, present), 1);
             m_block = std::make_shared<Record[]>(m_size);
             m_used = 0;
@@ -379,7 +367,7 @@ struct Codec<OrderedMap<Key, Value>> {
         return out;
     }
     static void Read(ByteReader& reader, OrderedMap<Key, Value>& map) {
-        const size_t leastEntry = LeastSize<Key>::value + LeastSize<Value>::value;
+        const size_t leastEntry = WireSize<Key>::least + WireSize<Value>::least;
         for (size_t count = CheckedCount(reader.Read<int32_t>(), reader, leastEntry); count > 0; --count) {
             Key key{};
             CBinaryConverter::Read(reader, key);

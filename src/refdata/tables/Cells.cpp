@@ -8,19 +8,6 @@
 #include "refdata/tables/CellText.h"
 
 template <>
-std::optional<int32_t> ReadCell(std::string_view cell) {
-    if (const auto plain = ParseNumber<int32_t>(cell)) return plain;
-    return ParseNumber<int32_t>(Trim(cell));
-}
-
-template <>
-std::optional<uint8_t> ReadCell(std::string_view cell) {
-    const auto number = ReadCell<int32_t>(cell);
-    if (!number || !std::in_range<uint8_t>(*number)) return std::nullopt;
-    return static_cast<uint8_t>(*number);
-}
-
-template <>
 std::optional<bool> ReadCell(std::string_view cell) {
     const auto number = ReadCell<int32_t>(cell);
     if (!number) return std::nullopt;

@@ -8,7 +8,6 @@
 #include <boost/mp11/algorithm.hpp>
 #include <fmt/format.h>
 
-#include "base/text/Parse.h"
 #include "refdata/tables/CReferenceManager.h"
 #include "refdata/tables/Cells.h"
 #include "refdata/tables/Columns.h"
@@ -97,14 +96,6 @@ private:
 
     template <class Value>
     static bool Read(std::string_view cell, Value& field) {
-        // Nearly every number is plain digits; the rest, with blanks or a sign, take the general path.
-        if constexpr (std::is_same_v<Value, int32_t> || std::is_same_v<Value, uint8_t>) {
-            int32_t plain = 0;
-            if (ParseShortInteger(cell, plain) && std::in_range<Value>(plain)) {
-                field = static_cast<Value>(plain);
-                return true;
-            }
-        }
         auto value = ReadCell<Value>(cell);
         if (value) field = std::move(*value);
         return value.has_value();
