@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
     bool lobby = false;
     bool everyScreen = false;
     bool data = false;
+    bool start = false;
     double layer = 0;
     CLI::App app(
         "Prints the benchmark table: what, ours, the reference measured in the same run, their ratio and the\n"
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
     app.add_flag("--lobby", lobby, "Only measure the first openings of the lobby's lesser screens");
     app.add_flag("--every-screen", everyScreen,
                  "Only open every screen, and tell the rows of their openings and frames and then the peak memory");
+    app.add_flag("--start", start, "Only measure the process's start to the lobby");
     app.add_flag("--data", data, "Only measure the codec's and the table loader's rows");
     app.add_option("--layer", layer, "With --every-screen: the milliseconds of a layer, the openings' yardstick");
     CLI11_PARSE(app, argc, argv);
@@ -87,6 +89,7 @@ int main(int argc, char** argv) {
         if (battleOnly) return Print(MeasureBattle(references)) ? EXIT_SUCCESS : EXIT_FAILURE;
         if (firstStart) return Print(MeasureFirstStartOpenings(references)) ? EXIT_SUCCESS : EXIT_FAILURE;
         if (lobby) return Print(MeasureLobbyOpenings(references)) ? EXIT_SUCCESS : EXIT_FAILURE;
+        if (start) return Print(MeasureStart(references)) ? EXIT_SUCCESS : EXIT_FAILURE;
         if (shop) return Print(MeasureShop(references)) ? EXIT_SUCCESS : EXIT_FAILURE;
         bool met = Print(MeasureCodec()) & Print(MeasureTables());
         met &= Print(MeasureStart(references));
