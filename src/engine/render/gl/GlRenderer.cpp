@@ -78,6 +78,10 @@ GlRenderer::GlRenderer() {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
+    // The frame is shown pixel for pixel, so each pixel comes from its texel alone, however the rounding falls.
+    m_frameTexture.Bind();
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 
     glBindVertexArray(m_quadLayout);
     glBindBuffer(GL_ARRAY_BUFFER, m_quadVertices);
@@ -154,10 +158,13 @@ void GlRenderer::Begin(const DrawList& list, glm::ivec2 size) {
     m_textures.ForEach([this](const Texture& texture, GlTexture& mirror) { mirror.LetGoIfIdle(texture, m_time); });
 }
 
+// Drawn rather than copied: the window's pixels are laid out otherwise than the frame's, and the driver would convert
+// them with a program of its own that it compiles anew in every process.
 void GlRenderer::Present(glm::ivec2 windowSize) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, windowSize.x, windowSize.y);
     if (windowSize != m_size) ClearTo({0, 0, 0});
-    Copy(m_frame.Name(), 0, m_size, (windowSize - m_size) / 2);
+    DrawLayer(m_frameTexture, (windowSize - m_size) / 2, windowSize, false);
 }
 
 Image GlRenderer::ReadFrame() {
@@ -203,20 +210,24 @@ void GlRenderer::Compose() {
     m_frame.Begin(m_frameTexture, m_size);
     Copy(m_scene.Name(), m_frame.Name(), m_size, {0, 0});
     glBindFramebuffer(GL_FRAMEBUFFER, m_frame.Name());
+    DrawLayer(m_interfaceTexture, {0, 0}, m_size, true);
+}
 
+void GlRenderer::DrawLayer(const GlTexture& layer, glm::ivec2 corner, glm::ivec2 screenSize, bool isBlended) {
     const Pixel white(255);
-    const glm::vec2 size(m_size);
-    const CanvasVertex layer[] = {
-        {{0, 0}, {0, 0}, white}, {{size.x, 0}, {1, 0}, white}, {size, {1, 1}, white}, {{0, size.y}, {0, 1}, white}};
-    UploadQuads(layer);
-    m_interfaceTexture.Bind();
+    const glm::vec2 min(corner);
+    const glm::vec2 max(corner + m_size);
+    const CanvasVertex quad[] = {
+        {min, {0, 0}, white}, {{max.x, min.y}, {1, 0}, white}, {max, {1, 1}, white}, {{min.x, max.y}, {0, 1}, white}};
+    UploadQuads(quad);
+    layer.Bind();
     const GlProgram& program = QuadProgram(true, false);
     program.Use();
-    program.Set("u_screenSize", Vec4(m_size, 0, 0));
+    program.Set("u_screenSize", Vec4(screenSize, 0, 0));
     SetClip(std::nullopt);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
+    Switch(GL_BLEND, isBlended);
     glDrawElements(GL_TRIANGLES, kQuadIndices, GL_UNSIGNED_INT, BufferOffset(0));
 }
 

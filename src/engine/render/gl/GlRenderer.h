@@ -44,6 +44,8 @@ private:
     void KeepInUseBeneath(const DrawList& list);
     /// Lays the kept interface over the kept scene, in the frame.
     void Compose();
+    /// Draws a layer of the frame's size with its bottom left at `corner` of the bound surface, `screenSize` large.
+    void DrawLayer(const GlTexture& layer, glm::ivec2 corner, glm::ivec2 screenSize, bool isBlended);
     void UploadQuads(std::span<const CanvasVertex> vertices);
     void DrawPass(const QuadPass& pass);
     void DrawPass(const MeshPass& pass, Rows rows = Rows::BottomUp);
