@@ -4,9 +4,11 @@
 #include "engine/content/AssetLibrary.h"
 #include "engine/content/ContentError.h"
 #include "engine/device/Screen.h"
+#include "engine/device/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Texture.h"
+#include "engine/render/gl/GlRenderer.h"
 #include "engine/render/mesh/LineRenderer.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "tests/support/EngineFixture.h"
@@ -334,6 +336,30 @@ TEST_F(Drawing, WhatACoverHidesIsKeptAsOnePictureUntilItChanges) {
     const Image uncovered = engine.Screenshot();
     engine.SetDrawsOnlyChanges(false);
     EXPECT_LE(Difference(uncovered, engine.Screenshot()), 1);
+}
+
+// The window shows the frame in its middle, each pixel as the frame has it, however the frame's blending rounded.
+TEST_F(Drawing, TheWindowShowsTheFramePixelForPixelInItsMiddle) {
+    // The hidden window is a pixel large, so it shows the middle one of a frame three pixels wide.
+    Window window(Window::Visibility::Hidden, "");
+    window.MakeCurrent();
+    GlRenderer renderer;
+    DrawList list;
+    list.background = {0, 0, 1};
+    const Pixel halfRed(255, 64, 0, 128);
+    list.canvasVertices = {
+        {{1, 1}, {0, 0}, halfRed}, {{2, 1}, {1, 0}, halfRed}, {{2, 2}, {1, 1}, halfRed}, {{1, 2}, {0, 1}, halfRed}};
+    list.canvas.emplace_back(QuadPass{.vertexCount = 4});
+    renderer.Draw(list, {3, 3});
+    const Pixel framed = renderer.ReadFrame().At(1, 1);
+    renderer.Present(window.Size());
+
+    Pixel shown;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &shown);
+    EXPECT_EQ(glm::ivec3(shown.r, shown.g, shown.b), glm::ivec3(framed.r, framed.g, framed.b));
+    EXPECT_NEAR(framed.r, 128, 1);
+    EXPECT_NEAR(framed.b, 127, 1);
 }
 
 TEST_F(Drawing, EveryShaderDraws) {
