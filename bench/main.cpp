@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
     bool everyScreen = false;
     bool data = false;
     bool start = false;
+    bool idle = false;
     double layer = 0;
     CLI::App app(
         "Prints the benchmark table: what, ours, the reference measured in the same run, their ratio and the\n"
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
     app.add_flag("--every-screen", everyScreen,
                  "Only open every screen, and tell the rows of their openings and frames and then the peak memory");
     app.add_flag("--start", start, "Only measure the process's start to the lobby");
+    app.add_flag("--idle", idle, "Only measure the processor time of the idle lobby");
     app.add_flag("--data", data, "Only measure the codec's and the table loader's rows");
     app.add_option("--layer", layer, "With --every-screen: the milliseconds of a layer, the openings' yardstick");
     CLI11_PARSE(app, argc, argv);
@@ -79,6 +81,12 @@ int main(int argc, char** argv) {
         if (data) {
             PrintHeader();
             return Print(MeasureCodec()) & Print(MeasureTables()) ? EXIT_SUCCESS : EXIT_FAILURE;
+        }
+
+        // It measures its own yardstick.
+        if (idle) {
+            PrintHeader();
+            return Print(MeasureIdle()) ? EXIT_SUCCESS : EXIT_FAILURE;
         }
 
         // First, while the bench itself is still small.
