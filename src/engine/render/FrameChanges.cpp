@@ -144,6 +144,7 @@ void PrintScene(const DrawList& list, glm::ivec2 size, Print& print, Points& poi
     print.Add(size);
     print.Add(list.background);
     print.Add(list.seen);
+    print.Add(list.spared);
     print.Add(list.textures.size());
     for (const DrawList::TextureJob& job : list.textures) {
         print.Add(job.target);

@@ -267,6 +267,47 @@ TEST_F(Drawing, AFrameDrawnInKeptLayersLooksAsOneDrawnWhole) {
     EXPECT_GT(Difference(sceneChanged, interfaceChanged), 32);
 }
 
+// A large opaque panel keeps the scene from the pixels beneath it, which it paints over; the scene still shows all
+// round it, over what the frame before drew there, and where the panel was once it has gone, in a window too.
+TEST_F(Drawing, TheSceneIsLeftUndrawnOnlyBeneathALargeOpaquePanel) {
+    AddCamera();
+    Load("Fish.glb", TriangleModel());
+    Texture green(Image({1, 1}, kGreen));
+    enum class Over { Nothing, Panel, Everything } over = Over::Panel;
+    engine.Drawing.Assign([&](Canvas& canvas) {
+        const Vec2 from = over == Over::Panel ? Vec2(100, 200) : Vec2(0);
+        const Vec2 to = over == Over::Panel ? Vec2(440, 760) : Vec2(540, 960);
+        const Pixel white(255);
+        const CanvasVertex quad[] = {{from, {0, 1}, white},
+                                     {{to.x, from.y}, {1, 1}, white},
+                                     {to, {1, 0}, white},
+                                     {{from.x, to.y}, {0, 0}, white}};
+        if (over != Over::Nothing) canvas.Draw({quad, &green});
+        if (over == Over::Panel) canvas.Hide(from, to);
+    });
+    const Vec2 around[] = {{50, 480}, {490, 480}, {270, 100}, {270, 900}};
+    const Vec2 peak{270, 790};
+    const auto expectPanel = [&](const char* what) {
+        const Image shot = engine.Screenshot();
+        const auto at = [&shot](Vec2 point) { return shot.At(point.x, shot.Height() - 1 - static_cast<int>(point.y)); };
+        EXPECT_EQ(at(kAbove), kGreen) << what;
+        EXPECT_EQ(at(peak), kRed) << what;
+        for (const Vec2 point : around) EXPECT_EQ(at(point), kBlue) << what << " at " << point.x << ", " << point.y;
+    };
+
+    engine.SetDrawsOnlyChanges(true);
+    expectPanel("in a window");
+    over = Over::Nothing;
+    EXPECT_EQ(PixelAt(kAbove), kRed);
+    EXPECT_EQ(PixelAt({270, 480}), kBlue);
+
+    engine.SetDrawsOnlyChanges(false);
+    over = Over::Everything;
+    EXPECT_EQ(PixelAt(kBelow), kGreen);
+    over = Over::Panel;
+    expectPanel("drawn whole");
+}
+
 // Beneath a cover, such as a popup's dim, the scene and the canvas are kept as one picture: a frame draws only what
 // lies over it until anything beneath changes, and looks as a frame drawn whole does, in a window too.
 TEST_F(Drawing, WhatACoverHidesIsKeptAsOnePictureUntilItChanges) {

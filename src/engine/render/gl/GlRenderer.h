@@ -46,7 +46,8 @@ private:
     void Compose();
     void UploadQuads(std::span<const CanvasVertex> vertices);
     void DrawPass(const QuadPass& pass);
-    void DrawPass(const MeshPass& pass, Rows rows = Rows::BottomUp);
+    /// Within `within` when it is given, as well as the pass's own clip.
+    void DrawPass(const MeshPass& pass, Rows rows = Rows::BottomUp, const std::optional<PixelRect>& within = {});
     void DrawMesh(const MeshDraw& draw, const View& view, Rows rows);
     const GlProgram& MeshProgram(const MeshDraw& draw);
     const GlProgram& QuadProgram(bool isTextured, bool isGreyscale);
