@@ -101,7 +101,8 @@ void GlRenderer::DrawChanges(const DrawList& list, glm::ivec2 size, FrameChanges
     Begin(list, size);
     if (parts.scene) {
         for (const DrawList::TextureJob& job : list.textures) DrawTexture(job);
-        DrawCameras(list, m_scene, m_sceneTexture);
+        // The kept layer stays good while the interface moves over it, so it is drawn whole.
+        DrawCameras(list, m_scene, m_sceneTexture, false);
     }
     if (parts.interface) {
         m_interface.Begin(m_interfaceTexture, m_size);
@@ -180,15 +181,16 @@ void GlRenderer::DrawTexture(const DrawList::TextureJob& job) {
 // Only the cameras' pictures need smoothing: the edges of widgets are soft in their textures. Where the interface's
 // opaque bars and areas hide the picture it is left as it was, as each sample costs the software renderer to clear,
 // draw and resolve: the scene is drawn in the pieces of the screen around them, each within its own scissor.
-void GlRenderer::DrawCameras(const DrawList& list, GlSurface& surface, GlTexture& texture) {
+void GlRenderer::DrawCameras(const DrawList& list, GlSurface& surface, GlTexture& texture, bool spares) {
     const bool isSmoothed = m_samples > 1 && !list.cameras.empty();
     const PixelRect seen = list.seen.value_or(PixelRect{.max = m_size});
     surface.Begin(texture, m_size);
     if (isSmoothed) m_multisampled.BeginMultisampled(m_size, m_samples);
     // With nothing hidden the picture is one piece, cleared whole.
-    const std::vector<PixelRect> pieces = list.spared ? seen.Without(*list.spared) : std::vector{seen};
+    const bool isSpared = spares && list.spared;
+    const std::vector<PixelRect> pieces = isSpared ? seen.Without(*list.spared) : std::vector{seen};
     for (const PixelRect& piece : pieces) {
-        const std::optional<PixelRect> clip = list.seen || list.spared ? std::optional(piece) : std::nullopt;
+        const std::optional<PixelRect> clip = list.seen || isSpared ? std::optional(piece) : std::nullopt;
         ClearTo(list.background, clip);
         for (const MeshPass& pass : list.cameras) DrawPass(pass, Rows::BottomUp, clip);
     }

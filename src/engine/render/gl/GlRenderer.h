@@ -37,7 +37,8 @@ private:
 
     void Begin(const DrawList& list, glm::ivec2 size);
     void DrawTexture(const DrawList::TextureJob& job);
-    void DrawCameras(const DrawList& list, GlSurface& surface, GlTexture& texture);
+    /// Leaves the list's spared area undrawn when `spares`.
+    void DrawCameras(const DrawList& list, GlSurface& surface, GlTexture& texture, bool spares = true);
     /// The canvas steps from `first` up to `end`, all of them by default.
     void DrawCanvas(const DrawList& list, size_t first = 0, std::optional<size_t> end = {});
     /// Keeps on the device the textures that the picture beneath the cover shows.
