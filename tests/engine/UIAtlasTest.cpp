@@ -61,3 +61,31 @@ TEST_F(UIAtlasTest, PicturesOfMixedHeightsPackCloselyAndTheTextureGrowsOneSideAt
     atlas.MakeRoom();
     EXPECT_EQ(atlas.GetTexture().Size(), glm::ivec2(2048, 2048));
 }
+
+// A sliced picture tells which of its nine pieces are opaque, from the bottom left, counting the pixels just across
+// their inner edges: a round corner or a hole keeps its piece from hiding what it covers.
+TEST_F(UIAtlasTest, ASlicedPictureTellsWhichOfItsPiecesAreOpaque) {
+    struct Case {
+        const char* what;
+        const char* path;
+        uint16_t pieces;
+    };
+    const Case cases[] = {
+        {"round below", "M0 0V21A9 9 0 0 0 9 30H21A9 9 0 0 0 30 21V0Z", 0b111'111'010},
+        {"a frame", "M0 0H30V30H0Z M12 12H18V18H12Z", 0b111'101'111},
+    };
+    // The atlas knows a picture by its place in memory.
+    std::vector<SpriteArt> arts;
+    for (const Case& each : cases) {
+        const std::string text = fmt::format(
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="30"><path d="{}" fill="#FFF" fill-rule="evenodd"/></svg>)",
+            each.path);
+        arts.push_back({.source = Bytes(text.begin(), text.end()), .size = {30, 30}, .slice = Insets{10, 10, 10, 10}});
+    }
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& each = cases[i];
+        const UIAtlas::Region& region = atlas.Picture(arts[i], 1);
+        EXPECT_FALSE(region.isOpaque) << each.what;
+        EXPECT_EQ(region.opaquePieces, each.pieces) << each.what;
+    }
+}

@@ -65,6 +65,9 @@ struct DrawList {
     std::optional<size_t> cover;
     /// The part of the screen where the cameras' picture can be seen, when opaque bars of the interface hide the rest.
     std::optional<PixelRect> seen;
+    /// Within what is seen, a part that an opaque area of the interface hides, which the cameras leave undrawn but in a
+    /// window's kept layer of the scene, which must stay good while the interface moves over it.
+    std::optional<PixelRect> spared;
     /// Scaled game time, for shaders that move.
     double time = 0;
 };

@@ -139,11 +139,13 @@ static_assert(sizeof(PixelRect) == 2 * sizeof(glm::ivec2));
 constexpr double kEarliness = 0.25 / 60;
 
 /// Prints what the scene draws: the window's size, the background, what the cameras draw into textures (compared
-/// whole, for the interface may show it) and the cameras' passes, whose points go to `points`.
-void PrintScene(const DrawList& list, glm::ivec2 size, Print& print, Points& points) {
+/// whole, for the interface may show it) and the cameras' passes, whose points go to `points`. The kept scene's layer
+/// is drawn whole within what is seen, but the picture beneath a cover `isSpared` where it lies under opaque areas.
+void PrintScene(const DrawList& list, glm::ivec2 size, Print& print, Points& points, bool isSpared) {
     print.Add(size);
     print.Add(list.background);
     print.Add(list.seen);
+    if (isSpared) print.Add(list.spared);
     print.Add(list.textures.size());
     for (const DrawList::TextureJob& job : list.textures) {
         print.Add(job.target);
@@ -169,7 +171,7 @@ void PrintCanvas(const DrawList& list, std::span<const std::variant<QuadPass, Me
 FrameChanges::Parts FrameChanges::Compare(const DrawList& list, glm::ivec2 size, bool isLively) {
     Print scene;
     Points points(size);
-    PrintScene(list, size, scene, points);
+    PrintScene(list, size, scene, points, false);
     Print interface;
     PrintCanvas(list, list.canvas, interface);
 
@@ -197,7 +199,7 @@ bool FrameChanges::CompareBeneath(const DrawList& list, glm::ivec2 size, bool ho
     m_isForgotten = true;
     Print beneath;
     Points points(size);
-    PrintScene(list, size, beneath, points);
+    PrintScene(list, size, beneath, points, true);
     PrintCanvas(list, std::span(list.canvas).first(list.cover.value_or(0)), beneath);
     // What moves in place, as water drifts or particles do, is held still beneath the cover.
     const bool movesInPlace = beneath.movesWithTime || points.Rebuilt(m_beneathRevisions);

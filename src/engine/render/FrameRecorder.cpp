@@ -48,6 +48,10 @@ struct Area {
     glm::vec2 max;
 };
 
+/// An opaque area spares the scene beneath it only when it is at least this share of the screen: below that, drawing
+/// the scene in pieces around it costs about what it spares.
+constexpr int kLeastSpared = 8;
+
 /// How far the bars that span the screen reach in from its bottom edge (`y` 0) or its top (`y` the screen's height),
 /// each touching the one before.
 float BandFrom(float edge, glm::ivec2 screen, const std::vector<Area>& bars) {
@@ -66,6 +70,35 @@ float BandFrom(float edge, glm::ivec2 screen, const std::vector<Area>& bars) {
     return reach;
 }
 
+/// The opaque areas, a sliced picture's pieces side by side in a row joined into one.
+template <class Hidden>
+std::vector<Area> JoinedRows(std::vector<Hidden> hidden) {
+    std::ranges::sort(hidden, {}, [](const Hidden& area) { return std::tuple(area.min.y, area.max.y, area.min.x); });
+    std::vector<Area> rows;
+    for (const Hidden& area : hidden) {
+        Area* last = rows.empty() ? nullptr : &rows.back();
+        const bool joins = last && last->min.y == area.min.y && last->max.y == area.max.y && area.min.x <= last->max.x;
+        if (joins) {
+            last->max.x = std::max(last->max.x, area.max.x);
+        } else {
+            rows.push_back({area.min, area.max});
+        }
+    }
+    return rows;
+}
+
+/// The largest of the areas, in the pixels that it covers whole within `seen`.
+PixelRect LargestWithin(const std::vector<Area>& areas, const PixelRect& seen) {
+    PixelRect largest;
+    const auto size = [](const PixelRect& rect) { return rect.Size().x * rect.Size().y; };
+    for (const Area& area : areas) {
+        const PixelRect whole =
+            PixelRect{glm::ivec2(glm::ceil(area.min)), glm::ivec2(glm::floor(area.max))}.Intersection(seen);
+        if (!whole.IsEmpty() && size(whole) > size(largest)) largest = whole;
+    }
+    return largest;
+}
+
 }  // namespace
 
 void FrameRecorder::RecordCameras() {
@@ -75,6 +108,7 @@ void FrameRecorder::RecordCameras() {
     m_list.canvasVertices.clear();
     m_list.cover.reset();
     m_list.seen.reset();
+    m_list.spared.reset();
     m_hidden.clear();
     m_list.background = {0, 0, 0};
     m_list.time = Time().Now();
@@ -111,24 +145,18 @@ void FrameRecorder::Draw(Renderer& renderer, const Camera& camera, const std::op
     if (!pass.draws.empty()) m_list.canvas.emplace_back(std::move(pass));
 }
 
-// Only whole rows of pixels are spared: those that the bars cover entirely, which they paint opaque.
+// Only whole pixels are spared: whole rows that bars across the screen cover from its edges, and then the largest
+// opaque area left within the rest, when it is large enough to pay for drawing the scene in the pieces around it.
 void FrameRecorder::SpareHidden(glm::ivec2 screen) {
-    // A sliced picture comes in pieces side by side: those of a row join into one.
-    std::ranges::sort(m_hidden, {}, [](const Hidden& area) { return std::tuple(area.min.y, area.max.y, area.min.x); });
-    std::vector<Area> bars;
-    for (const Hidden& area : m_hidden) {
-        Area* last = bars.empty() ? nullptr : &bars.back();
-        const bool joins = last && last->min.y == area.min.y && last->max.y == area.max.y && area.min.x <= last->max.x;
-        if (joins) {
-            last->max.x = std::max(last->max.x, area.max.x);
-        } else {
-            bars.push_back({area.min, area.max});
-        }
+    const std::vector<Area> areas = JoinedRows(m_hidden);
+    const int bottom = static_cast<int>(std::floor(BandFrom(0, screen, areas)));
+    const int top = static_cast<int>(std::ceil(BandFrom(static_cast<float>(screen.y), screen, areas)));
+    PixelRect seen{.max = screen};
+    if (bottom > 0 || top < screen.y) {
+        seen = {{0, bottom}, {screen.x, std::max(top, bottom)}};
+        m_list.seen = seen;
+        for (MeshPass& pass : m_list.cameras) pass.clip = pass.clip ? pass.clip->Intersection(seen) : seen;
     }
-    const int bottom = static_cast<int>(std::floor(BandFrom(0, screen, bars)));
-    const int top = static_cast<int>(std::ceil(BandFrom(static_cast<float>(screen.y), screen, bars)));
-    if (bottom <= 0 && top >= screen.y) return;
-    const PixelRect seen{{0, bottom}, {screen.x, std::max(top, bottom)}};
-    m_list.seen = seen;
-    for (MeshPass& pass : m_list.cameras) pass.clip = pass.clip ? pass.clip->Intersection(seen) : seen;
+    const PixelRect largest = LargestWithin(areas, seen);
+    if (largest.Size().x * largest.Size().y * kLeastSpared >= screen.x * screen.y) m_list.spared = largest;
 }

@@ -11,7 +11,8 @@ public:
     void Draw(const CanvasBatch& batch) override;
     void Draw(Renderer& renderer, const Camera& camera, const std::optional<PixelRect>& clip, float alpha) override;
     void Hide(glm::vec2 min, glm::vec2 max) override { m_hidden.push_back({min, max}); }
-    /// Once the interface is recorded, keeps the cameras from the rows of the screen that its opaque bars hide.
+    /// Once the interface is recorded, keeps the cameras from the rows of the screen that its opaque bars hide, and
+    /// from a large opaque area of it.
     void SpareHidden(glm::ivec2 screen);
 
     const DrawList& List() const { return m_list; }

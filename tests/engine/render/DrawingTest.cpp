@@ -269,6 +269,55 @@ TEST_F(Drawing, AFrameDrawnInKeptLayersLooksAsOneDrawnWhole) {
     EXPECT_GT(Difference(sceneChanged, interfaceChanged), 32);
 }
 
+// A large opaque panel keeps the scene from the pixels beneath it, which it paints over; the scene still shows all
+// round it, over what the frame before drew there. Beneath a popup's dim the kept picture is drawn again once the panel
+// has gone, and a window's kept layer of the scene stays whole.
+TEST_F(Drawing, TheSceneIsLeftUndrawnOnlyBeneathALargeOpaquePanel) {
+    AddCamera();
+    Load("Fish.glb", TriangleModel());
+    Texture green(Image({1, 1}, kGreen));
+    Texture clear(Image({1, 1}, Pixel(0)));
+    enum class Over { Nothing, Panel, Everything } over = Over::Everything;
+    bool isCovered = false;
+    engine.Drawing.Assign([&](Canvas& canvas) {
+        const auto draw = [&canvas](Vec2 from, Vec2 to, const Texture& texture, bool isCover = false) {
+            const Pixel white(255);
+            const CanvasVertex quad[] = {{from, {0, 1}, white},
+                                         {{to.x, from.y}, {1, 1}, white},
+                                         {to, {1, 0}, white},
+                                         {{from.x, to.y}, {0, 0}, white}};
+            canvas.Draw({quad, &texture, {}, false, isCover});
+        };
+        if (isCovered) draw({0, 0}, {540, 960}, clear, true);
+        if (over == Over::Everything) draw({0, 0}, {540, 960}, green);
+        if (over != Over::Panel) return;
+        draw({100, 200}, {440, 760}, green);
+        canvas.Hide({100, 200}, {440, 760});
+    });
+    const Vec2 around[] = {{50, 480}, {490, 480}, {270, 100}, {270, 900}};
+    const Vec2 peak{270, 790};
+    const auto expectPanel = [&](const char* what) {
+        over = Over::Panel;
+        const Image shot = engine.Screenshot();
+        const auto at = [&shot](Vec2 point) { return shot.At(point.x, shot.Height() - 1 - static_cast<int>(point.y)); };
+        EXPECT_EQ(at(kAbove), kGreen) << what;
+        EXPECT_EQ(at(peak), kRed) << what;
+        for (const Vec2 point : around) EXPECT_EQ(at(point), kBlue) << what << " at " << point.x << ", " << point.y;
+    };
+
+    EXPECT_EQ(PixelAt(kBelow), kGreen);
+    expectPanel("drawn whole");
+    isCovered = true;
+    expectPanel("beneath a cover");
+    over = Over::Nothing;
+    EXPECT_EQ(PixelAt(kAbove), kRed);
+    isCovered = false;
+    engine.SetDrawsOnlyChanges(true);
+    expectPanel("in a window");
+    over = Over::Nothing;
+    EXPECT_EQ(PixelAt(kAbove), kRed);
+}
+
 // Beneath a cover, such as a popup's dim, the scene and the canvas are kept as one picture: a frame draws only what
 // lies over it until anything beneath changes, and looks as a frame drawn whole does, in a window too.
 TEST_F(Drawing, WhatACoverHidesIsKeptAsOnePictureUntilItChanges) {

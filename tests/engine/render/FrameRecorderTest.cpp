@@ -40,4 +40,35 @@ TEST_F(FrameRecorderTest, TheCamerasAreKeptOnlyFromTheRowsThatBarsAcrossTheScree
     }
 }
 
+// Within what the bars leave, the largest opaque area spares the cameras too, in the whole pixels it covers; one too
+// small to pay for drawing the scene in pieces around it spares nothing.
+TEST_F(FrameRecorderTest, TheLargestOpaqueAreaLeftSparesTheCamerasWhenItIsLargeEnough) {
+    const glm::ivec2 screen{540, 960};
+    struct Case {
+        const char* what;
+        std::vector<Area> hidden;
+        std::optional<PixelRect> spared;
+    };
+    const Case cases[] = {
+        {"a panel", {{{20.5f, 100.25f}, {519.5f, 850}}}, PixelRect{{21, 101}, {519, 850}}},
+        {"a sliced panel's middle row",
+         {{{20, 300}, {44, 700}}, {{44, 300}, {496, 700}}, {{496, 300}, {520, 700}}},
+         PixelRect{{20, 300}, {520, 700}}},
+        {"a card", {{{100, 100}, {300, 300}}}, std::nullopt},
+        {"a panel partly beneath the bottom bar",
+         {{{0, 0}, {540, 100}}, {{20, 50}, {520, 800}}},
+         PixelRect{{20, 100}, {520, 800}}},
+        {"the larger of two panels",
+         {{{20, 50}, {520, 400}}, {{20, 450}, {520, 900}}},
+         PixelRect{{20, 450}, {520, 900}}},
+    };
+    for (const Case& each : cases) {
+        FrameRecorder recorder;
+        recorder.RecordCameras();
+        for (const Area& area : each.hidden) recorder.Hide(area.min, area.max);
+        recorder.SpareHidden(screen);
+        EXPECT_EQ(recorder.List().spared, each.spared) << each.what;
+    }
+}
+
 }  // namespace

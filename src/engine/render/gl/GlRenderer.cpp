@@ -105,7 +105,8 @@ void GlRenderer::DrawChanges(const DrawList& list, glm::ivec2 size, FrameChanges
     Begin(list, size);
     if (parts.scene) {
         for (const DrawList::TextureJob& job : list.textures) DrawTexture(job);
-        DrawCameras(list, m_scene, m_sceneTexture);
+        // The kept layer stays good while the interface moves over it, so it is drawn whole.
+        DrawCameras(list, m_scene, m_sceneTexture, false);
     }
     if (parts.interface) {
         m_interface.Begin(m_interfaceTexture, m_size);
@@ -185,16 +186,25 @@ void GlRenderer::DrawTexture(const DrawList::TextureJob& job) {
 }
 
 // Only the cameras' pictures need smoothing: the edges of widgets are soft in their textures. Where the interface's
-// opaque bars hide the picture it is left as it was, as each sample costs the software renderer to clear, draw and
-// resolve.
-void GlRenderer::DrawCameras(const DrawList& list, GlSurface& surface, GlTexture& texture) {
+// opaque bars and areas hide the picture it is left as it was, as each sample costs the software renderer to clear,
+// draw and resolve: the scene is drawn in the pieces of the screen around them, each within its own scissor.
+void GlRenderer::DrawCameras(const DrawList& list, GlSurface& surface, GlTexture& texture, bool spares) {
     const bool isSmoothed = m_samples > 1 && !list.cameras.empty();
     const PixelRect seen = list.seen.value_or(PixelRect{.max = m_size});
     surface.Begin(texture, m_size);
     if (isSmoothed) m_multisampled.BeginMultisampled(m_size, m_samples);
-    ClearTo(list.background, list.seen);
-    for (const MeshPass& pass : list.cameras) DrawPass(pass);
-    if (isSmoothed && !seen.IsEmpty()) CopyPart(m_multisampled.Name(), surface.Name(), seen);
+    // With nothing hidden the picture is one piece, cleared whole.
+    const bool isSpared = spares && list.spared;
+    const std::vector<PixelRect> pieces = isSpared ? seen.Without(*list.spared) : std::vector{seen};
+    for (const PixelRect& piece : pieces) {
+        const std::optional<PixelRect> clip = list.seen || isSpared ? std::optional(piece) : std::nullopt;
+        ClearTo(list.background, clip);
+        for (const MeshPass& pass : list.cameras) DrawPass(pass, Rows::BottomUp, clip);
+    }
+    if (!isSmoothed) return;
+    for (const PixelRect& piece : pieces) {
+        if (!piece.IsEmpty()) CopyPart(m_multisampled.Name(), surface.Name(), piece);
+    }
 }
 
 /// Into the surface that is bound.
@@ -262,8 +272,10 @@ void GlRenderer::DrawPass(const QuadPass& pass) {
                    BufferOffset(pass.firstVertex / kQuadVertices * kQuadIndices * sizeof(uint32_t)));
 }
 
-void GlRenderer::DrawPass(const MeshPass& pass, Rows rows) {
-    SetClip(pass.clip);
+void GlRenderer::DrawPass(const MeshPass& pass, Rows rows, const std::optional<PixelRect>& within) {
+    const std::optional<PixelRect> clip = within ? pass.clip.value_or(*within).Intersection(*within) : pass.clip;
+    if (clip && clip->IsEmpty()) return;
+    SetClip(clip);
     const bool needsDepth = std::ranges::any_of(pass.draws, IsSolid);
     Switch(GL_DEPTH_TEST, needsDepth);
     glDepthMask(GL_TRUE);

@@ -37,7 +37,8 @@ private:
 
     void Begin(const DrawList& list, glm::ivec2 size);
     void DrawTexture(const DrawList::TextureJob& job);
-    void DrawCameras(const DrawList& list, GlSurface& surface, GlTexture& texture);
+    /// Leaves the list's spared area undrawn when `spares`.
+    void DrawCameras(const DrawList& list, GlSurface& surface, GlTexture& texture, bool spares = true);
     /// The canvas steps from `first` up to `end`, all of them by default.
     void DrawCanvas(const DrawList& list, size_t first = 0, std::optional<size_t> end = {});
     /// Keeps on the device the textures that the picture beneath the cover shows.
@@ -48,7 +49,8 @@ private:
     void DrawLayer(const GlTexture& layer, glm::ivec2 corner, glm::ivec2 screenSize, bool isBlended);
     void UploadQuads(std::span<const CanvasVertex> vertices);
     void DrawPass(const QuadPass& pass);
-    void DrawPass(const MeshPass& pass, Rows rows = Rows::BottomUp);
+    /// Within `within` when it is given, as well as the pass's own clip.
+    void DrawPass(const MeshPass& pass, Rows rows = Rows::BottomUp, const std::optional<PixelRect>& within = {});
     void DrawMesh(const MeshDraw& draw, const View& view, Rows rows);
     const GlProgram& MeshProgram(const MeshDraw& draw);
     const GlProgram& QuadProgram(bool isTextured, bool isGreyscale);

@@ -27,6 +27,29 @@ Image WithRim(const Image& image) {
     return rimmed;
 }
 
+/// Which of a sliced picture's nine pieces are opaque in every pixel: a bit for each, row by row from the bottom left.
+/// A piece counts the pixels along its inner edges beyond them too, which filtering reads where it is stretched.
+uint16_t OpaquePieces(const Image& image, const Insets& slice, float scale) {
+    const auto at = [scale](float border) { return static_cast<int>(std::lround(border * scale)); };
+    const int xs[] = {0, at(slice.left), image.Width() - at(slice.right), image.Width()};
+    // The image's rows run from the top down, the pieces from the bottom up.
+    const int ys[] = {image.Height(), image.Height() - at(slice.bottom), at(slice.top), 0};
+    uint16_t pieces = 0;
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const glm::ivec2 min(std::max(xs[column] - 1, 0), std::max(ys[row + 1] - 1, 0));
+            const glm::ivec2 max(std::min(xs[column + 1] + 1, image.Width()), std::min(ys[row] + 1, image.Height()));
+            if (min.x >= max.x || min.y >= max.y) continue;
+            bool isOpaque = true;
+            for (int y = min.y; y < max.y && isOpaque; ++y) {
+                for (int x = min.x; x < max.x && isOpaque; ++x) isOpaque = image.At(x, y).a == 255;
+            }
+            if (isOpaque) pieces |= 1 << (row * 3 + column);
+        }
+    }
+    return pieces;
+}
+
 /// White, with one clear pixel all round.
 Image ToImage(const FontFace::Bitmap& bitmap) {
     Image image(bitmap.size + 2);
@@ -51,7 +74,9 @@ const UIAtlas::Region& UIAtlas::Picture(const SpriteArt& art, float scale) {
     if (!isNew) return entry->second;
     if (const auto image = DecodePicture(art.source, width / art.size.x)) {
         const bool isOpaque = std::ranges::all_of(image->Pixels(), [](Pixel pixel) { return pixel.a == 255; });
-        entry->second = {.uv = Add(*image), .bounds = {.max = image->Size()}, .isOpaque = isOpaque};
+        const uint16_t pieces = art.slice ? OpaquePieces(*image, *art.slice, width / art.size.x) : 0;
+        entry->second = {
+            .uv = Add(*image), .bounds = {.max = image->Size()}, .isOpaque = isOpaque, .opaquePieces = pieces};
     }
     return entry->second;
 }

@@ -22,6 +22,10 @@ public:
         UIRect bounds;
         /// Every pixel of the picture is opaque, so whatever it covers in a solid colour is hidden.
         bool isOpaque = false;
+        /// For a sliced picture, which of its nine pieces are opaque: bit `row * 3 + column`, from the bottom left.
+        uint16_t opaquePieces = 0;
+
+        bool IsPieceOpaque(int column, int row) const { return isOpaque || (opaquePieces >> (row * 3 + column) & 1); }
     };
 
     /// Glyphs are drawn at this many places within a pixel, which keeps small text both sharp and evenly spaced.

@@ -51,7 +51,6 @@ void Sprite::PaintSliced(UIPainter& painter, const SpriteArt& art) {
     const float scale = std::min({Corner > 0 && low.x > 0 ? Corner / low.x : 1, fit.x, fit.y});
     const UIAtlas::Region& region = UIAtlas::Instance().Picture(art, scale * Screen::Instance().Scale());
     const UIRect& uv = region.uv;
-    painter.SetOpaque(region.isOpaque);
 
     const UIRect rect = Filled(LocalRect(), (low + high) * scale);
     const Vec2 min = painter.Snapped(rect.min);
@@ -61,6 +60,7 @@ void Sprite::PaintSliced(UIPainter& painter, const SpriteArt& art) {
     const Vec2 uvs[] = {uv.min, uv.At(low / art.size), uv.At(1.0f - high / art.size), uv.max};
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
+            painter.SetOpaque(region.IsPieceOpaque(x, y));
             painter.Quad({{edges[x].x, edges[y].y}, {edges[x + 1].x, edges[y + 1].y}},
                          {{uvs[x].x, uvs[y].y}, {uvs[x + 1].x, uvs[y + 1].y}}, GetColor());
         }
