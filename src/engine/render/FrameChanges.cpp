@@ -173,42 +173,80 @@ FrameChanges::Parts FrameChanges::Compare(const DrawList& list, glm::ivec2 size,
     Print interface;
     PrintCanvas(list, list.canvas, interface);
 
-    const bool isBeat = list.time < m_sceneTime || list.time - m_sceneTime >= 1 / kShaderRate - kEarliness;
-    const bool isSceneMoving = points.Moved(m_scenePoints, isLively ? 0 : kMostDrift);
+    const bool isBeat = list.time < m_layers.time || list.time - m_layers.time >= 1 / kShaderRate - kEarliness;
+    const bool isSceneMoving = points.Moved(m_layers.points, isLively ? 0 : kMostDrift);
     Parts parts{
-        .scene = m_isForgotten || scene.hasNewPixels || scene.bytes != m_scene || isSceneMoving ||
-                 ((scene.movesWithTime || points.Rebuilt(m_sceneRevisions)) && (isBeat || isLively)),
+        .scene = m_isForgotten || scene.hasNewPixels || scene.bytes != m_layers.scene || isSceneMoving ||
+                 ((scene.movesWithTime || points.Rebuilt(m_layers.revisions)) && (isBeat || isLively)),
         .interface =
-            m_isForgotten || interface.hasNewPixels || interface.bytes != m_interface || interface.movesWithTime,
+            m_isForgotten || interface.hasNewPixels || interface.bytes != m_layers.canvas || interface.movesWithTime,
     };
     if (parts.scene && !list.textures.empty()) parts.interface = true;
     if (parts.scene) {
-        m_scene = std::move(scene.bytes);
-        m_scenePoints = points.TakePoints();
-        m_sceneRevisions = points.TakeRevisions();
-        m_sceneTime = list.time;
+        m_layers.scene = std::move(scene.bytes);
+        m_layers.points = points.TakePoints();
+        m_layers.revisions = points.TakeRevisions();
+        m_layers.time = list.time;
     }
-    if (parts.interface) m_interface = std::move(interface.bytes);
+    if (parts.interface) m_layers.canvas = std::move(interface.bytes);
     m_isForgotten = false;
+    if (parts.Any()) m_shows = Shows::Layers;
     return parts;
 }
 
-bool FrameChanges::CompareBeneath(const DrawList& list, glm::ivec2 size, bool holdsMotion) {
+FrameChanges::Beneath FrameChanges::CompareBeneath(const DrawList& list, glm::ivec2 size, bool holdsMotion) {
     m_isForgotten = true;
-    Print beneath;
-    Points points(size);
-    PrintScene(list, size, beneath, points);
-    PrintCanvas(list, std::span(list.canvas).first(list.cover.value_or(0)), beneath);
-    // What moves in place, as water drifts or particles do, is held still beneath the cover.
-    const bool movesInPlace = beneath.movesWithTime || points.Rebuilt(m_beneathRevisions);
-    const bool isChanged = !list.cover || beneath.hasNewPixels || beneath.bytes != m_beneath ||
-                           points.Moved(m_beneathPoints, holdsMotion ? kMostDrift : 0) ||
-                           (movesInPlace && !holdsMotion && list.time != m_beneathTime);
-    if (isChanged) {
-        m_beneath = list.cover ? std::move(beneath.bytes) : std::string();
-        m_beneathPoints = points.TakePoints();
-        m_beneathRevisions = points.TakeRevisions();
-        m_beneathTime = list.time;
+    if (!list.cover) {
+        m_beneath.reset();
+        m_shows = Shows::Unknown;
+        return Beneath::Changed;
     }
-    return isChanged;
+    const auto covered = std::span(list.canvas).first(*list.cover);
+    Print scene;
+    Points points(size);
+    PrintScene(list, size, scene, points);
+    Print canvas;
+    PrintCanvas(list, covered, canvas);
+
+    // What moves in place, as water drifts or particles do, is held still beneath the cover.
+    const bool movesWithTime = scene.movesWithTime || canvas.movesWithTime;
+    const bool hasNewPixels = scene.hasNewPixels || canvas.hasNewPixels;
+    const auto shows = [&](const Picture& picture, std::string_view over = {}) {
+        const std::string_view printed = canvas.bytes;
+        const bool movesInPlace = movesWithTime || points.Rebuilt(picture.revisions);
+        return !hasNewPixels && scene.bytes == picture.scene && printed.size() == picture.canvas.size() + over.size() &&
+               printed.starts_with(picture.canvas) && printed.ends_with(over) &&
+               !points.Moved(picture.points, holdsMotion ? kMostDrift : 0) &&
+               (holdsMotion || !movesInPlace || list.time == picture.time);
+    };
+    Beneath found = Beneath::Changed;
+    if (m_beneath && shows(*m_beneath)) {
+        found = Beneath::Kept;
+    } else if (m_shows == Shows::Layers && shows(m_layers)) {
+        found = Beneath::Shown;
+        m_beneath = m_layers;
+    } else if (m_shows == Shows::Beneath && m_beneath && shows(*m_beneath, m_over)) {
+        found = Beneath::Shown;
+        m_beneath->canvas += m_over;
+    } else {
+        m_beneath = Picture{std::move(scene.bytes), std::move(canvas.bytes), points.TakePoints(),
+                            points.TakeRevisions(), list.time};
+    }
+    Print over;
+    PrintCanvas(list, std::span(list.canvas).subspan(*list.cover), over);
+    m_over = std::move(over.bytes);
+    m_shows = Shows::Beneath;
+    return found;
+}
+
+void FrameChanges::DrawnWhole(const DrawList& list, glm::ivec2 size) {
+    Print scene;
+    Points points(size);
+    PrintScene(list, size, scene, points);
+    Print canvas;
+    PrintCanvas(list, list.canvas, canvas);
+    m_layers = {std::move(scene.bytes), std::move(canvas.bytes), points.TakePoints(), points.TakeRevisions(),
+                list.time};
+    m_shows = Shows::Layers;
+    m_isForgotten = true;
 }

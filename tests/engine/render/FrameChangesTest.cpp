@@ -106,6 +106,7 @@ TEST_F(FrameChangesTest, WhatMovesInPlaceIsDrawnAtTheShadersBeat) {
 
 // Beneath a cover the water's drift is held, and a move of more than the slack is not; a screenshot holds nothing.
 TEST_F(FrameChangesTest, ThePictureBeneathACoverHoldsWhatMovesInPlace) {
+    using enum FrameChanges::Beneath;
     picture.TakeUploads();
     const Material water(Shader::Water);
     const auto covered = [&](double time, float aside = 0) {
@@ -113,15 +114,72 @@ TEST_F(FrameChangesTest, ThePictureBeneathACoverHoldsWhatMovesInPlace) {
         list.cover = 0;
         return list;
     };
-    EXPECT_TRUE(changes.CompareBeneath(Frame(0, 0, &water), kScreen));
-    EXPECT_TRUE(changes.CompareBeneath(covered(0), kScreen));
-    EXPECT_FALSE(changes.CompareBeneath(covered(1), kScreen));
-    EXPECT_TRUE(changes.CompareBeneath(covered(2), kScreen, false));
-    EXPECT_FALSE(changes.CompareBeneath(covered(2), kScreen, false));
-    EXPECT_FALSE(changes.CompareBeneath(covered(3, Aside(FrameChanges::kMostDrift * 0.6f)), kScreen));
-    EXPECT_TRUE(changes.CompareBeneath(covered(4, Aside(FrameChanges::kMostDrift * 1.2f)), kScreen));
+    EXPECT_EQ(changes.CompareBeneath(Frame(0, 0, &water), kScreen), Changed);
+    EXPECT_EQ(changes.CompareBeneath(covered(0), kScreen), Changed);
+    EXPECT_EQ(changes.CompareBeneath(covered(1), kScreen), Kept);
+    EXPECT_EQ(changes.CompareBeneath(covered(2), kScreen, false), Changed);
+    EXPECT_EQ(changes.CompareBeneath(covered(2), kScreen, false), Kept);
+    EXPECT_EQ(changes.CompareBeneath(covered(3, Aside(FrameChanges::kMostDrift * 0.6f)), kScreen), Kept);
+    EXPECT_EQ(changes.CompareBeneath(covered(4, Aside(FrameChanges::kMostDrift * 1.2f)), kScreen), Changed);
     // The layers were left undrawn meanwhile.
     EXPECT_EQ(Of(changes.Compare(covered(5), kScreen)), Parts(true, true));
+}
+
+// A cover that comes over the frame drawn last, in a window's layers or drawn whole, finds its picture in that frame,
+// and so does a second cover over the first. Closing the second leaves nothing that shows what lies beneath it.
+TEST_F(FrameChangesTest, ACoverOverTheFrameDrawnLastTakesItAsThePictureBeneath) {
+    using enum FrameChanges::Beneath;
+    picture.TakeUploads();
+    Texture dim(Image({1, 1}, Pixel(0, 0, 0, 128)));
+    dim.TakeUploads();
+    const auto covered = [&](DrawList list, int covers) {
+        for (int count = 0; count < covers; ++count) {
+            list.cover = list.canvas.size();
+            list.canvas.emplace_back(QuadPass{0, 4, &dim});
+            list.canvas.emplace_back(QuadPass{0, 4, &picture});
+        }
+        return list;
+    };
+    changes.Compare(Frame(0), kScreen);
+    EXPECT_EQ(changes.CompareBeneath(covered(Frame(kFrame), 1), kScreen), Shown);
+    EXPECT_EQ(changes.CompareBeneath(covered(Frame(2 * kFrame), 2), kScreen), Shown);
+    EXPECT_EQ(changes.CompareBeneath(covered(Frame(3 * kFrame), 2), kScreen), Kept);
+    EXPECT_EQ(changes.CompareBeneath(covered(Frame(4 * kFrame), 1), kScreen), Changed);
+    changes.Forget();
+    EXPECT_EQ(changes.CompareBeneath(covered(Frame(5 * kFrame), 1), kScreen), Changed);
+}
+
+// What the frame drawn whole shows serves beneath the cover only while the scene is within the slack of it, no
+// picture has new pixels and, for a screenshot, the water has not drifted since.
+TEST_F(FrameChangesTest, TheFrameDrawnWholeServesBeneathACoverOnlyWhileItShowsWhatLiesThere) {
+    const Material water(Shader::Water);
+    struct Case {
+        const char* what;
+        float pixels;
+        const Material* look;
+        bool holdsDrift;
+        bool hasNewPixels;
+        FrameChanges::Beneath found;
+    };
+    const Case cases[] = {
+        {"the same", 0, nullptr, true, false, FrameChanges::Beneath::Shown},
+        {"moved within the slack", 0.6f, nullptr, true, false, FrameChanges::Beneath::Shown},
+        {"moved beyond the slack", 1.2f, nullptr, true, false, FrameChanges::Beneath::Changed},
+        {"new pixels", 0, nullptr, true, true, FrameChanges::Beneath::Changed},
+        {"drifted water, held", 0, &water, true, false, FrameChanges::Beneath::Shown},
+        {"drifted water, exact", 0, &water, false, false, FrameChanges::Beneath::Changed},
+        {"still, exact", 0, nullptr, false, false, FrameChanges::Beneath::Shown},
+    };
+    for (const Case& each : cases) {
+        picture.TakeUploads();
+        changes.Forget();
+        changes.DrawnWhole(Frame(0, 0, each.look), kScreen);
+        if (each.hasNewPixels) picture.Update({0, 0}, Image({1, 1}, Pixel(0)));
+        DrawList list = Frame(kFrame, Aside(FrameChanges::kMostDrift * each.pixels), each.look);
+        list.cover = list.canvas.size();
+        list.canvas.emplace_back(QuadPass{0, 4, &picture});
+        EXPECT_EQ(changes.CompareBeneath(list, kScreen, each.holdsDrift), each.found) << each.what;
+    }
 }
 
 }  // namespace
