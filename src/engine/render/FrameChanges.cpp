@@ -71,10 +71,29 @@ struct Print {
         for (const MeshDraw& draw : pass.draws) Add(draw);
     }
     void Add(const QuadPass& pass, std::span<const CanvasVertex> vertices) {
-        Add(pass.texture.Get());
+        const Texture* texture = pass.texture.Get();
+        const auto quads = vertices.subspan(pass.firstVertex, pass.vertexCount);
+        Add<const Texture*>(texture);
         Add(pass.clip);
         Add(pass.isGreyscale);
-        Add(vertices.subspan(pass.firstVertex, pass.vertexCount));
+        Add(quads);
+        // An atlas gains new parts as pictures are first drawn; those drawn before stay as they were.
+        if (texture && texture->HasChanges()) hasNewPixels |= ChangesQuads(*texture, quads);
+    }
+
+    /// Whether the pixels on their way to `texture` change any of `quads`, four vertices each.
+    static bool ChangesQuads(const Texture& texture, std::span<const CanvasVertex> quads) {
+        constexpr size_t kCorners = 4;
+        for (size_t first = 0; first + kCorners <= quads.size(); first += kCorners) {
+            glm::vec2 min = quads[first].uv;
+            glm::vec2 max = min;
+            for (const CanvasVertex& corner : quads.subspan(first + 1, kCorners - 1)) {
+                min = glm::min(min, corner.uv);
+                max = glm::max(max, corner.uv);
+            }
+            if (texture.ChangesWithin(min, max)) return true;
+        }
+        return false;
     }
 
     std::string bytes;

@@ -73,6 +73,39 @@ TEST_F(FrameChangesTest, AFrameLikeTheLastChangesNothingAndAChangeToTheInterface
     EXPECT_EQ(Of(changes.Compare(Frame(8 * kFrame), {540, 900})), Parts(true, true));
 }
 
+// An atlas gains parts as pictures are first drawn: what was drawn from it before is not drawn again for that, but is
+// for a change that smoothing reads, and for any change to a picture with levels, which mix all of it.
+TEST_F(FrameChangesTest, NewPartsOfAnAtlasLeaveWhatWasDrawnFromItAlone) {
+    struct Case {
+        glm::ivec2 corner;
+        bool hasLevels;
+        bool changes;
+    };
+    const Case cases[] = {
+        {{33, 0}, false, false},
+        {{32, 40}, false, true},
+        {{0, 0}, false, true},
+        {{48, 48}, true, true},
+    };
+    for (const Case& each : cases) {
+        // The quad shows the left half.
+        Texture atlas(Image({64, 64}, Pixel(255)));
+        atlas.HasMipmaps = each.hasLevels;
+        atlas.TakeUploads();
+        const auto frame = [&](double time) {
+            DrawList list = Frame(time);
+            for (CanvasVertex& corner : list.canvasVertices) corner.uv.x *= 0.5f;
+            list.canvas = {QuadPass{0, 4, &atlas}};
+            return list;
+        };
+        changes.Forget();
+        changes.Compare(frame(0), kScreen);
+        atlas.Update(each.corner, Image({8, 8}, Pixel(0)));
+        EXPECT_EQ(changes.Compare(frame(kFrame), kScreen).interface, each.changes)
+            << each.corner.x << "," << each.corner.y;
+    }
+}
+
 // Slow drift is drawn once it adds up to more than the slack since the scene was last drawn; under a finger, at once.
 TEST_F(FrameChangesTest, TheSceneIsDrawnAgainOnceWhatMovesHasMovedAPixel) {
     picture.TakeUploads();
