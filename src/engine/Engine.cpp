@@ -181,6 +181,7 @@ void Engine::Draw(bool isExact) {
     m_cost.drawCalls = m_recorder->List().DrawCalls();
     const DrawList& list = m_recorder->List();
     const glm::ivec2 size = Screen::Instance().Size();
+    Screen::Instance().IsCovered = list.cover.has_value();
     // Under a popup's dim the screen changes little, however much lies beneath it.
     if (list.cover) {
         FrameChanges::Beneath beneath{};

@@ -383,6 +383,38 @@ TEST_F(Drawing, APopupOverTheLastFrameTakesItAsThePictureBeneath) {
     }
 }
 
+// A clip that holds under a cover, as the rod's idle sway does, waits beneath a popup's dim, so that the picture kept
+// beneath it lasts, and goes on from where it stood once the popup is gone.
+TEST_F(Drawing, AClipThatHoldsUnderACoverWaitsBeneathAPopup) {
+    AddCamera();
+    const auto model = Load("Fish.glb", TriangleModel());
+    AnimationPlayer& player = *model->GetComponent<AnimationPlayer>();
+    player.Play("Dive");
+    Texture dim(Image({1, 1}, Pixel(0, 0, 0, 128)));
+    bool covers = false;
+    engine.Drawing.Assign([&](Canvas& canvas) {
+        if (!covers) return;
+        const Pixel white(255);
+        const CanvasVertex quad[] = {
+            {{0, 0}, {0, 1}, white}, {{540, 0}, {1, 1}, white}, {{540, 960}, {1, 0}, white}, {{0, 960}, {0, 0}, white}};
+        canvas.Draw({quad, &dim, {}, false, true});
+    });
+    engine.SetDrawsEveryFrame(true);
+    for (const bool holds : {false, true}) {
+        player.HoldsUnderCover = holds;
+        covers = true;
+        Step();
+        const float covered = player.ClipTime();
+        Step();
+        Step();
+        EXPECT_EQ(player.ClipTime() == covered, holds);
+        covers = false;
+        Step();
+        Step();
+        EXPECT_GT(player.ClipTime(), covered);
+    }
+}
+
 TEST_F(Drawing, EveryShaderDraws) {
     AddCamera();
     for (const std::string shader : {"Lit", "Water", "Sky", "Silhouette"}) {
