@@ -181,19 +181,21 @@ void Engine::Draw(bool isExact) {
     m_cost.drawCalls = m_recorder->List().DrawCalls();
     const DrawList& list = m_recorder->List();
     const glm::ivec2 size = Screen::Instance().Size();
+    Screen::Instance().IsCovered = list.cover.has_value();
     // Under a popup's dim the screen changes little, however much lies beneath it.
     if (list.cover) {
-        const bool isBeneathChanged = m_changes->CompareBeneath(list, size, !isExact);
-        if (!isBeneathChanged) m_cost.drawCalls -= list.DrawCallsBeneath() - 1;
+        FrameChanges::Beneath beneath{};
         m_cost.drawing = Measure([&] {
-            m_renderer->DrawOverCover(list, size, isBeneathChanged);
+            beneath = m_changes->CompareBeneath(list, size, !isExact);
+            m_renderer->DrawOverCover(list, size, beneath);
             Show();
         });
+        if (beneath != FrameChanges::Beneath::Changed) m_cost.drawCalls -= list.DrawCallsBeneath() - 1;
         return;
     }
     if (!m_drawsOnlyChanges) {
-        m_changes->Forget();
         m_cost.drawing = Measure([&] {
+            m_changes->DrawnWhole(list, size);
             m_renderer->Draw(list, size);
             Show();
         });

@@ -186,6 +186,7 @@ void GameController::PlaceRod(const LoadedAsset& loaded) {
     m_goLod->SetLocalRotation(Quat(1, 0, 0, 0));
     m_LodLine = m_goLod->GetComponentInChildren<LodLine>();
     m_LodAni = m_goLod->GetComponentInChildren<AnimationPlayer>();
+    if (m_LodAni) HoldIdleUnderCover();
     if (!m_LodLine) return;
     m_LodLine->m_PullTarget = m_PullTarget;
     m_LodLine->m_ResultTarget = m_ResultTarget;
@@ -233,8 +234,13 @@ void GameController::DestroyFish() {
 bool GameController::IsLodAniPlay() const { return m_LodAni && m_LodAni->IsPlaying(); }
 
 void GameController::PlayLodClip(const std::string& name) {
-    if (m_LodAni->FindClip(name)) m_LodAni->Play(name);
+    if (!m_LodAni->FindClip(name)) return;
+    m_LodAni->Play(name);
+    HoldIdleUnderCover();
 }
+
+// The rod's idle sway would draw the lobby beneath a popup again and again; under the dim it may as well wait.
+void GameController::HoldIdleUnderCover() { m_LodAni->HoldsUnderCover = m_LodAni->IsPlaying(m_LodIdleAniClip); }
 
 void GameController::StopPullSound() { AudioManager::Instance().StopAudioClip(m_PullSound, AudioType::Effect); }
 

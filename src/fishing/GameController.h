@@ -129,6 +129,7 @@ private:
     void PlacePlace(const LoadedAsset& loaded);
     void PlaceFish(const LoadedAsset& loaded);
     void PlayLodClip(const std::string& name);
+    void HoldIdleUnderCover();
     void StopPullSound();
     int SizeIndexOfFish() const;
     Routine CastRoutine();

@@ -1,5 +1,6 @@
 #include "engine/animation/AnimationPlayer.h"
 
+#include "engine/device/Screen.h"
 #include "engine/scene/Animatable.h"
 #include "engine/scene/Binder.h"
 
@@ -82,7 +83,7 @@ void AnimationPlayer::OnEnable() {
 }
 
 void AnimationPlayer::OnFrame() {
-    if (!m_playing) return;
+    if (!m_playing || (HoldsUnderCover && Screen::Instance().IsCovered)) return;
     const bool forward = m_direction == Direction::Forward;
     const float step = (m_unscaledTime ? Time().UnscaledDelta() : Time().Delta()) * m_speed;
     const float from = m_time;

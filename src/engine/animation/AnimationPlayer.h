@@ -44,6 +44,10 @@ public:
     void SetClipTime(float seconds);
     void SetSpeed(float speed) { m_speed = speed; }
 
+    /// Holds the clip where it is while the screen is covered, as an idle loop may beneath a popup's dim: the
+    /// picture kept of what lies beneath then lasts.
+    bool HoldsUnderCover = false;
+
 protected:
     void OnEnable() override;
     void OnDisable() override { Stop(); }

@@ -28,6 +28,8 @@ public:
     bool NeverSleeps = false;
     /// Whether frames go on while the window is minimised. A phone stops them in any case.
     bool RunsInBackground = false;
+    /// Whether the frame drawn last was covered whole by the interface, as it is by a popup's dim.
+    bool IsCovered = false;
 
 private:
     glm::ivec2 m_size = kOpeningSize;

@@ -71,10 +71,29 @@ struct Print {
         for (const MeshDraw& draw : pass.draws) Add(draw);
     }
     void Add(const QuadPass& pass, std::span<const CanvasVertex> vertices) {
-        Add(pass.texture.Get());
+        const Texture* texture = pass.texture.Get();
+        const auto quads = vertices.subspan(pass.firstVertex, pass.vertexCount);
+        Add<const Texture*>(texture);
         Add(pass.clip);
         Add(pass.isGreyscale);
-        Add(vertices.subspan(pass.firstVertex, pass.vertexCount));
+        Add(quads);
+        // An atlas gains new parts as pictures are first drawn; those drawn before stay as they were.
+        if (texture && texture->HasChanges()) hasNewPixels |= ChangesQuads(*texture, quads);
+    }
+
+    /// Whether the pixels on their way to `texture` change any of `quads`, four vertices each.
+    static bool ChangesQuads(const Texture& texture, std::span<const CanvasVertex> quads) {
+        constexpr size_t kCorners = 4;
+        for (size_t first = 0; first + kCorners <= quads.size(); first += kCorners) {
+            glm::vec2 min = quads[first].uv;
+            glm::vec2 max = min;
+            for (const CanvasVertex& corner : quads.subspan(first + 1, kCorners - 1)) {
+                min = glm::min(min, corner.uv);
+                max = glm::max(max, corner.uv);
+            }
+            if (texture.ChangesWithin(min, max)) return true;
+        }
+        return false;
     }
 
     std::string bytes;
@@ -139,13 +158,11 @@ static_assert(sizeof(PixelRect) == 2 * sizeof(glm::ivec2));
 constexpr double kEarliness = 0.25 / 60;
 
 /// Prints what the scene draws: the window's size, the background, what the cameras draw into textures (compared
-/// whole, for the interface may show it) and the cameras' passes, whose points go to `points`. The kept scene's layer
-/// is drawn whole within what is seen, but the picture beneath a cover `isSpared` where it lies under opaque areas.
-void PrintScene(const DrawList& list, glm::ivec2 size, Print& print, Points& points, bool isSpared) {
+/// whole, for the interface may show it) and the cameras' passes, whose points go to `points`.
+void PrintScene(const DrawList& list, glm::ivec2 size, Print& print, Points& points) {
     print.Add(size);
     print.Add(list.background);
     print.Add(list.seen);
-    if (isSpared) print.Add(list.spared);
     print.Add(list.textures.size());
     for (const DrawList::TextureJob& job : list.textures) {
         print.Add(job.target);
@@ -171,46 +188,91 @@ void PrintCanvas(const DrawList& list, std::span<const std::variant<QuadPass, Me
 FrameChanges::Parts FrameChanges::Compare(const DrawList& list, glm::ivec2 size, bool isLively) {
     Print scene;
     Points points(size);
-    PrintScene(list, size, scene, points, false);
+    PrintScene(list, size, scene, points);
     Print interface;
     PrintCanvas(list, list.canvas, interface);
 
-    const bool isBeat = list.time < m_sceneTime || list.time - m_sceneTime >= 1 / kShaderRate - kEarliness;
-    const bool isSceneMoving = points.Moved(m_scenePoints, isLively ? 0 : kMostDrift);
+    const bool isBeat = list.time < m_layers.time || list.time - m_layers.time >= 1 / kShaderRate - kEarliness;
+    const bool isSceneMoving = points.Moved(m_layers.points, isLively ? 0 : kMostDrift);
     Parts parts{
-        .scene = m_isForgotten || scene.hasNewPixels || scene.bytes != m_scene || isSceneMoving ||
-                 ((scene.movesWithTime || points.Rebuilt(m_sceneRevisions)) && (isBeat || isLively)),
+        .scene = m_isForgotten || scene.hasNewPixels || scene.bytes != m_layers.scene || isSceneMoving ||
+                 ((scene.movesWithTime || points.Rebuilt(m_layers.revisions)) && (isBeat || isLively)),
         .interface =
-            m_isForgotten || interface.hasNewPixels || interface.bytes != m_interface || interface.movesWithTime,
+            m_isForgotten || interface.hasNewPixels || interface.bytes != m_layers.canvas || interface.movesWithTime,
     };
     if (parts.scene && !list.textures.empty()) parts.interface = true;
     if (parts.scene) {
-        m_scene = std::move(scene.bytes);
-        m_scenePoints = points.TakePoints();
-        m_sceneRevisions = points.TakeRevisions();
-        m_sceneTime = list.time;
+        m_layers.scene = std::move(scene.bytes);
+        m_layers.points = points.TakePoints();
+        m_layers.revisions = points.TakeRevisions();
+        m_layers.time = list.time;
     }
-    if (parts.interface) m_interface = std::move(interface.bytes);
+    if (parts.interface) m_layers.canvas = std::move(interface.bytes);
     m_isForgotten = false;
+    if (parts.Any()) m_shows = Shows::Layers;
     return parts;
 }
 
-bool FrameChanges::CompareBeneath(const DrawList& list, glm::ivec2 size, bool holdsMotion) {
+FrameChanges::Beneath FrameChanges::CompareBeneath(const DrawList& list, glm::ivec2 size, bool holdsMotion) {
     m_isForgotten = true;
-    Print beneath;
-    Points points(size);
-    PrintScene(list, size, beneath, points, true);
-    PrintCanvas(list, std::span(list.canvas).first(list.cover.value_or(0)), beneath);
-    // What moves in place, as water drifts or particles do, is held still beneath the cover.
-    const bool movesInPlace = beneath.movesWithTime || points.Rebuilt(m_beneathRevisions);
-    const bool isChanged = !list.cover || beneath.hasNewPixels || beneath.bytes != m_beneath ||
-                           points.Moved(m_beneathPoints, holdsMotion ? kMostDrift : 0) ||
-                           (movesInPlace && !holdsMotion && list.time != m_beneathTime);
-    if (isChanged) {
-        m_beneath = list.cover ? std::move(beneath.bytes) : std::string();
-        m_beneathPoints = points.TakePoints();
-        m_beneathRevisions = points.TakeRevisions();
-        m_beneathTime = list.time;
+    if (!list.cover) {
+        m_beneath.reset();
+        m_shows = Shows::Unknown;
+        return Beneath::Changed;
     }
-    return isChanged;
+    const auto covered = std::span(list.canvas).first(*list.cover);
+    Print scene;
+    Points points(size);
+    PrintScene(list, size, scene, points);
+    Print canvas;
+    PrintCanvas(list, covered, canvas);
+
+    // What moves in place, as water drifts or particles do, is held still beneath the cover.
+    const bool movesWithTime = scene.movesWithTime || canvas.movesWithTime;
+    const bool hasNewPixels = scene.hasNewPixels || canvas.hasNewPixels;
+    const auto shows = [&](const Picture& picture, std::string_view over = {}) {
+        const std::string_view printed = canvas.bytes;
+        const bool movesInPlace = movesWithTime || points.Rebuilt(picture.revisions);
+        // A picture drawn beneath the cover has holes where the scene was spared; they stay hidden only while the
+        // same opaque area is over them.
+        return !hasNewPixels && (!picture.spared || picture.spared == list.spared) && scene.bytes == picture.scene &&
+               printed.size() == picture.canvas.size() + over.size() && printed.starts_with(picture.canvas) &&
+               printed.ends_with(over) && !points.Moved(picture.points, holdsMotion ? kMostDrift : 0) &&
+               (holdsMotion || !movesInPlace || list.time == picture.time);
+    };
+    Beneath found = Beneath::Changed;
+    if (m_beneath && shows(*m_beneath)) {
+        found = Beneath::Kept;
+    } else if (m_shows == Shows::Layers && shows(m_layers)) {
+        found = Beneath::Shown;
+        m_beneath = m_layers;
+    } else if (m_shows == Shows::Beneath && m_beneath && shows(*m_beneath, m_over)) {
+        found = Beneath::Shown;
+        m_beneath->canvas += m_over;
+        m_beneath->spared.reset();
+    } else {
+        m_beneath = Picture{std::move(scene.bytes),
+                            std::move(canvas.bytes),
+                            points.TakePoints(),
+                            points.TakeRevisions(),
+                            list.time,
+                            list.spared};
+    }
+    Print over;
+    PrintCanvas(list, std::span(list.canvas).subspan(*list.cover), over);
+    m_over = std::move(over.bytes);
+    m_shows = Shows::Beneath;
+    return found;
+}
+
+void FrameChanges::DrawnWhole(const DrawList& list, glm::ivec2 size) {
+    Print scene;
+    Points points(size);
+    PrintScene(list, size, scene, points);
+    Print canvas;
+    PrintCanvas(list, list.canvas, canvas);
+    m_layers = {std::move(scene.bytes), std::move(canvas.bytes), points.TakePoints(), points.TakeRevisions(),
+                list.time};
+    m_shows = Shows::Layers;
+    m_isForgotten = true;
 }

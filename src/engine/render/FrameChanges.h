@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,8 @@
 ///
 /// While something covers the screen, what lies beneath it is kept as one picture instead. That is drawn again when any
 /// of it differs from when it was drawn, as the scene's layer is but for what moves in place, as water drifts and
-/// particles do: beneath the cover that is held still.
+/// particles do: beneath the cover that is held still. When a cover comes, what lies beneath it is most often what the
+/// frame before showed, which then serves as the picture.
 ///
 /// The interface counts as changed when any of it does. The scene is drawn at the rate its animation needs: when
 /// anything else than where things are differs, when something has moved by a pixel on the screen since the scene was
@@ -24,6 +26,15 @@ public:
 
         bool Any() const { return scene || interface; }
     };
+    /// Where the picture beneath a cover comes from.
+    enum class Beneath {
+        /// The picture kept beneath the cover still shows it.
+        Kept,
+        /// The frame drawn last shows it.
+        Shown,
+        /// It must be drawn again.
+        Changed,
+    };
 
     /// How often a scene that moves otherwise than by its places is drawn again. The water's waves take seconds to
     /// pass, and each drawing of a scene costs the processor tens of milliseconds.
@@ -34,26 +45,46 @@ public:
     /// What differs in `list`, drawn at `size`, from the parts last found changed, and keeps what it found changed in
     /// their place. While `isLively`, such as while a finger is down, a moving scene counts as changed in every frame.
     Parts Compare(const DrawList& list, glm::ivec2 size, bool isLively = false);
-    /// Whether the picture beneath the cover of `list` must be drawn again, and keeps what it found in its place.
-    /// Unless `holdsDrift`, the water's drift since the picture was drawn changes it too. The parts of `Compare` count
-    /// as changed after it, for the cover leaves them undrawn.
-    bool CompareBeneath(const DrawList& list, glm::ivec2 size, bool holdsDrift = true);
+    /// Where the picture beneath the cover of `list` comes from, and keeps what it found in its place. Unless
+    /// `holdsDrift`, the water's drift since the picture was drawn changes it too. The parts of `Compare` count as
+    /// changed after it, for the cover leaves them undrawn.
+    Beneath CompareBeneath(const DrawList& list, glm::ivec2 size, bool holdsDrift = true);
+    /// Keeps what `list`, drawn whole at `size`, shows. The next comparison finds everything changed, for the layers
+    /// were left undrawn.
+    void DrawnWhole(const DrawList& list, glm::ivec2 size);
     /// Makes the next comparison find everything changed, as when the drawn picture is lost.
     void Forget() {
         m_isForgotten = true;
-        m_beneath.clear();
+        m_beneath.reset();
+        m_shows = Shows::Unknown;
     }
 
 private:
-    std::string m_scene;
-    std::vector<glm::vec2> m_scenePoints;
-    std::vector<uint64_t> m_sceneRevisions;
-    std::string m_interface;
-    /// Empty when no picture is kept.
-    std::string m_beneath;
-    std::vector<glm::vec2> m_beneathPoints;
-    std::vector<uint64_t> m_beneathRevisions;
-    double m_beneathTime = 0;
-    double m_sceneTime = 0;
+    /// What a picture shows: the scene and then the canvas drawn over it, as they were when it was drawn.
+    struct Picture {
+        std::string scene;
+        std::string canvas;
+        std::vector<glm::vec2> points;
+        std::vector<uint64_t> revisions;
+        double time = 0;
+        /// Where the scene was left undrawn beneath an opaque area; a frame drawn whole has no such holes.
+        std::optional<PixelRect> spared;
+    };
+
+    /// What the frame drawn last shows.
+    enum class Shows {
+        Unknown,
+        /// The kept layers, or the frame drawn whole whose print stands in their place.
+        Layers,
+        /// The picture beneath the cover with `m_over` over it.
+        Beneath,
+    };
+
+    /// The kept layers, the interface's as the canvas.
+    Picture m_layers;
+    /// Nothing when no picture is kept.
+    std::optional<Picture> m_beneath;
+    std::string m_over;
+    Shows m_shows = Shows::Unknown;
     bool m_isForgotten = true;
 };

@@ -70,6 +70,19 @@ void Texture::Clear(glm::ivec2 size) {
     m_uploads.clear();
 }
 
+// Smoothing reads half a pixel around what is drawn, and the smaller levels of a picture mix the whole of it.
+bool Texture::ChangesWithin(glm::vec2 min, glm::vec2 max) const {
+    if (!HasChanges()) return false;
+    if (m_isCleared || m_isReloading || HasMipmaps) return true;
+    const glm::vec2 size(m_size);
+    const glm::ivec2 from(glm::floor(glm::min(min, max) * size - 0.5f));
+    const glm::ivec2 to(glm::ceil(glm::max(min, max) * size + 0.5f));
+    return std::ranges::any_of(m_uploads, [&](const Upload& upload) {
+        const glm::ivec2 end = upload.corner + upload.pixels.Size();
+        return upload.corner.x < to.x && from.x < end.x && upload.corner.y < to.y && from.y < end.y;
+    });
+}
+
 std::vector<Texture::Upload> Texture::TakeUploads() const {
     Reload();
     return std::exchange(m_uploads, {});

@@ -54,6 +54,9 @@ public:
     bool TakeClear() const { return std::exchange(m_isCleared, false); }
     /// Whether anything waits for the renderer.
     bool HasChanges() const { return m_isCleared || m_isReloading || !m_uploads.empty(); }
+    /// Whether what waits for the renderer changes how the part from `min` to `max`, in texture coordinates, is drawn.
+    /// New parts of an atlas leave those drawn before as they were.
+    bool ChangesWithin(glm::vec2 min, glm::vec2 max) const;
 
     /// Whether its pixels can be had again from what it was decoded from, so that the device may let go of them.
     bool CanReload() const { return !m_source.empty(); }

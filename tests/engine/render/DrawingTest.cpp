@@ -411,6 +411,85 @@ TEST_F(Drawing, TheWindowShowsTheFramePixelForPixelInItsMiddle) {
     EXPECT_NEAR(framed.b, 127, 1);
 }
 
+// A popup that comes over the frame drawn last takes that frame as the picture beneath its dim rather than drawing the
+// scene and the canvas again, and so does a second popup over the first: the picture is the one drawn whole, and in a
+// window the one its layers make.
+TEST_F(Drawing, APopupOverTheLastFrameTakesItAsThePictureBeneath) {
+    AddCamera();
+    const auto model = Load("Fish.glb", TriangleModel("Lit"));
+    Texture under(Image({8, 8}, Pixel(0, 96, 0, 128)));
+    Texture dim(Image({1, 1}, Pixel(0, 0, 0, 128)));
+    Texture popup(Image({1, 1}, kRed));
+    int popups = 0;
+    bool covers = true;
+    engine.Drawing.Assign([&](Canvas& canvas) {
+        const auto draw = [&canvas](Vec2 from, Vec2 to, const Texture& texture, bool isCover = false) {
+            const Pixel white(255);
+            const CanvasVertex quad[] = {{from, {0, 1}, white},
+                                         {{to.x, from.y}, {1, 1}, white},
+                                         {to, {1, 0}, white},
+                                         {{from.x, to.y}, {0, 0}, white}};
+            canvas.Draw({quad, &texture, {}, false, isCover});
+        };
+        draw({0, 0}, {540, 480}, under);
+        for (int count = 0; count < popups; ++count) {
+            draw({0, 0}, {540, 960}, dim, covers);
+            draw({100.f + 50 * count, 100}, {300.f + 50 * count, 700}, popup);
+        }
+    });
+    engine.SetDrawsEveryFrame(true);
+    for (const bool isWindow : {false, true}) {
+        engine.SetDrawsOnlyChanges(isWindow);
+        popups = 0;
+        Step();
+        for (popups = 1; popups <= 2; ++popups) {
+            Step();
+            // The picture beneath, the dim and the popup, where drawing it again would draw the triangle too.
+            EXPECT_EQ(engine.LastCost().drawCalls, 3) << popups;
+            const Image taken = engine.Screenshot();
+            covers = false;
+            EXPECT_LE(Difference(taken, engine.Screenshot()), isWindow ? 1 : 0) << popups;
+            covers = true;
+        }
+        // Closing the second popup draws what lies beneath the first again.
+        popups = 1;
+        Step();
+        EXPECT_EQ(engine.LastCost().drawCalls, 4);
+    }
+}
+
+// A clip that holds under a cover, as the rod's idle sway does, waits beneath a popup's dim, so that the picture kept
+// beneath it lasts, and goes on from where it stood once the popup is gone.
+TEST_F(Drawing, AClipThatHoldsUnderACoverWaitsBeneathAPopup) {
+    AddCamera();
+    const auto model = Load("Fish.glb", TriangleModel());
+    AnimationPlayer& player = *model->GetComponent<AnimationPlayer>();
+    player.Play("Dive");
+    Texture dim(Image({1, 1}, Pixel(0, 0, 0, 128)));
+    bool covers = false;
+    engine.Drawing.Assign([&](Canvas& canvas) {
+        if (!covers) return;
+        const Pixel white(255);
+        const CanvasVertex quad[] = {
+            {{0, 0}, {0, 1}, white}, {{540, 0}, {1, 1}, white}, {{540, 960}, {1, 0}, white}, {{0, 960}, {0, 0}, white}};
+        canvas.Draw({quad, &dim, {}, false, true});
+    });
+    engine.SetDrawsEveryFrame(true);
+    for (const bool holds : {false, true}) {
+        player.HoldsUnderCover = holds;
+        covers = true;
+        Step();
+        const float covered = player.ClipTime();
+        Step();
+        Step();
+        EXPECT_EQ(player.ClipTime() == covered, holds);
+        covers = false;
+        Step();
+        Step();
+        EXPECT_GT(player.ClipTime(), covered);
+    }
+}
+
 TEST_F(Drawing, EveryShaderDraws) {
     AddCamera();
     for (const std::string shader : {"Lit", "Water", "Sky", "Silhouette"}) {

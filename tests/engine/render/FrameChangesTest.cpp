@@ -73,6 +73,39 @@ TEST_F(FrameChangesTest, AFrameLikeTheLastChangesNothingAndAChangeToTheInterface
     EXPECT_EQ(Of(changes.Compare(Frame(8 * kFrame), {540, 900})), Parts(true, true));
 }
 
+// An atlas gains parts as pictures are first drawn: what was drawn from it before is not drawn again for that, but is
+// for a change that smoothing reads, and for any change to a picture with levels, which mix all of it.
+TEST_F(FrameChangesTest, NewPartsOfAnAtlasLeaveWhatWasDrawnFromItAlone) {
+    struct Case {
+        glm::ivec2 corner;
+        bool hasLevels;
+        bool changes;
+    };
+    const Case cases[] = {
+        {{33, 0}, false, false},
+        {{32, 40}, false, true},
+        {{0, 0}, false, true},
+        {{48, 48}, true, true},
+    };
+    for (const Case& each : cases) {
+        // The quad shows the left half.
+        Texture atlas(Image({64, 64}, Pixel(255)));
+        atlas.HasMipmaps = each.hasLevels;
+        atlas.TakeUploads();
+        const auto frame = [&](double time) {
+            DrawList list = Frame(time);
+            for (CanvasVertex& corner : list.canvasVertices) corner.uv.x *= 0.5f;
+            list.canvas = {QuadPass{0, 4, &atlas}};
+            return list;
+        };
+        changes.Forget();
+        changes.Compare(frame(0), kScreen);
+        atlas.Update(each.corner, Image({8, 8}, Pixel(0)));
+        EXPECT_EQ(changes.Compare(frame(kFrame), kScreen).interface, each.changes)
+            << each.corner.x << "," << each.corner.y;
+    }
+}
+
 // Slow drift is drawn once it adds up to more than the slack since the scene was last drawn; under a finger, at once.
 TEST_F(FrameChangesTest, TheSceneIsDrawnAgainOnceWhatMovesHasMovedAPixel) {
     picture.TakeUploads();
@@ -106,6 +139,7 @@ TEST_F(FrameChangesTest, WhatMovesInPlaceIsDrawnAtTheShadersBeat) {
 
 // Beneath a cover the water's drift is held, and a move of more than the slack is not; a screenshot holds nothing.
 TEST_F(FrameChangesTest, ThePictureBeneathACoverHoldsWhatMovesInPlace) {
+    using enum FrameChanges::Beneath;
     picture.TakeUploads();
     const Material water(Shader::Water);
     const auto covered = [&](double time, float aside = 0) {
@@ -113,15 +147,98 @@ TEST_F(FrameChangesTest, ThePictureBeneathACoverHoldsWhatMovesInPlace) {
         list.cover = 0;
         return list;
     };
-    EXPECT_TRUE(changes.CompareBeneath(Frame(0, 0, &water), kScreen));
-    EXPECT_TRUE(changes.CompareBeneath(covered(0), kScreen));
-    EXPECT_FALSE(changes.CompareBeneath(covered(1), kScreen));
-    EXPECT_TRUE(changes.CompareBeneath(covered(2), kScreen, false));
-    EXPECT_FALSE(changes.CompareBeneath(covered(2), kScreen, false));
-    EXPECT_FALSE(changes.CompareBeneath(covered(3, Aside(FrameChanges::kMostDrift * 0.6f)), kScreen));
-    EXPECT_TRUE(changes.CompareBeneath(covered(4, Aside(FrameChanges::kMostDrift * 1.2f)), kScreen));
+    EXPECT_EQ(changes.CompareBeneath(Frame(0, 0, &water), kScreen), Changed);
+    EXPECT_EQ(changes.CompareBeneath(covered(0), kScreen), Changed);
+    EXPECT_EQ(changes.CompareBeneath(covered(1), kScreen), Kept);
+    EXPECT_EQ(changes.CompareBeneath(covered(2), kScreen, false), Changed);
+    EXPECT_EQ(changes.CompareBeneath(covered(2), kScreen, false), Kept);
+    EXPECT_EQ(changes.CompareBeneath(covered(3, Aside(FrameChanges::kMostDrift * 0.6f)), kScreen), Kept);
+    EXPECT_EQ(changes.CompareBeneath(covered(4, Aside(FrameChanges::kMostDrift * 1.2f)), kScreen), Changed);
     // The layers were left undrawn meanwhile.
     EXPECT_EQ(Of(changes.Compare(covered(5), kScreen)), Parts(true, true));
+}
+
+// A cover that comes over the frame drawn last, in a window's layers or drawn whole, finds its picture in that frame,
+// and so does a second cover over the first. Closing the second leaves nothing that shows what lies beneath it.
+TEST_F(FrameChangesTest, ACoverOverTheFrameDrawnLastTakesItAsThePictureBeneath) {
+    using enum FrameChanges::Beneath;
+    picture.TakeUploads();
+    Texture dim(Image({1, 1}, Pixel(0, 0, 0, 128)));
+    dim.TakeUploads();
+    const auto covered = [&](DrawList list, int covers) {
+        for (int count = 0; count < covers; ++count) {
+            list.cover = list.canvas.size();
+            list.canvas.emplace_back(QuadPass{0, 4, &dim});
+            list.canvas.emplace_back(QuadPass{0, 4, &picture});
+        }
+        return list;
+    };
+    changes.Compare(Frame(0), kScreen);
+    EXPECT_EQ(changes.CompareBeneath(covered(Frame(kFrame), 1), kScreen), Shown);
+    EXPECT_EQ(changes.CompareBeneath(covered(Frame(2 * kFrame), 2), kScreen), Shown);
+    EXPECT_EQ(changes.CompareBeneath(covered(Frame(3 * kFrame), 2), kScreen), Kept);
+    EXPECT_EQ(changes.CompareBeneath(covered(Frame(4 * kFrame), 1), kScreen), Changed);
+    changes.Forget();
+    EXPECT_EQ(changes.CompareBeneath(covered(Frame(5 * kFrame), 1), kScreen), Changed);
+}
+
+// A picture drawn beneath the cover with the scene left out under an opaque area lasts only while that area stays
+// where it was; one taken from a frame drawn whole has no holes, wherever the area goes.
+TEST_F(FrameChangesTest, APictureWithTheSceneSparedLastsOnlyWhileTheSameAreaHidesIt) {
+    using enum FrameChanges::Beneath;
+    picture.TakeUploads();
+    const auto covered = [&](double time, std::optional<PixelRect> spared) {
+        DrawList list = Frame(time);
+        list.cover = list.canvas.size();
+        list.canvas.emplace_back(QuadPass{0, 4, &picture});
+        list.spared = spared;
+        return list;
+    };
+    const PixelRect panel{.min = {20, 100}, .max = {520, 800}};
+    const PixelRect grown{.min = {10, 90}, .max = {530, 810}};
+    EXPECT_EQ(changes.CompareBeneath(covered(0, panel), kScreen), Changed);
+    EXPECT_EQ(changes.CompareBeneath(covered(kFrame, panel), kScreen), Kept);
+    EXPECT_EQ(changes.CompareBeneath(covered(2 * kFrame, grown), kScreen), Changed);
+    EXPECT_EQ(changes.CompareBeneath(covered(3 * kFrame, std::nullopt), kScreen), Changed);
+    EXPECT_EQ(changes.CompareBeneath(covered(4 * kFrame, panel), kScreen), Kept);
+
+    changes.Forget();
+    changes.DrawnWhole(Frame(0), kScreen);
+    EXPECT_EQ(changes.CompareBeneath(covered(kFrame, panel), kScreen), Shown);
+    EXPECT_EQ(changes.CompareBeneath(covered(2 * kFrame, grown), kScreen), Kept);
+}
+
+// What the frame drawn whole shows serves beneath the cover only while the scene is within the slack of it, no
+// picture has new pixels and, for a screenshot, the water has not drifted since.
+TEST_F(FrameChangesTest, TheFrameDrawnWholeServesBeneathACoverOnlyWhileItShowsWhatLiesThere) {
+    const Material water(Shader::Water);
+    struct Case {
+        const char* what;
+        float pixels;
+        const Material* look;
+        bool holdsDrift;
+        bool hasNewPixels;
+        FrameChanges::Beneath found;
+    };
+    const Case cases[] = {
+        {"the same", 0, nullptr, true, false, FrameChanges::Beneath::Shown},
+        {"moved within the slack", 0.6f, nullptr, true, false, FrameChanges::Beneath::Shown},
+        {"moved beyond the slack", 1.2f, nullptr, true, false, FrameChanges::Beneath::Changed},
+        {"new pixels", 0, nullptr, true, true, FrameChanges::Beneath::Changed},
+        {"drifted water, held", 0, &water, true, false, FrameChanges::Beneath::Shown},
+        {"drifted water, exact", 0, &water, false, false, FrameChanges::Beneath::Changed},
+        {"still, exact", 0, nullptr, false, false, FrameChanges::Beneath::Shown},
+    };
+    for (const Case& each : cases) {
+        picture.TakeUploads();
+        changes.Forget();
+        changes.DrawnWhole(Frame(0, 0, each.look), kScreen);
+        if (each.hasNewPixels) picture.Update({0, 0}, Image({1, 1}, Pixel(0)));
+        DrawList list = Frame(kFrame, Aside(FrameChanges::kMostDrift * each.pixels), each.look);
+        list.cover = list.canvas.size();
+        list.canvas.emplace_back(QuadPass{0, 4, &picture});
+        EXPECT_EQ(changes.CompareBeneath(list, kScreen, each.holdsDrift), each.found) << each.what;
+    }
 }
 
 }  // namespace

@@ -116,20 +116,27 @@ void GlRenderer::DrawChanges(const DrawList& list, glm::ivec2 size, FrameChanges
     Compose();
 }
 
-void GlRenderer::DrawOverCover(const DrawList& list, glm::ivec2 size, bool isBeneathChanged) {
+void GlRenderer::DrawOverCover(const DrawList& list, glm::ivec2 size, FrameChanges::Beneath beneath) {
+    using enum FrameChanges::Beneath;
     const size_t cover = list.cover.value_or(0);
-    // A new size loses what the picture kept.
-    if (size != m_size) isBeneathChanged = true;
-    if (!isBeneathChanged) KeepInUseBeneath(list);
+    // A new size loses what the picture and the frame kept.
+    if (size != m_size) beneath = Changed;
+    if (beneath != Changed) KeepInUseBeneath(list);
     Begin(list, size);
     for (const DrawList::TextureJob& job : list.textures) DrawTexture(job);
-    if (isBeneathChanged) {
-        DrawCameras(list, m_beneath, m_beneathTexture);
-        m_beneath.Begin(m_beneathTexture, m_size);
-        DrawCanvas(list, 0, cover);
-    }
     m_frame.Begin(m_frameTexture, m_size);
-    Copy(m_beneath.Name(), m_frame.Name(), m_size, {0, 0});
+    // The frame drawn last already shows the picture that is kept of it.
+    if (beneath == Shown) {
+        m_beneath.Begin(m_beneathTexture, m_size);
+        Copy(m_frame.Name(), m_beneath.Name(), m_size, {0, 0});
+    } else {
+        if (beneath == Changed) {
+            DrawCameras(list, m_beneath, m_beneathTexture);
+            m_beneath.Begin(m_beneathTexture, m_size);
+            DrawCanvas(list, 0, cover);
+        }
+        Copy(m_beneath.Name(), m_frame.Name(), m_size, {0, 0});
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, m_frame.Name());
     DrawCanvas(list, cover);
 }

@@ -24,8 +24,9 @@ public:
     /// The picture is the same as `Draw`'s but for rounding.
     void DrawChanges(const DrawList& list, glm::ivec2 size, FrameChanges::Parts parts);
     /// Draws the part of the frame from the list's cover on over the picture kept of what lies beneath it, which it
-    /// draws first when `isBeneathChanged`. The picture is the same as `Draw`'s.
-    void DrawOverCover(const DrawList& list, glm::ivec2 size, bool isBeneathChanged);
+    /// first draws again or takes from the frame drawn last, as `beneath` says. The picture is the same as `Draw`'s
+    /// but for the rounding of a frame of `DrawChanges` taken as the picture.
+    void DrawOverCover(const DrawList& list, glm::ivec2 size, FrameChanges::Beneath beneath);
     /// Copies the frame into the middle of the window, with black around it.
     void Present(glm::ivec2 windowSize);
     Image ReadFrame();
