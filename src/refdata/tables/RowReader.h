@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include <boost/describe/members.hpp>
 #include <boost/mp11/algorithm.hpp>
 #include <fmt/format.h>
 
