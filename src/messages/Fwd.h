@@ -1,13 +1,7 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "messages/ProtocolIDs.h"
-
-/// A list of data records. Like any field that holds a record, an element may be absent.
-template <class Record>
-using RecordList = std::vector<std::shared_ptr<Record>>;
+#include "net/wire/RecordList.h"
 
 #define DECLARE_REQUEST(name, id) struct C2GSProtocol_##name;
 #define DECLARE_SERVER_MESSAGE(name, ...) struct GS2CProtocol_##name;

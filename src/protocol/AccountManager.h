@@ -12,7 +12,7 @@
 /// Who the player is, what they have earned and which maps they have reached. Also the one way to log out.
 class AccountManager : public Singleton<AccountManager> {
 public:
-    using MapList = std::vector<std::shared_ptr<CPlayerMapInfo>>;
+    using MapList = RecordList<CPlayerMapInfo>;
 
     /// The pictures that the reward of one map can show, by asset name.
     struct MapIcons {

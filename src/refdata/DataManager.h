@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Event.h"
+#include "base/OrderedMap.h"
 #include "base/World.h"
 #include "refdata/tables/CReferenceManager.h"
 
@@ -91,7 +92,7 @@ public:
     /// Whether the player can pay for the premium licence. `CheckCost` gets its `ECostType`, or 0 for no currency.
     bool CanUpgradeLicenseCost(uint8_t LicenseID, int& CheckCost) const;
     const CRefBoosterItem* GetBoosterInfo(int boosterID) const;
-    const OrderedMap<int32_t, const CRefPushInfo*>& GetPushInfo() const;
+    const TableMap<int32_t, const CRefPushInfo*>& GetPushInfo() const;
     /// The term of a random tip for the level, or an empty text. The flag holds no tip back.
     std::string GetRandBattleLoadingTip(int CurLevel, bool bFacebook) const;
 

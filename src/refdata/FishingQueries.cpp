@@ -111,7 +111,7 @@ const CRefBoosterItem* DataManager::GetBoosterInfo(int boosterID) const {
     return Tables().FindRefBoosterItem(boosterID);
 }
 
-const OrderedMap<int32_t, const CRefPushInfo*>& DataManager::GetPushInfo() const { return Tables().GetRefPushInfos(); }
+const TableMap<int32_t, const CRefPushInfo*>& DataManager::GetPushInfo() const { return Tables().GetRefPushInfos(); }
 
 std::string DataManager::GetRandBattleLoadingTip(int CurLevel, bool /*bFacebook*/) const {
     RowList<CRefLoadingTip> tips;

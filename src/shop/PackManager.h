@@ -50,16 +50,14 @@ public:
     bool IsFlagPackDayLimit() const;
     void Init();
 
-    const std::vector<std::shared_ptr<CPlayerWinningPackInfo>>& ListWinningPackInfos() const {
-        return m_ListWinningPackInfos;
-    }
+    const RecordList<CPlayerWinningPackInfo>& ListWinningPackInfos() const { return m_ListWinningPackInfos; }
     const CPlayerFlagPackInfo& FlagPackInfo() const { return m_FlagPackInfo; }
-    const std::vector<std::shared_ptr<CPlayerFreePackInfo>>& ListFreePackInfos() const { return m_ListFreePackInfos; }
+    const RecordList<CPlayerFreePackInfo>& ListFreePackInfos() const { return m_ListFreePackInfos; }
 
     Event<> m_CallbackUpdateFreePackInfo;
     /// The next opened contents go here instead of to the presentation; null sends them there.
     Contents CallbackNotifyOpenPackInfo;
-    Callback<const std::vector<std::shared_ptr<CPlayerWinningPackInfo>>&> CallbackUpdateWinningPackInfo;
+    Callback<const RecordList<CPlayerWinningPackInfo>&> CallbackUpdateWinningPackInfo;
     Callback<> CallbackUpdateFlagPackInfo;
     /// The pack presentation is to show these contents, after the one it shows now.
     Event<const CPackItemInfo&> PackResultWanted;
@@ -70,9 +68,9 @@ private:
     static double RemainingSeconds(DateTime stamp);
     void PackageStep();
 
-    std::vector<std::shared_ptr<CPlayerWinningPackInfo>> m_ListWinningPackInfos;
+    RecordList<CPlayerWinningPackInfo> m_ListWinningPackInfos;
     CPlayerFlagPackInfo m_FlagPackInfo;
-    std::vector<std::shared_ptr<CPlayerFreePackInfo>> m_ListFreePackInfos;
+    RecordList<CPlayerFreePackInfo> m_ListFreePackInfos;
     Answer m_CallbackOpenPackAck;
     Answer m_CallbackImmediateOpenWinningPackAck;
     Answer m_CallbackUnlockWinningPackAck;

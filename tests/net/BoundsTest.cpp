@@ -114,8 +114,8 @@ TEST(Bounds, ACountThatTheRemainingBytesCannotHoldAtTheElementsLeastSizeIsRefuse
     }
 }
 
-/// The records of lists share blocks: one that is kept must keep its values, and the last to go must free them all.
-TEST(Bounds, RecordsThatShareBlocksOutliveTheirMessageAndAreFreedWithTheLastOfThem) {
+/// Three entries with a gap after the first; the entry of rank r has r fish, whose rods have 0, 1, ... add-ons.
+Bytes SmallRanking() {
     GS2CProtocol_SearchMastersRankingAck ranking;
     for (int rank = 1; rank <= 3; ++rank) {
         auto& entry = *ranking.RecordInfos.emplace_back(std::make_shared<CMastersRankingRecordInfo>());
@@ -130,8 +130,12 @@ TEST(Bounds, RecordsThatShareBlocksOutliveTheirMessageAndAreFreedWithTheLastOfTh
         }
     }
     ranking.RecordInfos.insert(ranking.RecordInfos.begin() + 1, nullptr);
-    const Bytes bytes = CBinaryConverter::Serialize(ranking);
+    return CBinaryConverter::Serialize(ranking);
+}
 
+/// The records of lists share blocks: one that is kept must keep its values, and the last to go must free them all.
+TEST(Bounds, RecordsThatShareBlocksOutliveTheirMessageAndAreFreedWithTheLastOfThem) {
+    const Bytes bytes = SmallRanking();
     const size_t before = LiveMemory::Now();
     std::shared_ptr<CHookEquipInfo> kept;
     std::shared_ptr<CRankingProfileInfo> profile;
@@ -147,6 +151,41 @@ TEST(Bounds, RecordsThatShareBlocksOutliveTheirMessageAndAreFreedWithTheLastOfTh
     EXPECT_EQ(profile->Name, "a name longer than a short string's room 2");
     kept.reset();
     profile.reset();
+    EXPECT_EQ(LiveMemory::Now(), before);
+}
+
+/// The lists of a message share blocks for their elements too: a list moved or copied out of it must keep its
+/// elements, grow on its own, and free its block with the last list in it.
+TEST(Bounds, ListsThatShareBlocksOutliveTheirMessageAndAreFreedWithTheLastOfThem) {
+    const Bytes bytes = SmallRanking();
+    const size_t before = LiveMemory::Now();
+    RecordList<CMastersRankingFishInfo> moved;
+    RecordList<CMastersRankingFishInfo> copied;
+    RecordList<CHookEquipAddOnInfo> addOns;
+    {
+        auto decoded = CBinaryConverter::Deserialize<GS2CProtocol_SearchMastersRankingAck>(bytes);
+        ASSERT_TRUE(decoded);
+        addOns = std::move(decoded->RecordInfos[3]->FishInfos[1]->HookEquipInfo->AddOnInfos);
+        moved = std::move(decoded->RecordInfos[3]->FishInfos);
+        copied = decoded->RecordInfos[2]->FishInfos;
+        // Lists that grow after their message was read leave the elements of their neighbours in the block alone.
+        copied.push_back(std::make_shared<CMastersRankingFishInfo>());
+        decoded->RecordInfos[0]->FishInfos.assign(4, nullptr);
+    }
+    ASSERT_EQ(moved.size(), 3u);
+    EXPECT_EQ(moved[2]->FishID, 32);
+    EXPECT_EQ(moved[2]->HookEquipInfo->AddOnInfos.size(), 2u);
+    EXPECT_TRUE(moved[1]->HookEquipInfo->AddOnInfos.empty());
+    ASSERT_EQ(copied.size(), 3u);
+    EXPECT_EQ(copied[1]->FishID, 21);
+    EXPECT_EQ(copied[1]->HookEquipInfo->AddOnInfos.at(0)->Value, 2);
+    ASSERT_EQ(addOns.size(), 1u);
+    EXPECT_EQ(addOns[0]->Value, 3);
+    moved.emplace_back(moved[0]);
+    EXPECT_EQ(moved.back()->FishID, 30);
+    moved = decltype(moved)();
+    copied = decltype(copied)();
+    addOns = decltype(addOns)();
     EXPECT_EQ(LiveMemory::Now(), before);
 }
 

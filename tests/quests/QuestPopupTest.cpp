@@ -107,9 +107,9 @@ TEST(QuestOrderTest, SortsBatchesAndRowsStablyOnTheirKeys) {
     const auto quest = [](int id, EQuestState state) {
         return std::make_shared<CPlayerQuest>(CPlayerQuest{.QuestID = id, .State = state});
     };
-    std::vector<std::shared_ptr<CPlayerQuest>> rows{quest(9, EQuestState::COMPLETE), quest(7, EQuestState::IN_PROCESS),
-                                                    quest(3, EQuestState::IN_PROCESS), quest(8, EQuestState::COMPLETE),
-                                                    quest(5, EQuestState::IN_PROCESS)};
+    RecordList<CPlayerQuest> rows{quest(9, EQuestState::COMPLETE), quest(7, EQuestState::IN_PROCESS),
+                                  quest(3, EQuestState::IN_PROCESS), quest(8, EQuestState::COMPLETE),
+                                  quest(5, EQuestState::IN_PROCESS)};
     UIQuestScrollView::Sort(rows);
     ids.clear();
     for (const auto& row : rows) ids.push_back(row->QuestID);

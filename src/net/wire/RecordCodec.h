@@ -10,6 +10,7 @@
 #include <tuple>
 #include <typeinfo>
 #include <utility>
+#include <vector>
 
 #include <boost/describe/members.hpp>
 #include <boost/mp11/algorithm.hpp>
@@ -20,6 +21,7 @@
 #include "net/ProtocolData.h"
 #include "net/wire/ByteStream.h"
 #include "net/wire/CBinaryConverter.h"
+#include "net/wire/RecordList.h"
 #include "net/wire/WireTypes.h"
 
 namespace CBinaryConverter {
@@ -235,13 +237,6 @@ struct Codec<std::optional<T>> : NullableWriter {
     }
 };
 
-template <class Record>
-struct Codec<std::shared_ptr<Record>> : NullableWriter {
-    static void Read(ByteReader& reader, std::shared_ptr<Record>& value) {
-        if (ReadPresence(reader)) CBinaryConverter::Read(reader, *(value = std::make_shared<Record>()));
-    }
-};
-
 struct ListWriter {
     template <class List>
     static size_t Size(const List& list) {
@@ -291,66 +286,107 @@ private:
     size_t m_used = 0;
 };
 
-template <class Record>
-void ReadRecords(ByteReader& reader, std::vector<std::shared_ptr<Record>>& list, RecordSlab<Record>& records,
-                 size_t later);
+/// Hands out room for the element arrays of lists from shared blocks, each as large as `most` elements or as many as
+/// the remaining bytes can hold. A block is closed once decoding is done with it.
+template <class Element>
+class ListSlab {
+public:
+    ListSlab() = default;
+    ListSlab(const ListSlab&) = delete;
+    ListSlab& operator=(const ListSlab&) = delete;
+    ~ListSlab() { Close(); }
 
-/// How a field of a list's records is read, given how many of them are left. Records that the field holds come from
-/// slabs that the field shares across the list.
+    RecordAllocator<Element> For(size_t count, const ByteReader& reader, size_t most) {
+        if (!m_block || !m_block->HasRoom(count * sizeof(Element), alignof(Element))) {
+            Close();
+            m_block = ListBlock::Make(std::max(std::min(most, reader.GetRemainSize()), count) * sizeof(Element));
+        }
+        return RecordAllocator<Element>(m_block);
+    }
+
+private:
+    void Close() {
+        if (!m_block) return;
+        m_block->Close();
+        m_block->Release();
+        m_block = nullptr;
+    }
+
+    ListBlock* m_block = nullptr;
+};
+
+// Allocation is most of the time that decoding takes, so the records that one field of a record holds share blocks
+// across the whole message: a reader for each field, down the tree of the record's types, hands out the room for all
+// the values that pass through it. `rest` is the number of values that are still to pass through a reader, this one
+// included, taking each list to be as long as the first of its field. No block holds a record or a list that points
+// into it, so none outlives its last user.
+
 template <class T>
-struct ListField {
+struct FieldReader {
     void Read(ByteReader& reader, T& value, size_t) { CBinaryConverter::Read(reader, value); }
 };
-template <class Record>
-struct ListField<std::shared_ptr<Record>> {
-    RecordSlab<Record> slab;
 
-    void Read(ByteReader& reader, std::shared_ptr<Record>& value, size_t rest) {
-        if (ReadPresence(reader)) CBinaryConverter::Read(reader, *(value = slab.Next(reader, rest)));
-    }
-};
+/// The readers of the fields of a record.
 template <class Record>
-struct ListField<std::vector<std::shared_ptr<Record>>> {
-    RecordSlab<Record> slab;
-
-    /// The lists of the records left are taken to be as long as this one.
-    void Read(ByteReader& reader, std::vector<std::shared_ptr<Record>>& list, size_t rest) {
-        list.resize(ReadCount<std::shared_ptr<Record>>(reader));
-        ReadRecords(reader, list, slab, list.size() * (rest - 1));
-    }
-};
-
-/// Reads the records of a list into room from `records`, which may serve `later` records after them.
-template <class Record>
-void ReadRecords(ByteReader& reader, std::vector<std::shared_ptr<Record>>& list, RecordSlab<Record>& records,
-                 size_t later) {
+struct RecordReader {
     using Fields = boost::describe::describe_members<Record, boost::describe::mod_public>;
-    using Indices = boost::mp11::mp_iota<boost::mp11::mp_size<Fields>>;
-    const auto readerOf = [](auto field) {
-        return ListField<std::remove_cvref_t<decltype(std::declval<Record&>().*decltype(field)::pointer)>>();
-    };
-    auto fields = [&]<class... Field>(boost::mp11::mp_list<Field...>) {
-        return std::tuple{readerOf(Field{})...};
-    }(boost::mp11::mp_rename<Fields, boost::mp11::mp_list>{});
-    for (size_t index = 0; index < list.size(); ++index) {
-        if (!ReadPresence(reader)) continue;
-        const size_t rest = list.size() - index;
-        Record& record = *(list[index] = records.Next(reader, rest + later));
-        boost::mp11::mp_for_each<Indices>([&](auto field) {
-            std::get<field>(fields).Read(reader, record.*boost::mp11::mp_at<Fields, decltype(field)>::pointer, rest);
+    template <class Field>
+    using ReaderOf = FieldReader<std::remove_cvref_t<decltype(std::declval<Record&>().*Field::pointer)>>;
+    using Readers = boost::mp11::mp_rename<boost::mp11::mp_transform<ReaderOf, Fields>, std::tuple>;
+
+    Readers readers;
+
+    void Read(ByteReader& reader, Record& record, size_t rest) {
+        boost::mp11::mp_for_each<boost::mp11::mp_iota<boost::mp11::mp_size<Fields>>>([&](auto field) {
+            std::get<field>(readers).Read(reader, record.*boost::mp11::mp_at<Fields, decltype(field)>::pointer, rest);
         });
     }
-}
+};
 
-/// Allocation is most of the time that decoding takes, so the records of one list share blocks, and so do the records
-/// that a field of theirs holds and the records of their lists. No block holds a record that points into it, so none
-/// outlives its last user.
+template <Described Record>
+struct FieldReader<std::shared_ptr<Record>> {
+    RecordSlab<Record> slab;
+    RecordReader<Record> fields;
+
+    void Read(ByteReader& reader, std::shared_ptr<Record>& value, size_t rest) {
+        if (ReadPresence(reader)) fields.Read(reader, *(value = slab.Next(reader, rest)), rest);
+    }
+};
+
+template <Described Record>
+struct FieldReader<RecordList<Record>> {
+    ListSlab<std::shared_ptr<Record>> arrays;
+    FieldReader<std::shared_ptr<Record>> elements;
+
+    void Read(ByteReader& reader, RecordList<Record>& list, size_t rest) {
+        const size_t count = ReadCount<std::shared_ptr<Record>>(reader);
+        if (count == 0) return list.clear();
+        const size_t later = count * (rest - 1);
+        list = RecordList<Record>(count, arrays.For(count, reader, count + later));
+        for (size_t index = 0; index < count; ++index) elements.Read(reader, list[index], count - index + later);
+    }
+};
+
 template <class Record>
-struct Codec<std::vector<std::shared_ptr<Record>>> : ListWriter {
-    static void Read(ByteReader& reader, std::vector<std::shared_ptr<Record>>& list) {
-        list.resize(ReadCount<std::shared_ptr<Record>>(reader));
-        RecordSlab<Record> records;
-        ReadRecords(reader, list, records, 0);
+struct Codec<std::shared_ptr<Record>> : NullableWriter {
+    static void Read(ByteReader& reader, std::shared_ptr<Record>& value) {
+        if constexpr (Described<Record>) {
+            FieldReader<std::shared_ptr<Record>>().Read(reader, value, 1);
+        } else if (ReadPresence(reader)) {
+            CBinaryConverter::Read(reader, *(value = std::make_shared<Record>()));
+        }
+    }
+};
+
+template <class Record>
+struct Codec<RecordList<Record>> : ListWriter {
+    static void Read(ByteReader& reader, RecordList<Record>& list) {
+        if constexpr (Described<Record>) {
+            FieldReader<RecordList<Record>>().Read(reader, list, 1);
+        } else {
+            list.resize(ReadCount<std::shared_ptr<Record>>(reader));
+            for (auto& element : list) CBinaryConverter::Read(reader, element);
+        }
     }
 };
 

@@ -9,5 +9,5 @@ struct FishingNews {
     static FishingNews& Instance();
 
     Event<EErrorCode> SingGameStartDelegateEvent;
-    Event<const std::vector<std::shared_ptr<CPlayerFishInfo>>&> OnNotifyFishInfoDelegateEvent;
+    Event<const RecordList<CPlayerFishInfo>&> OnNotifyFishInfoDelegateEvent;
 };

@@ -151,7 +151,7 @@ void PlatformManager::OnFailed() {
     m_CallbackClientInterlocked(m_CurPlatform, FAILED);
 }
 
-void PlatformManager::SetPlatformInfos(const std::vector<std::shared_ptr<CPlayerPlatformInfo>>& infos) {
+void PlatformManager::SetPlatformInfos(const RecordList<CPlayerPlatformInfo>& infos) {
     for (const auto& info : infos) {
         if (info) m_dicPlatformInfos[info->PlatformType] = info->PlatformID;
     }

@@ -61,7 +61,7 @@ public:
 
     /// Forgets the account's links.
     void Init() { m_dicPlatformInfos.clear(); }
-    void SetPlatformInfos(const std::vector<std::shared_ptr<CPlayerPlatformInfo>>& infos);
+    void SetPlatformInfos(const RecordList<CPlayerPlatformInfo>& infos);
     bool IsPlatformInfos(EPlatform platform) const { return m_dicPlatformInfos.contains(platform); }
     /// Whether the account is linked to anything but a guest.
     bool IsPlatformInfos() const;

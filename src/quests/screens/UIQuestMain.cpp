@@ -231,8 +231,8 @@ void UIQuestMain::SetTab(eQuestTabState tab) {
     }
 }
 
-void UIQuestMain::CallbackQuestAllClear(int, const std::vector<std::shared_ptr<CPlayerQuest>>& ListDailyQuest,
-                                        const std::vector<std::shared_ptr<CPlayerQuest>>& ListSeasonQuest) {
+void UIQuestMain::CallbackQuestAllClear(int, const RecordList<CPlayerQuest>& ListDailyQuest,
+                                        const RecordList<CPlayerQuest>& ListSeasonQuest) {
     m_UIDailyScrollView->ClearAllQuest(ListDailyQuest);
     m_UISeasonScrollView->ClearAllQuest(ListSeasonQuest);
 }

@@ -6,6 +6,7 @@
 #include "base/time/DateTime.h"
 #include "core/SceneComponent.h"
 #include "messages/Enums.h"
+#include "messages/Fwd.h"
 #include "quests/screens/PanelQuestRank.h"
 #include "quests/screens/QuestRewardRows.h"
 
@@ -105,8 +106,8 @@ public:
     void SetTab(eQuestTabState tab);
     void OnClickClose() {}
     void OnClickAllClear() {}
-    void CallbackQuestAllClear(int QuestPoint, const std::vector<std::shared_ptr<CPlayerQuest>>& ListDailyQuest,
-                               const std::vector<std::shared_ptr<CPlayerQuest>>& ListSeasonQuest);
+    void CallbackQuestAllClear(int QuestPoint, const RecordList<CPlayerQuest>& ListDailyQuest,
+                               const RecordList<CPlayerQuest>& ListSeasonQuest);
     void CallbackQuestClear(int QuestID, EQuestCategory Category);
     eQuestTabState Tab() const { return m_eCurQuestTabState; }
 

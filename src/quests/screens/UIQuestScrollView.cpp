@@ -17,7 +17,7 @@
 
 void UIQuestScrollView::Bind(Binder& bind) { bind(FIELD(m_UIGrid), FIELD(m_UIScrollView), FIELD(goOrgSlot)); }
 
-void UIQuestScrollView::Sort(std::vector<std::shared_ptr<CPlayerQuest>>& quests) {
+void UIQuestScrollView::Sort(RecordList<CPlayerQuest>& quests) {
     const auto done = [](const std::shared_ptr<CPlayerQuest>& quest) { return quest->State == EQuestState::COMPLETE; };
     std::ranges::stable_sort(quests, [&done](const auto& a, const auto& b) {
         if (done(a) != done(b)) return !done(a);
@@ -33,7 +33,7 @@ void UIQuestScrollView::SetInfo(const CRefQuestGroupList* GroupInfo, bool isSort
     const QuestList* listed = manager.GetQuestList(category, GroupInfo->DailyQuestStartDay);
     const auto references = DataManager::Instance().GetQuestList(GroupInfo->QuestType, GroupInfo->QuestGroup,
                                                                  static_cast<int>(manager.EventType()));
-    std::vector<std::shared_ptr<CPlayerQuest>> quests;
+    RecordList<CPlayerQuest> quests;
     if (category == EQuestCategory::DAILY && !listed) {
         // A day still to come: its quests as the tables list them, none begun.
         for (const auto& [id, row] : references) {
@@ -57,7 +57,7 @@ void UIQuestScrollView::SetInfo(const CRefQuestGroupList* GroupInfo, bool isSort
 
 void UIQuestScrollView::SetListSort(bool isSort) { SetInfo(m_GroupInfo, isSort, false); }
 
-void UIQuestScrollView::ShowRows(const std::vector<std::shared_ptr<CPlayerQuest>>& quests) {
+void UIQuestScrollView::ShowRows(const RecordList<CPlayerQuest>& quests) {
     for (size_t i = 0; i < quests.size(); ++i) {
         if (i >= m_ListSlot.size()) m_ListSlot.push_back(MakeSlot(static_cast<int>(i)));
         m_ListSlot[i]->SetActive(true);
@@ -69,7 +69,7 @@ void UIQuestScrollView::ShowRows(const std::vector<std::shared_ptr<CPlayerQuest>
 
 void UIQuestScrollView::SetInfo(EQuestCategory Category) {
     const QuestList* listed = QuestManager::Instance().GetQuestList(Category, QuestManager::kCurrent);
-    std::vector<std::shared_ptr<CPlayerQuest>> quests;
+    RecordList<CPlayerQuest> quests;
     if (listed) {
         for (const auto& quest : *listed) {
             if (quest) quests.push_back(quest);
@@ -90,7 +90,7 @@ void UIQuestScrollView::ClearQuest(int QuestID) {
     m_UIScrollView->ResetPosition();
 }
 
-void UIQuestScrollView::ClearAllQuest(const std::vector<std::shared_ptr<CPlayerQuest>>& quests) {
+void UIQuestScrollView::ClearAllQuest(const RecordList<CPlayerQuest>& quests) {
     for (const auto& quest : quests) {
         if (quest) ClearQuest(quest->QuestID);
     }

@@ -5,6 +5,7 @@
 
 #include "core/SceneComponent.h"
 #include "messages/Enums.h"
+#include "messages/Fwd.h"
 #include "quests/screens/UIQuestScrollViewSlot.h"
 #include "views/PooledList.h"
 
@@ -24,18 +25,18 @@ public:
     /// The quests of the current event of that category, as the server lists them.
     void SetInfo(EQuestCategory Category);
     void ClearQuest(int QuestID);
-    void ClearAllQuest(const std::vector<std::shared_ptr<CPlayerQuest>>& quests);
+    void ClearAllQuest(const RecordList<CPlayerQuest>& quests);
     Ref<UIQuestScrollViewSlot> MakeSlot(int Index);
 
     /// Unfinished quests first by id, then the finished ones in the order they came. Stable.
-    static void Sort(std::vector<std::shared_ptr<CPlayerQuest>>& quests);
+    static void Sort(RecordList<CPlayerQuest>& quests);
 
     const Refs<UIQuestScrollViewSlot>& Rows() const { return m_ListSlot; }
     /// The rows on show.
     std::vector<Ref<UIQuestScrollViewSlot>> ShownRows() const;
 
 private:
-    void ShowRows(const std::vector<std::shared_ptr<CPlayerQuest>>& quests);
+    void ShowRows(const RecordList<CPlayerQuest>& quests);
 
     Ref<Grid> m_UIGrid;
     Ref<ScrollView> m_UIScrollView;

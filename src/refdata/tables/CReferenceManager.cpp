@@ -47,7 +47,7 @@ bool CReferenceManager::LoadTable(std::string_view name, std::string_view text) 
         return m_tables->m_Dic##Name.Find(key);                                                                      \
     }                                                                                                                \
     auto CReferenceManager::Get##Name##s()                                                                           \
-        const->const OrderedMap<Key<decltype(C##Name::KeyColumn)>, Shape##Entry<C##Name>>& {                         \
+        const->const TableMap<Key<decltype(C##Name::KeyColumn)>, Shape##Entry<C##Name>>& {                           \
         return m_tables->m_Dic##Name.All();                                                                          \
     }                                                                                                                \
     bool CReferenceManager::Regist##Name(std::vector<C##Name> rows) {                                                \

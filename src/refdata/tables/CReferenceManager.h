@@ -6,11 +6,11 @@
 #include <type_traits>
 
 #include "base/Bytes.h"
-#include "base/OrderedMap.h"
 #include "base/World.h"
 #include "refdata/tables/RowList.h"
 #include "refdata/tables/Rows.h"
 #include "refdata/tables/TableList.h"
+#include "refdata/tables/TableMap.h"
 
 /// A cell that is not of its column's type. The message names the table, the row and the column.
 struct TableError : std::runtime_error {
@@ -50,9 +50,9 @@ public:
     /// Does for one entry what `Load` does. A name that is no table's is skipped, which counts as success.
     bool LoadTable(std::string_view name, std::string_view text);
 
-#define DECLARE_TABLE(Name, Shape, KeyColumn)                                                         \
-    Shape##Result<C##Name> Find##Name(const Key<decltype(C##Name::KeyColumn)>& key) const;            \
-    const OrderedMap<Key<decltype(C##Name::KeyColumn)>, Shape##Entry<C##Name>>& Get##Name##s() const; \
+#define DECLARE_TABLE(Name, Shape, KeyColumn)                                                       \
+    Shape##Result<C##Name> Find##Name(const Key<decltype(C##Name::KeyColumn)>& key) const;          \
+    const TableMap<Key<decltype(C##Name::KeyColumn)>, Shape##Entry<C##Name>>& Get##Name##s() const; \
     bool Regist##Name(std::vector<C##Name> rows);
     FOR_EACH_REFERENCE_TABLE(DECLARE_TABLE)
 #undef DECLARE_TABLE

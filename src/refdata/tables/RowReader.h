@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstring>
+#include <limits>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
+#include <boost/describe/members.hpp>
 #include <boost/mp11/algorithm.hpp>
 #include <fmt/format.h>
 
@@ -79,7 +82,7 @@ private:
     void ReadRow(size_t number, Row& row) {
         m_isRowDone = false;
         boost::mp11::mp_for_each<boost::describe::describe_members<Row, boost::describe::mod_public>>([&](auto column) {
-            if (!m_isRowDone && !Read(TakeCell(), row.*column.pointer)) {
+            if (!m_isRowDone && !ReadNext(row.*column.pointer)) {
                 throw TableError(
                     fmt::format("{}, row {}: the cell of {} does not convert", m_table, number, column.name));
             }
@@ -92,6 +95,48 @@ private:
         const size_t end = rest.find(kRowSeparator);
         m_isDone = end == std::string_view::npos;
         m_next = m_isDone ? m_end : m_next + end + kRowSeparator.size();
+    }
+
+    /// Reads the cell at the reader into `field` and moves past it.
+    template <class Value>
+    bool ReadNext(Value& field) {
+        if constexpr (std::is_same_v<Value, int32_t> || std::is_same_v<Value, uint8_t>) {
+            int32_t number = 0;
+            if (TakeShortNumber(number)) {
+                if (!std::in_range<Value>(number)) return false;
+                field = static_cast<Value>(number);
+                return true;
+            }
+        }
+        return Read(TakeCell(), field);
+    }
+
+    /// A cell of only a few digits, with or without a minus, read as the reader passes over it: nearly every cell of
+    /// the tables is one. False, without moving, for any other cell, which `TakeCell` and `ReadCell` then read.
+    bool TakeShortNumber(int32_t& value) {
+        const char* at = m_next;
+        const bool negative = at < m_end && *at == '-';
+        const char* digits = negative ? at + 1 : at;
+        int32_t sum = 0;
+        for (at = digits; at < m_end && at - digits < std::numeric_limits<int32_t>::digits10; ++at) {
+            const auto digit = static_cast<unsigned>(*at - '0');
+            if (digit > 9) break;
+            sum = sum * 10 + static_cast<int32_t>(digit);
+        }
+        if (at == digits) return false;
+        if (at == m_end) {
+            m_isRowDone = m_isDone = true;
+        } else if (*at == kCellSeparator) {
+            ++at;
+        } else if (IsRowSeparator(at)) {
+            m_isRowDone = true;
+            at += kRowSeparator.size();
+        } else {
+            return false;
+        }
+        m_next = at;
+        value = negative ? -sum : sum;
+        return true;
     }
 
     template <class Value>

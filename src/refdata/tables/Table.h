@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "base/OrderedMap.h"
 #include "refdata/tables/RowList.h"
+#include "refdata/tables/TableMap.h"
 #include "refdata/tables/TableSchema.h"
 
 /// The storage of one table. What it has handed out outlives a replacement, as it keeps every generation.
@@ -13,7 +13,7 @@ class Table {
     static constexpr bool kIsGroup = kShape == TableShape::Group;
 
 public:
-    using Map = OrderedMap<Key, std::conditional_t<kIsGroup, RowList<Row>, const Row*>>;
+    using Map = TableMap<Key, std::conditional_t<kIsGroup, RowList<Row>, const Row*>>;
 
     template <class Column>
     bool Regist(std::vector<Row> rows, Column Row::*keyColumn) {

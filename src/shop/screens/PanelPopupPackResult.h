@@ -43,7 +43,7 @@ public:
     static void SortItems(Items& items);
 
     EPackOpenStep Step() const { return m_eCurPackOpenStep; }
-    const std::vector<std::shared_ptr<CPackItemInfo>>& PackagePacks() const { return m_ListPackagePackInfo; }
+    const RecordList<CPackItemInfo>& PackagePacks() const { return m_ListPackagePackInfo; }
     const Items& CurrentItems() const { return m_ListPackInfos; }
 
 private:
@@ -83,7 +83,7 @@ private:
 
     std::shared_ptr<CPackageItemInfo> m_PackageItemInfo;
     std::shared_ptr<CPackItemInfo> m_PackageRemainItemInfo = std::make_shared<CPackItemInfo>();
-    std::vector<std::shared_ptr<CPackItemInfo>> m_ListPackagePackInfo;
+    RecordList<CPackItemInfo> m_ListPackagePackInfo;
     int m_CurPackID = 0;
     Items m_ListPackInfos;
     EPackOpenStep m_eCurPackOpenStep = EPackOpenStep::None;

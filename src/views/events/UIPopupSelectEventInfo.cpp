@@ -16,8 +16,7 @@ void UIPopupSelectEventInfo::Bind(Binder& bind) {
          FIELD(m_EventCount));
 }
 
-void UIPopupSelectEventInfo::SetQuestInfo(int nSlotIndex, int FishID,
-                                          const std::vector<std::shared_ptr<CPlayerQuest>>& ListPlayerQuest) {
+void UIPopupSelectEventInfo::SetQuestInfo(int nSlotIndex, int FishID, const RecordList<CPlayerQuest>& ListPlayerQuest) {
     m_nSlotIndex = nSlotIndex;
     m_FishID = FishID;
     const size_t count = ListPlayerQuest.size();

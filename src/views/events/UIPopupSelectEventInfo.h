@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "messages/Fwd.h"
 
 class Grid;
 struct CPlayerQuest;
@@ -16,7 +17,7 @@ public:
     void Bind(Binder& bind) override;
 
     /// Fills one line for each quest; a line without a quest keeps what it showed.
-    void SetQuestInfo(int nSlotIndex, int FishID, const std::vector<std::shared_ptr<CPlayerQuest>>& ListPlayerQuest);
+    void SetQuestInfo(int nSlotIndex, int FishID, const RecordList<CPlayerQuest>& ListPlayerQuest);
 
     /// A quest's description with its target and the fish that its conditions name; empty without its rows.
     static std::string QuestDescription(int QuestID);

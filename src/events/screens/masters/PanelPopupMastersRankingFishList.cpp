@@ -18,8 +18,7 @@ void PanelPopupMastersRankingFishList::OnWake() {
     }
 }
 
-int PanelPopupMastersRankingFishList::Show(int rank,
-                                           const std::vector<std::shared_ptr<CMastersRankingFishInfo>>& fishList) {
+int PanelPopupMastersRankingFishList::Show(int rank, const RecordList<CMastersRankingFishInfo>& fishList) {
     m_rank = rank;
     int shown = 0;
     for (size_t i = 0; i < FishList.size(); ++i) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "messages/Fwd.h"
 
 class Sprite;
 class PanelPopupMastersRankingFishListSlot;
@@ -19,7 +20,7 @@ public:
     void Bind(Binder& bind) override;
 
     /// Fills the slots in order; the list shows when it has at least one fish. Gives the number shown.
-    int Show(int rank, const std::vector<std::shared_ptr<CMastersRankingFishInfo>>& fishList);
+    int Show(int rank, const RecordList<CMastersRankingFishInfo>& fishList);
     void Hide();
     bool IsShow() const { return ActiveSelf(); }
     int Rank() const { return m_rank; }

@@ -9,8 +9,7 @@ void PanelPopupMastersSideRankSlot::OnWake() {
     BtnClickSlot->OnClick(this, [this](SceneObject&) { FishList->Show(m_rank, m_fishList); });
 }
 
-void PanelPopupMastersSideRankSlot::SetInfo(int rank,
-                                            const std::vector<std::shared_ptr<CMastersRankingFishInfo>>& fishList) {
+void PanelPopupMastersSideRankSlot::SetInfo(int rank, const RecordList<CMastersRankingFishInfo>& fishList) {
     m_rank = rank;
     m_fishList = fishList;
     FishList->Show(rank, fishList);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "messages/Fwd.h"
 
 class PanelPopupMastersRankingFishList;
 struct CMastersRankingFishInfo;
@@ -14,7 +15,7 @@ public:
     void Bind(Binder& bind) override;
 
     /// Fills the fish list and keeps it hidden until the slot is tapped.
-    void SetInfo(int rank, const std::vector<std::shared_ptr<CMastersRankingFishInfo>>& fishList);
+    void SetInfo(int rank, const RecordList<CMastersRankingFishInfo>& fishList);
 
 protected:
     void OnWake() override;
@@ -24,5 +25,5 @@ private:
     Ref<PanelPopupMastersRankingFishList> FishList;
 
     int m_rank = 0;
-    std::vector<std::shared_ptr<CMastersRankingFishInfo>> m_fishList;
+    RecordList<CMastersRankingFishInfo> m_fishList;
 };

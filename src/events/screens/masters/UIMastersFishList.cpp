@@ -12,7 +12,7 @@ void UIMastersFishList::SetClosePopupEvent(Callback<> onClose) {
     for (const auto& row : Rows) row->SetClosePopupEvent(onClose);
 }
 
-void UIMastersFishList::Show(const std::vector<std::shared_ptr<CMastersRankingFishInfo>>& fishList) {
+void UIMastersFishList::Show(const RecordList<CMastersRankingFishInfo>& fishList) {
     size_t filled = 0;
     for (const CRefFish* fish : MastersManager::Instance().RefFishList()) {
         if (!fish) continue;

@@ -5,6 +5,7 @@
 
 #include "base/Callback.h"
 #include "engine/scene/Component.h"
+#include "messages/Fwd.h"
 
 class UIMastersFishRow;
 struct CMastersRankingFishInfo;
@@ -15,7 +16,7 @@ class UIMastersFishList final : public Component {
 public:
     void Bind(Binder& bind) override;
 
-    void Show(const std::vector<std::shared_ptr<CMastersRankingFishInfo>>& fishList);
+    void Show(const RecordList<CMastersRankingFishInfo>& fishList);
     void Hide() { SetActive(false); }
     void SetClosePopupEvent(Callback<> onClose);
 

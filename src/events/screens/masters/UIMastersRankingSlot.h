@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "messages/Fwd.h"
 
 class Label;
 class Sprite;
@@ -17,7 +18,7 @@ struct CRankingProfileInfo;
 /// opens the fish that the player caught below the row.
 class UIMastersRankingSlot final : public Component {
 public:
-    using FishList = std::vector<std::shared_ptr<CMastersRankingFishInfo>>;
+    using FishList = RecordList<CMastersRankingFishInfo>;
     /// Told the row, where its fish list opens, its rank and its fish.
     using OpenFishList = std::function<void(UIMastersRankingSlot&, SceneObject&, int, const FishList&)>;
 

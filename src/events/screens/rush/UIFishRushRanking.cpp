@@ -28,7 +28,7 @@ void UIFishRushRanking::Clear() {
     HidePins();
 }
 
-void UIFishRushRanking::Show(const std::vector<std::shared_ptr<CRushRankingRecordInfo>>& records) {
+void UIFishRushRanking::Show(const RecordList<CRushRankingRecordInfo>& records) {
     HidePins();
     m_mySlot = nullptr;
     m_myRank = 0;
@@ -36,7 +36,7 @@ void UIFishRushRanking::Show(const std::vector<std::shared_ptr<CRushRankingRecor
     m_fill = StartRoutine(FillRows(records));
 }
 
-Routine UIFishRushRanking::FillRows(std::vector<std::shared_ptr<CRushRankingRecordInfo>> records) {
+Routine UIFishRushRanking::FillRows(RecordList<CRushRankingRecordInfo> records) {
     for (size_t filled = 0;;) {
         const size_t count = std::min(records.size(), filled + kRowsPerFrame);
         m_rankingSlotList.Fill(count, "{0:02}_Rank", 0, [&](UIFishRushRankingSlot& row, size_t i) {

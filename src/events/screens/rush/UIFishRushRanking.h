@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "messages/Fwd.h"
 #include "views/PooledList.h"
 
 class UIFishRushRankingSlot;
@@ -19,7 +20,7 @@ public:
 
     /// Fills the rows, a few more each frame so that a long ranking does not hold one frame up; the entry of the
     /// player, if any, fills the pinned copies as well.
-    void Show(const std::vector<std::shared_ptr<CRushRankingRecordInfo>>& records);
+    void Show(const RecordList<CRushRankingRecordInfo>& records);
     /// Hides every row and both copies.
     void Clear();
     void HidePins();
@@ -36,7 +37,7 @@ private:
 
     void OnWake() override;
     void OnLateFrame() override;
-    Routine FillRows(std::vector<std::shared_ptr<CRushRankingRecordInfo>> records);
+    Routine FillRows(RecordList<CRushRankingRecordInfo> records);
     void FillRow(UIFishRushRankingSlot& row, const CRushRankingRecordInfo* record, size_t index);
 
     Ref<::ScrollView> ScrollView;

@@ -81,7 +81,7 @@ void FirebaseManager::CompareGroups() {
     }
 }
 
-void FirebaseManager::OnNotifyABTestConfigInfo(const std::vector<std::shared_ptr<CPlayerABTestConfigInfo>>& infos) {
+void FirebaseManager::OnNotifyABTestConfigInfo(const RecordList<CPlayerABTestConfigInfo>& infos) {
     for (const auto& info : infos) {
         if (info) m_dicABTestConfigInfos[info->ID] = info->GroupID;
     }

@@ -24,7 +24,7 @@ public:
     void SetCrashlyticsPID(const std::string& PID);
     /// Calls back once: when the fetch ends or its time is up, or at once when there is nothing to fetch.
     void FetchConfigValue(Callback<> pCallback);
-    void OnNotifyABTestConfigInfo(const std::vector<std::shared_ptr<CPlayerABTestConfigInfo>>& infos);
+    void OnNotifyABTestConfigInfo(const RecordList<CPlayerABTestConfigInfo>& infos);
     /// The player's group, or the table's default while no fetch has completed in time.
     int64_t GetABTest(int eType) const;
     bool IsFishingABTestAGroup() const { return GetABTest(kFishingButtonTest) == 0; }

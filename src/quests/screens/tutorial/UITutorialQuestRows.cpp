@@ -14,8 +14,7 @@ void UITutorialQuestRows::Bind(Binder& bind) { bind(FIELD(m_UIGrid), FIELD(m_UIS
 
 void UITutorialQuestRows::OnWake() { m_ListQuestSlot.SetTemplate(goOrgSlot, m_UIGrid); }
 
-void UITutorialQuestRows::ShowLive(const std::vector<std::shared_ptr<CPlayerQuest>>& quests,
-                                   const MoveCallback& onMove) {
+void UITutorialQuestRows::ShowLive(const RecordList<CPlayerQuest>& quests, const MoveCallback& onMove) {
     m_ListQuestSlot.Fill(quests.size(), kRowName, 0, [&](UIQuestScrollViewSlot& row, size_t i) {
         row.CallbackMoveToQuest = onMove;
         row.SetInfo(quests[i], i == 0);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/SceneComponent.h"
+#include "messages/Fwd.h"
 #include "quests/screens/UIQuestScrollViewSlot.h"
 #include "views/PooledList.h"
 
@@ -20,7 +21,7 @@ public:
     void Bind(Binder& bind) override;
 
     /// One live row a quest, in order, each calling `onMove` when the player takes its shortcut.
-    void ShowLive(const std::vector<std::shared_ptr<CPlayerQuest>>& quests, const MoveCallback& onMove);
+    void ShowLive(const RecordList<CPlayerQuest>& quests, const MoveCallback& onMove);
     /// One finished row a quest id; the row of each id comes from the tables.
     void ShowCompleted(const std::vector<int>& questIDs);
     /// Lays the rows out again and scrolls back to the first, once the grid has settled.

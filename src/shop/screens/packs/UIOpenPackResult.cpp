@@ -47,8 +47,7 @@ void UIOpenPackResult::StartPackInfo(const Items* ItemInfos, int PackID, Callbac
 }
 
 void UIOpenPackResult::StartPackage(std::shared_ptr<CPackageItemInfo> PackageItemInfo,
-                                    const std::vector<std::shared_ptr<CPackItemInfo>>& ListPackagePackInfo,
-                                    Callback<> CallbackOk) {
+                                    const RecordList<CPackItemInfo>& ListPackagePackInfo, Callback<> CallbackOk) {
     m_PackageItemInfo = std::move(PackageItemInfo);
     m_ListPackagePackInfo = ListPackagePackInfo;
     m_CallbackOk = std::move(CallbackOk);

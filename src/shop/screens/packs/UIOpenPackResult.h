@@ -24,7 +24,7 @@ public:
     void StartPackInfo(const Items* ItemInfos, int PackID, Callback<> CallbackOk);
     /// Pages through the packs of a package, in their order; packs without items are left out.
     void StartPackage(std::shared_ptr<CPackageItemInfo> PackageItemInfo,
-                      const std::vector<std::shared_ptr<CPackItemInfo>>& ListPackagePackInfo, Callback<> CallbackOk);
+                      const RecordList<CPackItemInfo>& ListPackagePackInfo, Callback<> CallbackOk);
 
     int AccruePage() const { return m_AccruePage; }
     int TotalMaxPage() const { return m_TotalMaxPage; }
@@ -62,7 +62,7 @@ private:
     int m_CurPage = 0;
     int m_RemainItemCount = 0;
     int m_CurPackID = 0;
-    std::vector<std::shared_ptr<CPackItemInfo>> m_ListPackagePackInfo;
+    RecordList<CPackItemInfo> m_ListPackagePackInfo;
     bool m_bTutorialPack = false;
     size_t m_CurPackIndex = 0;
     RoutineHandle m_coPage;
