@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "engine/device/Screen.h"
 #include "engine/render/PixelRect.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/paint/SpriteLibrary.h"
 #include "engine/ui/paint/UIAtlas.h"
 
@@ -14,6 +16,14 @@ SpriteArt Rectangle(glm::ivec2 size) {
     return {.source = Bytes(text.begin(), text.end()), .size = size};
 }
 
+/// An SVG of one colour, decoded as the content's pictures are.
+std::shared_ptr<Texture> Plain(glm::ivec2 size, std::string_view colour) {
+    const std::string text = fmt::format(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}"><rect width="{0}" height="{1}" fill="{2}"/></svg>)",
+        size.x, size.y, colour);
+    return Texture::Decode(ByteView(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+}
+
 /// The pixels of a region with the rim that it keeps round it.
 PixelRect Rimmed(const UIAtlas::Region& region, glm::vec2 side) {
     const glm::ivec2 min(std::lround(region.uv.min.x * side.x) - 1, std::lround(region.uv.max.y * side.y) - 1);
@@ -23,8 +33,17 @@ PixelRect Rimmed(const UIAtlas::Region& region, glm::vec2 side) {
 
 class UIAtlasTest : public testing::Test {
 protected:
+    /// What the atlas holds so far, as the graphics device would.
+    const Image& Pixels() {
+        const Texture& texture = atlas.GetTexture();
+        if (texture.TakeClear() || pixels.Size() != texture.Size()) pixels = Image(texture.Size());
+        for (const Texture::Upload& upload : texture.TakeUploads()) pixels.Paste(upload.pixels, upload.corner);
+        return pixels;
+    }
+
     World world;
     UIAtlas& atlas = UIAtlas::Instance();
+    Image pixels;
 };
 
 }  // namespace
@@ -60,4 +79,67 @@ TEST_F(UIAtlasTest, PicturesOfMixedHeightsPackCloselyAndTheTextureGrowsOneSideAt
     EXPECT_EQ(atlas.GetTexture().Size(), glm::ivec2(2048, 2048));
     atlas.MakeRoom();
     EXPECT_EQ(atlas.GetTexture().Size(), glm::ivec2(2048, 2048));
+}
+
+// Small pictures decoded from an SVG are drawn into the atlas at the size that they are shown, each within a rim of its
+// own edge, so that filtering them never takes in a neighbour; the texture no longer keeps its pixels in memory, but
+// has them again when it is drawn on its own after all. What is shown large, or is not an SVG, stays a texture of its
+// own.
+TEST_F(UIAtlasTest, SmallPicturesFromAnSvgAreDrawnIntoTheAtlasWithARimOfTheirOwnEdge) {
+    const float largest = UIAtlas::kLargestTexture * Screen::Instance().Scale();
+    const std::shared_ptr<Texture> red = Plain({192, 96}, "#FF0000");
+    const std::shared_ptr<Texture> blue = Plain({64, 64}, "#0000FF");
+    const UIAtlas::Region* redRegion = atlas.Picture(red, {48, 24});
+    const UIAtlas::Region* blueRegion = atlas.Picture(blue, {40, 40});
+    ASSERT_TRUE(redRegion && blueRegion);
+    EXPECT_EQ(atlas.Picture(red, {48, 24}), redRegion);
+    EXPECT_NE(atlas.Picture(red, {96, 48}), redRegion);
+
+    const Image& atlasPixels = Pixels();
+    const auto expectRimmed = [&](const UIAtlas::Region& region, glm::ivec2 size, Pixel colour) {
+        const PixelRect rimmed = Rimmed(region, atlasPixels.Size());
+        ASSERT_EQ(rimmed.Size(), size + 2);
+        for (int y = rimmed.min.y; y < rimmed.max.y; ++y) {
+            for (int x = rimmed.min.x; x < rimmed.max.x; ++x) ASSERT_EQ(atlasPixels.At(x, y), colour) << x << ", " << y;
+        }
+    };
+    expectRimmed(*redRegion, {48, 24}, Pixel(255, 0, 0, 255));
+    expectRimmed(*blueRegion, {40, 40}, Pixel(0, 0, 255, 255));
+    EXPECT_TRUE(redRegion->isOpaque);
+
+    const std::vector<Texture::Upload> own = red->TakeUploads();
+    ASSERT_EQ(own.size(), 1u);
+    EXPECT_EQ(own.front().pixels.Size(), glm::ivec2(192, 96));
+
+    struct Case {
+        const char* what;
+        std::shared_ptr<Texture> texture;
+        glm::vec2 pixels;
+    };
+    const Case ownTextures[] = {
+        {"shown large", Plain({64, 64}, "#00FF00"), {largest + 1, 8}},
+        {"from pixels", std::make_shared<Texture>(Image({8, 8}, Pixel(255))), {8, 8}},
+        {"from a PNG", Texture::Decode(Image({8, 8}, Pixel(255)).EncodePng()), {8, 8}},
+        {"drawn into by a camera", Texture::RenderTarget({64, 64}), {64, 64}},
+    };
+    for (const Case& each : ownTextures) EXPECT_EQ(atlas.Picture(each.texture, each.pixels), nullptr) << each.what;
+}
+
+// A texture at the address of a packed one that is gone gets a place of its own rather than the other's picture; a
+// pointer that shares another owner stands in for the allocator handing the address out again.
+TEST_F(UIAtlasTest, ATextureAtTheAddressOfOneThatIsGoneGetsAPlaceOfItsOwn) {
+    const std::shared_ptr<Texture> texture = Plain({32, 32}, "#FF0000");
+    const auto at = [&](const std::shared_ptr<void>& owner) {
+        const UIAtlas::Region* region = atlas.Picture(std::shared_ptr<const Texture>(owner, texture.get()), {32, 32});
+        return region ? region->uv : UIRect();
+    };
+    auto gone = std::make_shared<int>();
+    const UIRect goneUv = at(gone);
+    EXPECT_EQ(at(gone), goneUv);
+    gone.reset();
+    const auto next = std::make_shared<int>();
+    const UIRect nextUv = at(next);
+    EXPECT_NE(nextUv, goneUv);
+    EXPECT_NE(nextUv, UIRect());
+    EXPECT_EQ(at(next), nextUv);
 }

@@ -75,6 +75,12 @@ std::vector<Texture::Upload> Texture::TakeUploads() const {
     return std::exchange(m_uploads, {});
 }
 
+void Texture::ReloadOnNextDraw() const {
+    if (!CanReload()) return;
+    m_isReloading = true;
+    m_uploads.clear();
+}
+
 void Texture::Reload() const {
     if (!std::exchange(m_isReloading, false)) return;
     // The same bytes decode as they did before; the picture cache makes a drawing's second decoding cheap.

@@ -57,8 +57,11 @@ public:
 
     /// Whether its pixels can be had again from what it was decoded from, so that the device may let go of them.
     bool CanReload() const { return !m_source.empty(); }
-    /// For a renderer that let go of the pixels: the next uploads decode them anew.
-    void ReloadOnNextDraw() const { m_isReloading = CanReload(); }
+    /// The bytes that it was decoded from, while its pixels are still theirs; empty otherwise.
+    ByteView Source() const { return m_source; }
+    /// For a renderer that let go of the pixels, or an atlas that holds a copy of its own: the next uploads decode
+    /// them anew, and those that wait are dropped.
+    void ReloadOnNextDraw() const;
 
     /// Keeps it smooth when it is shown much smaller than it is. Decoded pictures have them.
     bool HasMipmaps = false;

@@ -49,11 +49,32 @@ const UIAtlas::Region& UIAtlas::Picture(const SpriteArt& art, float scale) {
     const float width = std::max(1.0f, std::round(art.size.x * std::min(scale, largest)));
     const auto [entry, isNew] = m_regions.try_emplace({&art, static_cast<uint64_t>(width)});
     if (!isNew) return entry->second;
-    if (const auto image = DecodePicture(art.source, width / art.size.x)) {
-        const bool isOpaque = std::ranges::all_of(image->Pixels(), [](Pixel pixel) { return pixel.a == 255; });
-        entry->second = {.uv = Add(*image), .bounds = {.max = image->Size()}, .isOpaque = isOpaque};
-    }
+    if (const auto image = DecodePicture(art.source, width / art.size.x)) entry->second = AddPicture(*image);
     return entry->second;
+}
+
+const UIAtlas::Region* UIAtlas::Picture(const std::shared_ptr<const Texture>& texture, glm::vec2 pixels) {
+    const glm::vec2 natural = texture->NaturalSize();
+    const float largest = kLargestTexture * Screen::Instance().Scale();
+    if (texture->Source().empty() || pixels.x > largest || pixels.y > largest || natural.x <= 0 || natural.y <= 0)
+        return nullptr;
+    // As a sprite is: by its width at the larger of its two scales, which a stretched picture is drawn at.
+    const float scale = std::max(pixels.x / natural.x, pixels.y / natural.y);
+    const float width = std::max(1.0f, std::round(natural.x * scale));
+    TexturePlace& place = m_textures[{texture.get(), static_cast<uint64_t>(width)}];
+    const bool isSame = !place.texture.owner_before(texture) && !texture.owner_before(place.texture);
+    if (isSame && !place.texture.expired()) return place.region ? &*place.region : nullptr;
+
+    place = {.texture = texture};
+    const ByteView source = texture->Source();
+    const std::optional<glm::ivec2> declared = Image::SvgSize(source);
+    const std::optional<Image> image =
+        declared ? DecodePicture(source, width / static_cast<float>(declared->x)) : std::nullopt;
+    if (!image) return nullptr;
+    place.region = AddPicture(*image);
+    // The atlas holds the picture now; should it be drawn on its own after all, it is decoded again.
+    texture->ReloadOnNextDraw();
+    return &*place.region;
 }
 
 const UIAtlas::Region& UIAtlas::Glyph(const FontFace& face, uint32_t index, float size, float outline, int shift) {
@@ -83,10 +104,16 @@ void UIAtlas::MakeRoom() {
 void UIAtlas::Reset(glm::ivec2 size) {
     m_texture.Clear(size);
     m_regions.clear();
+    m_textures.clear();
     m_skyline = {{.x = 0, .top = 0, .width = size.x}};
     m_isFull = false;
     ++m_generation;
     m_white = Add(Image({2, 2}, Pixel(255)));
+}
+
+UIAtlas::Region UIAtlas::AddPicture(const Image& image) {
+    const bool isOpaque = std::ranges::all_of(image.Pixels(), [](Pixel pixel) { return pixel.a == 255; });
+    return {.uv = Add(image), .bounds = {.max = image.Size()}, .isOpaque = isOpaque};
 }
 
 UIRect UIAtlas::Add(const Image& image) {
