@@ -119,10 +119,30 @@ TEST_F(UIAtlasTest, SmallPicturesFromAnSvgAreDrawnIntoTheAtlasWithARimOfTheirOwn
     const Case ownTextures[] = {
         {"shown large", Plain({64, 64}, "#00FF00"), {largest + 1, 8}},
         {"from pixels", std::make_shared<Texture>(Image({8, 8}, Pixel(255))), {8, 8}},
-        {"from a PNG", Texture::Decode(Image({8, 8}, Pixel(255)).EncodePng()), {8, 8}},
         {"drawn into by a camera", Texture::RenderTarget({64, 64}), {64, 64}},
     };
     for (const Case& each : ownTextures) EXPECT_EQ(atlas.Picture(each.texture, each.pixels), nullptr) << each.what;
+}
+
+// A PNG is shrunk to the size that it is shown, as the smaller levels of a texture are made, but kept at its own size
+// where it is shown larger, as filtering enlarges it on the screen.
+TEST_F(UIAtlasTest, APngIsShrunkToTheSizeItIsShownButNeverEnlarged) {
+    Image halves({64, 32}, Pixel(255, 0, 0, 255));
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 32; x < 64; ++x) halves.At(x, y) = Pixel(0, 0, 255, 255);
+    }
+    const std::shared_ptr<Texture> texture = Texture::Decode(halves.EncodePng());
+    const UIAtlas::Region* small = atlas.Picture(texture, {16, 8});
+    ASSERT_TRUE(small);
+    const PixelRect smallRect = Rimmed(*small, atlas.GetTexture().Size());
+    EXPECT_EQ(smallRect.Size(), glm::ivec2(18, 10));
+    const Image& atlasPixels = Pixels();
+    EXPECT_EQ(atlasPixels.At(smallRect.min.x + 1, smallRect.min.y + 1), Pixel(255, 0, 0, 255));
+    EXPECT_EQ(atlasPixels.At(smallRect.max.x - 2, smallRect.min.y + 1), Pixel(0, 0, 255, 255));
+
+    const UIAtlas::Region* large = atlas.Picture(texture, {100, 50});
+    ASSERT_TRUE(large);
+    EXPECT_EQ(Rimmed(*large, atlas.GetTexture().Size()).Size(), glm::ivec2(66, 34));
 }
 
 // A texture at the address of a packed one that is gone gets a place of its own rather than the other's picture; a

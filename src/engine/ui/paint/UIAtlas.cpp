@@ -27,6 +27,25 @@ Image WithRim(const Image& image) {
     return rimmed;
 }
 
+/// An SVG drawn `width` pixels wide; other pictures shrunk to it by the mean of the pixels that each covers, as the
+/// smaller levels of a texture are made, but never enlarged, as filtering does that on the screen as well.
+std::optional<Image> DrawnAt(const Texture& texture, int width) {
+    const ByteView source = texture.Source();
+    if (const std::optional<glm::ivec2> declared = Image::SvgSize(source))
+        return DecodePicture(source, static_cast<float>(width) / static_cast<float>(declared->x));
+    // The pixels that wait for the graphics device are the whole picture, unless it has them already.
+    std::vector<Texture::Upload> uploads = texture.TakeUploads();
+    std::optional<Image> image;
+    if (uploads.size() == 1 && uploads.front().pixels.Size() == texture.Size()) {
+        image = std::move(uploads.front().pixels);
+    } else {
+        image = DecodePicture(source);
+    }
+    if (!image || image->Width() == 0) return std::nullopt;
+    const int shrunk = std::min(width, image->Width());
+    return image->Shrunk({shrunk, std::lround(static_cast<float>(image->Height()) * shrunk / image->Width())});
+}
+
 /// White, with one clear pixel all round.
 Image ToImage(const FontFace::Bitmap& bitmap) {
     Image image(bitmap.size + 2);
@@ -56,7 +75,7 @@ const UIAtlas::Region& UIAtlas::Picture(const SpriteArt& art, float scale) {
 const UIAtlas::Region* UIAtlas::Picture(const std::shared_ptr<const Texture>& texture, glm::vec2 pixels) {
     const glm::vec2 natural = texture->NaturalSize();
     const float largest = kLargestTexture * Screen::Instance().Scale();
-    if (texture->Source().empty() || pixels.x > largest || pixels.y > largest || natural.x <= 0 || natural.y <= 0)
+    if (!texture->CanReload() || pixels.x > largest || pixels.y > largest || natural.x <= 0 || natural.y <= 0)
         return nullptr;
     // As a sprite is: by its width at the larger of its two scales, which a stretched picture is drawn at.
     const float scale = std::max(pixels.x / natural.x, pixels.y / natural.y);
@@ -66,14 +85,11 @@ const UIAtlas::Region* UIAtlas::Picture(const std::shared_ptr<const Texture>& te
     if (isSame && !place.texture.expired()) return place.region ? &*place.region : nullptr;
 
     place = {.texture = texture};
-    const ByteView source = texture->Source();
-    const std::optional<glm::ivec2> declared = Image::SvgSize(source);
-    const std::optional<Image> image =
-        declared ? DecodePicture(source, width / static_cast<float>(declared->x)) : std::nullopt;
-    if (!image) return nullptr;
-    place.region = AddPicture(*image);
+    const std::optional<Image> image = DrawnAt(*texture, static_cast<int>(width));
     // The atlas holds the picture now; should it be drawn on its own after all, it is decoded again.
     texture->ReloadOnNextDraw();
+    if (!image) return nullptr;
+    place.region = AddPicture(*image);
     return &*place.region;
 }
 

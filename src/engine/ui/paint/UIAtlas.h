@@ -39,8 +39,8 @@ public:
     const Region& Picture(const SpriteArt& art, float scale);
     /// `size` and `outline` are in pixels, `shift` counts up to `kGlyphShifts`.
     const Region& Glyph(const FontFace& face, uint32_t index, float size, float outline, int shift);
-    /// `texture` drawn `pixels` large, or null when it stays a texture of its own: when it was not decoded from an SVG
-    /// (a download, what a camera draws, pixels that change) or is shown larger than `kLargestTexture`. The texture
+    /// `texture` drawn `pixels` large, or null when it stays a texture of its own: when it was not decoded from a file
+    /// (what a camera draws, pixels made or changed in memory) or is shown larger than `kLargestTexture`. The texture
     /// lets go of the pixels that wait for the graphics device, and decodes them again should it be drawn on its own.
     const Region* Picture(const std::shared_ptr<const Texture>& texture, glm::vec2 pixels);
     /// A place that is plain white.
