@@ -1,5 +1,6 @@
 #include "engine/ui/paint/UIPainter.h"
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -24,6 +25,12 @@ UIRect BoundsOf(const auto& state, std::span<const CanvasVertex> vertices) {
     }
     if (state.clip) bounds = bounds.Intersection({Vec2(state.clip->min), Vec2(state.clip->max)});
     return bounds;
+}
+
+bool IsWithin(const std::array<Vec2, 4>& corners, const PixelRect& clip) {
+    return std::ranges::all_of(corners, [&clip](Vec2 corner) {
+        return corner.x >= clip.min.x && corner.y >= clip.min.y && corner.x <= clip.max.x && corner.y <= clip.max.y;
+    });
 }
 
 }  // namespace
@@ -87,10 +94,16 @@ void UIPainter::Sector(const UIRect& rect, const UIRect& uv, Color color, float 
 void UIPainter::Add(const UIRect& rect, const UIRect& uv, Color color, const std::array<Vec2, 4>& fractions) {
     const Pixel tint = glm::clamp(color.WithAlpha(color.a * m_alpha).ToVector(), 0.0f, 1.0f) * 255.0f + 0.5f;
     if (tint.a == 0 || uv == UIRect{}) return;
-    if (m_covers || m_batches.empty() || m_batches.back().state != m_state) {
-        m_batches.push_back({.state = m_state, .first = m_vertices.size(), .isCover = std::exchange(m_covers, false)});
+    std::array<Vec2, 4> corners;
+    for (size_t at = 0; at < corners.size(); ++at) corners[at] = ToPixels(rect.At(fractions[at]));
+    // A clip that cuts nothing of a quad leaves its pixels as they are, so the quad may join the batches of a list's
+    // neighbours, which are unclipped.
+    State state = m_state;
+    if (state.clip && IsWithin(corners, *state.clip)) state.clip.reset();
+    if (m_covers || m_batches.empty() || m_batches.back().state != state) {
+        m_batches.push_back({.state = state, .first = m_vertices.size(), .isCover = std::exchange(m_covers, false)});
     }
-    for (const Vec2 at : fractions) m_vertices.push_back({ToPixels(rect.At(at)), uv.At(at), tint});
+    for (size_t at = 0; at < corners.size(); ++at) m_vertices.push_back({corners[at], uv.At(fractions[at]), tint});
     m_batches.back().count += fractions.size();
 }
 
