@@ -1,6 +1,5 @@
 #include "engine/ui/paint/UIPainter.h"
 
-#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -16,21 +15,14 @@ Vec2 OnRim(float degrees) {
     return 0.5f + 0.5f * direction / std::max(std::abs(direction.x), std::abs(direction.y));
 }
 
-/// The pixels that a batch's quads can touch: their bounds, within its clip.
-UIRect BoundsOf(const auto& state, std::span<const CanvasVertex> vertices) {
+/// The pixels that a batch's quads can touch.
+UIRect BoundsOf(std::span<const CanvasVertex> vertices) {
     UIRect bounds{.min = Vec2(std::numeric_limits<float>::max()), .max = Vec2(std::numeric_limits<float>::lowest())};
     for (const CanvasVertex& vertex : vertices) {
         bounds.min = glm::min(bounds.min, vertex.position);
         bounds.max = glm::max(bounds.max, vertex.position);
     }
-    if (state.clip) bounds = bounds.Intersection({Vec2(state.clip->min), Vec2(state.clip->max)});
     return bounds;
-}
-
-bool IsWithin(const std::array<Vec2, 4>& corners, const PixelRect& clip) {
-    return std::ranges::all_of(corners, [&clip](Vec2 corner) {
-        return corner.x >= clip.min.x && corner.y >= clip.min.y && corner.x <= clip.max.x && corner.y <= clip.max.y;
-    });
 }
 
 }  // namespace
@@ -94,16 +86,10 @@ void UIPainter::Sector(const UIRect& rect, const UIRect& uv, Color color, float 
 void UIPainter::Add(const UIRect& rect, const UIRect& uv, Color color, const std::array<Vec2, 4>& fractions) {
     const Pixel tint = glm::clamp(color.WithAlpha(color.a * m_alpha).ToVector(), 0.0f, 1.0f) * 255.0f + 0.5f;
     if (tint.a == 0 || uv == UIRect{}) return;
-    std::array<Vec2, 4> corners;
-    for (size_t at = 0; at < corners.size(); ++at) corners[at] = ToPixels(rect.At(fractions[at]));
-    // A clip that cuts nothing of a quad leaves its pixels as they are, so the quad may join the batches of a list's
-    // neighbours, which are unclipped.
-    State state = m_state;
-    if (state.clip && IsWithin(corners, *state.clip)) state.clip.reset();
-    if (m_covers || m_batches.empty() || m_batches.back().state != state) {
-        m_batches.push_back({.state = state, .first = m_vertices.size(), .isCover = std::exchange(m_covers, false)});
+    if (m_covers || m_batches.empty() || m_batches.back().state != m_state) {
+        m_batches.push_back({.state = m_state, .first = m_vertices.size(), .isCover = std::exchange(m_covers, false)});
     }
-    for (size_t at = 0; at < corners.size(); ++at) m_vertices.push_back({corners[at], uv.At(fractions[at]), tint});
+    for (const Vec2 at : fractions) m_vertices.push_back({ToPixels(rect.At(at)), uv.At(at), tint});
     m_batches.back().count += fractions.size();
 }
 
@@ -116,18 +102,32 @@ void UIPainter::Draw(Renderer& renderer) {
 void UIPainter::Submit(Canvas& canvas) const {
     struct Joined {
         const Batch* batch;
+        State state;
         std::vector<CanvasVertex> vertices;
         std::optional<UIRect> bounds;
     };
     std::vector<Joined> joined;
     for (const Batch& batch : m_batches) {
         const auto vertices = std::span(m_vertices).subspan(batch.first, batch.count);
-        const std::optional<UIRect> bounds =
-            batch.state.renderer ? std::optional<UIRect>() : BoundsOf(batch.state, vertices);
+        State state = batch.state;
+        std::optional<UIRect> bounds;
+        if (!state.renderer) {
+            bounds = BoundsOf(vertices);
+            // A clip that cuts nothing of a batch, as a list's does of rows wholly inside it, leaves its pixels as they
+            // are; without it the batch may join its unclipped neighbours.
+            if (state.clip) {
+                const UIRect clip{Vec2(state.clip->min), Vec2(state.clip->max)};
+                if (bounds->Intersection(clip) == *bounds) {
+                    state.clip.reset();
+                } else {
+                    bounds = bounds->Intersection(clip);
+                }
+            }
+        }
         Joined* into = nullptr;
         if (bounds && !batch.isCover) {
             for (auto earlier = joined.rbegin(); earlier != joined.rend(); ++earlier) {
-                if (earlier->batch->state == batch.state) {
+                if (earlier->state == state) {
                     into = &*earlier;
                     break;
                 }
@@ -136,14 +136,13 @@ void UIPainter::Submit(Canvas& canvas) const {
                     break;
             }
         }
-        if (!into) into = &joined.emplace_back(Joined{&batch, {}, bounds});
+        if (!into) into = &joined.emplace_back(Joined{&batch, state, {}, bounds});
         into->vertices.insert(into->vertices.end(), vertices.begin(), vertices.end());
         if (bounds && into->bounds)
             into->bounds = UIRect{glm::min(into->bounds->min, bounds->min), glm::max(into->bounds->max, bounds->max)};
     }
     for (const UIRect& hidden : m_hidden) canvas.Hide(hidden.min, hidden.max);
-    for (const auto& [batch, vertices, bounds] : joined) {
-        const State& state = batch->state;
+    for (const auto& [batch, state, vertices, bounds] : joined) {
         if (!state.renderer) {
             canvas.Draw({vertices, state.texture, state.clip, state.isGreyscale, batch->isCover});
         } else if (const Camera* camera = UIRoot::Instance().GetCamera().Get()) {
