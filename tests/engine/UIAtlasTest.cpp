@@ -49,7 +49,7 @@ protected:
 }  // namespace
 
 // Pictures of mixed heights that fill most of the texture all find a place, none over another, and the texture
-// grows by one side at a time once it is full.
+// grows by one side at a time once it is full; a very large one stays out of it.
 TEST_F(UIAtlasTest, PicturesOfMixedHeightsPackCloselyAndTheTextureGrowsOneSideAtATime) {
     std::vector<SpriteArt> arts;
     for (int index = 0, area = 0; area < 1024 * 1024 * 6 / 10; ++index) {
@@ -66,7 +66,16 @@ TEST_F(UIAtlasTest, PicturesOfMixedHeightsPackCloselyAndTheTextureGrowsOneSideAt
     }
     EXPECT_FALSE(atlas.IsFull());
 
-    const SpriteArt large = Rectangle({600, 600});
+    // A picture larger than a quarter of the largest side takes none of the room, in a texture of its own.
+    const SpriteArt huge = Rectangle({600, 600});
+    const UIAtlas::Region& own = atlas.Picture(huge, 1);
+    ASSERT_TRUE(own.texture);
+    EXPECT_EQ(own.texture->Size(), glm::ivec2(600, 600));
+    EXPECT_EQ(own.uv, UIRect({0, 1}, {1, 0}));
+    EXPECT_TRUE(own.isOpaque);
+    EXPECT_FALSE(atlas.IsFull());
+
+    const SpriteArt large = Rectangle({500, 500});
     atlas.Picture(large, 1);
     atlas.Picture(large, 0.99f);
     EXPECT_TRUE(atlas.IsFull());

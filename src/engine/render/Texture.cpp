@@ -21,9 +21,14 @@ std::shared_ptr<Texture> Texture::Decode(ByteView bytes, float scale, glm::ivec2
     }
     std::optional<Image> image = DecodePicture(bytes, scale);
     if (!image) return nullptr;
-    auto texture = std::make_shared<Texture>(std::move(*image));
+    auto texture = Decoded(std::move(*image), bytes, scale);
     texture->m_naturalSize = natural;
     texture->HasMipmaps = true;
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::Decoded(Image image, ByteView bytes, float scale) {
+    auto texture = std::make_shared<Texture>(std::move(image));
     texture->m_source.assign(bytes.begin(), bytes.end());
     texture->m_sourceScale = scale;
     return texture;

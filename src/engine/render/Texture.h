@@ -30,6 +30,8 @@ public:
     /// would be larger than `most` both ways is drawn smaller, as it is never shown larger, and keeps its
     /// `NaturalSize`.
     static std::shared_ptr<Texture> Decode(ByteView bytes, float scale = 1, glm::ivec2 most = glm::ivec2(0));
+    /// `image`, which `bytes` decode to at `scale`: it can decode them again once the device has let go of it.
+    static std::shared_ptr<Texture> Decoded(Image image, ByteView bytes, float scale);
     /// A texture for a camera to draw into. Its pixels exist only on the graphics device.
     static std::shared_ptr<Texture> RenderTarget(glm::ivec2 size);
 

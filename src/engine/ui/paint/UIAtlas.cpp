@@ -11,6 +11,8 @@
 namespace {
 
 constexpr int kFirstSide = 1024;
+/// A sprite larger than this part of the largest side has a texture of its own.
+constexpr int kOwnTextureFraction = 4;
 /// Font sizes and outlines are told apart to a quarter of a pixel.
 constexpr float kSizeSteps = 4;
 
@@ -68,7 +70,11 @@ const UIAtlas::Region& UIAtlas::Picture(const SpriteArt& art, float scale) {
     const float width = std::max(1.0f, std::round(art.size.x * std::min(scale, largest)));
     const auto [entry, isNew] = m_regions.try_emplace({&art, static_cast<uint64_t>(width)});
     if (!isNew) return entry->second;
-    if (const auto image = DecodePicture(art.source, width / art.size.x)) entry->second = AddPicture(*image);
+    const float scaled = width / art.size.x;
+    std::optional<Image> image = DecodePicture(art.source, scaled);
+    if (!image) return entry->second;
+    const bool isLarge = std::max(image->Width(), image->Height()) > LargestSide() / kOwnTextureFraction;
+    entry->second = isLarge ? OwnPicture(std::move(*image), art.source, scaled) : AddPicture(*image);
     return entry->second;
 }
 
@@ -130,6 +136,15 @@ void UIAtlas::Reset(glm::ivec2 size) {
 UIAtlas::Region UIAtlas::AddPicture(const Image& image) {
     const bool isOpaque = std::ranges::all_of(image.Pixels(), [](Pixel pixel) { return pixel.a == 255; });
     return {.uv = Add(image), .bounds = {.max = image.Size()}, .isOpaque = isOpaque};
+}
+
+UIAtlas::Region UIAtlas::OwnPicture(Image image, ByteView source, float scale) {
+    const bool isOpaque = std::ranges::all_of(image.Pixels(), [](Pixel pixel) { return pixel.a == 255; });
+    const glm::ivec2 size = image.Size();
+    // Drawn at the size it is shown, as the atlas's pictures are, so that it is sampled as they are.
+    auto texture = Texture::Decoded(std::move(image), source, scale);
+    texture->HasMipmaps = false;
+    return {.uv = {{0, 1}, {1, 0}}, .bounds = {.max = size}, .isOpaque = isOpaque, .texture = std::move(texture)};
 }
 
 UIRect UIAtlas::Add(const Image& image) {

@@ -25,6 +25,8 @@ public:
         UIRect bounds;
         /// Every pixel of the picture is opaque, so whatever it covers in a solid colour is hidden.
         bool isOpaque = false;
+        /// For a sprite too large to share the atlas: the texture of its own that `uv` is in.
+        std::shared_ptr<const Texture> texture;
     };
 
     /// Glyphs are drawn at this many places within a pixel, which keeps small text both sharp and evenly spaced.
@@ -35,7 +37,8 @@ public:
 
     UIAtlas();
 
-    /// `art` at `scale` pixels to one of its units.
+    /// `art` at `scale` pixels to one of its units. A picture larger than a quarter of the atlas's largest side gets a
+    /// texture of its own, as a few large glows would otherwise fill the atlas and have everything drawn into it again.
     const Region& Picture(const SpriteArt& art, float scale);
     /// `size` and `outline` are in pixels, `shift` counts up to `kGlyphShifts`.
     const Region& Glyph(const FontFace& face, uint32_t index, float size, float outline, int shift);
@@ -79,6 +82,8 @@ private:
     void Reset(glm::ivec2 size);
     UIRect Add(const Image& image);
     Region AddPicture(const Image& image);
+    /// A texture of its own for a large picture that `source` decodes to at `scale`.
+    static Region OwnPicture(Image image, ByteView source, float scale);
     std::optional<glm::ivec2> Reserve(glm::ivec2 size);
     /// Lifts the skyline to `top` over `width` pixels from where the span `first` begins.
     void Raise(size_t first, int width, int top);
