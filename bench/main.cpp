@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
     bool shop = false;
     bool firstStart = false;
     bool lobby = false;
+    bool frames = false;
     bool everyScreen = false;
     bool data = false;
     bool start = false;
@@ -63,6 +64,8 @@ int main(int argc, char** argv) {
     app.add_flag("--first-start", firstStart,
                  "Only measure the first openings of the title, the terms and maintenance");
     app.add_flag("--lobby", lobby, "Only measure the first openings of the lobby's lesser screens");
+    app.add_flag("--frames", frames,
+                 "Only measure the lobby's and a fight's frames, the lobby's draw calls and their first openings");
     app.add_flag("--every-screen", everyScreen,
                  "Only open every screen, and tell the rows of their openings and frames and then the peak memory");
     app.add_flag("--start", start, "Only measure the process's start to the lobby");
@@ -98,6 +101,7 @@ int main(int argc, char** argv) {
         if (firstStart) return Print(MeasureFirstStartOpenings(references)) ? EXIT_SUCCESS : EXIT_FAILURE;
         if (lobby) return Print(MeasureLobbyOpenings(references)) ? EXIT_SUCCESS : EXIT_FAILURE;
         if (start) return Print(MeasureStart(references)) ? EXIT_SUCCESS : EXIT_FAILURE;
+        if (frames) return Print(MeasureFrames(references)) ? EXIT_SUCCESS : EXIT_FAILURE;
         if (shop) return Print(MeasureShop(references)) ? EXIT_SUCCESS : EXIT_FAILURE;
         bool met = Print(MeasureCodec()) & Print(MeasureTables());
         met &= Print(MeasureStart(references));

@@ -14,12 +14,13 @@ struct Recorder final : Canvas {
         const Texture* texture;
         size_t vertices;
         bool isCover;
+        std::optional<PixelRect> clip;
 
         bool operator==(const Call&) const = default;
     };
 
     void Draw(const CanvasBatch& batch) override {
-        calls.push_back({batch.texture, batch.quads.size(), batch.isCover});
+        calls.push_back({batch.texture, batch.quads.size(), batch.isCover, batch.clip});
     }
     void Draw(Renderer&, const Camera&, const std::optional<PixelRect>&, float) override {}
     void Hide(glm::vec2 min, glm::vec2 max) override { hidden.push_back({min, max}); }
@@ -74,6 +75,29 @@ TEST_F(UIPainterTest, ABatchJoinsAnEarlierOneOfItsTextureOnlyPastWhatItDoesNotOv
         Quad(20, &icon, each.iconCovers);
         Quad(each.thirdLeft);
         EXPECT_EQ(Calls(), each.calls) << each.thirdLeft << (each.iconCovers ? " under a cover" : "");
+    }
+}
+
+// A clip that cuts nothing of a quad, as a list's clip does of the rows wholly inside it, leaves its pixels as they
+// are: the quad joins its unclipped neighbours, while one that the clip cuts keeps the clip and a call of its own.
+TEST_F(UIPainterTest, AQuadThatItsClipCutsNothingOfJoinsTheUnclippedOnes) {
+    const Texture* atlas = &UIAtlas::Instance().GetTexture();
+    const PixelRect list{{0, 0}, {100, 100}};
+    struct Case {
+        float clippedLeft;
+        std::vector<Recorder::Call> calls;
+    };
+    const Case cases[] = {
+        {20, {{atlas, 12, false}}},
+        {95, {{atlas, 8, false}, {atlas, 4, false, list}}},
+    };
+    for (const Case& each : cases) {
+        painter.Clear();
+        Quad(0);
+        painter.Begin(pixels, 1, {Vec2(list.min), Vec2(list.max)});
+        painter.Quad({{each.clippedLeft, 20}, {each.clippedLeft + 10, 30}}, {{0, 0}, {1, 1}}, Color{});
+        Quad(200);
+        EXPECT_EQ(Calls(), each.calls) << each.clippedLeft;
     }
 }
 

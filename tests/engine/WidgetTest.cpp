@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/content/AssetLibrary.h"
 #include "engine/content/FolderSource.h"
 #include "engine/ui/Translator.h"
@@ -172,6 +174,21 @@ TEST_F(WidgetTest, TogglesSlidersAndTextFieldsAnswerThePlayer) {
     Input::Instance().PressKey(Key::Backspace);
     Step();
     EXPECT_EQ(Get<TextInput>("input")->Text(), "a한");
+}
+
+// A count over an icon, as on a booster's slot: a small picture is drawn from the atlas and joins the batch of what
+// lies beneath it and what is written over it, while a large one stays a texture of its own between them.
+TEST_F(WidgetTest, ASmallPictureIsDrawnInOneCallWithTheSpritesAndTextAroundIt) {
+    for (const auto& [side, calls] : {std::pair{64, 1}, std::pair{400, 3}}) {
+        Show(fmt::format(R"(<Widget name="slot" width="{0}" height="{0}"><Sprite sprite="Circle" anchor="fill"/>
+                              <TextureWidget texture="UI/Textures/Booster_Accuracy" anchor="fill"/>
+                              <Label text="9" anchor="bottom right"/></Widget>)",
+                         side));
+        engine.Screenshot();
+        EXPECT_EQ(engine.LastCost().drawCalls, calls) << side;
+        UIRoot::Instance().Object().DestroyChildren();
+        Step();
+    }
 }
 
 TEST_F(WidgetTest, TheKitSheetIsDrawnInFewCallsWithNoTextClipped) {

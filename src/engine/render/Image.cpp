@@ -19,6 +19,28 @@ constexpr int kOpaque = 255;
 using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
 using Stream = std::unique_ptr<SDL_RWops, decltype([](SDL_RWops* stream) { SDL_RWclose(stream); })>;
 
+/// What a pixel of a shrunk line covers of the longer one: from `first` on, each pixel by its share.
+struct Footprint {
+    int first = 0;
+    std::vector<float> shares;
+};
+
+std::vector<Footprint> Footprints(int from, int to) {
+    std::vector<Footprint> footprints(static_cast<size_t>(to));
+    const float step = static_cast<float>(from) / static_cast<float>(to);
+    for (int index = 0; index < to; ++index) {
+        const float begin = static_cast<float>(index) * step;
+        const float end = std::min(begin + step, static_cast<float>(from));
+        Footprint& footprint = footprints[static_cast<size_t>(index)];
+        footprint.first = static_cast<int>(begin);
+        for (int covered = footprint.first; static_cast<float>(covered) < end; ++covered) {
+            const float part = std::min(end, covered + 1.0f) - std::max(begin, static_cast<float>(covered));
+            footprint.shares.push_back(part / step);
+        }
+    }
+    return footprints;
+}
+
 /// A whole number of pixels that the root element gives as `name`, such as width="56"; none for anything else.
 std::optional<int> DeclaredSide(std::string_view root, std::string_view name) {
     const std::string pattern = " " + std::string(name) + "=\"";
@@ -166,4 +188,33 @@ Image Image::Halved() const {
         }
     }
     return half;
+}
+
+Image Image::Shrunk(glm::ivec2 size) const {
+    size = glm::clamp(size, glm::ivec2(1), glm::max(m_size, 1));
+    if (size == m_size) return *this;
+    const std::vector<Footprint> columns = Footprints(m_size.x, size.x);
+    const std::vector<Footprint> rows = Footprints(m_size.y, size.y);
+    // Across first, into a picture as high as this one; then down.
+    std::vector<glm::vec4> across(static_cast<size_t>(size.x) * m_size.y);
+    for (int y = 0; y < m_size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const Footprint& column = columns[static_cast<size_t>(x)];
+            glm::vec4 sum(0);
+            for (size_t at = 0; at < column.shares.size(); ++at)
+                sum += column.shares[at] * glm::vec4(At(column.first + static_cast<int>(at), y));
+            across[static_cast<size_t>(y) * size.x + x] = sum;
+        }
+    }
+    Image shrunk(size);
+    for (int y = 0; y < size.y; ++y) {
+        const Footprint& row = rows[static_cast<size_t>(y)];
+        for (int x = 0; x < size.x; ++x) {
+            glm::vec4 sum(0);
+            for (size_t at = 0; at < row.shares.size(); ++at)
+                sum += row.shares[at] * across[static_cast<size_t>(row.first + static_cast<int>(at)) * size.x + x];
+            shrunk.At(x, y) = Pixel(glm::clamp(glm::round(sum), 0.0f, 255.0f));
+        }
+    }
+    return shrunk;
 }

@@ -37,6 +37,8 @@ public:
     void Paste(const Image& source, glm::ivec2 corner);
     /// Half as wide and as high, rounded down but never below one; each pixel is the mean of those it covers.
     Image Halved() const;
+    /// At `size`, but never larger than it is: each pixel is the mean of those it covers, wholly or in part.
+    Image Shrunk(glm::ivec2 size) const;
 
 private:
     glm::ivec2 m_size{0};

@@ -21,9 +21,14 @@ std::shared_ptr<Texture> Texture::Decode(ByteView bytes, float scale, glm::ivec2
     }
     std::optional<Image> image = DecodePicture(bytes, scale);
     if (!image) return nullptr;
-    auto texture = std::make_shared<Texture>(std::move(*image));
+    auto texture = Decoded(std::move(*image), bytes, scale);
     texture->m_naturalSize = natural;
     texture->HasMipmaps = true;
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::Decoded(Image image, ByteView bytes, float scale) {
+    auto texture = std::make_shared<Texture>(std::move(image));
     texture->m_source.assign(bytes.begin(), bytes.end());
     texture->m_sourceScale = scale;
     return texture;
@@ -86,6 +91,12 @@ bool Texture::ChangesWithin(glm::vec2 min, glm::vec2 max) const {
 std::vector<Texture::Upload> Texture::TakeUploads() const {
     Reload();
     return std::exchange(m_uploads, {});
+}
+
+void Texture::ReloadOnNextDraw() const {
+    if (!CanReload()) return;
+    m_isReloading = true;
+    m_uploads.clear();
 }
 
 void Texture::Reload() const {

@@ -30,6 +30,8 @@ public:
     /// would be larger than `most` both ways is drawn smaller, as it is never shown larger, and keeps its
     /// `NaturalSize`.
     static std::shared_ptr<Texture> Decode(ByteView bytes, float scale = 1, glm::ivec2 most = glm::ivec2(0));
+    /// `image`, which `bytes` decode to at `scale`: it can decode them again once the device has let go of it.
+    static std::shared_ptr<Texture> Decoded(Image image, ByteView bytes, float scale);
     /// A texture for a camera to draw into. Its pixels exist only on the graphics device.
     static std::shared_ptr<Texture> RenderTarget(glm::ivec2 size);
 
@@ -60,8 +62,11 @@ public:
 
     /// Whether its pixels can be had again from what it was decoded from, so that the device may let go of them.
     bool CanReload() const { return !m_source.empty(); }
-    /// For a renderer that let go of the pixels: the next uploads decode them anew.
-    void ReloadOnNextDraw() const { m_isReloading = CanReload(); }
+    /// The bytes that it was decoded from, while its pixels are still theirs; empty otherwise.
+    ByteView Source() const { return m_source; }
+    /// For a renderer that let go of the pixels, or an atlas that holds a copy of its own: the next uploads decode
+    /// them anew, and those that wait are dropped.
+    void ReloadOnNextDraw() const;
 
     /// Keeps it smooth when it is shown much smaller than it is. Decoded pictures have them.
     bool HasMipmaps = false;

@@ -52,6 +52,23 @@ TEST(ImageTest, HalvedTakesTheMeanOfWhatEachPixelCovers) {
     EXPECT_EQ(Image({1, 1}, Pixel(9)).Halved().Size(), glm::ivec2(1, 1));
 }
 
+// A picture shrunk to a size that is not a half weighs the pixels that each new one covers in part by the part it
+// covers, and is never enlarged.
+TEST(ImageTest, ShrunkWeighsWhatEachPixelCoversInPart) {
+    Image image({3, 2});
+    for (int y = 0; y < 2; ++y) {
+        image.At(0, y) = Pixel(255, 0, 0, 255);
+        image.At(1, y) = Pixel(0, 255, 0, 255);
+        image.At(2, y) = Pixel(0, 0, 255, 255);
+    }
+    const Image shrunk = image.Shrunk({2, 1});
+    ASSERT_EQ(shrunk.Size(), glm::ivec2(2, 1));
+    EXPECT_EQ(shrunk.At(0, 0), Pixel(170, 85, 0, 255));
+    EXPECT_EQ(shrunk.At(1, 0), Pixel(0, 85, 170, 255));
+    EXPECT_EQ(image.Shrunk({1, 1}).At(0, 0), Pixel(85, 85, 85, 255));
+    EXPECT_EQ(image.Shrunk({6, 4}).Size(), glm::ivec2(3, 2));
+}
+
 // The packer keeps drawn pictures as PNG, which holds straight colour, and the game premultiplies them again on
 // decoding: every premultiplied pixel must come back as it was, or the edges of a kept picture would shift.
 TEST(ImageTest, PngKeepsEveryPremultipliedPixelExactly) {

@@ -11,6 +11,8 @@
 namespace {
 
 constexpr int kFirstSide = 1024;
+/// A sprite larger than this part of the largest side has a texture of its own.
+constexpr int kOwnTextureFraction = 4;
 /// Font sizes and outlines are told apart to a quarter of a pixel.
 constexpr float kSizeSteps = 4;
 
@@ -50,6 +52,25 @@ uint16_t OpaquePieces(const Image& image, const Insets& slice, float scale) {
     return pieces;
 }
 
+/// An SVG drawn `width` pixels wide; other pictures shrunk to it by the mean of the pixels that each covers, as the
+/// smaller levels of a texture are made, but never enlarged, as filtering does that on the screen as well.
+std::optional<Image> DrawnAt(const Texture& texture, int width) {
+    const ByteView source = texture.Source();
+    if (const std::optional<glm::ivec2> declared = Image::SvgSize(source))
+        return DecodePicture(source, static_cast<float>(width) / static_cast<float>(declared->x));
+    // The pixels that wait for the graphics device are the whole picture, unless it has them already.
+    std::vector<Texture::Upload> uploads = texture.TakeUploads();
+    std::optional<Image> image;
+    if (uploads.size() == 1 && uploads.front().pixels.Size() == texture.Size()) {
+        image = std::move(uploads.front().pixels);
+    } else {
+        image = DecodePicture(source);
+    }
+    if (!image || image->Width() == 0) return std::nullopt;
+    const int shrunk = std::min(width, image->Width());
+    return image->Shrunk({shrunk, std::lround(static_cast<float>(image->Height()) * shrunk / image->Width())});
+}
+
 /// White, with one clear pixel all round.
 Image ToImage(const FontFace::Bitmap& bitmap) {
     Image image(bitmap.size + 2);
@@ -72,13 +93,35 @@ const UIAtlas::Region& UIAtlas::Picture(const SpriteArt& art, float scale) {
     const float width = std::max(1.0f, std::round(art.size.x * std::min(scale, largest)));
     const auto [entry, isNew] = m_regions.try_emplace({&art, static_cast<uint64_t>(width)});
     if (!isNew) return entry->second;
-    if (const auto image = DecodePicture(art.source, width / art.size.x)) {
-        const bool isOpaque = std::ranges::all_of(image->Pixels(), [](Pixel pixel) { return pixel.a == 255; });
-        const uint16_t pieces = art.slice ? OpaquePieces(*image, *art.slice, width / art.size.x) : 0;
-        entry->second = {
-            .uv = Add(*image), .bounds = {.max = image->Size()}, .isOpaque = isOpaque, .opaquePieces = pieces};
-    }
+    const float scaled = width / art.size.x;
+    std::optional<Image> image = DecodePicture(art.source, scaled);
+    if (!image) return entry->second;
+    const bool isLarge = std::max(image->Width(), image->Height()) > LargestSide() / kOwnTextureFraction;
+    const uint16_t pieces = art.slice ? OpaquePieces(*image, *art.slice, scaled) : 0;
+    entry->second = isLarge ? OwnPicture(std::move(*image), art.source, scaled) : AddPicture(*image);
+    entry->second.opaquePieces = pieces;
     return entry->second;
+}
+
+const UIAtlas::Region* UIAtlas::Picture(const std::shared_ptr<const Texture>& texture, glm::vec2 pixels) {
+    const glm::vec2 natural = texture->NaturalSize();
+    const float largest = kLargestTexture * Screen::Instance().Scale();
+    if (!texture->CanReload() || pixels.x > largest || pixels.y > largest || natural.x <= 0 || natural.y <= 0)
+        return nullptr;
+    // As a sprite is: by its width at the larger of its two scales, which a stretched picture is drawn at.
+    const float scale = std::max(pixels.x / natural.x, pixels.y / natural.y);
+    const float width = std::max(1.0f, std::round(natural.x * scale));
+    TexturePlace& place = m_textures[{texture.get(), static_cast<uint64_t>(width)}];
+    const bool isSame = !place.texture.owner_before(texture) && !texture.owner_before(place.texture);
+    if (isSame && !place.texture.expired()) return place.region ? &*place.region : nullptr;
+
+    place = {.texture = texture};
+    const std::optional<Image> image = DrawnAt(*texture, static_cast<int>(width));
+    // The atlas holds the picture now; should it be drawn on its own after all, it is decoded again.
+    texture->ReloadOnNextDraw();
+    if (!image) return nullptr;
+    place.region = AddPicture(*image);
+    return &*place.region;
 }
 
 const UIAtlas::Region& UIAtlas::Glyph(const FontFace& face, uint32_t index, float size, float outline, int shift) {
@@ -108,10 +151,25 @@ void UIAtlas::MakeRoom() {
 void UIAtlas::Reset(glm::ivec2 size) {
     m_texture.Clear(size);
     m_regions.clear();
+    m_textures.clear();
     m_skyline = {{.x = 0, .top = 0, .width = size.x}};
     m_isFull = false;
     ++m_generation;
     m_white = Add(Image({2, 2}, Pixel(255)));
+}
+
+UIAtlas::Region UIAtlas::AddPicture(const Image& image) {
+    const bool isOpaque = std::ranges::all_of(image.Pixels(), [](Pixel pixel) { return pixel.a == 255; });
+    return {.uv = Add(image), .bounds = {.max = image.Size()}, .isOpaque = isOpaque};
+}
+
+UIAtlas::Region UIAtlas::OwnPicture(Image image, ByteView source, float scale) {
+    const bool isOpaque = std::ranges::all_of(image.Pixels(), [](Pixel pixel) { return pixel.a == 255; });
+    const glm::ivec2 size = image.Size();
+    // Drawn at the size it is shown, as the atlas's pictures are, so that it is sampled as they are.
+    auto texture = Texture::Decoded(std::move(image), source, scale);
+    texture->HasMipmaps = false;
+    return {.uv = {{0, 1}, {1, 0}}, .bounds = {.max = size}, .isOpaque = isOpaque, .texture = std::move(texture)};
 }
 
 UIRect UIAtlas::Add(const Image& image) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "base/World.h"
@@ -10,7 +12,8 @@
 class FontFace;
 struct SpriteArt;
 
-/// The one texture that holds every sprite and glyph, each drawn on first use at the size it has on the screen.
+/// The one texture that holds every sprite and glyph, and the small pictures of texture widgets, each drawn on first
+/// use at the size it has on the screen, so that they are drawn together in few draw calls.
 ///
 /// When it runs full it hands out empty regions until `MakeRoom` starts it afresh.
 class UIAtlas : public Singleton<UIAtlas> {
@@ -26,17 +29,27 @@ public:
         uint16_t opaquePieces = 0;
 
         bool IsPieceOpaque(int column, int row) const { return isOpaque || (opaquePieces >> (row * 3 + column) & 1); }
+        /// For a sprite too large to share the atlas: the texture of its own that `uv` is in.
+        std::shared_ptr<const Texture> texture;
     };
 
     /// Glyphs are drawn at this many places within a pixel, which keeps small text both sharp and evenly spaced.
     static constexpr int kGlyphShifts = 3;
+    /// The longest side, in layout units, of a texture that is drawn from the atlas: icons, portraits and flags are
+    /// smaller, while larger art would take much of its room.
+    static constexpr float kLargestTexture = 160;
 
     UIAtlas();
 
-    /// `art` at `scale` pixels to one of its units.
+    /// `art` at `scale` pixels to one of its units. A picture larger than a quarter of the atlas's largest side gets a
+    /// texture of its own, as a few large glows would otherwise fill the atlas and have everything drawn into it again.
     const Region& Picture(const SpriteArt& art, float scale);
     /// `size` and `outline` are in pixels, `shift` counts up to `kGlyphShifts`.
     const Region& Glyph(const FontFace& face, uint32_t index, float size, float outline, int shift);
+    /// `texture` drawn `pixels` large, or null when it stays a texture of its own: when it was not decoded from a file
+    /// (what a camera draws, pixels made or changed in memory) or is shown larger than `kLargestTexture`. The texture
+    /// lets go of the pixels that wait for the graphics device, and decodes them again should it be drawn on its own.
+    const Region* Picture(const std::shared_ptr<const Texture>& texture, glm::vec2 pixels);
     /// A place that is plain white.
     const UIRect& White() const { return m_white; }
 
@@ -57,6 +70,12 @@ private:
     struct KeyHash {
         size_t operator()(const Key& key) const;
     };
+    /// A texture's place, which is another texture's once that one lives where the first one did.
+    struct TexturePlace {
+        std::weak_ptr<const Texture> texture;
+        /// None while the texture stays one of its own.
+        std::optional<Region> region;
+    };
     /// A stretch of the top edge of what is placed, from the left: `width` pixels at `x` are taken up to `top`.
     struct Span {
         int x;
@@ -66,12 +85,16 @@ private:
 
     void Reset(glm::ivec2 size);
     UIRect Add(const Image& image);
+    Region AddPicture(const Image& image);
+    /// A texture of its own for a large picture that `source` decodes to at `scale`.
+    static Region OwnPicture(Image image, ByteView source, float scale);
     std::optional<glm::ivec2> Reserve(glm::ivec2 size);
     /// Lifts the skyline to `top` over `width` pixels from where the span `first` begins.
     void Raise(size_t first, int width, int top);
 
     Texture m_texture{Image()};
     std::unordered_map<Key, Region, KeyHash> m_regions;
+    std::unordered_map<Key, TexturePlace, KeyHash> m_textures;
     /// Covers the width, left to right.
     std::vector<Span> m_skyline;
     UIRect m_white;

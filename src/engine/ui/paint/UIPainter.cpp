@@ -15,14 +15,13 @@ Vec2 OnRim(float degrees) {
     return 0.5f + 0.5f * direction / std::max(std::abs(direction.x), std::abs(direction.y));
 }
 
-/// The pixels that a batch's quads can touch: their bounds, within its clip.
-UIRect BoundsOf(const auto& state, std::span<const CanvasVertex> vertices) {
+/// The pixels that a batch's quads can touch.
+UIRect BoundsOf(std::span<const CanvasVertex> vertices) {
     UIRect bounds{.min = Vec2(std::numeric_limits<float>::max()), .max = Vec2(std::numeric_limits<float>::lowest())};
     for (const CanvasVertex& vertex : vertices) {
         bounds.min = glm::min(bounds.min, vertex.position);
         bounds.max = glm::max(bounds.max, vertex.position);
     }
-    if (state.clip) bounds = bounds.Intersection({Vec2(state.clip->min), Vec2(state.clip->max)});
     return bounds;
 }
 
@@ -103,18 +102,32 @@ void UIPainter::Draw(Renderer& renderer) {
 void UIPainter::Submit(Canvas& canvas) const {
     struct Joined {
         const Batch* batch;
+        State state;
         std::vector<CanvasVertex> vertices;
         std::optional<UIRect> bounds;
     };
     std::vector<Joined> joined;
     for (const Batch& batch : m_batches) {
         const auto vertices = std::span(m_vertices).subspan(batch.first, batch.count);
-        const std::optional<UIRect> bounds =
-            batch.state.renderer ? std::optional<UIRect>() : BoundsOf(batch.state, vertices);
+        State state = batch.state;
+        std::optional<UIRect> bounds;
+        if (!state.renderer) {
+            bounds = BoundsOf(vertices);
+            // A clip that cuts nothing of a batch, as a list's does of rows wholly inside it, leaves its pixels as they
+            // are; without it the batch may join its unclipped neighbours.
+            if (state.clip) {
+                const UIRect clip{Vec2(state.clip->min), Vec2(state.clip->max)};
+                if (bounds->Intersection(clip) == *bounds) {
+                    state.clip.reset();
+                } else {
+                    bounds = bounds->Intersection(clip);
+                }
+            }
+        }
         Joined* into = nullptr;
         if (bounds && !batch.isCover) {
             for (auto earlier = joined.rbegin(); earlier != joined.rend(); ++earlier) {
-                if (earlier->batch->state == batch.state) {
+                if (earlier->state == state) {
                     into = &*earlier;
                     break;
                 }
@@ -123,14 +136,13 @@ void UIPainter::Submit(Canvas& canvas) const {
                     break;
             }
         }
-        if (!into) into = &joined.emplace_back(Joined{&batch, {}, bounds});
+        if (!into) into = &joined.emplace_back(Joined{&batch, state, {}, bounds});
         into->vertices.insert(into->vertices.end(), vertices.begin(), vertices.end());
         if (bounds && into->bounds)
             into->bounds = UIRect{glm::min(into->bounds->min, bounds->min), glm::max(into->bounds->max, bounds->max)};
     }
     for (const UIRect& hidden : m_hidden) canvas.Hide(hidden.min, hidden.max);
-    for (const auto& [batch, vertices, bounds] : joined) {
-        const State& state = batch->state;
+    for (const auto& [batch, state, vertices, bounds] : joined) {
         if (!state.renderer) {
             canvas.Draw({vertices, state.texture, state.clip, state.isGreyscale, batch->isCover});
         } else if (const Camera* camera = UIRoot::Instance().GetCamera().Get()) {

@@ -39,6 +39,7 @@ void Sprite::Paint(UIPainter& painter) {
     const UIRect rect = Fitted(art->size);
     const Vec2 scale = rect.Size() / art->size * Screen::Instance().Scale();
     const UIAtlas::Region& region = UIAtlas::Instance().Picture(*art, std::max(scale.x, scale.y));
+    painter.SetTexture(region.texture.get());
     painter.SetOpaque(region.isOpaque);
     PaintFilled(painter, {painter.Snapped(rect.min), painter.Snapped(rect.max)}, region.uv);
 }
@@ -51,6 +52,7 @@ void Sprite::PaintSliced(UIPainter& painter, const SpriteArt& art) {
     const float scale = std::min({Corner > 0 && low.x > 0 ? Corner / low.x : 1, fit.x, fit.y});
     const UIAtlas::Region& region = UIAtlas::Instance().Picture(art, scale * Screen::Instance().Scale());
     const UIRect& uv = region.uv;
+    painter.SetTexture(region.texture.get());
 
     const UIRect rect = Filled(LocalRect(), (low + high) * scale);
     const Vec2 min = painter.Snapped(rect.min);

@@ -1,7 +1,9 @@
 #include "engine/ui/widgets/TextureWidget.h"
 
+#include "engine/device/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Binder.h"
+#include "engine/ui/paint/UIAtlas.h"
 #include "engine/ui/paint/UIPainter.h"
 
 void TextureWidget::Bind(Binder& bind) {
@@ -20,7 +22,14 @@ float TextureWidget::MeasureContent(int axis) {
 
 void TextureWidget::Paint(UIPainter& painter) {
     if (!m_texture || m_texture->Width() == 0 || m_texture->Height() == 0) return;
-    painter.SetTexture(m_texture.get());
     painter.SetGreyscale(IsGreyscale);
-    PaintFilled(painter, Fitted(m_texture->NaturalSize()), {{0, 1}, {1, 0}});
+    const UIRect rect = Fitted(m_texture->NaturalSize());
+    // A small picture drawn from the atlas joins the batches of the text and sprites around it.
+    if (const UIAtlas::Region* region =
+            UIAtlas::Instance().Picture(m_texture, rect.Size() * Screen::Instance().Scale())) {
+        painter.SetTexture(nullptr);
+        return PaintFilled(painter, {painter.Snapped(rect.min), painter.Snapped(rect.max)}, region->uv);
+    }
+    painter.SetTexture(m_texture.get());
+    PaintFilled(painter, rect, {{0, 1}, {1, 0}});
 }
