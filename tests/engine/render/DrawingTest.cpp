@@ -237,6 +237,14 @@ TEST_F(Drawing, AModelBendsWithItsClipOnScreenAndInATexture) {
     EXPECT_EQ(PixelAt(kBelow), kBlue);
 }
 
+/// Draws `texture` upright over the rectangle from `from` to `to`, as the cover of what lies beneath if `isCover`.
+void DrawRect(Canvas& canvas, Vec2 from, Vec2 to, const Texture& texture, bool isCover = false) {
+    const Pixel white(255);
+    const CanvasVertex quad[] = {
+        {from, {0, 1}, white}, {{to.x, from.y}, {1, 1}, white}, {to, {1, 0}, white}, {{from.x, to.y}, {0, 0}, white}};
+    canvas.Draw({quad, &texture, {}, false, isCover});
+}
+
 /// The most that any channel of any pixel differs by.
 int Difference(const Image& one, const Image& other) {
     int most = 0;
@@ -281,12 +289,7 @@ TEST_F(Drawing, TheSceneIsLeftUndrawnOnlyBeneathALargeOpaquePanel) {
     bool isCovered = false;
     engine.Drawing.Assign([&](Canvas& canvas) {
         const auto draw = [&canvas](Vec2 from, Vec2 to, const Texture& texture, bool isCover = false) {
-            const Pixel white(255);
-            const CanvasVertex quad[] = {{from, {0, 1}, white},
-                                         {{to.x, from.y}, {1, 1}, white},
-                                         {to, {1, 0}, white},
-                                         {{from.x, to.y}, {0, 0}, white}};
-            canvas.Draw({quad, &texture, {}, false, isCover});
+            DrawRect(canvas, from, to, texture, isCover);
         };
         if (isCovered) draw({0, 0}, {540, 960}, clear, true);
         if (over == Over::Everything) draw({0, 0}, {540, 960}, green);
@@ -329,12 +332,7 @@ TEST_F(Drawing, WhatACoverHidesIsKeptAsOnePictureUntilItChanges) {
     bool covers = true;
     engine.Drawing.Assign([&](Canvas& canvas) {
         const auto draw = [&canvas](Vec2 from, Vec2 to, const Texture& texture, bool isCover = false) {
-            const Pixel white(255);
-            const CanvasVertex quad[] = {{from, {0, 1}, white},
-                                         {{to.x, from.y}, {1, 1}, white},
-                                         {to, {1, 0}, white},
-                                         {{from.x, to.y}, {0, 0}, white}};
-            canvas.Draw({quad, &texture, {}, false, isCover});
+            DrawRect(canvas, from, to, texture, isCover);
         };
         draw({0, 0}, {540, 480}, under);
         draw({0, 0}, {540, 960}, dim, covers);
@@ -424,12 +422,7 @@ TEST_F(Drawing, APopupOverTheLastFrameTakesItAsThePictureBeneath) {
     bool covers = true;
     engine.Drawing.Assign([&](Canvas& canvas) {
         const auto draw = [&canvas](Vec2 from, Vec2 to, const Texture& texture, bool isCover = false) {
-            const Pixel white(255);
-            const CanvasVertex quad[] = {{from, {0, 1}, white},
-                                         {{to.x, from.y}, {1, 1}, white},
-                                         {to, {1, 0}, white},
-                                         {{from.x, to.y}, {0, 0}, white}};
-            canvas.Draw({quad, &texture, {}, false, isCover});
+            DrawRect(canvas, from, to, texture, isCover);
         };
         draw({0, 0}, {540, 480}, under);
         for (int count = 0; count < popups; ++count) {
@@ -469,10 +462,7 @@ TEST_F(Drawing, AClipThatHoldsUnderACoverWaitsBeneathAPopup) {
     bool covers = false;
     engine.Drawing.Assign([&](Canvas& canvas) {
         if (!covers) return;
-        const Pixel white(255);
-        const CanvasVertex quad[] = {
-            {{0, 0}, {0, 1}, white}, {{540, 0}, {1, 1}, white}, {{540, 960}, {1, 0}, white}, {{0, 960}, {0, 0}, white}};
-        canvas.Draw({quad, &dim, {}, false, true});
+        DrawRect(canvas, {0, 0}, {540, 960}, dim, true);
     });
     engine.SetDrawsEveryFrame(true);
     for (const bool holds : {false, true}) {
