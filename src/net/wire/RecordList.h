@@ -17,13 +17,13 @@ public:
 
     /// `bytes` of the room left, aligned to `align`, or null when they do not fit.
     void* Take(size_t bytes, size_t align) {
-        const uintptr_t at = (m_next + align - 1) & ~(align - 1);
-        if (at > m_limit || bytes > m_limit - at) return nullptr;
+        if (!HasRoom(bytes, align)) return nullptr;
+        const uintptr_t at = Aligned(align);
         m_next = at + bytes;
         return reinterpret_cast<void*>(at);
     }
     bool HasRoom(size_t bytes, size_t align) const {
-        const uintptr_t at = (m_next + align - 1) & ~(align - 1);
+        const uintptr_t at = Aligned(align);
         return at <= m_limit && bytes <= m_limit - at;
     }
     bool Holds(const void* memory) const {
@@ -43,6 +43,9 @@ public:
     }
 
 private:
+    /// Where room aligned to `align` would begin.
+    uintptr_t Aligned(size_t align) const { return (m_next + align - 1) & ~(align - 1); }
+
     explicit ListBlock(size_t bytes) : m_next(Begin()), m_limit(Begin() + bytes) {}
     uintptr_t Begin() const { return reinterpret_cast<uintptr_t>(this + 1); }
 
