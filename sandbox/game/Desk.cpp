@@ -59,6 +59,7 @@ Player Desk::Admit(const C2GSProtocol_LoginReq& request, GS2CProtocol_LoginAck& 
         Player player = Player::Create(m_realm);
         if (m_realm.scenarios.Has("tutorial-done")) FinishTutorial(player);
         if (m_realm.scenarios.Has("tutorial-late")) MakeLateLearner(player);
+        if (m_realm.scenarios.Has("tutorial-last-claim")) LeaveLastMilestone(player);
         if (m_realm.scenarios.Has("veteran")) player.MakeVeteran();
         if (m_realm.scenarios.Has("tackle")) player.MakeTackleOwner();
         if (m_realm.scenarios.Has("quests")) MakeQuestTaker(player);
@@ -73,6 +74,7 @@ Player Desk::Admit(const C2GSProtocol_LoginReq& request, GS2CProtocol_LoginAck& 
             player.LeaveShopGifts();
         }
         if (m_realm.scenarios.Has("broke")) player.EmptyPurse();
+        if (m_realm.scenarios.Has("short-of-coins")) player.SpendCoins();
         ack.PID = player.account.pid;
         ack.AccessKey = m_realm.accounts.IssueAccessKey(ack.PID);
         return player;

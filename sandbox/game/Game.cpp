@@ -65,9 +65,9 @@ Game::Game(GameServer& server, Scenarios& scenarios, const Clock& clock, const s
               seed},
       m_desk(server, m_realm),
       m_lines(std::make_unique<Lines>(*this)) {
-    for (const char* name :
-         {"battle-server", "broke", "gdpr", "linked-elsewhere", "no-rival", "refuse-cast", "rival-even", "rival-idle",
-          "rival-strong", "two-fish", "two-taps", "tutorial-done", "tutorial-late"})
+    for (const char* name : {"battle-server", "broke", "gdpr", "linked-elsewhere", "no-rival", "refuse-cast",
+                             "rival-even", "rival-idle", "rival-strong", "short-of-coins", "two-fish", "two-taps",
+                             "tutorial-done", "tutorial-late", "tutorial-last-claim"})
         scenarios.Declare(name);
     // The features' own days are a player's who has left the tutorial behind, since it hides most of the lobby.
     for (const char* name : {"shop", "tackle", "events", "quests"}) scenarios.Declare(name, {"tutorial-done"});

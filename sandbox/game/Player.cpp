@@ -116,6 +116,8 @@ void Player::EmptyPurse() {
     account.standing.goldBars = 0;
 }
 
+void Player::SpendCoins() { account.standing.coins = 0; }
+
 void Player::Grant(EItemType type, int32_t key, int32_t amount) {
     constexpr auto kNoSuchItem = EErrorCode::FAILED_TO_CREATE_ITEM;
     Require(amount > 0, EErrorCode::INVALID);

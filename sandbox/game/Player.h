@@ -44,6 +44,8 @@ struct Player {
     void MakeTackleOwner();
     /// Spends every coin and gold bar, so that whatever costs money is refused.
     void EmptyPurse();
+    /// Spends every coin and keeps the gold bars, which can pay for what the coins fall short of.
+    void SpendCoins();
     /// The shop's day: the curation sells cards of an owned lure for coins and of a new one for gold bars.
     void MakeShopper();
     /// A running daily offer, its free slot and its paid one, and a starter offer.

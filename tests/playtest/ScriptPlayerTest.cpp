@@ -1,4 +1,6 @@
 #include <sstream>
+#include <stdexcept>
+#include <utility>
 
 #include <gmock/gmock.h>
 
@@ -54,14 +56,15 @@ protected:
         Step();
     }
 
-    std::optional<ScriptPlayer::Failure> Play(std::string_view text) {
+    std::optional<ScriptPlayer::Failure> Play(std::string_view text, const std::vector<std::string>& leanings = {}) {
         ScriptPlayer player(
             engine, [this] { Step(); }, out);
+        player.LeanTo(leanings);
         return player.Play(Script::Parse(text));
     }
     /// Empty when the script passed.
-    std::string FailureOf(std::string_view text) {
-        const auto failure = Play(text);
+    std::string FailureOf(std::string_view text, const std::vector<std::string>& leanings = {}) {
+        const auto failure = Play(text, leanings);
         return failure ? failure->reason : "";
     }
     SceneObject& Find(std::string_view path) { return *screen->Find(path); }
@@ -191,6 +194,19 @@ TEST_F(ScriptPlayerTest, TheMonkeyTouchesWhatAnswersATouchUnlessItIsCovered) {
     Find("Cover").SetActive(true);
     Step();
     EXPECT_THAT(objects(), testing::IsEmpty());
+}
+
+TEST_F(ScriptPlayerTest, ALeaningDrawsTheMonkeyToWhatItNames) {
+    EXPECT_EQ(FailureOf("monkey 100"), "");
+    const int alone = std::exchange(clicks, 0);
+    // The list below the panel takes most of the touches that went to the button.
+    EXPECT_EQ(FailureOf("monkey 100", {"Panel/Rows"}), "");
+    EXPECT_LT(clicks, alone / 2);
+    clicks = 0;
+    EXPECT_EQ(FailureOf("monkey 100", {"Panel/m_ok"}), "");
+    EXPECT_GT(clicks, alone);
+    for (const char* wrong : {"m_ok", "/m_ok", "Panel/", "Panel/Column/m_ok"})
+        EXPECT_THROW(Play("sleep 1", {wrong}), std::invalid_argument) << wrong;
 }
 
 TEST_F(ScriptPlayerTest, HomeKeepsTryingUntilItsTargetCanBeTouched) {

@@ -41,6 +41,7 @@ Party::Party(const PlayOptions& options, int players, std::ostream& out, float s
                            .balanceDifference = [&game] { return game.BalanceDifference(); },
                            .stormMinutes = stormMinutes,
                            .alongside = [this, player] { StepAlongside(player); }});
+        played.LeanTo(options.leanings);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/World.h"
 
@@ -26,6 +27,8 @@ struct PlayOptions {
     uint64_t seed = 1;
     /// Watches the game's file replacements from the start, such as to kill it at one of them.
     std::shared_ptr<FileReplacementSeam> seam;
+    /// What the random steps lean towards, as `ScriptPlayer::LeanTo` says.
+    std::vector<std::string> leanings;
 };
 
 /// The real game off screen, in a world of its own, from its title on.

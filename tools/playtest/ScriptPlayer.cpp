@@ -1,6 +1,7 @@
 #include "tools/playtest/ScriptPlayer.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string_view>
 #include <utility>
 
@@ -284,8 +285,30 @@ void ScriptPlayer::MonkeyStep() {
     Frames(m_random.Range(kFewestFrames, kMostFrames));
 }
 
+void ScriptPlayer::LeanTo(const std::vector<std::string>& leanings) {
+    m_leanings.clear();
+    for (const std::string& each : leanings) {
+        const size_t slash = each.find('/');
+        if (slash == 0 || slash == std::string::npos || slash + 1 == each.size() ||
+            each.find('/', slash + 1) != std::string::npos)
+            throw std::invalid_argument(fmt::format("\"{}\" is no leaning: write Screen/name", each));
+        m_leanings.push_back({each.substr(0, slash), each.substr(slash + 1)});
+    }
+}
+
+bool ScriptPlayer::IsLeanedTo(const SceneObject& object) const {
+    return std::ranges::any_of(m_leanings, [&object](const Leaning& leaning) {
+        const SceneObject* at = &object;
+        while (at && at->Name() != leaning.name) at = at->Parent();
+        while (at && at->Name() != leaning.screen) at = at->Parent();
+        return at != nullptr;
+    });
+}
+
 const UISystem::Touchable& ScriptPlayer::Choose(const std::vector<UISystem::Touchable>& touchables) {
-    const auto weight = [](const UISystem::Touchable& each) { return AnswersPress(each) ? kPressedWeight : 1; };
+    const auto weight = [this](const UISystem::Touchable& each) {
+        return AnswersPress(each) || IsLeanedTo(each.widget->Object()) ? kPressedWeight : 1;
+    };
     int total = 0;
     for (const UISystem::Touchable& each : touchables) total += weight(each);
     int drawn = m_random.Range(0, total);

@@ -6,6 +6,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "base/Tracked.h"
 #include "engine/scene/Math.h"
@@ -50,6 +51,9 @@ public:
     ~ScriptPlayer();
 
     void SetSandbox(Sandbox sandbox) { m_sandbox = std::move(sandbox); }
+    /// Leans the random steps towards what a player of some bent touches: each `Screen/name` is an object called
+    /// `name` below one called `Screen`, and what answers a touch within it is chosen as often as a pull handle.
+    void LeanTo(const std::vector<std::string>& leanings);
     /// One random step of `monkey`, such as while another player's storm rages; empty, or else why it failed.
     std::string RandomStep();
     /// The layouts of every screen that was shown in a frame of this player's random steps so far.
@@ -65,6 +69,11 @@ private:
     /// Thrown by a step that fails.
     struct StepFailed {
         std::string reason;
+    };
+    /// Of `LeanTo`.
+    struct Leaning {
+        std::string screen;
+        std::string name;
     };
     /// Marks the random steps, however they end.
     struct Wandering {
@@ -91,6 +100,7 @@ private:
     void MonkeyStep();
     /// One of them at random, what answers a press more often than the rest.
     const UISystem::Touchable& Choose(const std::vector<UISystem::Touchable>& touchables);
+    bool IsLeanedTo(const SceneObject& object) const;
     /// A tap, drag or hold, at random; what is to be `held` is held more often, and for longer.
     void TouchAt(Vec2 at, bool held);
     /// A touch at `from` that moves by `pixels` before it lifts.
@@ -114,5 +124,6 @@ private:
     /// Made by the first `disk full`; what it took is freed at the end of the play at the latest.
     std::optional<DiskFiller> m_diskFiller;
     std::set<std::string> m_opened;
+    std::vector<Leaning> m_leanings;
     bool m_wandering = false;
 };

@@ -60,6 +60,10 @@ int main(int argc, char** argv) {
     app.add_option("--resource-url", options.resourceUrl, "The check address of a running server");
     app.add_option("--data-dir", options.dataDir, "Keep the game's data there; without it each run is a new player");
     app.add_option("--scenario", options.scenarios, "Scenarios for the sandbox, joined by commas");
+    app.add_option("--lean-to", options.leanings,
+                   "What the random steps touch far more often than other buttons, each Screen/name: an object called "
+                   "name below one called Screen, joined by commas")
+        ->delimiter(',');
     app.add_option("--seed", options.seed, "Seeds the game, the sandbox and the monkey")->capture_default_str();
     app.add_option("--storm-minutes", stormMinutes, "Game minutes of a storm that names none")
         ->check(CLI::PositiveNumber)

@@ -166,6 +166,16 @@ void MakeLateLearner(Player& player) {
         book.received.insert(milestones->front()->OrderID);
 }
 
+void LeaveLastMilestone(Player& player) {
+    FinishTutorial(player);
+    TutorialBook& book = player.account.tutorial;
+    const auto* milestones = Milestones(player.realm);
+    if (!milestones || milestones->empty()) return;
+    const auto last = std::ranges::max(*milestones, {}, &CRefQuestPointSumReward::OrderID);
+    book.received.erase(last->OrderID);
+    book.finished = false;
+}
+
 void CountTutorialDeed(Player& player, const Deed& deed) {
     TutorialBook& book = player.account.tutorial;
     if (book.finished) return;

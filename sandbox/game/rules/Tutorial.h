@@ -23,6 +23,8 @@ void FinishTutorial(Player& player);
 /// A player near the tutorial's end: every group but the last done, the first milestone claimed, two more waiting
 /// and the last ahead.
 void MakeLateLearner(Player& player);
+/// A player who has done every beginner quest and claimed every milestone but the last, which ends the tutorial.
+void LeaveLastMilestone(Player& player);
 /// Counts what the player did in the beginner quests of the step that they are playing.
 void CountTutorialDeed(Player& player, const Deed& deed);
 /// The claim of a beginner milestone; the last one ends the beginner-quest event.
