@@ -98,7 +98,7 @@ private:
     void Monkey(int steps);
     /// One random touch, drag, swipe, hold, back key, wait, or a while in the background.
     void MonkeyStep();
-    /// One of them at random, what answers a press more often than the rest.
+    /// One of them at random, what answers a press and what the player leans towards more often than the rest.
     const UISystem::Touchable& Choose(const std::vector<UISystem::Touchable>& touchables);
     bool IsLeanedTo(const SceneObject& object) const;
     /// A tap, drag or hold, at random; what is to be `held` is held more often, and for longer.
