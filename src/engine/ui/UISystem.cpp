@@ -77,6 +77,7 @@ void UISystem::Draw(Canvas& canvas) {
             m_painter->SetCovers(false);
         }
     }
+    atlas.EndFrame();
     m_painter->Submit(canvas);
 }
 
