@@ -48,8 +48,9 @@ protected:
 
 }  // namespace
 
-// Pictures of mixed heights that fill most of the texture all find a place, none over another, and the texture
-// grows by one side at a time once it is full; a very large one stays out of it.
+// Pictures of mixed heights that fill most of the texture all find a place, none over another; a very large one stays
+// out of it. Full of what earlier frames drew, it starts afresh at its size, and it grows by one side at a time once it
+// runs full again in the frame that started it afresh.
 TEST_F(UIAtlasTest, PicturesOfMixedHeightsPackCloselyAndTheTextureGrowsOneSideAtATime) {
     std::vector<SpriteArt> arts;
     for (int index = 0, area = 0; area < 1024 * 1024 * 6 / 10; ++index) {
@@ -81,13 +82,46 @@ TEST_F(UIAtlasTest, PicturesOfMixedHeightsPackCloselyAndTheTextureGrowsOneSideAt
     EXPECT_TRUE(atlas.IsFull());
     const int generation = atlas.Generation();
     atlas.MakeRoom();
-    EXPECT_EQ(atlas.GetTexture().Size(), glm::ivec2(2048, 1024));
+    EXPECT_EQ(atlas.GetTexture().Size(), glm::ivec2(1024, 1024));
     EXPECT_FALSE(atlas.IsFull());
     EXPECT_NE(atlas.Generation(), generation);
+    EXPECT_NE(Rimmed(atlas.Picture(large, 1), atlas.GetTexture().Size()).Size(), glm::ivec2(0));
+    atlas.MakeRoom();
+    EXPECT_EQ(atlas.GetTexture().Size(), glm::ivec2(2048, 1024));
     atlas.MakeRoom();
     EXPECT_EQ(atlas.GetTexture().Size(), glm::ivec2(2048, 2048));
     atlas.MakeRoom();
     EXPECT_EQ(atlas.GetTexture().Size(), glm::ivec2(2048, 2048));
+}
+
+// Once started afresh, the first frame tells how much room a frame takes: when that is over two thirds of the
+// texture, it would soon run full again, so the next time it does it grows; when it is little, it starts afresh at its
+// size again.
+TEST_F(UIAtlasTest, TheFirstFrameAfterAFreshStartTellsWhetherItGrowsTheNextTime) {
+    struct Case {
+        const char* what;
+        /// Pictures of 300 by 300 drawn in the first frame after the fresh start, a tenth of the texture each.
+        int firstFrame;
+        glm::ivec2 size;
+    };
+    const Case cases[] = {
+        {"a third", 3, {1024, 1024}},
+        {"seven tenths", 8, {2048, 1024}},
+    };
+    const SpriteArt square = Rectangle({300, 300});
+    for (const Case& each : cases) {
+        World fresh;
+        UIAtlas& own = UIAtlas::Instance();
+        own.MakeRoom();
+        // Each width is a picture of its own.
+        int width = 300;
+        for (int count = 0; count < each.firstFrame; ++count) own.Picture(square, static_cast<float>(width--) / 300);
+        own.EndFrame();
+        while (!own.IsFull()) own.Picture(square, static_cast<float>(width--) / 300);
+        own.EndFrame();
+        own.MakeRoom();
+        EXPECT_EQ(own.GetTexture().Size(), each.size) << each.what;
+    }
 }
 
 // A sliced picture tells which of its nine pieces are opaque, from the bottom left, counting the pixels just across

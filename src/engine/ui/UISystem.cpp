@@ -60,7 +60,8 @@ void UISystem::Draw(Canvas& canvas) {
     if (!m_root) return;
     // Outlines and the last line of a text reach a little beyond their widget.
     constexpr float kOverhang = 16;
-    constexpr int kMostAttempts = 4;
+    // Room enough for a fresh start and then growing from the first size to the largest.
+    constexpr int kMostAttempts = 5;
     constexpr float kHalfPixel = 0.5f;
     UIAtlas& atlas = UIAtlas::Instance();
     const UIRect screen{.max = Screen::Instance().Size()};
@@ -77,6 +78,7 @@ void UISystem::Draw(Canvas& canvas) {
             m_painter->SetCovers(false);
         }
     }
+    atlas.EndFrame();
     m_painter->Submit(canvas);
 }
 

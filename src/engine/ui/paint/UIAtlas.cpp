@@ -142,10 +142,24 @@ const UIAtlas::Region& UIAtlas::Glyph(const FontFace& face, uint32_t index, floa
 }
 
 void UIAtlas::MakeRoom() {
-    // Doubling one side at a time keeps the texture within twice what the screens ask of it.
+    // A frame that takes more than two thirds of it would soon fill it again.
+    constexpr float kMostFrameShare = 2.0f / 3;
     const glm::ivec2 size = m_texture.Size();
-    const glm::ivec2 grown = size.y < size.x ? glm::ivec2(size.x, 2 * size.y) : glm::ivec2(2 * size.x, size.y);
-    Reset(glm::min(grown, LargestSide()));
+    if (!m_isFresh && m_firstFrameShare <= kMostFrameShare) {
+        Reset(size);
+    } else {
+        // Doubling one side at a time keeps the texture within twice what the screens ask of it.
+        const glm::ivec2 grown = size.y < size.x ? glm::ivec2(size.x, 2 * size.y) : glm::ivec2(2 * size.x, size.y);
+        Reset(glm::min(grown, LargestSide()));
+    }
+    m_isFresh = true;
+}
+
+void UIAtlas::EndFrame() {
+    if (!m_isFresh) return;
+    m_isFresh = false;
+    const glm::ivec2 size = m_texture.Size();
+    m_firstFrameShare = static_cast<float>(m_takenPixels) / static_cast<float>(int64_t{size.x} * size.y);
 }
 
 void UIAtlas::Reset(glm::ivec2 size) {
@@ -154,6 +168,7 @@ void UIAtlas::Reset(glm::ivec2 size) {
     m_textures.clear();
     m_skyline = {{.x = 0, .top = 0, .width = size.x}};
     m_isFull = false;
+    m_takenPixels = 0;
     ++m_generation;
     m_white = Add(Image({2, 2}, Pixel(255)));
 }
@@ -179,6 +194,7 @@ UIRect UIAtlas::Add(const Image& image) {
         m_isFull = true;
         return {};
     }
+    m_takenPixels += int64_t{rimmed.Width()} * rimmed.Height();
     m_texture.Update(*corner, std::move(rimmed));
     const glm::vec2 side = m_texture.Size();
     const glm::vec2 topLeft = *corner + 1;

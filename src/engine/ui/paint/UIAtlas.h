@@ -55,8 +55,13 @@ public:
 
     const Texture& GetTexture() const { return m_texture; }
     bool IsFull() const { return m_isFull; }
-    /// Forgets every region, and grows the texture by one side at a time while it is small.
+    /// Forgets every region. The texture keeps its size when the first frame drawn after it last started afresh took
+    /// no more than two thirds of it, so that the pictures of screens closed since are let go of rather than grow it
+    /// for ever; otherwise, or when it runs full again in the frame that started it afresh, it grows by one side at a
+    /// time while it is small.
     void MakeRoom();
+    /// Tells it that a frame has been drawn, the first after a fresh start telling how much room one frame takes.
+    void EndFrame();
     /// Changes whenever the regions are forgotten.
     int Generation() const { return m_generation; }
 
@@ -100,4 +105,10 @@ private:
     UIRect m_white;
     bool m_isFull = false;
     int m_generation = 0;
+    /// The pixels that the regions take, rims and all.
+    int64_t m_takenPixels = 0;
+    /// Started afresh in the frame that is being drawn.
+    bool m_isFresh = false;
+    /// What part of it the first frame after the last fresh start took.
+    float m_firstFrameShare = 0;
 };
