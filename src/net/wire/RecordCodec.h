@@ -222,12 +222,17 @@ struct Codec<Record> {
         return runs;
     }();
 
+    /// The bytes of the run that the record begins with, for which its holder may ask together with its own.
+    static constexpr size_t kLead = kRuns.empty() ? 0 : kRuns.front();
+
+    /// `isLeadThere` where the room of the first run was asked for already.
+    template <bool isLeadThere = false>
     static uint8_t* Write(WireWriter& to, uint8_t* out, const Record& record) {
         boost::mp11::mp_for_each<boost::mp11::mp_iota<boost::mp11::mp_size<Fields>>>([&](auto index) {
             using Field = boost::mp11::mp_at<Fields, decltype(index)>;
             using Value = TypeOf<Field>;
             if constexpr (WireSize<Value>::fixed > 0) {
-                if constexpr (kRuns[index] > 0) out = to.Room(out, kRuns[index]);
+                if constexpr (kRuns[index] > 0 && !(isLeadThere && index == 0)) out = to.Room(out, kRuns[index]);
                 out = Codec<Value>::Write(out, record.*Field::pointer);
             } else {
                 out = Codec<Value>::Write(to, out, record.*Field::pointer);
@@ -254,6 +259,9 @@ struct NullableWriter {
         if (!value) return WritePresence(to.Room(out, 1), false);
         if constexpr (WireSize<Value>::fixed > 0) {
             return Codec<Value>::Write(WritePresence(to.Room(out, 1 + WireSize<Value>::fixed), true), *value);
+        } else if constexpr (Described<Value>) {
+            out = WritePresence(to.Room(out, 1 + Codec<Value>::kLead), true);
+            return Codec<Value>::template Write<true>(to, out, *value);
         } else {
             return Codec<Value>::Write(to, WritePresence(to.Room(out, 1), true), *value);
         }
