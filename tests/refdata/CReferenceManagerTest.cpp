@@ -35,13 +35,35 @@ TEST(ReferenceTables, LoadsRowsInFileOrder) {
 TEST(ReferenceTables, DecodesTextsThatAreNotPlainAscii) {
     CReferenceManager tables;
     const Bytes utf16 = {0xFF, 0xFE, '2', 0, ';', 0, 0x3C, 0xAC};  // a byte-order mark, then "2;" and a syllable
+    // The one byte that is not ASCII lies well past the text's first words.
+    const std::string asset = std::string(40, 'a') + "\xEA\xB0\x80";
     ASSERT_TRUE(tables.Load(WriteZip(std::vector<ZipEntry>{{"RefFish.ref", ToBytes("\xEF\xBB\xBF"
-                                                                                   "1;\xEA\xB0\x80")},
+                                                                                   "1;" +
+                                                                                   asset)},
                                                            {"RefMap.ref", utf16}},
                                      kPassword),
                             kPassword));
-    EXPECT_EQ(tables.FindRefFish(1)->AssetID, "\xEA\xB0\x80");
+    EXPECT_EQ(tables.FindRefFish(1)->AssetID, asset);
     EXPECT_EQ(tables.FindRefMap(2)->AssetID, "\xEA\xB0\xBC");
+}
+
+/// Long texts hold a separator's character at every place within a word of the reader, and end the table.
+TEST(ReferenceTables, ReadsLongTextsWithASeparatorsCharacterAnywhere) {
+    std::string text;
+    std::vector<std::string> assets;
+    constexpr int kRows = 24;
+    for (int id = 1; id <= kRows; ++id) {
+        assets.push_back(std::string(id - 1, 'a') + "#" + std::string(kRows - id, 'b'));
+        text +=
+            (id > 1 ? "##" : "") + std::to_string(id) + ";" + assets.back() + ";the name of fish " + std::to_string(id);
+    }
+    CReferenceManager tables;
+    ASSERT_TRUE(tables.LoadTable("RefFish", text));
+    ASSERT_EQ(tables.GetRefFishs().size(), size_t{kRows});
+    for (int id = 1; id <= kRows; ++id) {
+        EXPECT_EQ(tables.FindRefFish(id)->AssetID, assets[id - 1]);
+        EXPECT_EQ(tables.FindRefFish(id)->Name, "the name of fish " + std::to_string(id));
+    }
 }
 
 TEST(ReferenceTables, ThrowsOnCellsThatDoNotConvert) {

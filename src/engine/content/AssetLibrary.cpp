@@ -20,6 +20,9 @@ std::shared_ptr<Asset> AssetLibrary::Decode(std::string_view kind, std::string_v
     for (const AssetDecoder& decoder : AssetDecoders::Instance().All()) {
         if (!kind.empty() && decoder.kind != kind) continue;
         const std::string file = std::string(name).append(name.ends_with(decoder.ending) ? "" : decoder.ending);
+        // An asset that code names both by its kind and without one is decoded once.
+        std::pair<std::string, std::string> source(decoder.kind, file);
+        if (const auto kept = m_decoded.find(source); kept != m_decoded.end()) return kept->second;
         const auto bytes = m_files->Read(file);
         if (!bytes) continue;
 
@@ -34,7 +37,7 @@ std::shared_ptr<Asset> AssetLibrary::Decode(std::string_view kind, std::string_v
         m_filesInProgress.erase(file);
         if (!asset) throw ContentError(problem.starts_with(file) ? problem : file + ": " + problem);
         asset->SetName(std::filesystem::path(file).stem());
-        return asset;
+        return m_decoded[std::move(source)] = asset;
     }
     return nullptr;
 }

@@ -36,6 +36,8 @@ private:
     AssetLibrary* m_fallback;
     /// By kind and name.
     std::map<std::pair<std::string, std::string>, std::shared_ptr<Asset>> m_assets;
+    /// By the kind of the decoder and the file that it decoded.
+    std::map<std::pair<std::string, std::string>, std::shared_ptr<Asset>> m_decoded;
     std::set<std::string> m_filesInProgress;
 };
 

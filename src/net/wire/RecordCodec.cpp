@@ -8,12 +8,11 @@
 
 namespace CBinaryConverter {
 
-size_t Codec<char16_t>::Size(char16_t value) {
-    if (U_IS_SURROGATE(value)) throw NetError("half a surrogate pair has no UTF-8 form");
-    return U8_LENGTH(value);
-}
+void FailCount() { throw NetError("a count does not fit 32 bits"); }
 
-uint8_t* Codec<char16_t>::Write(uint8_t* out, char16_t value) {
+uint8_t* Codec<char16_t>::Write(WireWriter& to, uint8_t* out, char16_t value) {
+    if (U_IS_SURROGATE(value)) throw NetError("half a surrogate pair has no UTF-8 form");
+    out = to.Room(out, U8_LENGTH(value));
     size_t size = 0;
     U8_APPEND_UNSAFE(out, size, value);
     return out + size;

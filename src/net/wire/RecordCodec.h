@@ -2,7 +2,7 @@
 
 // The encoding of records, as templates over their field lists. docs/protocol.md tells the rules.
 
-#include <cassert>
+#include <array>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -23,28 +23,19 @@
 #include "net/wire/CBinaryConverter.h"
 #include "net/wire/RecordList.h"
 #include "net/wire/WireTypes.h"
+#include "net/wire/WireWriter.h"
 
 namespace CBinaryConverter {
 
-/// For each type that can travel: `Size(const T&)`, the bytes that it takes; `Write(uint8_t* out, const T&)` into room
-/// that `Size` measured, giving the end of what it wrote; and `Read(ByteReader&, T&)` into a fresh value.
+/// For each type that can travel: `Write(WireWriter&, uint8_t* out, const T&)`, giving the end of what it wrote, and
+/// `Read(ByteReader&, T&)` into a fresh value. A type whose values all take the same bytes (`WireSize<T>::fixed`)
+/// writes with `Write(uint8_t* out, const T&)` into room that its holder asked for, with the rest of a run of such
+/// fields.
 ///
-/// Encoding measures first and then writes without a check or a reallocation per field, which made it twice as quick.
+/// Encoding walks a record once, asking for room before each run of fixed-size fields, each text and each list's
+/// count: a walk that measured the record first, to write it into room of exactly its size, made two.
 template <class T>
 struct Codec;
-
-template <class T>
-size_t SizeOf(const T& value) {
-    return Codec<T>::Size(value);
-}
-template <class T>
-uint8_t* Write(uint8_t* out, const T& value) {
-    return Codec<T>::Write(out, value);
-}
-template <class T>
-void Read(ByteReader& reader, T& value) {
-    Codec<T>::Read(reader, value);
-}
 
 template <class Value>
 uint8_t* WriteRaw(uint8_t* out, Value value) {
@@ -59,12 +50,13 @@ inline uint8_t* WriteBytes(uint8_t* out, ByteView bytes) {
 inline uint8_t* WritePresence(uint8_t* out, bool present) { return WriteRaw<uint8_t>(out, present ? 0 : 1); }
 inline bool ReadPresence(ByteReader& reader) { return reader.Read<uint8_t>(1) == 0; }
 
-/// The bytes of a count, which must fit 32 bits.
-inline size_t CountSize(size_t count) {
-    if (count > INT32_MAX) throw NetError("a count does not fit 32 bits");
-    return sizeof(int32_t);
+[[noreturn]] void FailCount();
+/// A count as it travels, which must fit 32 bits; checked before any room is asked for it.
+inline int32_t CountOf(size_t count) {
+    if (count > INT32_MAX) [[unlikely]]
+        FailCount();
+    return static_cast<int32_t>(count);
 }
-inline uint8_t* WriteCount(uint8_t* out, size_t count) { return WriteRaw(out, static_cast<int32_t>(count)); }
 
 template <class T>
 concept PlainValue = std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, Decimal>;
@@ -134,6 +126,19 @@ public:
     static constexpr size_t fixed = kSums.second;
 };
 
+template <class T>
+uint8_t* Write(WireWriter& to, uint8_t* out, const T& value) {
+    if constexpr (WireSize<T>::fixed > 0) {
+        return Codec<T>::Write(to.Room(out, WireSize<T>::fixed), value);
+    } else {
+        return Codec<T>::Write(to, out, value);
+    }
+}
+template <class T>
+void Read(ByteReader& reader, T& value) {
+    Codec<T>::Read(reader, value);
+}
+
 /// A count of elements that the remaining bytes cannot hold, even at each element's least size, is a lie that must
 /// not be allocated for.
 inline size_t CheckedCount(int32_t count, const ByteReader& reader, size_t leastSize = 1) {
@@ -150,47 +155,45 @@ size_t ReadCount(ByteReader& reader) {
 
 template <PlainValue T>
 struct Codec<T> {
-    static size_t Size(T) { return sizeof(T); }
     static uint8_t* Write(uint8_t* out, T value) { return WriteRaw(out, value); }
     static void Read(ByteReader& reader, T& value) { value = reader.Read<T>(); }
 };
 
 template <>
 struct Codec<bool> {
-    static size_t Size(bool) { return 1; }
     static uint8_t* Write(uint8_t* out, bool value) { return WriteRaw<uint8_t>(out, value); }
     static void Read(ByteReader& reader, bool& value) { value = reader.Read<uint8_t>() != 0; }
 };
 
 template <>
 struct Codec<char16_t> {
-    static size_t Size(char16_t value);
-    static uint8_t* Write(uint8_t* out, char16_t value);
+    static uint8_t* Write(WireWriter& to, uint8_t* out, char16_t value);
     static void Read(ByteReader& reader, char16_t& value);
 };
 
 template <>
 struct Codec<DateTime> {
-    static size_t Size(DateTime) { return sizeof(int64_t); }
     static uint8_t* Write(uint8_t* out, DateTime value) { return WriteRaw(out, value.Ticks()); }
     static void Read(ByteReader& reader, DateTime& value);
 };
 
+/// A count and then the bytes.
+inline uint8_t* WriteCounted(WireWriter& to, uint8_t* out, ByteView bytes) {
+    const int32_t count = CountOf(bytes.size());
+    return WriteBytes(WriteRaw(to.Room(out, sizeof count + bytes.size()), count), bytes);
+}
+
 template <>
 struct Codec<std::string> {
-    static size_t Size(const std::string& value) { return CountSize(value.size()) + value.size(); }
-    static uint8_t* Write(uint8_t* out, const std::string& value) {
-        return WriteBytes(WriteCount(out, value.size()), AsBytes(value));
+    static uint8_t* Write(WireWriter& to, uint8_t* out, const std::string& value) {
+        return WriteCounted(to, out, AsBytes(value));
     }
     static void Read(ByteReader& reader, std::string& value);
 };
 
 template <>
 struct Codec<ByteArray> {
-    static size_t Size(const ByteArray& value) { return CountSize(value.size()) + value.size(); }
-    static uint8_t* Write(uint8_t* out, const ByteArray& value) {
-        return WriteBytes(WriteCount(out, value.size()), value);
-    }
+    static uint8_t* Write(WireWriter& to, uint8_t* out, const ByteArray& value) { return WriteCounted(to, out, value); }
     static void Read(ByteReader& reader, ByteArray& value);
 };
 
@@ -198,19 +201,50 @@ struct Codec<ByteArray> {
 template <Described Record>
 struct Codec<Record> {
     using Fields = boost::describe::describe_members<Record, boost::describe::mod_public>;
+    template <class Field>
+    using TypeOf = std::remove_cvref_t<decltype(std::declval<Record&>().*Field::pointer)>;
 
-    static size_t Size(const Record& record) {
-        if constexpr (WireSize<Record>::fixed > 0) {
-            return WireSize<Record>::fixed;
-        } else {
-            size_t size = 0;
-            boost::mp11::mp_for_each<Fields>([&](auto field) { size += SizeOf(record.*field.pointer); });
-            return size;
-        }
-    }
-    static uint8_t* Write(uint8_t* out, const Record& record) {
+    /// For each field that begins a run of fixed-size fields, the bytes of the run; 0 for every other.
+    static constexpr auto kRuns = [] {
+        constexpr size_t count = boost::mp11::mp_size<Fields>::value;
+        std::array<size_t, count> sizes{};
+        size_t index = 0;
         boost::mp11::mp_for_each<Fields>(
-            [&](auto field) { out = CBinaryConverter::Write(out, record.*field.pointer); });
+            [&](auto field) { sizes[index++] = WireSize<TypeOf<decltype(field)>>::fixed; });
+        std::array<size_t, count> runs{};
+        for (size_t field = count; field-- > 0;) {
+            const size_t rest = field + 1 < count && sizes[field] > 0 ? runs[field + 1] : 0;
+            runs[field] = sizes[field] > 0 ? sizes[field] + rest : 0;
+        }
+        for (size_t field = count; field-- > 1;) {
+            if (sizes[field - 1] > 0) runs[field] = 0;
+        }
+        return runs;
+    }();
+
+    /// The bytes of the run that the record begins with, for which its holder may ask together with its own.
+    static constexpr size_t kLead = kRuns.empty() ? 0 : kRuns.front();
+
+    /// `isLeadThere` where the room of the first run was asked for already.
+    template <bool isLeadThere = false>
+    static uint8_t* Write(WireWriter& to, uint8_t* out, const Record& record) {
+        boost::mp11::mp_for_each<boost::mp11::mp_iota<boost::mp11::mp_size<Fields>>>([&](auto index) {
+            using Field = boost::mp11::mp_at<Fields, decltype(index)>;
+            using Value = TypeOf<Field>;
+            if constexpr (WireSize<Value>::fixed > 0) {
+                if constexpr (kRuns[index] > 0 && !(isLeadThere && index == 0)) out = to.Room(out, kRuns[index]);
+                out = Codec<Value>::Write(out, record.*Field::pointer);
+            } else {
+                out = Codec<Value>::Write(to, out, record.*Field::pointer);
+            }
+        });
+        return out;
+    }
+    /// Into room for the whole record, which only one of a fixed size knows.
+    static uint8_t* Write(uint8_t* out, const Record& record) {
+        static_assert(WireSize<Record>::fixed > 0);
+        boost::mp11::mp_for_each<Fields>(
+            [&](auto field) { out = Codec<TypeOf<decltype(field)>>::Write(out, record.*field.pointer); });
         return out;
     }
     static void Read(ByteReader& reader, Record& record) {
@@ -220,13 +254,17 @@ struct Codec<Record> {
 
 struct NullableWriter {
     template <class Holder>
-    static size_t Size(const Holder& value) {
-        return 1 + (value ? SizeOf(*value) : 0);
-    }
-    template <class Holder>
-    static uint8_t* Write(uint8_t* out, const Holder& value) {
-        out = WritePresence(out, static_cast<bool>(value));
-        return value ? CBinaryConverter::Write(out, *value) : out;
+    static uint8_t* Write(WireWriter& to, uint8_t* out, const Holder& value) {
+        using Value = std::remove_cvref_t<decltype(*value)>;
+        if (!value) return WritePresence(to.Room(out, 1), false);
+        if constexpr (WireSize<Value>::fixed > 0) {
+            return Codec<Value>::Write(WritePresence(to.Room(out, 1 + WireSize<Value>::fixed), true), *value);
+        } else if constexpr (Described<Value>) {
+            out = WritePresence(to.Room(out, 1 + Codec<Value>::kLead), true);
+            return Codec<Value>::template Write<true>(to, out, *value);
+        } else {
+            return Codec<Value>::Write(to, WritePresence(to.Room(out, 1), true), *value);
+        }
     }
 };
 
@@ -239,20 +277,16 @@ struct Codec<std::optional<T>> : NullableWriter {
 
 struct ListWriter {
     template <class List>
-    static size_t Size(const List& list) {
+    static uint8_t* Write(WireWriter& to, uint8_t* out, const List& list) {
         using Element = typename List::value_type;
-        size_t size = CountSize(list.size());
         if constexpr (WireSize<Element>::fixed > 0) {
-            return size + list.size() * WireSize<Element>::fixed;
+            const int32_t count = CountOf(list.size());
+            out = WriteRaw(to.Room(out, sizeof count + list.size() * WireSize<Element>::fixed), count);
+            for (const Element& element : list) out = Codec<Element>::Write(out, element);
         } else {
-            for (const Element& element : list) size += SizeOf(element);
-            return size;
+            out = WriteRaw(to.Room(out, sizeof(int32_t)), CountOf(list.size()));
+            for (const Element& element : list) out = Codec<Element>::Write(to, out, element);
         }
-    }
-    template <class List>
-    static uint8_t* Write(uint8_t* out, const List& list) {
-        out = WriteCount(out, list.size());
-        for (const auto& element : list) out = CBinaryConverter::Write(out, element);
         return out;
     }
 };
@@ -392,14 +426,11 @@ struct Codec<RecordList<Record>> : ListWriter {
 
 template <class Key, class Value>
 struct Codec<OrderedMap<Key, Value>> {
-    static size_t Size(const OrderedMap<Key, Value>& map) {
-        size_t size = CountSize(map.size());
-        for (const auto& [key, value] : map) size += SizeOf(key) + SizeOf(value);
-        return size;
-    }
-    static uint8_t* Write(uint8_t* out, const OrderedMap<Key, Value>& map) {
-        out = WriteCount(out, map.size());
-        for (const auto& [key, value] : map) out = CBinaryConverter::Write(CBinaryConverter::Write(out, key), value);
+    static uint8_t* Write(WireWriter& to, uint8_t* out, const OrderedMap<Key, Value>& map) {
+        out = WriteRaw(to.Room(out, sizeof(int32_t)), CountOf(map.size()));
+        for (const auto& [key, value] : map) {
+            out = CBinaryConverter::Write(to, CBinaryConverter::Write(to, out, key), value);
+        }
         return out;
     }
     static void Read(ByteReader& reader, OrderedMap<Key, Value>& map) {
@@ -420,10 +451,8 @@ struct Codec<OrderedMap<Key, Value>> {
 template <class Record>
 Bytes Serialize(const Record& record) {
     try {
-        Bytes bytes(1 + SizeOf(record));
-        [[maybe_unused]] const uint8_t* end = Write(WritePresence(bytes.data(), true), record);
-        assert(end == bytes.data() + bytes.size());
-        return bytes;
+        WireWriter to;
+        return to.Finish(Codec<Record>::Write(to, WritePresence(to.Room(to.Begin(), 1), true), record));
     } catch (const NetError& cause) {
         FailToSerialize(typeid(Record), Record::Protocol.id, cause);
     }

@@ -1,8 +1,7 @@
 #include "refdata/tables/CReferenceManager.h"
 
-#include <algorithm>
-
 #include "base/files/Settings.h"
+#include "base/text/ByteWords.h"
 #include "net/TextEncoding.h"
 #include "net/files/CFileCompressor.h"
 #include "refdata/tables/RowReader.h"
@@ -27,7 +26,7 @@ bool CReferenceManager::Load(ByteView archive, const std::string& password) {
     if (archive.empty() || !CFileCompressor(password).ExtractToDataBytes(archive, contents)) return false;
     for (const auto& [name, bytes] : contents) {
         // Text in ASCII has no byte-order mark and decodes to itself, so it is read where it lies.
-        const bool isAscii = std::all_of(bytes.begin(), bytes.end(), [](uint8_t byte) { return byte < 0x80; });
+        const bool isAscii = ByteWords::IsAscii(AsText(bytes));
         const std::string decoded = isAscii ? std::string() : DecodeMarkedText(bytes);
         if (!LoadTable(name, isAscii ? AsText(bytes) : std::string_view(decoded))) return false;
     }

@@ -11,6 +11,11 @@ public:
     CellText(const char* text) : CellText(std::string_view(text)) {}
 
     bool IsAbsent() const { return m_isAbsent; }
+    /// Holds `text` from now on, as a cell that its row has.
+    void Assign(std::string_view text) {
+        assign(text);
+        m_isAbsent = false;
+    }
 
 private:
     bool m_isAbsent = true;

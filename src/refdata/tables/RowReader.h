@@ -11,6 +11,7 @@
 #include <boost/mp11/algorithm.hpp>
 #include <fmt/format.h>
 
+#include "base/text/ByteWords.h"
 #include "refdata/tables/CReferenceManager.h"
 #include "refdata/tables/Cells.h"
 #include "refdata/tables/Columns.h"
@@ -37,7 +38,8 @@ public:
 private:
     static constexpr std::string_view kRowSeparator = TableSchema::kRowSeparator;
     static constexpr char kCellSeparator = TableSchema::kCellSeparator.front();
-    static_assert(kRowSeparator.size() == 2 && TableSchema::kCellSeparator.size() == 1);
+    static_assert(kRowSeparator.size() == 2 && kRowSeparator[0] == kRowSeparator[1]);
+    static_assert(TableSchema::kCellSeparator.size() == 1);
 
     /// Makes a row in its place with its fields' defaults. A row made by `emplace_back()` would be cleared to zeros
     /// first, for nothing.
@@ -46,15 +48,38 @@ private:
         operator Row() const { return Row{}; }
     };
 
-    /// At least the number of rows: a cell may hold a separator's character, but never the separator.
+    /// At least the number of rows: a cell may hold a separator's character, but never the separator. Each pair of
+    /// separator characters side by side counts, so that a run of three counts twice.
     size_t CountRows() const {
+        using namespace ByteWords;
         size_t count = 1;
-        for (const char* at = m_next; at < m_end; at += kRowSeparator.size()) {
-            at = static_cast<const char*>(std::memchr(at, kRowSeparator[0], static_cast<size_t>(m_end - at)));
-            if (!at) break;
-            ++count;
+        const char* at = m_next;
+        // The high bit of the byte before the word, where that byte is a separator's character.
+        uint64_t before = 0;
+        for (; m_end - at >= static_cast<std::ptrdiff_t>(kSize); at += kSize) {
+            const uint64_t firsts = Matches(Load(at), kRowSeparator[0]);
+            count += Count(firsts & ((firsts << 8) | before));
+            before = firsts >> (8 * (kSize - 1));
+        }
+        for (bool isAfterOne = before != 0; at < m_end; ++at) {
+            const bool isOne = *at == kRowSeparator[0];
+            count += isOne && isAfterOne;
+            isAfterOne = isOne;
         }
         return count;
+    }
+
+    /// The first cell or row separator's character from `at` on, or the end.
+    const char* NextStop(const char* at) const {
+        using namespace ByteWords;
+        for (; m_end - at >= static_cast<std::ptrdiff_t>(kSize); at += kSize) {
+            const uint64_t word = Load(at);
+            if (const uint64_t stops = Matches(word, kCellSeparator) | Matches(word, kRowSeparator[0])) {
+                return First(at, stops);
+            }
+        }
+        while (at < m_end && *at != kCellSeparator && *at != kRowSeparator[0]) ++at;
+        return at;
     }
 
     bool IsRowSeparator(const char* at) const {
@@ -63,8 +88,8 @@ private:
 
     /// The cell at the reader; moves past it and its separator.
     std::string_view TakeCell() {
-        const char* at = m_next;
-        while (at < m_end && *at != kCellSeparator && !IsRowSeparator(at)) ++at;
+        const char* at = NextStop(m_next);
+        while (at < m_end && *at != kCellSeparator && !IsRowSeparator(at)) at = NextStop(at + 1);
         const std::string_view cell(m_next, static_cast<size_t>(at - m_next));
         if (at == m_end) {
             m_isRowDone = m_isDone = true;
@@ -108,7 +133,13 @@ private:
                 return true;
             }
         }
-        return Read(TakeCell(), field);
+        if constexpr (std::is_same_v<Value, CellText>) {
+            // Every cell is a text: it is copied straight into the field, without a text made on the way.
+            field.Assign(TakeCell());
+            return true;
+        } else {
+            return Read(TakeCell(), field);
+        }
     }
 
     /// A cell of only a few digits, with or without a minus, read as the reader passes over it: nearly every cell of

@@ -114,6 +114,19 @@ TEST_F(LayoutTest, ReportsFieldsThatAreNeitherBoundNorAbsent) {
     EXPECT_THAT(loader.UnboundFields(), ElementsAre(HasSubstr("\"icon\"")));
 }
 
+TEST_F(LayoutTest, AnAssetNamedWithOrWithoutItsKindOrEndingIsDecodedOnce) {
+    source->files["Plain.xml"] = "<Card/>";
+    source->files["Kinded.xml"] = "<Card/>";
+    const auto plain = Resources().Load({}, "Plain");
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(Resources().Load<Prefab>("Plain"), plain);
+    EXPECT_EQ(Resources().Load({}, "Plain.xml"), plain);
+    const auto kinded = Resources().Load<Prefab>("Kinded");
+    ASSERT_TRUE(kinded);
+    EXPECT_EQ(Resources().Load({}, "Kinded"), kinded);
+    EXPECT_NE(kinded, plain);
+}
+
 TEST(FolderSource, ReadsNothingOutsideItsFolder) {
     EXPECT_TRUE(FolderSource(".").Read("CMakeLists.txt"));
     EXPECT_FALSE(FolderSource("src").Read("../CMakeLists.txt"));
