@@ -49,10 +49,12 @@ protected:
 }  // namespace
 
 // Pictures of mixed heights that fill most of the texture all find a place, none over another, and the texture
-// grows by one side at a time once it is full; a very large one stays out of it.
+// grows by one side at a time once it is full; a very large one stays out of it. It starts as large as a game's
+// screens come to need, so that a game draws its pictures into it only once.
 TEST_F(UIAtlasTest, PicturesOfMixedHeightsPackCloselyAndTheTextureGrowsOneSideAtATime) {
+    EXPECT_EQ(atlas.GetTexture().Size(), glm::ivec2(2048, 1024));
     std::vector<SpriteArt> arts;
-    for (int index = 0, area = 0; area < 1024 * 1024 * 6 / 10; ++index) {
+    for (int index = 0, area = 0; area < 2048 * 1024 * 6 / 10; ++index) {
         arts.push_back(Rectangle({40 + index * 37 % 200, 12 + index * 53 % 260}));
         area += (arts.back().size.x + 2) * (arts.back().size.y + 2);
     }
@@ -76,16 +78,13 @@ TEST_F(UIAtlasTest, PicturesOfMixedHeightsPackCloselyAndTheTextureGrowsOneSideAt
     EXPECT_FALSE(atlas.IsFull());
 
     const SpriteArt large = Rectangle({500, 500});
-    atlas.Picture(large, 1);
-    atlas.Picture(large, 0.99f);
+    for (int step = 0; step < 8 && !atlas.IsFull(); ++step) atlas.Picture(large, 1 - 0.01f * step);
     EXPECT_TRUE(atlas.IsFull());
     const int generation = atlas.Generation();
     atlas.MakeRoom();
-    EXPECT_EQ(atlas.GetTexture().Size(), glm::ivec2(2048, 1024));
+    EXPECT_EQ(atlas.GetTexture().Size(), glm::ivec2(2048, 2048));
     EXPECT_FALSE(atlas.IsFull());
     EXPECT_NE(atlas.Generation(), generation);
-    atlas.MakeRoom();
-    EXPECT_EQ(atlas.GetTexture().Size(), glm::ivec2(2048, 2048));
     atlas.MakeRoom();
     EXPECT_EQ(atlas.GetTexture().Size(), glm::ivec2(2048, 2048));
 }

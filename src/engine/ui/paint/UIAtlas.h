@@ -44,6 +44,8 @@ public:
     /// `art` at `scale` pixels to one of its units. A picture larger than a quarter of the atlas's largest side gets a
     /// texture of its own, as a few large glows would otherwise fill the atlas and have everything drawn into it again.
     const Region& Picture(const SpriteArt& art, float scale);
+    /// Whether `Picture` would draw `art` at `scale` now, into a texture of its own: the dearest pictures to draw.
+    bool IsUndrawnOwnPicture(const SpriteArt& art, float scale) const;
     /// `size` and `outline` are in pixels, `shift` counts up to `kGlyphShifts`.
     const Region& Glyph(const FontFace& face, uint32_t index, float size, float outline, int shift);
     /// `texture` drawn `pixels` large, or null when it stays a texture of its own: when it was not decoded from a file
@@ -83,6 +85,8 @@ private:
         int width;
     };
 
+    /// The width, in pixels, that `art` is drawn at for `scale`.
+    static float DrawnWidth(const SpriteArt& art, float scale);
     void Reset(glm::ivec2 size);
     UIRect Add(const Image& image);
     Region AddPicture(const Image& image);
