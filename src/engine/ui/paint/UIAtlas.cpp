@@ -169,6 +169,7 @@ void UIAtlas::Reset(glm::ivec2 size) {
     m_isFull = false;
     ++m_generation;
     m_white = Add(Image({2, 2}, Pixel(255)));
+    m_clear = Add(Image({2, 2}, Pixel(0)));
 }
 
 UIAtlas::Region UIAtlas::AddPicture(const Image& image) {

@@ -54,6 +54,8 @@ public:
     const Region* Picture(const std::shared_ptr<const Texture>& texture, glm::vec2 pixels);
     /// A place that is plain white.
     const UIRect& White() const { return m_white; }
+    /// A place that is wholly clear, which draws nothing in any colour.
+    const UIRect& Clear() const { return m_clear; }
 
     const Texture& GetTexture() const { return m_texture; }
     bool IsFull() const { return m_isFull; }
@@ -102,6 +104,7 @@ private:
     /// Covers the width, left to right.
     std::vector<Span> m_skyline;
     UIRect m_white;
+    UIRect m_clear;
     bool m_isFull = false;
     int m_generation = 0;
 };
