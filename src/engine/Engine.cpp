@@ -131,17 +131,29 @@ float Engine::WaitForFrame() {
     Clock& clock = Service<Clock>();
     if (auto* stepped = dynamic_cast<SteppedClock*>(&clock)) {
         constexpr int kSteppedRate = 60;
+        KeepPictures(std::nullopt);
         stepped->Advance(FramePeriod(kSteppedRate));
         return FrameClock::kNominalFrame;
     }
 
     // Frames keep to a beat. A late one moves the beat, so that no frame is rushed to catch up.
+    KeepPictures(m_nextFrame);
     SleepUntil(m_nextFrame);
     const TimeSpan now = clock.Elapsed();
     const TimeSpan period = FramePeriod(std::max(Screen::Instance().TargetFrameRate, 1));
     const bool isLate = (now - m_nextFrame).Ticks() > period.Ticks() / 4;
     m_nextFrame = (isLate ? now : m_nextFrame) + period;
     return static_cast<float>((now - std::exchange(m_lastFrame, now)).TotalSeconds());
+}
+
+void Engine::KeepPictures(std::optional<TimeSpan> due) {
+    // Writing one costs up to a few milliseconds, which a frame that is nearly due cannot wait for; one a frame is
+    // written even so, so that frames that are always late still keep them all in time.
+    constexpr TimeSpan kMostWrite = TimeSpan::FromMilliseconds(4);
+    auto* cache = World::Current().Find<PictureCache>();
+    if (!cache || !cache->KeepWaiting()) return;
+    const Clock& clock = Service<Clock>();
+    while (cache->IsWaiting() && (!due || (*due - clock.Elapsed()).Ticks() > kMostWrite.Ticks())) cache->KeepWaiting();
 }
 
 std::function<void()> Engine::Waker() const {

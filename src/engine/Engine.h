@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "base/World.h"
 #include "base/time/DateTime.h"
@@ -81,6 +82,9 @@ private:
     struct Alarm;
 
     float WaitForFrame();
+    /// Writes the drawn pictures that wait for the picture cache, the first of them and the others while the frame is
+    /// not `due`; on the stepped clock, with no `due`, all of them, as its frames wait for nothing.
+    void KeepPictures(std::optional<TimeSpan> due);
     void SleepUntil(TimeSpan time);
     /// A screenshot is `isExact`: it shows the water where it is now even beneath a cover.
     void Draw(bool isExact = false);

@@ -2,10 +2,13 @@
 
 #include "engine/content/AssetLibrary.h"
 #include "engine/content/FolderSource.h"
+#include "engine/device/Screen.h"
 #include "engine/ui/Translator.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/containers/CenterOnChild.h"
 #include "engine/ui/containers/ScrollView.h"
+#include "engine/ui/paint/SpriteLibrary.h"
+#include "engine/ui/paint/UIAtlas.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Label.h"
 #include "engine/ui/widgets/Slider.h"
@@ -186,6 +189,23 @@ TEST_F(WidgetTest, ASmallPictureIsDrawnInOneCallWithTheSpritesAndTextAroundIt) {
                          side));
         engine.Screenshot();
         EXPECT_EQ(engine.LastCost().drawCalls, calls) << side;
+        UIRoot::Instance().Object().DestroyChildren();
+        Step();
+    }
+}
+
+// A large picture that fades in from nothing, as a screen's rays do, is drawn into its own texture only from the
+// second frame that shows it, while in the first it would show no more than a trace; a visible one is drawn at once.
+TEST_F(WidgetTest, AFaintLargePictureIsDrawnAFrameLater) {
+    const SpriteArt& rays = *SpriteLibrary::Instance().Find("Rays");
+    const float scale = 1400 / rays.size.x * Screen::Instance().Scale();
+    for (const auto& [alpha, isDrawnAtOnce] : {std::pair{0.01f, false}, std::pair{0.5f, true}}) {
+        UIAtlas::Instance().MakeRoom();
+        Show(fmt::format(R"(<Sprite sprite="Rays" width="1400" height="1400" alpha="{}"/>)", alpha));
+        engine.Screenshot();
+        EXPECT_EQ(UIAtlas::Instance().IsUndrawnOwnPicture(rays, scale), !isDrawnAtOnce) << alpha;
+        engine.Screenshot();
+        EXPECT_FALSE(UIAtlas::Instance().IsUndrawnOwnPicture(rays, scale)) << alpha;
         UIRoot::Instance().Object().DestroyChildren();
         Step();
     }

@@ -73,6 +73,11 @@ Bytes Pack(const Image& image) {
 
 PictureCache::PictureCache(std::filesystem::path folder) : m_folder(std::move(folder)) {}
 
+PictureCache::~PictureCache() {
+    while (KeepWaiting()) {
+    }
+}
+
 std::filesystem::path PictureCache::FileOf(ByteView bytes, float scale) const {
     // The length beside the fingerprint makes two sources that share one still less likely to meet.
     return m_folder /
@@ -81,18 +86,27 @@ std::filesystem::path PictureCache::FileOf(ByteView bytes, float scale) const {
 
 std::optional<Image> PictureCache::Decode(ByteView bytes, float scale) {
     if (!IsSvg(bytes)) return Image::Decode(bytes, scale);
-    const std::filesystem::path file = FileOf(bytes, scale);
+    std::filesystem::path file = FileOf(bytes, scale);
+    const auto waiting = std::ranges::find(m_waiting, file, &Waiting::file);
+    if (waiting != m_waiting.end()) return waiting->image;
     if (const std::optional<Bytes> kept = ReadFile(file)) {
         if (std::optional<Image> image = Unpack(*kept)) return image;
     }
     std::optional<Image> image = Image::Decode(bytes, scale);
-    if (!image) return image;
-    if (const std::error_code error = WriteFileSafely(file, Pack(*image)); error && !m_hasWarned) {
+    if (image) m_waiting.push_back({std::move(file), *image});
+    return image;
+}
+
+bool PictureCache::KeepWaiting() {
+    if (m_waiting.empty()) return false;
+    const Waiting waiting = std::move(m_waiting.front());
+    m_waiting.pop_front();
+    if (const std::error_code error = WriteFileSafely(waiting.file, Pack(waiting.image)); error && !m_hasWarned) {
         // A folder that cannot be written to costs time, not pictures; once is enough to say so.
         m_hasWarned = true;
         Log::Warning("Cannot keep drawn pictures in {}: {}", m_folder.string(), error.message());
     }
-    return image;
+    return true;
 }
 
 std::optional<Image> DecodePicture(ByteView bytes, float scale) {

@@ -30,6 +30,7 @@ TEST_F(PictureCacheTest, AKeptPictureIsReadInsteadOfDrawn) {
     const Bytes red = Square("#FF0000");
     const Bytes green = Square("#008000");
     ASSERT_EQ(Middle(*cache.Decode(red, 0.5f)), kRed);
+    ASSERT_TRUE(cache.KeepWaiting());
     ASSERT_TRUE(std::filesystem::exists(cache.FileOf(red, 0.5f)));
 
     std::filesystem::copy_file(cache.FileOf(red, 0.5f), cache.FileOf(green, 0.5f));
@@ -46,6 +47,8 @@ TEST_F(PictureCacheTest, AChangedPictureOrADamagedFileIsDrawnAgain) {
     cache.Decode(red, 1);
     EXPECT_EQ(Middle(*cache.Decode(green, 1)), kGreen);
     EXPECT_EQ(cache.Decode(red, 2)->Size(), glm::ivec2(80, 40));
+    while (cache.KeepWaiting()) {
+    }
 
     const std::filesystem::path kept = cache.FileOf(green, 1);
     const Bytes whole = *ReadFile(kept);
@@ -54,8 +57,37 @@ TEST_F(PictureCacheTest, AChangedPictureOrADamagedFileIsDrawnAgain) {
         const std::optional<Image> image = cache.Decode(green, 1);
         ASSERT_TRUE(image) << length;
         EXPECT_EQ(Middle(*image), kGreen) << length;
+        ASSERT_TRUE(cache.KeepWaiting());
         EXPECT_EQ(ReadFile(kept), whole) << "the damaged file is replaced, from " << length << " bytes";
     }
+}
+
+// A drawn picture waits in memory, where it is found again, until it is written, oldest first; what still waits when
+// the cache ends is written then.
+TEST_F(PictureCacheTest, ADrawnPictureWaitsInMemoryUntilItIsWritten) {
+    const Bytes red = Square("#FF0000");
+    const Bytes green = Square("#008000");
+    {
+        PictureCache other(folder.Path() / "other");
+        other.Decode(green, 1);
+    }
+    ASSERT_TRUE(std::filesystem::exists(folder.Path() / "other" / cache.FileOf(green, 1).filename()));
+
+    cache.Decode(red, 1);
+    cache.Decode(green, 1);
+    EXPECT_TRUE(cache.IsWaiting());
+    EXPECT_FALSE(std::filesystem::exists(cache.FileOf(red, 1)));
+    // A file of green pixels under red's name is not read while red's own pixels wait.
+    std::filesystem::create_directories(cache.FileOf(red, 1).parent_path());
+    std::filesystem::copy_file(folder.Path() / "other" / cache.FileOf(green, 1).filename(), cache.FileOf(red, 1));
+    EXPECT_EQ(Middle(*cache.Decode(red, 1)), kRed);
+
+    ASSERT_TRUE(cache.KeepWaiting());
+    EXPECT_EQ(Middle(*cache.Decode(red, 1)), kRed) << "read from the file that replaced green's";
+    EXPECT_FALSE(std::filesystem::exists(cache.FileOf(green, 1)));
+    ASSERT_TRUE(cache.KeepWaiting());
+    EXPECT_FALSE(cache.KeepWaiting());
+    EXPECT_TRUE(std::filesystem::exists(cache.FileOf(green, 1)));
 }
 
 // Only drawings are kept: other pictures decode as they are, and what is no picture stays none.

@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr int kFirstSide = 1024;
+/// What any one frame of a game shows fits at a phone's smaller screens; `MakeRoom` grows it when a frame needs more.
+constexpr glm::ivec2 kFirstSize{1024, 1024};
 /// A sprite larger than this part of the largest side has a texture of its own.
 constexpr int kOwnTextureFraction = 4;
 /// Font sizes and outlines are told apart to a quarter of a pixel.
@@ -86,11 +87,22 @@ size_t UIAtlas::KeyHash::operator()(const Key& key) const {
     return std::hash<const void*>()(key.source) * 31 + std::hash<uint64_t>()(key.variant);
 }
 
-UIAtlas::UIAtlas() { Reset(glm::ivec2(kFirstSide)); }
+UIAtlas::UIAtlas() { Reset(kFirstSize); }
+
+float UIAtlas::DrawnWidth(const SpriteArt& art, float scale) {
+    const float largest = LargestSide() / 3.0f / std::max(art.size.x, art.size.y);
+    return std::max(1.0f, std::round(art.size.x * std::min(scale, largest)));
+}
+
+bool UIAtlas::IsUndrawnOwnPicture(const SpriteArt& art, float scale) const {
+    const float width = DrawnWidth(art, scale);
+    const float height = width * art.size.y / art.size.x;
+    return std::max(width, height) > LargestSide() / kOwnTextureFraction &&
+           !m_regions.contains({&art, static_cast<uint64_t>(width)});
+}
 
 const UIAtlas::Region& UIAtlas::Picture(const SpriteArt& art, float scale) {
-    const float largest = LargestSide() / 3.0f / std::max(art.size.x, art.size.y);
-    const float width = std::max(1.0f, std::round(art.size.x * std::min(scale, largest)));
+    const float width = DrawnWidth(art, scale);
     const auto [entry, isNew] = m_regions.try_emplace({&art, static_cast<uint64_t>(width)});
     if (!isNew) return entry->second;
     const float scaled = width / art.size.x;
@@ -171,6 +183,7 @@ void UIAtlas::Reset(glm::ivec2 size) {
     m_takenPixels = 0;
     ++m_generation;
     m_white = Add(Image({2, 2}, Pixel(255)));
+    m_clear = Add(Image({2, 2}, Pixel(0)));
 }
 
 UIAtlas::Region UIAtlas::AddPicture(const Image& image) {

@@ -44,6 +44,8 @@ public:
     /// `art` at `scale` pixels to one of its units. A picture larger than a quarter of the atlas's largest side gets a
     /// texture of its own, as a few large glows would otherwise fill the atlas and have everything drawn into it again.
     const Region& Picture(const SpriteArt& art, float scale);
+    /// Whether `Picture` would draw `art` at `scale` now, into a texture of its own: the dearest pictures to draw.
+    bool IsUndrawnOwnPicture(const SpriteArt& art, float scale) const;
     /// `size` and `outline` are in pixels, `shift` counts up to `kGlyphShifts`.
     const Region& Glyph(const FontFace& face, uint32_t index, float size, float outline, int shift);
     /// `texture` drawn `pixels` large, or null when it stays a texture of its own: when it was not decoded from a file
@@ -52,6 +54,8 @@ public:
     const Region* Picture(const std::shared_ptr<const Texture>& texture, glm::vec2 pixels);
     /// A place that is plain white.
     const UIRect& White() const { return m_white; }
+    /// A place that is wholly clear, which draws nothing in any colour.
+    const UIRect& Clear() const { return m_clear; }
 
     const Texture& GetTexture() const { return m_texture; }
     bool IsFull() const { return m_isFull; }
@@ -88,6 +92,8 @@ private:
         int width;
     };
 
+    /// The width, in pixels, that `art` is drawn at for `scale`.
+    static float DrawnWidth(const SpriteArt& art, float scale);
     void Reset(glm::ivec2 size);
     UIRect Add(const Image& image);
     Region AddPicture(const Image& image);
@@ -103,6 +109,7 @@ private:
     /// Covers the width, left to right.
     std::vector<Span> m_skyline;
     UIRect m_white;
+    UIRect m_clear;
     bool m_isFull = false;
     int m_generation = 0;
     /// The pixels that the regions take, rims and all.

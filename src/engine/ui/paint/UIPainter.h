@@ -15,6 +15,8 @@ public:
     void Begin(const Mat4& localToWorld, float alpha, const UIRect& clip);
     void Submit(Canvas& canvas) const;
 
+    /// The widget's own, from `Begin`.
+    float Alpha() const { return m_alpha; }
     /// Null is the atlas.
     void SetTexture(const Texture* texture);
     void SetGreyscale(bool greyscale) { m_state.isGreyscale = greyscale; }

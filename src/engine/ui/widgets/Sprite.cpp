@@ -38,10 +38,21 @@ void Sprite::Paint(UIPainter& painter) {
 
     const UIRect rect = Fitted(art->size);
     const Vec2 scale = rect.Size() / art->size * Screen::Instance().Scale();
-    const UIAtlas::Region& region = UIAtlas::Instance().Picture(*art, std::max(scale.x, scale.y));
+    UIAtlas& atlas = UIAtlas::Instance();
+    const UIRect snapped{painter.Snapped(rect.min), painter.Snapped(rect.max)};
+    // A large picture costs about a frame to draw. Where it would show no more than a trace, as in the first frame of
+    // a fade, it is left out of that frame, once, so that the screen that fades it in does not draw it in its first.
+    // Its place is drawn clear instead, so that what it covers is the same in both frames.
+    constexpr float kTrace = 1.0f / 64;
+    if (!m_hasWaited && painter.Alpha() * GetColor().a < kTrace &&
+        atlas.IsUndrawnOwnPicture(*art, std::max(scale.x, scale.y))) {
+        m_hasWaited = true;
+        return PaintFilled(painter, snapped, atlas.Clear());
+    }
+    const UIAtlas::Region& region = atlas.Picture(*art, std::max(scale.x, scale.y));
     painter.SetTexture(region.texture.get());
     painter.SetOpaque(region.isOpaque);
-    PaintFilled(painter, {painter.Snapped(rect.min), painter.Snapped(rect.max)}, region.uv);
+    PaintFilled(painter, snapped, region.uv);
 }
 
 void Sprite::PaintSliced(UIPainter& painter, const SpriteArt& art) {

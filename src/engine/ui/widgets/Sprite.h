@@ -31,4 +31,5 @@ private:
     std::string m_spriteName;
     std::string m_artName;
     const SpriteArt* m_art = nullptr;
+    bool m_hasWaited = false;
 };

@@ -89,6 +89,11 @@ Routine PanelVsMatching::MatchingRoutine() {
     Audio().PlayAudioClip(soundBattleAppear);
     Audio().PlayAudioClip(soundBattleSearch, true, AudioType::Effect);
     PlayClip(AniMatchingIntroClip);
+    // The lure pick comes next. It is made while the search runs, whose frames draw little over the kept picture
+    // beneath, rather than in the dearer frame that opens it; past the intro's first frames, which draw its pictures.
+    constexpr int kFramesBeforeThePick = 3;
+    for (int frame = 0; frame < kFramesBeforeThePick && m_bIsMatching; ++frame) co_await NextFrame{};
+    PanelRegistry::Instance().Get<PanelSelectLure>();
     while (m_bIsMatching) co_await NextFrame{};
     Audio().StopAudioClip(soundBattleSearch, AudioType::Effect);
     Audio().PlayAudioClip(soundBattleMatch);
