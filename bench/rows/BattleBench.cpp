@@ -60,18 +60,22 @@ std::vector<BenchRow> MeasureShortOfCoins(double layer) {
 
 std::vector<BenchRow> MeasureBattle(const References& references) {
     const double layer = references.layerMilliseconds;
-    // The opponent lands nothing, so that the battle lasts while it is measured.
-    BenchGame game("rival-idle");
-    game.Play(Plays::kToLobby);
-    std::vector<BenchRow> rows = MeasureOpenings(game, kToBattle, layer);
-    // The frames of the second catch are measured, with the battle screen at rest before it.
-    std::vector<BenchGame::Sample> frames = game.Measure("sleep 3\n");
-    game.Play(Plays::kBattleCast);
-    const std::vector<BenchGame::Sample> fight = game.Measure(Plays::kBattleFight);
-    frames.insert(frames.end(), fight.begin(), fight.end());
-    rows.push_back({"whole drawn battle frame, p99 (ms)", DrawnPercentile(frames), layer, kFrameLayers});
-    game.Play(kBattleCatch);
-    for (BenchRow& row : MeasureOpenings(game, kToResult, layer)) rows.push_back(std::move(row));
+    std::vector<BenchRow> rows;
+    {
+        // The opponent lands nothing, so that the battle lasts while it is measured.
+        BenchGame game("rival-idle");
+        game.Play(Plays::kToLobby);
+        rows = MeasureOpenings(game, kToBattle, layer);
+        // The frames of the second catch are measured, with the battle screen at rest before it.
+        std::vector<BenchGame::Sample> frames = game.Measure("sleep 3\n");
+        game.Play(Plays::kBattleCast);
+        const std::vector<BenchGame::Sample> fight = game.Measure(Plays::kBattleFight);
+        frames.insert(frames.end(), fight.begin(), fight.end());
+        rows.push_back({"whole drawn battle frame, p99 (ms)", DrawnPercentile(frames), layer, kFrameLayers});
+        game.Play(kBattleCatch);
+        for (BenchRow& row : MeasureOpenings(game, kToResult, layer)) rows.push_back(std::move(row));
+    }
+    // One game at a time, as a player plays, so that the peak memory counts one.
     for (BenchRow& row : MeasureShortOfCoins(layer)) rows.push_back(std::move(row));
     return rows;
 }
