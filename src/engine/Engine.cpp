@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include <condition_variable>
+#include <future>
 #include <mutex>
 #include <stdexcept>
 
@@ -94,7 +95,9 @@ Engine::Engine(Mode mode, const ProgramName& program)
     m_lastFrame = m_nextFrame = Service<Clock>().Elapsed();
 }
 
-Engine::~Engine() = default;
+Engine::~Engine() {
+    if (m_preparing.valid()) m_preparing.wait();
+}
 
 void Engine::Run() {
     while (!Service<Device>().WantsToQuit()) Step();
@@ -132,12 +135,14 @@ float Engine::WaitForFrame() {
     if (auto* stepped = dynamic_cast<SteppedClock*>(&clock)) {
         constexpr int kSteppedRate = 60;
         KeepPictures(std::nullopt);
+        PrepareDrawing(std::nullopt);
         stepped->Advance(FramePeriod(kSteppedRate));
         return FrameClock::kNominalFrame;
     }
 
     // Frames keep to a beat. A late one moves the beat, so that no frame is rushed to catch up.
     KeepPictures(m_nextFrame);
+    PrepareDrawing(m_nextFrame);
     SleepUntil(m_nextFrame);
     const TimeSpan now = clock.Elapsed();
     const TimeSpan period = FramePeriod(std::max(Screen::Instance().TargetFrameRate, 1));
@@ -154,6 +159,27 @@ void Engine::KeepPictures(std::optional<TimeSpan> due) {
     if (!cache || !cache->KeepWaiting()) return;
     const Clock& clock = Service<Clock>();
     while (cache->IsWaiting() && (!due || (*due - clock.Elapsed()).Ticks() > kMostWrite.Ticks())) cache->KeepWaiting();
+}
+
+// The resolve alone takes several frames' time, and would hold up whatever the frames wait for, so with a clock that
+// runs the states are compiled on a thread of their own, while the window keeps showing its last frame (`Draw`) and
+// the frames go on. On the stepped clock, whose frames wait for nothing, one comes between each two frames.
+void Engine::PrepareDrawing(std::optional<TimeSpan> due) {
+    if (!m_renderer || m_isDrawingPrepared) return;
+    if (!due) {
+        if (!std::exchange(m_isResolvePrepared, true)) return m_renderer->PrepareResolve();
+        m_isDrawingPrepared = !m_renderer->PrepareNext();
+        return;
+    }
+    m_isDrawingPrepared = true;
+    m_window->Release();
+    m_preparing = std::async(std::launch::async, [window = m_window.get(), renderer = m_renderer.get()] {
+        window->MakeCurrent();
+        renderer->PrepareResolve();
+        while (renderer->PrepareNext()) {
+        }
+        window->Release();
+    });
 }
 
 std::function<void()> Engine::Waker() const {
@@ -180,6 +206,14 @@ void Engine::SleepUntil(TimeSpan time) {
 }
 
 void Engine::Draw(bool isExact) {
+    // While the driver compiles on another thread, the window keeps what it shows and the frame goes on without it.
+    if (m_preparing.valid()) {
+        if (!isExact && m_preparing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            m_cost.geometry = m_cost.drawing = {};
+            return;
+        }
+        m_preparing.get();
+    }
     // A hidden window is there only for its context, so it needs no title.
     if (!m_window) m_window = std::make_unique<Window>(Window::Visibility::Hidden, std::string());
     m_window->MakeCurrent();

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -85,6 +86,9 @@ private:
     /// Writes the drawn pictures that wait for the picture cache, the first of them and the others while the frame is
     /// not `due`; on the stepped clock, with no `due`, all of them, as its frames wait for nothing.
     void KeepPictures(std::optional<TimeSpan> due);
+    /// Has the driver compile, once a frame has been drawn, the states that the first frame with a scene would
+    /// otherwise compile, which a start to the lobby waits for; the stepped clock, with no `due`, waits for nothing.
+    void PrepareDrawing(std::optional<TimeSpan> due);
     void SleepUntil(TimeSpan time);
     /// A screenshot is `isExact`: it shows the water where it is now even beneath a cover.
     void Draw(bool isExact = false);
@@ -101,6 +105,10 @@ private:
     Mode m_mode;
     bool m_drawsEveryFrame;
     bool m_drawsOnlyChanges;
+    bool m_isResolvePrepared = false;
+    bool m_isDrawingPrepared = false;
+    /// The states being compiled on another thread, which has the context meanwhile.
+    std::future<void> m_preparing;
     TimeSpan m_lastPresented;
     glm::ivec2 m_presentedSize{0};
     TimeSpan m_lastFrame;

@@ -105,6 +105,8 @@ void Window::Swap() { SDL_GL_SwapWindow(m_window.get()); }
 
 void Window::MakeCurrent() { SDL_GL_MakeCurrent(m_window.get(), m_context.get()); }
 
+void Window::Release() { SDL_GL_MakeCurrent(m_window.get(), nullptr); }
+
 void Window::PumpEvents() {
     FollowWishes();
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);

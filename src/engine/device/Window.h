@@ -28,6 +28,8 @@ public:
     void Swap();
     /// Makes its drawing context the thread's, where one process draws several windows.
     void MakeCurrent();
+    /// Leaves the thread without a context, so that another thread can make it its own.
+    void Release();
 
     Event<> Closed;
     /// True when the game goes to the background, false when it comes back.

@@ -385,6 +385,40 @@ TEST_F(Drawing, WhatACoverHidesIsKeptAsOnePictureUntilItChanges) {
     EXPECT_LE(Difference(uncovered, engine.Screenshot()), 1);
 }
 
+// Between frames the engine has the driver compile the states that a scene is drawn in, in a surface of the
+// renderer's own: what a window keeps, and the frames drawn whole or over a kept picture after it, stay as they were.
+TEST_F(Drawing, PreparingTheSceneBetweenFramesChangesNoPixel) {
+    AddCamera();
+    Load("Fish.glb", TriangleModel("Lit"));
+    Texture green(Image({1, 1}, kGreen));
+    Texture dim(Image({1, 1}, Pixel(0, 0, 0, 128)));
+    bool covers = false;
+    engine.Drawing.Assign([&](Canvas& canvas) {
+        DrawRect(canvas, {0, 0}, {540, 300}, green);
+        canvas.Hide({0, 0}, {540, 300});
+        if (covers) DrawRect(canvas, {0, 0}, {540, 960}, dim, true);
+    });
+    const auto wholeAndCovered = [&] {
+        covers = false;
+        Image whole = engine.Screenshot();
+        covers = true;
+        Image covered = engine.Screenshot();
+        covers = false;
+        return std::pair(std::move(whole), std::move(covered));
+    };
+    const auto [whole, covered] = wholeAndCovered();
+    engine.SetDrawsOnlyChanges(true);
+    const Image kept = engine.Screenshot();
+
+    Step(10);
+    EXPECT_EQ(Difference(kept, engine.Screenshot()), 0);
+    engine.SetDrawsOnlyChanges(false);
+    const auto [wholeAfter, coveredAfter] = wholeAndCovered();
+    EXPECT_EQ(Difference(whole, wholeAfter), 0);
+    EXPECT_EQ(Difference(covered, coveredAfter), 0);
+    EXPECT_GT(Difference(whole, covered), 32);
+}
+
 // The window shows the frame in its middle, each pixel as the frame has it, however the frame's blending rounded.
 TEST_F(Drawing, TheWindowShowsTheFramePixelForPixelInItsMiddle) {
     // The hidden window is a pixel large, so it shows the middle one of a frame three pixels wide.

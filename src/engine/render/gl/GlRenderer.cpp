@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <bit>
 
+#include <boost/describe/enum.hpp>
 #include <boost/describe/enum_to_string.hpp>
+#include <boost/mp11/algorithm.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "base/text/Format.h"
@@ -47,6 +49,9 @@ void CopyPart(GLuint from, GLuint to, const PixelRect& part) {
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
+/// The water's facets each have one colour; everything else is shaded smoothly across its triangles.
+bool IsFlat(Shader shader) { return shader == Shader::Water; }
+
 bool IsSolid(const MeshDraw& draw) { return draw.material->Blending == Blend::Opaque && draw.tint.a >= 1; }
 
 std::string Define(std::string_view name, bool isDefined) { return isDefined ? Format("#define {0}\n", name) : ""; }
@@ -71,6 +76,32 @@ Vec4 DriftOf(const Material& material, double time) {
 
 }  // namespace
 
+/// A small surface of the scene's kind, and a triangle with a material for each set of inputs that the mesh programs
+/// hand their pixels untextured, as every place's land, water and sky are: the driver sets up triangles with code of
+/// its own for each such set and number of samples. Textured meshes, such as particles, come with a cast, later.
+struct GlRenderer::Rehearsal {
+    /// Code that samples a texture differs for sides of powers of two, which a screen's are not.
+    static constexpr glm::ivec2 kSize{6, 6};
+
+    Rehearsal() {
+        triangle.Vertices = {{.position = {-1, -1, 0}}, {.position = {1, -1, 0}}, {.position = {-1, 1, 0}}};
+        triangle.Indices = {0, 1, 2};
+        triangle.Commit();
+        boost::mp11::mp_for_each<boost::describe::describe_enumerators<Shader>>([this](auto shader) {
+            const bool isKnown = std::ranges::any_of(materials, [&](const Material& material) {
+                return IsFlat(material.GetShader()) == IsFlat(shader.value);
+            });
+            if (!isKnown) materials.emplace_back(shader.value);
+        });
+    }
+
+    GlTexture texture;
+    GlSurface resolved;
+    GlSurface multisampled;
+    Mesh triangle;
+    std::vector<Material> materials;
+};
+
 GlRenderer::GlRenderer() {
     glGetIntegerv(GL_MAX_SAMPLES, &m_samples);
     m_samples = std::min(m_samples, kSamples);
@@ -89,6 +120,42 @@ GlRenderer::GlRenderer() {
     FeedAttribute(Attribute::Position, 2, GL_FLOAT, sizeof(CanvasVertex), offsetof(CanvasVertex, position));
     FeedAttribute(Attribute::Color, 4, GL_UNSIGNED_BYTE, sizeof(CanvasVertex), offsetof(CanvasVertex, color));
     FeedAttribute(Attribute::Uv, 2, GL_FLOAT, sizeof(CanvasVertex), offsetof(CanvasVertex, uv));
+}
+
+GlRenderer::~GlRenderer() = default;
+
+void GlRenderer::PrepareResolve() {
+    if (m_samples <= 1) return;
+    if (!m_rehearsal) m_rehearsal = std::make_unique<Rehearsal>();
+    Rehearsal& rehearsal = *m_rehearsal;
+    rehearsal.resolved.Begin(rehearsal.texture, Rehearsal::kSize);
+    rehearsal.multisampled.BeginMultisampled(Rehearsal::kSize, m_samples);
+    ClearTo({0, 0, 0, 0});
+    CopyPart(rehearsal.multisampled.Name(), rehearsal.resolved.Name(), PixelRect{.max = Rehearsal::kSize});
+}
+
+// A triangle for each set of inputs, then a clear of a part, as a scene drawn around the interface's opaque areas
+// clears it. What the driver compiles for the pixels it keeps between processes, but what sets up the triangles and
+// what clears a part it compiles anew in each.
+bool GlRenderer::PrepareNext() {
+    if (m_samples <= 1) return false;
+    if (!m_rehearsal) m_rehearsal = std::make_unique<Rehearsal>();
+    Rehearsal& rehearsal = *m_rehearsal;
+    rehearsal.multisampled.BeginMultisampled(Rehearsal::kSize, m_samples);
+    const size_t step = m_preparedSteps++;
+    if (step < rehearsal.materials.size()) {
+        MeshPass pass;
+        pass.draws.push_back(
+            {&rehearsal.triangle, rehearsal.triangle.Parts.front(), &rehearsal.materials[step], Mat4(1), {}, Color{}});
+        DrawPass(pass);
+        return true;
+    }
+    ClearTo({0, 0, 0, 0}, PixelRect{.max = Rehearsal::kSize / 2});
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    m_rehearsal.reset();
+    return false;
 }
 
 void GlRenderer::Draw(const DrawList& list, glm::ivec2 size) {
@@ -321,7 +388,7 @@ const GlProgram& GlRenderer::MeshProgram(const MeshDraw& draw) {
     const auto [shader, isSkinned, isTextured] = key;
     const std::string defines = Format("#define {0}\n#define SHADING {1}\n#define MAX_JOINTS {2}\n",
                                        ToUpper(boost::describe::enum_to_string(shader, "")),
-                                       shader == Shader::Water ? "flat" : "smooth", Mesh::kMaxJoints) +
+                                       IsFlat(shader) ? "flat" : "smooth", Mesh::kMaxJoints) +
                                 Define("SKINNED", isSkinned) + Define("TEXTURED", isTextured);
     return m_meshPrograms.try_emplace(key, defines, ShaderSources::kMeshVertex, ShaderSources::kFragment).first->second;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <tuple>
 
@@ -17,6 +18,7 @@
 class GlRenderer {
 public:
     GlRenderer();
+    ~GlRenderer();
 
     /// Draws the whole frame, the interface straight over the scene.
     void Draw(const DrawList& list, glm::ivec2 size);
@@ -31,8 +33,17 @@ public:
     void Present(glm::ivec2 windowSize);
     Image ReadFrame();
     void WaitUntilDrawn() { glFinish(); }
+    // The driver compiles code for each new state that it draws in, in the frame that first draws in it. These draw
+    // in a small surface of their own, so that it compiles a scene's states before a frame with a scene: they change
+    // no pixel of the frame and may come between any two frames, on any thread that has the context.
+    /// Has the driver compile resolving the scene's samples, the dearest of all by far (several frames' time).
+    void PrepareResolve();
+    /// One more of the scene's other states, a few milliseconds each: false once none is left.
+    bool PrepareNext();
 
 private:
+    struct Rehearsal;
+
     /// Textures count their rows from the top, the frame from the bottom.
     enum class Rows { BottomUp, TopDown };
 
@@ -82,4 +93,8 @@ private:
     GlBuffer m_quadVertices;
     GlBuffer m_quadIndices;
     size_t m_indexedQuads = 0;
+
+    /// What `PrepareNext` draws with, until it has drawn in every state.
+    std::unique_ptr<Rehearsal> m_rehearsal;
+    size_t m_preparedSteps = 0;
 };
