@@ -175,8 +175,14 @@ void Engine::PrepareDrawing(std::optional<TimeSpan> due) {
     m_window->Release();
     m_preparing = std::async(std::launch::async, [window = m_window.get(), renderer = m_renderer.get()] {
         window->MakeCurrent();
-        renderer->PrepareResolve();
-        while (renderer->PrepareNext()) {
+        // The context goes back to the main thread whatever happens; `Draw` passes on what went wrong.
+        try {
+            renderer->PrepareResolve();
+            while (renderer->PrepareNext()) {
+            }
+        } catch (...) {
+            window->Release();
+            throw;
         }
         window->Release();
     });
