@@ -134,13 +134,15 @@ LayoutNode LayoutExpander::FillTemplate(const LayoutNode& definition, LayoutNode
     return root;
 }
 
-LayoutNode LayoutExpander::ReadInclude(LayoutNode& use) const {
+// A part that a layout includes several times, as a list's slots, is read and parsed once; each include gets a copy.
+LayoutNode LayoutExpander::ReadInclude(LayoutNode& use) {
     std::string file = TakeAttribute(use, "src");
     if (!file.ends_with(".xml")) file += ".xml";
+    if (const auto read = m_includes.find(file); read != m_includes.end()) return read->second;
     auto bytes = m_files.Read(file);
     if (!bytes) bytes = Resources().Files().Read(file);
     if (!bytes) FailAt(use.place, fmt::format("there is no {}", file));
-    return LayoutNode::Parse(file, *bytes);
+    return m_includes.emplace(file, LayoutNode::Parse(file, *bytes)).first->second;
 }
 
 bool LayoutExpander::IsOpen(const std::string& name) const {

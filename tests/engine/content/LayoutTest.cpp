@@ -86,6 +86,23 @@ TEST_F(LayoutTest, ATemplateAmongAnIncludesChildrenStandsForTheSharedOneInsideTh
     EXPECT_EQ(text(R"(<Include src="Screen"/>)"), "Shared!");
 }
 
+// A part is parsed once however often a layout includes it, and each include gets it as its file has it.
+TEST_F(LayoutTest, EachIncludeOfAPartGetsItAsItsFileHasIt) {
+    source->files["Slot.xml"] = R"(<Card text="slot"/>)";
+    SceneObject& root = Load(R"(<Object>
+        <Include src="Slot" name="own" text="own"><Object name="extra"/></Include>
+        <Include src="Slot" name="second"/> <Include src="Slot" name="third"/>
+        </Object>)");
+    EXPECT_EQ(root.Find("own")->GetComponent<Card>()->text, "own");
+    EXPECT_TRUE(root.Find("own/extra"));
+    for (const std::string name : {"second", "third"}) {
+        const Ref<SceneObject> slot = root.Find(name);
+        ASSERT_TRUE(slot && slot->GetComponent<Card>()) << name;
+        EXPECT_EQ(slot->GetComponent<Card>()->text, "slot") << name;
+        EXPECT_FALSE(root.Find(name + "/extra")) << name;
+    }
+}
+
 TEST_F(LayoutTest, FaultsNameTheirFileAndLine) {
     for (const std::string fault : {
              "<Nothing/>",
