@@ -17,14 +17,31 @@
 /// The interface counts as changed when any of it does. The scene is drawn at the rate its animation needs: when
 /// anything else than where things are differs, when something has moved by a pixel on the screen since the scene was
 /// last drawn, and `kShaderRate` times a second while shaders move it with the time, as water drifts, or while meshes
-/// are built anew, as particles are.
+/// are built anew, as particles are. When only a few meshes moved, as a rod sways, the scene is drawn again only within
+/// the pixels that they covered and now cover, at the time of its last whole drawing, so that what shaders move with
+/// the time looks inside those pixels as it does around them; the time catches up at the next beat.
 class FrameChanges {
 public:
     struct Parts {
         bool scene = true;
         bool interface = true;
+        /// When the scene is to be drawn only within these pixels (counted from the bottom); the rest of its layer
+        /// shows what it would.
+        std::optional<PixelRect> sceneWithin;
+        /// The time that the scene's shaders are to see.
+        double sceneTime = 0;
+        /// While the scene is drawn within `sceneWithin`, each camera's view when it was last drawn whole, which the
+        /// rest of its layer shows: a camera that eases in still moves by a hair in every frame.
+        std::vector<View> sceneViews;
 
         bool Any() const { return scene || interface; }
+    };
+    /// Where a mesh was drawn: where it stood in the world, as bytes, the pixels that it may cover, unless they may be
+    /// any, and the points of it that tell how far it moved on the screen.
+    struct Place {
+        std::string stand;
+        std::optional<PixelRect> pixels;
+        std::vector<glm::vec2> points;
     };
     /// Where the picture beneath a cover comes from.
     enum class Beneath {
@@ -41,6 +58,12 @@ public:
     static constexpr double kShaderRate = 8;
     /// How far, in pixels, a thing may have moved on the screen before the scene is drawn again.
     static constexpr float kMostDrift = 1.5f;
+    /// The scene is drawn within the pixels of what moved only while they are at most this share of what is seen;
+    /// beyond it each mesh drawn once more for the part costs about what the part spares.
+    static constexpr int kLargestPart = 3;
+    /// How far, in pixels, the cameras may have moved what stands still since the scene was last drawn whole, for the
+    /// scene to be drawn in part with their views of then.
+    static constexpr float kMostHeld = 1.f / 16;
 
     /// What differs in `list`, drawn at `size`, from the parts last found changed, and keeps what it found changed in
     /// their place. While `isLively`, such as while a finger is down, a moving scene counts as changed in every frame.
@@ -66,9 +89,14 @@ private:
         std::string canvas;
         std::vector<glm::vec2> points;
         std::vector<uint64_t> revisions;
+        std::vector<Place> places;
+        /// The cameras' views and the time that the scene's shaders saw.
+        std::vector<View> views;
         double time = 0;
         /// Where the scene was left undrawn beneath an opaque area; a frame drawn whole has no such holes.
         std::optional<PixelRect> spared;
+        /// When the scene was last drawn, whole or in part.
+        double drawn = 0;
     };
 
     /// What the frame drawn last shows.
@@ -79,6 +107,11 @@ private:
         /// The picture beneath the cover with `m_over` over it.
         Beneath,
     };
+
+    /// The pixels within which drawing the scene again with the layer's views and time makes it show the meshes where
+    /// they now stand, or nothing when it must be drawn whole: those that each mesh that stands otherwise than in the
+    /// layer covered and covers. Then `places` holds what the layer will show.
+    std::optional<PixelRect> MovedWithin(std::vector<Place>& places, const DrawList& list, glm::ivec2 size) const;
 
     /// The kept layers, the interface's as the canvas.
     Picture m_layers;

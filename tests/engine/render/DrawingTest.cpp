@@ -277,6 +277,42 @@ TEST_F(Drawing, AFrameDrawnInKeptLayersLooksAsOneDrawnWhole) {
     EXPECT_GT(Difference(sceneChanged, interfaceChanged), 32);
 }
 
+// When only a mesh moved, a window draws the scene again within its pixels alone, with the water as the last whole
+// drawing had it: the frame is the one that drawing it whole at that time makes, pixel for pixel.
+TEST_F(Drawing, ASceneDrawnAgainWhereAMeshMovedLooksAsOneDrawnWholeAtTheTimeItHolds) {
+    AddCamera();
+    const auto water = Load("Water.glb", TriangleModel("Water"));
+    water->SetLocalScale({4, 4, 1});
+    water->SetPosition({0, -3, 0});
+    Material& waves = *water->GetComponentInChildren<Renderer>()->SharedMaterial();
+    waves.SetColor("farColor", Color{1, 0, 0});
+    waves.SetFloat("farDistance", 100);
+    waves.SetFloat("glitter", 0.5f);
+    waves.SetFloat("drift", 1);
+    const auto fish = Load("Fish.glb", TriangleModel("Lit"));
+    fish->SetLocalScale({0.2f, 0.2f, 0.5f});
+    Texture clear(Image({1, 1}, Pixel(0)));
+    Cover(clear);
+    engine.SetDrawsOnlyChanges(true);
+    const auto drawnWhole = [&] {
+        engine.SetDrawsOnlyChanges(false);
+        engine.Screenshot();
+        engine.SetDrawsOnlyChanges(true);
+        return engine.Screenshot();
+    };
+    const Vec3 moved{0.05f, 0, 0};
+    fish->SetPosition(moved);
+    const Image whole = drawnWhole();
+    fish->SetPosition({0, 0, 0});
+    drawnWhole();
+    Step();
+    fish->SetPosition(moved);
+    const Image inPart = engine.Screenshot();
+    EXPECT_EQ(Difference(whole, inPart), 0);
+    // A frame later the water has drifted.
+    EXPECT_GT(Difference(drawnWhole(), inPart), 0);
+}
+
 // A large opaque panel keeps the scene from the pixels beneath it, which it paints over; the scene still shows all
 // round it, over what the frame before drew there. Beneath a popup's dim the kept picture is drawn again once the panel
 // has gone, and a window's kept layer of the scene stays whole.

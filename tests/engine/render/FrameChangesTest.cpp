@@ -137,6 +137,85 @@ TEST_F(FrameChangesTest, WhatMovesInPlaceIsDrawnAtTheShadersBeat) {
                 FrameChanges::kShaderRate, 1);
 }
 
+// When only some meshes moved, the scene is drawn again within the pixels that they covered and now cover, as the
+// cameras saw it and at the time of its last whole drawing, so that the rest of its layer matches; anything else draws
+// it whole, as the frame has it.
+TEST_F(FrameChangesTest, AMeshThatMovedAloneIsDrawnAgainWithinItsPixelsAsTheLastWholeDrawingSawIt) {
+    picture.TakeUploads();
+    Material water(Shader::Water);
+    water.SetFloat("drift", 1);
+    const Mat4 view = glm::perspective(1.f, 540.f / 960.f, 0.1f, 100.f);
+    // The quad's pixels, counted from the bottom, when it is `aside`.
+    const auto pixelsOf = [&](float aside) {
+        const Mat4 toScreen = view * glm::translate(Mat4(1), {aside, 0, -kAhead});
+        const auto at = [&](Vec3 corner) {
+            const Vec4 clipped = toScreen * Vec4(corner, 1);
+            return (glm::vec2(clipped) / clipped.w * 0.5f + 0.5f) * glm::vec2(kScreen);
+        };
+        return std::pair(at({-1, -1, 0}), at({1, 1, 0}));
+    };
+    struct Case {
+        const char* what;
+        double time;
+        float pixels;
+        float turned;
+        bool waterMoves;
+        bool looksOtherwise;
+        bool isInPart;
+    };
+    const Case cases[] = {
+        {"moved alone", kFrame, 4, 0, false, false, true},
+        {"moved far", kFrame, 60, 0, false, false, true},
+        {"moved with the camera turned by a hair", kFrame, 4, 1e-6f, false, false, true},
+        {"moved at the water's beat", 1 / FrameChanges::kShaderRate, 4, 0, false, false, false},
+        {"moved with the camera turned", kFrame, 4, 1e-3f, false, false, false},
+        {"moved with the water", kFrame, 4, 0, true, false, false},
+        {"moved and changed", kFrame, 4, 0, false, true, false},
+    };
+    for (const Case& each : cases) {
+        solid.SetColor("color", Color{1, 1, 1});
+        const auto frame = [&](double time, float aside, float turned, float waterAside) {
+            DrawList list = Frame(time, aside);
+            MeshPass& pass = list.cameras.front();
+            pass.view.viewProjection = glm::rotate(view, turned, {0, 1, 0});
+            pass.draws.insert(pass.draws.begin(), pass.draws.front());
+            pass.draws.front().material = &water;
+            pass.draws.front().toWorld = glm::translate(Mat4(1), {waterAside, -5, -50});
+            return list;
+        };
+        changes.Forget();
+        const double start = 10;
+        changes.Compare(frame(start, 0, 0, 0), kScreen);
+        if (each.looksOtherwise) solid.SetColor("color", Color{1, 0, 0});
+        const float aside = Aside(each.pixels);
+        const FrameChanges::Parts parts =
+            changes.Compare(frame(start + each.time, aside, each.turned, each.waterMoves ? 1 : 0), kScreen);
+        ASSERT_TRUE(parts.scene) << each.what;
+        ASSERT_EQ(parts.sceneWithin.has_value(), each.isInPart) << each.what;
+        if (!each.isInPart) {
+            EXPECT_EQ(parts.sceneTime, start + each.time) << each.what;
+            continue;
+        }
+        EXPECT_EQ(parts.sceneTime, start) << each.what;
+        ASSERT_EQ(parts.sceneViews.size(), 1) << each.what;
+        EXPECT_EQ(parts.sceneViews.front().viewProjection, view) << each.what;
+        // Both places within, and little else.
+        const auto [was, wasTop] = pixelsOf(0);
+        const auto [is, isTop] = pixelsOf(aside);
+        const glm::vec2 min = glm::min(was, is);
+        const glm::vec2 max = glm::max(wasTop, isTop);
+        const PixelRect& within = *parts.sceneWithin;
+        for (int axis = 0; axis < 2; ++axis) {
+            EXPECT_LE(within.min[axis], std::floor(min[axis])) << each.what;
+            EXPECT_GE(within.min[axis], min[axis] - 3) << each.what;
+            EXPECT_GE(within.max[axis], std::ceil(max[axis])) << each.what;
+            EXPECT_LE(within.max[axis], max[axis] + 3) << each.what;
+        }
+        // The layer now shows the quad where it is: standing still, it asks for nothing more.
+        EXPECT_FALSE(changes.Compare(frame(start + 2 * kFrame, aside, each.turned, 0), kScreen).scene) << each.what;
+    }
+}
+
 // Beneath a cover the water's drift is held, and a move of more than the slack is not; a screenshot holds nothing.
 TEST_F(FrameChangesTest, ThePictureBeneathACoverHoldsWhatMovesInPlace) {
     using enum FrameChanges::Beneath;

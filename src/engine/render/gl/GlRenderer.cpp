@@ -101,19 +101,28 @@ void GlRenderer::Draw(const DrawList& list, glm::ivec2 size) {
 
 void GlRenderer::DrawChanges(const DrawList& list, glm::ivec2 size, FrameChanges::Parts parts) {
     // A new size loses what the layers kept.
-    if (size != m_size) parts = {};
+    if (size != m_size) parts = {.sceneTime = list.time};
     Begin(list, size);
     if (parts.scene) {
-        for (const DrawList::TextureJob& job : list.textures) DrawTexture(job);
+        if (!parts.sceneWithin) {
+            for (const DrawList::TextureJob& job : list.textures) DrawTexture(job);
+        }
+        m_time = parts.sceneTime;
         // The kept layer stays good while the interface moves over it, so it is drawn whole.
-        DrawCameras(list, m_scene, m_sceneTexture, false);
+        DrawCameras(list, m_scene, m_sceneTexture, false, parts.sceneWithin, parts.sceneViews);
+        m_time = list.time;
     }
     if (parts.interface) {
         m_interface.Begin(m_interfaceTexture, m_size);
         ClearTo({0, 0, 0, 0});
         DrawCanvas(list);
     }
-    Compose();
+    // Around the part of the scene drawn again, the frame still shows the layers laid together.
+    if (parts.interface || !parts.sceneWithin) {
+        Compose();
+    } else if (!parts.sceneWithin->IsEmpty()) {
+        Compose(parts.sceneWithin);
+    }
 }
 
 void GlRenderer::DrawOverCover(const DrawList& list, glm::ivec2 size, FrameChanges::Beneath beneath) {
@@ -195,18 +204,24 @@ void GlRenderer::DrawTexture(const DrawList::TextureJob& job) {
 // Only the cameras' pictures need smoothing: the edges of widgets are soft in their textures. Where the interface's
 // opaque bars and areas hide the picture it is left as it was, as each sample costs the software renderer to clear,
 // draw and resolve: the scene is drawn in the pieces of the screen around them, each within its own scissor.
-void GlRenderer::DrawCameras(const DrawList& list, GlSurface& surface, GlTexture& texture, bool spares) {
+void GlRenderer::DrawCameras(const DrawList& list, GlSurface& surface, GlTexture& texture, bool spares,
+                             const std::optional<PixelRect>& within, std::span<const View> views) {
     const bool isSmoothed = m_samples > 1 && !list.cameras.empty();
-    const PixelRect seen = list.seen.value_or(PixelRect{.max = m_size});
+    PixelRect seen = list.seen.value_or(PixelRect{.max = m_size});
+    if (within) seen = seen.Intersection(*within);
     surface.Begin(texture, m_size);
+    if (seen.IsEmpty()) return;
     if (isSmoothed) m_multisampled.BeginMultisampled(m_size, m_samples);
     // With nothing hidden the picture is one piece, cleared whole.
     const bool isSpared = spares && list.spared;
     const std::vector<PixelRect> pieces = isSpared ? seen.Without(*list.spared) : std::vector{seen};
     for (const PixelRect& piece : pieces) {
-        const std::optional<PixelRect> clip = list.seen || isSpared ? std::optional(piece) : std::nullopt;
+        const bool isClipped = list.seen || within || isSpared;
+        const std::optional<PixelRect> clip = isClipped ? std::optional(piece) : std::nullopt;
         ClearTo(list.background, clip);
-        for (const MeshPass& pass : list.cameras) DrawPass(pass, Rows::BottomUp, clip);
+        for (size_t i = 0; i < list.cameras.size(); ++i) {
+            DrawPass(list.cameras[i], Rows::BottomUp, clip, i < views.size() ? &views[i] : nullptr);
+        }
     }
     if (!isSmoothed) return;
     for (const PixelRect& piece : pieces) {
@@ -223,14 +238,19 @@ void GlRenderer::DrawCanvas(const DrawList& list, size_t first, std::optional<si
 
 // The interface's layer is premultiplied like every texture, so laying it over the scene blends as drawing it there
 // would have. Its rows count from the bottom, as the frame's do.
-void GlRenderer::Compose() {
+void GlRenderer::Compose(const std::optional<PixelRect>& within) {
     m_frame.Begin(m_frameTexture, m_size);
-    Copy(m_scene.Name(), m_frame.Name(), m_size, {0, 0});
+    if (within) {
+        CopyPart(m_scene.Name(), m_frame.Name(), *within);
+    } else {
+        Copy(m_scene.Name(), m_frame.Name(), m_size, {0, 0});
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, m_frame.Name());
-    DrawLayer(m_interfaceTexture, {0, 0}, m_size, true);
+    DrawLayer(m_interfaceTexture, {0, 0}, m_size, true, within);
 }
 
-void GlRenderer::DrawLayer(const GlTexture& layer, glm::ivec2 corner, glm::ivec2 screenSize, bool isBlended) {
+void GlRenderer::DrawLayer(const GlTexture& layer, glm::ivec2 corner, glm::ivec2 screenSize, bool isBlended,
+                           const std::optional<PixelRect>& within) {
     const Pixel white(255);
     const glm::vec2 min(corner);
     const glm::vec2 max(corner + m_size);
@@ -241,7 +261,7 @@ void GlRenderer::DrawLayer(const GlTexture& layer, glm::ivec2 corner, glm::ivec2
     const GlProgram& program = QuadProgram(true, false);
     program.Use();
     program.Set("u_screenSize", Vec4(screenSize, 0, 0));
-    SetClip(std::nullopt);
+    SetClip(within);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     Switch(GL_BLEND, isBlended);
@@ -279,7 +299,8 @@ void GlRenderer::DrawPass(const QuadPass& pass) {
                    BufferOffset(pass.firstVertex / kQuadVertices * kQuadIndices * sizeof(uint32_t)));
 }
 
-void GlRenderer::DrawPass(const MeshPass& pass, Rows rows, const std::optional<PixelRect>& within) {
+void GlRenderer::DrawPass(const MeshPass& pass, Rows rows, const std::optional<PixelRect>& within,
+                          const View* seenFrom) {
     const std::optional<PixelRect> clip = within ? pass.clip.value_or(*within).Intersection(*within) : pass.clip;
     if (clip && clip->IsEmpty()) return;
     SetClip(clip);
@@ -288,7 +309,7 @@ void GlRenderer::DrawPass(const MeshPass& pass, Rows rows, const std::optional<P
     glDepthMask(GL_TRUE);
     if (needsDepth) glClear(GL_DEPTH_BUFFER_BIT);
 
-    View view = pass.view;
+    View view = seenFrom ? *seenFrom : pass.view;
     if (rows == Rows::TopDown) view.viewProjection = glm::scale(Mat4(1), {1, -1, 1}) * view.viewProjection;
     for (const MeshDraw& draw : pass.draws) DrawMesh(draw, view, rows);
 }
