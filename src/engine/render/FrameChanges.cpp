@@ -1,5 +1,6 @@
 #include "engine/render/FrameChanges.h"
 
+#include <cmath>
 #include <limits>
 #include <span>
 #include <type_traits>
@@ -151,36 +152,51 @@ private:
         stand.Add(draw.mesh->Revision());
         stand.Add(draw.toWorld);
         stand.Add(draw.joints);
-        return {std::move(stand.bytes), PixelsOf(viewProjection, draw), {}};
+        const bool movesWithTime = draw.material->GetShader() == Shader::Water && draw.material->GetFloat("drift") != 0;
+        return {std::move(stand.bytes), PixelsOf(viewProjection, draw), {}, movesWithTime};
     }
 
     /// The pixels, counted from the bottom, that the draw may cover: those within the corners of its bounds, carried by
-    /// each of its joints when it has them, for a skinned vertex lies between the places its joints carry it to. Any
-    /// may be covered by the water, whose waves lift it out of its bounds, by the sky, drawn around the eye, and by
-    /// what reaches behind the eye.
+    /// each of its joints when it has them, for a skinned vertex lies between the places its joints carry it to, and
+    /// for the water raised and lowered by its waves' height. What reaches behind the eye is cut at it. Any may be
+    /// covered by the sky, which is drawn around the eye.
     std::optional<PixelRect> PixelsOf(const Mat4& viewProjection, const MeshDraw& draw) const {
-        const Shader shader = draw.material->GetShader();
-        if (shader == Shader::Water || shader == Shader::Sky) return std::nullopt;
+        const Material& material = *draw.material;
+        if (material.GetShader() == Shader::Sky) return std::nullopt;
+        const float rise = material.GetShader() == Shader::Water ? std::abs(material.GetFloat("waveHeight")) : 0;
         const Bounds& bounds = draw.mesh->GetBounds();
-        glm::vec2 min(std::numeric_limits<float>::max());
-        glm::vec2 max(std::numeric_limits<float>::lowest());
+        std::vector<Vec4> corners;
         const auto add = [&](const Mat4& toWorld) {
-            const Mat4 toScreen = viewProjection * toWorld;
             constexpr int kCorners = 8;
             for (int corner = 0; corner < kCorners; ++corner) {
                 const Vec3 side((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1);
-                const Vec4 clipped = toScreen * Vec4(bounds.center + side * bounds.extents, 1);
-                if (!(clipped.w >= kNearest)) return false;
-                const glm::vec2 pixel = (glm::vec2(clipped) / clipped.w * 0.5f + 0.5f) * glm::vec2(m_size);
-                min = glm::min(min, pixel);
-                max = glm::max(max, pixel);
+                const Vec3 inWorld(toWorld * Vec4(bounds.center + side * bounds.extents, 1));
+                for (const float lift : {-rise, rise})
+                    corners.push_back(viewProjection * Vec4(inWorld.x, inWorld.y + lift, inWorld.z, 1));
             }
-            return true;
         };
-        if (draw.joints.empty() && !add(draw.toWorld)) return std::nullopt;
-        for (const Mat4& joint : draw.joints) {
-            if (!add(joint)) return std::nullopt;
+        if (draw.joints.empty()) add(draw.toWorld);
+        for (const Mat4& joint : draw.joints) add(joint);
+
+        glm::vec2 min(std::numeric_limits<float>::max());
+        glm::vec2 max(std::numeric_limits<float>::lowest());
+        const auto reach = [&](const Vec4& clipped) {
+            const glm::vec2 pixel = (glm::vec2(clipped) / clipped.w * 0.5f + 0.5f) * glm::vec2(m_size);
+            min = glm::min(min, pixel);
+            max = glm::max(max, pixel);
+        };
+        // Each line between two corners that crosses the plane just before the eye is cut there, which bounds what
+        // the rasteriser keeps of every triangle within them.
+        for (size_t one = 0; one < corners.size(); ++one) {
+            const Vec4& from = corners[one];
+            if (from.w >= kNearest) reach(from);
+            for (size_t other = one + 1; other < corners.size(); ++other) {
+                const Vec4& to = corners[other];
+                if ((from.w >= kNearest) == (to.w >= kNearest)) continue;
+                reach(glm::mix(from, to, (kNearest - from.w) / (to.w - from.w)));
+            }
         }
+        if (!(min.x <= max.x && min.y <= max.y)) return PixelRect{};
         // A pixel's samples lie within it; one more all round leaves room for the rounding of the rasteriser.
         constexpr float kMargin = 1;
         const glm::vec2 screen(m_size);
@@ -246,26 +262,26 @@ FrameChanges::Parts FrameChanges::Compare(const DrawList& list, glm::ivec2 size,
     const auto isBeatSince = [&list](double time) {
         return list.time < time || list.time - time >= 1 / kShaderRate - kEarliness;
     };
-    // What shaders move with the time is drawn at the beat whole, so that all of it moves at once.
-    const bool isWhole = m_isForgotten || scene.hasNewPixels || scene.bytes != m_layers.scene ||
-                         (scene.movesWithTime && (isLively || isBeatSince(m_layers.time)));
+    const bool isWhole = m_isForgotten || scene.hasNewPixels || scene.bytes != m_layers.scene;
+    // What shaders move with the time is drawn at the beat, all of it at once.
+    const bool isTimely = scene.movesWithTime && (isLively || isBeatSince(m_layers.time));
     const bool isSceneMoving = points.Moved(m_layers.points, isLively ? 0 : kMostDrift);
     const bool isRebuilt = points.Rebuilt(m_layers.revisions) && (isLively || isBeatSince(m_layers.drawn));
     Parts parts{
-        .scene = isWhole || isSceneMoving || isRebuilt,
+        .scene = isWhole || isTimely || isSceneMoving || isRebuilt,
         .interface =
             m_isForgotten || interface.hasNewPixels || interface.bytes != m_layers.canvas || interface.movesWithTime,
     };
-    if (parts.scene && !isWhole) parts.sceneWithin = MovedWithin(points.Places(), list, size);
+    if (parts.scene && !isWhole) parts.sceneWithin = MovedWithin(points.Places(), list, size, isTimely);
     if (parts.scene && !parts.sceneWithin) {
         if (!list.textures.empty()) parts.interface = true;
         m_layers.scene = std::move(scene.bytes);
         m_layers.views.clear();
         for (const MeshPass& pass : list.cameras) m_layers.views.push_back(pass.view);
-        m_layers.time = list.time;
     }
     if (parts.sceneWithin) parts.sceneViews = m_layers.views;
     if (parts.scene) {
+        if (!parts.sceneWithin || isTimely) m_layers.time = list.time;
         m_layers.points = points.TakePoints();
         m_layers.revisions = points.TakeRevisions();
         m_layers.places = points.TakePlaces();
@@ -278,18 +294,22 @@ FrameChanges::Parts FrameChanges::Compare(const DrawList& list, glm::ivec2 size,
     return parts;
 }
 
-std::optional<PixelRect> FrameChanges::MovedWithin(std::vector<Place>& places, const DrawList& list,
-                                                   glm::ivec2 size) const {
+std::optional<std::vector<PixelRect>> FrameChanges::MovedWithin(std::vector<Place>& places, const DrawList& list,
+                                                                glm::ivec2 size, bool isTimely) const {
     // What the cameras draw into textures is drawn whole with the scene.
     const bool isLikeLayer = list.textures.empty() && places.size() == m_layers.places.size() &&
                              list.cameras.size() == m_layers.views.size();
     if (!isLikeLayer) return std::nullopt;
-    PixelRect within;
+    // The water spans the screen where the rod crosses it: the two are drawn apart, the rod only where the water is
+    // not, so that the pixels between them are left alone.
+    PixelRect timed;
+    PixelRect moved;
     for (size_t i = 0; i < places.size(); ++i) {
         const Place& was = m_layers.places[i];
         const Place& is = places[i];
-        if (was.stand != is.stand) {
+        if (was.stand != is.stand || (isTimely && is.movesWithTime)) {
             if (!was.pixels || !is.pixels) return std::nullopt;
+            PixelRect& within = is.movesWithTime ? timed : moved;
             within = within.Union(*was.pixels).Union(*is.pixels);
             continue;
         }
@@ -299,13 +319,23 @@ std::optional<PixelRect> FrameChanges::MovedWithin(std::vector<Place>& places, c
         }
     }
     const PixelRect seen = list.seen.value_or(PixelRect{.max = size});
-    within = within.Intersection(seen);
-    const auto area = [](const PixelRect& rect) { return rect.Size().x * rect.Size().y; };
-    if (area(within) * kLargestPart > area(seen)) return std::nullopt;
-    for (size_t i = 0; i < places.size(); ++i) {
-        if (places[i].stand == m_layers.places[i].stand) places[i] = m_layers.places[i];
+    timed = timed.Intersection(seen);
+    moved = moved.Intersection(seen);
+    const auto area = [](const PixelRect& rect) { return static_cast<float>(rect.Size().x) * rect.Size().y; };
+    std::vector<PixelRect> pieces;
+    float drawn = 0;
+    for (const PixelRect& piece : moved.Without(timed)) {
+        if (!piece.IsEmpty()) pieces.push_back(piece);
     }
-    return within;
+    if (!timed.IsEmpty()) pieces.push_back(timed);
+    for (const PixelRect& piece : pieces) drawn += area(piece);
+    if (drawn > area(seen) * kLargestPart) return std::nullopt;
+    for (size_t i = 0; i < places.size(); ++i) {
+        if (places[i].stand == m_layers.places[i].stand && !(isTimely && places[i].movesWithTime)) {
+            places[i] = m_layers.places[i];
+        }
+    }
+    return pieces;
 }
 
 FrameChanges::Beneath FrameChanges::CompareBeneath(const DrawList& list, glm::ivec2 size, bool holdsMotion) {

@@ -7,6 +7,7 @@
 #include "engine/device/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/FrameChanges.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/render/mesh/LineRenderer.h"
@@ -278,7 +279,8 @@ TEST_F(Drawing, AFrameDrawnInKeptLayersLooksAsOneDrawnWhole) {
 }
 
 // When only a mesh moved, a window draws the scene again within its pixels alone, with the water as the last whole
-// drawing had it: the frame is the one that drawing it whole at that time makes, pixel for pixel.
+// drawing had it: the frame is the one that drawing it whole at that time makes, pixel for pixel. At the water's beat
+// the water's pixels are drawn again too, at the time of the frame.
 TEST_F(Drawing, ASceneDrawnAgainWhereAMeshMovedLooksAsOneDrawnWholeAtTheTimeItHolds) {
     AddCamera();
     const auto water = Load("Water.glb", TriangleModel("Water"));
@@ -309,8 +311,12 @@ TEST_F(Drawing, ASceneDrawnAgainWhereAMeshMovedLooksAsOneDrawnWholeAtTheTimeItHo
     fish->SetPosition(moved);
     const Image inPart = engine.Screenshot();
     EXPECT_EQ(Difference(whole, inPart), 0);
-    // A frame later the water has drifted.
-    EXPECT_GT(Difference(drawnWhole(), inPart), 0);
+
+    StepSeconds(1 / FrameChanges::kShaderRate);
+    fish->SetPosition({0, 0, 0});
+    const Image atBeat = engine.Screenshot();
+    EXPECT_GT(Difference(atBeat, inPart), 0);
+    EXPECT_EQ(Difference(atBeat, drawnWhole()), 0);
 }
 
 // A large opaque panel keeps the scene from the pixels beneath it, which it paints over; the scene still shows all

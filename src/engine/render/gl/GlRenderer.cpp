@@ -109,7 +109,12 @@ void GlRenderer::DrawChanges(const DrawList& list, glm::ivec2 size, FrameChanges
         }
         m_time = parts.sceneTime;
         // The kept layer stays good while the interface moves over it, so it is drawn whole.
-        DrawCameras(list, m_scene, m_sceneTexture, false, parts.sceneWithin, parts.sceneViews);
+        if (parts.sceneWithin) {
+            if (!parts.sceneWithin->empty())
+                DrawCameras(list, m_scene, m_sceneTexture, *parts.sceneWithin, parts.sceneViews);
+        } else {
+            DrawCameras(list, m_scene, m_sceneTexture, false);
+        }
         m_time = list.time;
     }
     if (parts.interface) {
@@ -120,8 +125,8 @@ void GlRenderer::DrawChanges(const DrawList& list, glm::ivec2 size, FrameChanges
     // Around the part of the scene drawn again, the frame still shows the layers laid together.
     if (parts.interface || !parts.sceneWithin) {
         Compose();
-    } else if (!parts.sceneWithin->IsEmpty()) {
-        Compose(parts.sceneWithin);
+    } else {
+        for (const PixelRect& piece : *parts.sceneWithin) Compose(piece);
     }
 }
 
@@ -204,28 +209,38 @@ void GlRenderer::DrawTexture(const DrawList::TextureJob& job) {
 // Only the cameras' pictures need smoothing: the edges of widgets are soft in their textures. Where the interface's
 // opaque bars and areas hide the picture it is left as it was, as each sample costs the software renderer to clear,
 // draw and resolve: the scene is drawn in the pieces of the screen around them, each within its own scissor.
-void GlRenderer::DrawCameras(const DrawList& list, GlSurface& surface, GlTexture& texture, bool spares,
-                             const std::optional<PixelRect>& within, std::span<const View> views) {
-    const bool isSmoothed = m_samples > 1 && !list.cameras.empty();
-    PixelRect seen = list.seen.value_or(PixelRect{.max = m_size});
-    if (within) seen = seen.Intersection(*within);
-    surface.Begin(texture, m_size);
-    if (seen.IsEmpty()) return;
-    if (isSmoothed) m_multisampled.BeginMultisampled(m_size, m_samples);
+void GlRenderer::DrawCameras(const DrawList& list, GlSurface& surface, GlTexture& texture, bool spares) {
+    const PixelRect seen = list.seen.value_or(PixelRect{.max = m_size});
     // With nothing hidden the picture is one piece, cleared whole.
     const bool isSpared = spares && list.spared;
-    const std::vector<PixelRect> pieces = isSpared ? seen.Without(*list.spared) : std::vector{seen};
-    for (const PixelRect& piece : pieces) {
-        const bool isClipped = list.seen || within || isSpared;
-        const std::optional<PixelRect> clip = isClipped ? std::optional(piece) : std::nullopt;
+    if (!isSpared && !list.seen) {
+        DrawCameras(list, surface, texture, {}, {});
+        return;
+    }
+    DrawCameras(list, surface, texture, isSpared ? seen.Without(*list.spared) : std::vector{seen}, {});
+}
+
+void GlRenderer::DrawCameras(const DrawList& list, GlSurface& surface, GlTexture& texture,
+                             const std::vector<PixelRect>& within, std::span<const View> views) {
+    const bool isSmoothed = m_samples > 1 && !list.cameras.empty();
+    const PixelRect seen = list.seen.value_or(PixelRect{.max = m_size});
+    surface.Begin(texture, m_size);
+    std::vector<std::optional<PixelRect>> pieces;
+    for (const PixelRect& piece : within) {
+        if (const PixelRect cut = piece.Intersection(seen); !cut.IsEmpty()) pieces.emplace_back(cut);
+    }
+    if (within.empty()) pieces.emplace_back();
+    if (pieces.empty()) return;
+    if (isSmoothed) m_multisampled.BeginMultisampled(m_size, m_samples);
+    for (const std::optional<PixelRect>& clip : pieces) {
         ClearTo(list.background, clip);
         for (size_t i = 0; i < list.cameras.size(); ++i) {
             DrawPass(list.cameras[i], Rows::BottomUp, clip, i < views.size() ? &views[i] : nullptr);
         }
     }
     if (!isSmoothed) return;
-    for (const PixelRect& piece : pieces) {
-        if (!piece.IsEmpty()) CopyPart(m_multisampled.Name(), surface.Name(), piece);
+    for (const std::optional<PixelRect>& clip : pieces) {
+        CopyPart(m_multisampled.Name(), surface.Name(), clip.value_or(seen));
     }
 }
 

@@ -38,10 +38,12 @@ private:
 
     void Begin(const DrawList& list, glm::ivec2 size);
     void DrawTexture(const DrawList::TextureJob& job);
-    /// Leaves the list's spared area undrawn when `spares`, and all but `within` when it is given. The cameras see
-    /// from `views` where they are given.
-    void DrawCameras(const DrawList& list, GlSurface& surface, GlTexture& texture, bool spares = true,
-                     const std::optional<PixelRect>& within = {}, std::span<const View> views = {});
+    /// Leaves the list's spared area undrawn when `spares`.
+    void DrawCameras(const DrawList& list, GlSurface& surface, GlTexture& texture, bool spares = true);
+    /// Within the pieces of `within` alone, or the whole screen when there are none. The cameras see from `views`
+    /// where they are given.
+    void DrawCameras(const DrawList& list, GlSurface& surface, GlTexture& texture, const std::vector<PixelRect>& within,
+                     std::span<const View> views);
     /// The canvas steps from `first` up to `end`, all of them by default.
     void DrawCanvas(const DrawList& list, size_t first = 0, std::optional<size_t> end = {});
     /// Keeps on the device the textures that the picture beneath the cover shows.
