@@ -1,5 +1,6 @@
 #include "engine/render/FrameChanges.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <span>
@@ -187,10 +188,11 @@ private:
         };
         // Each line between two corners that crosses the plane just before the eye is cut there, which bounds what
         // the rasteriser keeps of every triangle within them.
+        const bool isCut = std::ranges::any_of(corners, [](const Vec4& corner) { return !(corner.w >= kNearest); });
         for (size_t one = 0; one < corners.size(); ++one) {
             const Vec4& from = corners[one];
             if (from.w >= kNearest) reach(from);
-            for (size_t other = one + 1; other < corners.size(); ++other) {
+            for (size_t other = one + 1; isCut && other < corners.size(); ++other) {
                 const Vec4& to = corners[other];
                 if ((from.w >= kNearest) == (to.w >= kNearest)) continue;
                 reach(glm::mix(from, to, (kNearest - from.w) / (to.w - from.w)));
@@ -279,7 +281,10 @@ FrameChanges::Parts FrameChanges::Compare(const DrawList& list, glm::ivec2 size,
         m_layers.views.clear();
         for (const MeshPass& pass : list.cameras) m_layers.views.push_back(pass.view);
     }
-    if (parts.sceneWithin) parts.sceneViews = m_layers.views;
+    if (parts.sceneWithin) {
+        parts.sceneViews = m_layers.views;
+        for (const Place& place : points.Places()) parts.sceneReaches.push_back(place.pixels);
+    }
     if (parts.scene) {
         if (!parts.sceneWithin || isTimely) m_layers.time = list.time;
         m_layers.points = points.TakePoints();

@@ -34,6 +34,9 @@ public:
         /// While the scene is drawn within `sceneWithin`, each camera's view when it was last drawn whole, which the
         /// rest of its layer shows: a camera that eases in still moves by a hair in every frame.
         std::vector<View> sceneViews;
+        /// Then too, for each of the cameras' draws in turn, the pixels that it may cover, when they are known: a piece
+        /// leaves out the draws that cannot reach it.
+        std::vector<std::optional<PixelRect>> sceneReaches;
 
         bool Any() const { return scene || interface; }
     };

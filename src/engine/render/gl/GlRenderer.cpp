@@ -111,7 +111,7 @@ void GlRenderer::DrawChanges(const DrawList& list, glm::ivec2 size, FrameChanges
         // The kept layer stays good while the interface moves over it, so it is drawn whole.
         if (parts.sceneWithin) {
             if (!parts.sceneWithin->empty())
-                DrawCameras(list, m_scene, m_sceneTexture, *parts.sceneWithin, parts.sceneViews);
+                DrawCameras(list, m_scene, m_sceneTexture, *parts.sceneWithin, parts.sceneViews, parts.sceneReaches);
         } else {
             DrawCameras(list, m_scene, m_sceneTexture, false);
         }
@@ -221,7 +221,8 @@ void GlRenderer::DrawCameras(const DrawList& list, GlSurface& surface, GlTexture
 }
 
 void GlRenderer::DrawCameras(const DrawList& list, GlSurface& surface, GlTexture& texture,
-                             const std::vector<PixelRect>& within, std::span<const View> views) {
+                             const std::vector<PixelRect>& within, std::span<const View> views,
+                             std::span<const std::optional<PixelRect>> reaches) {
     const bool isSmoothed = m_samples > 1 && !list.cameras.empty();
     const PixelRect seen = list.seen.value_or(PixelRect{.max = m_size});
     surface.Begin(texture, m_size);
@@ -234,8 +235,14 @@ void GlRenderer::DrawCameras(const DrawList& list, GlSurface& surface, GlTexture
     if (isSmoothed) m_multisampled.BeginMultisampled(m_size, m_samples);
     for (const std::optional<PixelRect>& clip : pieces) {
         ClearTo(list.background, clip);
+        size_t first = 0;
         for (size_t i = 0; i < list.cameras.size(); ++i) {
-            DrawPass(list.cameras[i], Rows::BottomUp, clip, i < views.size() ? &views[i] : nullptr);
+            const MeshPass& pass = list.cameras[i];
+            const auto passReaches = first + pass.draws.size() <= reaches.size()
+                                         ? reaches.subspan(first, pass.draws.size())
+                                         : std::span<const std::optional<PixelRect>>();
+            DrawPass(pass, Rows::BottomUp, clip, i < views.size() ? &views[i] : nullptr, passReaches);
+            first += pass.draws.size();
         }
     }
     if (!isSmoothed) return;
@@ -314,8 +321,8 @@ void GlRenderer::DrawPass(const QuadPass& pass) {
                    BufferOffset(pass.firstVertex / kQuadVertices * kQuadIndices * sizeof(uint32_t)));
 }
 
-void GlRenderer::DrawPass(const MeshPass& pass, Rows rows, const std::optional<PixelRect>& within,
-                          const View* seenFrom) {
+void GlRenderer::DrawPass(const MeshPass& pass, Rows rows, const std::optional<PixelRect>& within, const View* seenFrom,
+                          std::span<const std::optional<PixelRect>> reaches) {
     const std::optional<PixelRect> clip = within ? pass.clip.value_or(*within).Intersection(*within) : pass.clip;
     if (clip && clip->IsEmpty()) return;
     SetClip(clip);
@@ -326,7 +333,10 @@ void GlRenderer::DrawPass(const MeshPass& pass, Rows rows, const std::optional<P
 
     View view = seenFrom ? *seenFrom : pass.view;
     if (rows == Rows::TopDown) view.viewProjection = glm::scale(Mat4(1), {1, -1, 1}) * view.viewProjection;
-    for (const MeshDraw& draw : pass.draws) DrawMesh(draw, view, rows);
+    for (size_t i = 0; i < pass.draws.size(); ++i) {
+        const bool misses = clip && i < reaches.size() && reaches[i] && reaches[i]->Intersection(*clip).IsEmpty();
+        if (!misses) DrawMesh(pass.draws[i], view, rows);
+    }
 }
 
 void GlRenderer::DrawMesh(const MeshDraw& draw, const View& view, Rows rows) {

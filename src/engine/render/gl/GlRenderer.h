@@ -41,9 +41,9 @@ private:
     /// Leaves the list's spared area undrawn when `spares`.
     void DrawCameras(const DrawList& list, GlSurface& surface, GlTexture& texture, bool spares = true);
     /// Within the pieces of `within` alone, or the whole screen when there are none. The cameras see from `views`
-    /// where they are given.
+    /// where they are given, and a piece leaves out the draws whose pixels in `reaches` miss it.
     void DrawCameras(const DrawList& list, GlSurface& surface, GlTexture& texture, const std::vector<PixelRect>& within,
-                     std::span<const View> views);
+                     std::span<const View> views, std::span<const std::optional<PixelRect>> reaches = {});
     /// The canvas steps from `first` up to `end`, all of them by default.
     void DrawCanvas(const DrawList& list, size_t first = 0, std::optional<size_t> end = {});
     /// Keeps on the device the textures that the picture beneath the cover shows.
@@ -57,9 +57,9 @@ private:
     void UploadQuads(std::span<const CanvasVertex> vertices);
     void DrawPass(const QuadPass& pass);
     /// Within `within` when it is given, as well as the pass's own clip, and from `seenFrom` rather than the pass's
-    /// own view when it is given.
+    /// own view when it is given. Leaves out the draws whose pixels in `reaches` miss the clip.
     void DrawPass(const MeshPass& pass, Rows rows = Rows::BottomUp, const std::optional<PixelRect>& within = {},
-                  const View* seenFrom = nullptr);
+                  const View* seenFrom = nullptr, std::span<const std::optional<PixelRect>> reaches = {});
     void DrawMesh(const MeshDraw& draw, const View& view, Rows rows);
     const GlProgram& MeshProgram(const MeshDraw& draw);
     const GlProgram& QuadProgram(bool isTextured, bool isGreyscale);
