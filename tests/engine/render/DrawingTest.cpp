@@ -280,12 +280,12 @@ TEST_F(Drawing, AFrameDrawnInKeptLayersLooksAsOneDrawnWhole) {
 
 // When only a mesh moved, a window draws the scene again within its pixels alone, with the water as the last whole
 // drawing had it: the frame is the one that drawing it whole at that time makes, pixel for pixel. At the water's beat
-// the water's pixels are drawn again too, at the time of the frame.
+// the water's pixels are drawn again too, at the time of the frame, and what moved only where the water is not.
 TEST_F(Drawing, ASceneDrawnAgainWhereAMeshMovedLooksAsOneDrawnWholeAtTheTimeItHolds) {
     AddCamera();
     const auto water = Load("Water.glb", TriangleModel("Water"));
-    water->SetLocalScale({4, 4, 1});
-    water->SetPosition({0, -3, 0});
+    water->SetLocalScale({2, 2, 1});
+    water->SetPosition({0, -1.5f, 0});
     Material& waves = *water->GetComponentInChildren<Renderer>()->SharedMaterial();
     waves.SetColor("farColor", Color{1, 0, 0});
     waves.SetFloat("farDistance", 100);
@@ -312,8 +312,9 @@ TEST_F(Drawing, ASceneDrawnAgainWhereAMeshMovedLooksAsOneDrawnWholeAtTheTimeItHo
     const Image inPart = engine.Screenshot();
     EXPECT_EQ(Difference(whole, inPart), 0);
 
+    // Below the water, where a piece of its own leaves the water out.
     StepSeconds(1 / FrameChanges::kShaderRate);
-    fish->SetPosition({0, 0, 0});
+    fish->SetPosition({0, -1, 0});
     const Image atBeat = engine.Screenshot();
     EXPECT_GT(Difference(atBeat, inPart), 0);
     EXPECT_EQ(Difference(atBeat, drawnWhole()), 0);
