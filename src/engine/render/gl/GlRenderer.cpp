@@ -108,7 +108,7 @@ void GlRenderer::DrawChanges(const DrawList& list, glm::ivec2 size, FrameChanges
             for (const DrawList::TextureJob& job : list.textures) DrawTexture(job);
         }
         m_time = parts.sceneTime;
-        // The kept layer stays good while the interface moves over it, so it is drawn whole.
+        // The kept layer stays good while the interface moves over it, so it spares nothing beneath opaque areas.
         if (parts.sceneWithin) {
             if (!parts.sceneWithin->empty())
                 DrawCameras(list, m_scene, m_sceneTexture, *parts.sceneWithin, parts.sceneViews, parts.sceneReaches);
