@@ -1,5 +1,8 @@
 #include "engine/render/FrameChanges.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <span>
 #include <type_traits>
 
@@ -115,10 +118,13 @@ public:
             look.AddLook(draw);
             m_revisions.push_back(draw.mesh->Revision());
             const Bounds& bounds = draw.mesh->GetBounds();
+            const size_t first = m_points.size();
             for (const Vec3 point : {bounds.center, bounds.center + bounds.extents}) {
                 if (draw.joints.empty()) Add(pass.view.viewProjection * draw.toWorld, point);
                 for (const Mat4& joint : draw.joints) Add(pass.view.viewProjection * joint, point);
             }
+            m_places.push_back(PlaceOf(pass.view.viewProjection, draw));
+            m_places.back().points.assign(m_points.begin() + static_cast<ptrdiff_t>(first), m_points.end());
         }
     }
 
@@ -136,11 +142,73 @@ public:
 
     std::vector<glm::vec2> TakePoints() { return std::move(m_points); }
     std::vector<uint64_t> TakeRevisions() { return std::move(m_revisions); }
+    std::vector<FrameChanges::Place> TakePlaces() { return std::move(m_places); }
+    std::vector<FrameChanges::Place>& Places() { return m_places; }
 
 private:
+    static constexpr float kNearest = 1e-4f;
+
+    FrameChanges::Place PlaceOf(const Mat4& viewProjection, const MeshDraw& draw) const {
+        Print stand;
+        stand.Add(draw.mesh->Revision());
+        stand.Add(draw.toWorld);
+        stand.Add(draw.joints);
+        const bool movesWithTime = draw.material->GetShader() == Shader::Water && draw.material->GetFloat("drift") != 0;
+        return {std::move(stand.bytes), PixelsOf(viewProjection, draw), {}, movesWithTime};
+    }
+
+    /// The pixels, counted from the bottom, that the draw may cover: those within the corners of its bounds, carried by
+    /// each of its joints when it has them, for a skinned vertex lies between the places its joints carry it to, and
+    /// for the water raised and lowered by its waves' height. What reaches behind the eye is cut at it. Any may be
+    /// covered by the sky, which is drawn around the eye.
+    std::optional<PixelRect> PixelsOf(const Mat4& viewProjection, const MeshDraw& draw) const {
+        const Material& material = *draw.material;
+        if (material.GetShader() == Shader::Sky) return std::nullopt;
+        const float rise = material.GetShader() == Shader::Water ? std::abs(material.GetFloat("waveHeight")) : 0;
+        const Bounds& bounds = draw.mesh->GetBounds();
+        std::vector<Vec4> corners;
+        const auto add = [&](const Mat4& toWorld) {
+            constexpr int kCorners = 8;
+            for (int corner = 0; corner < kCorners; ++corner) {
+                const Vec3 side((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1);
+                const Vec3 inWorld(toWorld * Vec4(bounds.center + side * bounds.extents, 1));
+                for (const float lift : {-rise, rise})
+                    corners.push_back(viewProjection * Vec4(inWorld.x, inWorld.y + lift, inWorld.z, 1));
+            }
+        };
+        if (draw.joints.empty()) add(draw.toWorld);
+        for (const Mat4& joint : draw.joints) add(joint);
+
+        glm::vec2 min(std::numeric_limits<float>::max());
+        glm::vec2 max(std::numeric_limits<float>::lowest());
+        const auto reach = [&](const Vec4& clipped) {
+            const glm::vec2 pixel = (glm::vec2(clipped) / clipped.w * 0.5f + 0.5f) * glm::vec2(m_size);
+            min = glm::min(min, pixel);
+            max = glm::max(max, pixel);
+        };
+        // Each line between two corners that crosses the plane just before the eye is cut there, which bounds what
+        // the rasteriser keeps of every triangle within them.
+        const bool isCut = std::ranges::any_of(corners, [](const Vec4& corner) { return !(corner.w >= kNearest); });
+        for (size_t one = 0; one < corners.size(); ++one) {
+            const Vec4& from = corners[one];
+            if (from.w >= kNearest) reach(from);
+            for (size_t other = one + 1; isCut && other < corners.size(); ++other) {
+                const Vec4& to = corners[other];
+                if ((from.w >= kNearest) == (to.w >= kNearest)) continue;
+                reach(glm::mix(from, to, (kNearest - from.w) / (to.w - from.w)));
+            }
+        }
+        if (!(min.x <= max.x && min.y <= max.y)) return PixelRect{};
+        // A pixel's samples lie within it; one more all round leaves room for the rounding of the rasteriser.
+        constexpr float kMargin = 1;
+        const glm::vec2 screen(m_size);
+        min = glm::clamp(min - kMargin, glm::vec2(0), screen);
+        max = glm::clamp(max + kMargin, glm::vec2(0), screen);
+        return PixelRect{glm::ivec2(glm::floor(min)), glm::ivec2(glm::ceil(max))};
+    }
+
     /// A point behind the eye or off the screen counts as on its edge.
     void Add(const Mat4& toScreen, Vec3 point) {
-        constexpr float kNearest = 1e-4f;
         const Vec4 clipped = toScreen * Vec4(point, 1);
         const glm::vec2 onScreen = glm::vec2(clipped) / std::max(clipped.w, kNearest);
         m_points.push_back(glm::clamp(onScreen, -1.f, 1.f) * 0.5f * glm::vec2(m_size));
@@ -149,6 +217,7 @@ private:
     glm::ivec2 m_size;
     std::vector<glm::vec2> m_points;
     std::vector<uint64_t> m_revisions;
+    std::vector<FrameChanges::Place> m_places;
 };
 
 static_assert(sizeof(CanvasVertex) == 2 * sizeof(glm::vec2) + sizeof(Pixel), "vertices are compared byte by byte");
@@ -192,25 +261,86 @@ FrameChanges::Parts FrameChanges::Compare(const DrawList& list, glm::ivec2 size,
     Print interface;
     PrintCanvas(list, list.canvas, interface);
 
-    const bool isBeat = list.time < m_layers.time || list.time - m_layers.time >= 1 / kShaderRate - kEarliness;
+    const auto isBeatSince = [&list](double time) {
+        return list.time < time || list.time - time >= 1 / kShaderRate - kEarliness;
+    };
+    const bool isWhole = m_isForgotten || scene.hasNewPixels || scene.bytes != m_layers.scene;
+    // What shaders move with the time is drawn at the beat, all of it at once.
+    const bool isTimely = scene.movesWithTime && (isLively || isBeatSince(m_layers.time));
     const bool isSceneMoving = points.Moved(m_layers.points, isLively ? 0 : kMostDrift);
+    const bool isRebuilt = points.Rebuilt(m_layers.revisions) && (isLively || isBeatSince(m_layers.drawn));
     Parts parts{
-        .scene = m_isForgotten || scene.hasNewPixels || scene.bytes != m_layers.scene || isSceneMoving ||
-                 ((scene.movesWithTime || points.Rebuilt(m_layers.revisions)) && (isBeat || isLively)),
+        .scene = isWhole || isTimely || isSceneMoving || isRebuilt,
         .interface =
             m_isForgotten || interface.hasNewPixels || interface.bytes != m_layers.canvas || interface.movesWithTime,
     };
-    if (parts.scene && !list.textures.empty()) parts.interface = true;
-    if (parts.scene) {
+    if (parts.scene && !isWhole) parts.sceneWithin = MovedWithin(points.Places(), list, size, isTimely);
+    if (parts.scene && !parts.sceneWithin) {
+        if (!list.textures.empty()) parts.interface = true;
         m_layers.scene = std::move(scene.bytes);
+        m_layers.views.clear();
+        for (const MeshPass& pass : list.cameras) m_layers.views.push_back(pass.view);
+    }
+    if (parts.sceneWithin) {
+        parts.sceneViews = m_layers.views;
+        for (const Place& place : points.Places()) parts.sceneReaches.push_back(place.pixels);
+    }
+    if (parts.scene) {
+        if (!parts.sceneWithin || isTimely) m_layers.time = list.time;
         m_layers.points = points.TakePoints();
         m_layers.revisions = points.TakeRevisions();
-        m_layers.time = list.time;
+        m_layers.places = points.TakePlaces();
+        m_layers.drawn = list.time;
     }
+    parts.sceneTime = m_layers.time;
     if (parts.interface) m_layers.canvas = std::move(interface.bytes);
     m_isForgotten = false;
     if (parts.Any()) m_shows = Shows::Layers;
     return parts;
+}
+
+std::optional<std::vector<PixelRect>> FrameChanges::MovedWithin(std::vector<Place>& places, const DrawList& list,
+                                                                glm::ivec2 size, bool isTimely) const {
+    // What the cameras draw into textures is drawn whole with the scene.
+    const bool isLikeLayer = list.textures.empty() && places.size() == m_layers.places.size() &&
+                             list.cameras.size() == m_layers.views.size();
+    if (!isLikeLayer) return std::nullopt;
+    // The water spans the screen where the rod crosses it: the two are drawn apart, the rod only where the water is
+    // not, so that the pixels between them are left alone.
+    PixelRect timed;
+    PixelRect moved;
+    for (size_t i = 0; i < places.size(); ++i) {
+        const Place& was = m_layers.places[i];
+        const Place& is = places[i];
+        if (was.stand != is.stand || (isTimely && is.movesWithTime)) {
+            if (!was.pixels || !is.pixels) return std::nullopt;
+            PixelRect& within = is.movesWithTime ? timed : moved;
+            within = within.Union(*was.pixels).Union(*is.pixels);
+            continue;
+        }
+        // What stands still is drawn as the cameras saw it then, which must be where they see it now.
+        for (size_t point = 0; point < is.points.size(); ++point) {
+            if (glm::distance(is.points[point], was.points[point]) > kMostHeld) return std::nullopt;
+        }
+    }
+    const PixelRect seen = list.seen.value_or(PixelRect{.max = size});
+    timed = timed.Intersection(seen);
+    moved = moved.Intersection(seen);
+    const auto area = [](const PixelRect& rect) { return static_cast<float>(rect.Size().x) * rect.Size().y; };
+    std::vector<PixelRect> pieces;
+    float drawn = 0;
+    for (const PixelRect& piece : moved.Without(timed)) {
+        if (!piece.IsEmpty()) pieces.push_back(piece);
+    }
+    if (!timed.IsEmpty()) pieces.push_back(timed);
+    for (const PixelRect& piece : pieces) drawn += area(piece);
+    if (drawn > area(seen) * kLargestPart) return std::nullopt;
+    for (size_t i = 0; i < places.size(); ++i) {
+        if (places[i].stand == m_layers.places[i].stand && !(isTimely && places[i].movesWithTime)) {
+            places[i] = m_layers.places[i];
+        }
+    }
+    return pieces;
 }
 
 FrameChanges::Beneath FrameChanges::CompareBeneath(const DrawList& list, glm::ivec2 size, bool holdsMotion) {
@@ -251,12 +381,12 @@ FrameChanges::Beneath FrameChanges::CompareBeneath(const DrawList& list, glm::iv
         m_beneath->canvas += m_over;
         m_beneath->spared.reset();
     } else {
-        m_beneath = Picture{std::move(scene.bytes),
-                            std::move(canvas.bytes),
-                            points.TakePoints(),
-                            points.TakeRevisions(),
-                            list.time,
-                            list.spared};
+        m_beneath = Picture{.scene = std::move(scene.bytes),
+                            .canvas = std::move(canvas.bytes),
+                            .points = points.TakePoints(),
+                            .revisions = points.TakeRevisions(),
+                            .time = list.time,
+                            .spared = list.spared};
     }
     Print over;
     PrintCanvas(list, std::span(list.canvas).subspan(*list.cover), over);
@@ -271,8 +401,11 @@ void FrameChanges::DrawnWhole(const DrawList& list, glm::ivec2 size) {
     PrintScene(list, size, scene, points);
     Print canvas;
     PrintCanvas(list, list.canvas, canvas);
-    m_layers = {std::move(scene.bytes), std::move(canvas.bytes), points.TakePoints(), points.TakeRevisions(),
-                list.time};
+    m_layers = {.scene = std::move(scene.bytes),
+                .canvas = std::move(canvas.bytes),
+                .points = points.TakePoints(),
+                .revisions = points.TakeRevisions(),
+                .time = list.time};
     m_shows = Shows::Layers;
     m_isForgotten = true;
 }

@@ -17,14 +17,36 @@
 /// The interface counts as changed when any of it does. The scene is drawn at the rate its animation needs: when
 /// anything else than where things are differs, when something has moved by a pixel on the screen since the scene was
 /// last drawn, and `kShaderRate` times a second while shaders move it with the time, as water drifts, or while meshes
-/// are built anew, as particles are.
+/// are built anew, as particles are. When only some meshes moved, as a rod sways, the scene is drawn again only within
+/// the pixels that they covered and now cover, as the cameras saw it when it was last drawn and at the time its shaders
+/// last saw, so that the inside of those pixels matches what lies around them; at the beat the pixels of what shaders
+/// move with the time, as the water, are among them, and the time moves on.
 class FrameChanges {
 public:
     struct Parts {
         bool scene = true;
         bool interface = true;
+        /// When the scene is to be drawn only within these pieces of the screen, which share no pixel (counted from
+        /// the bottom); the rest of its layer shows what it would.
+        std::optional<std::vector<PixelRect>> sceneWithin;
+        /// The time that the scene's shaders are to see.
+        double sceneTime = 0;
+        /// While the scene is drawn within `sceneWithin`, each camera's view when it was last drawn whole, which the
+        /// rest of its layer shows: a camera that eases in still moves by a hair in every frame.
+        std::vector<View> sceneViews;
+        /// Then too, for each of the cameras' draws in turn, the pixels that it may cover, when they are known: a piece
+        /// leaves out the draws that cannot reach it.
+        std::vector<std::optional<PixelRect>> sceneReaches;
 
         bool Any() const { return scene || interface; }
+    };
+    /// Where a mesh was drawn: where it stood in the world, as bytes, the pixels that it may cover, unless they may be
+    /// any, the points of it that tell how far it moved on the screen, and whether its shader moves it with the time.
+    struct Place {
+        std::string stand;
+        std::optional<PixelRect> pixels;
+        std::vector<glm::vec2> points;
+        bool movesWithTime = false;
     };
     /// Where the picture beneath a cover comes from.
     enum class Beneath {
@@ -41,6 +63,12 @@ public:
     static constexpr double kShaderRate = 8;
     /// How far, in pixels, a thing may have moved on the screen before the scene is drawn again.
     static constexpr float kMostDrift = 1.5f;
+    /// The scene is drawn within the pixels of what moved only while they are at most this share of what is seen;
+    /// beyond it drawing every mesh once more for the part costs about what the part spares.
+    static constexpr float kLargestPart = 0.75f;
+    /// How far, in pixels, the cameras may have moved what stands still since the scene was last drawn whole, for the
+    /// scene to be drawn in part with their views of then.
+    static constexpr float kMostHeld = 1.f / 16;
 
     /// What differs in `list`, drawn at `size`, from the parts last found changed, and keeps what it found changed in
     /// their place. While `isLively`, such as while a finger is down, a moving scene counts as changed in every frame.
@@ -66,9 +94,14 @@ private:
         std::string canvas;
         std::vector<glm::vec2> points;
         std::vector<uint64_t> revisions;
+        std::vector<Place> places;
+        /// The cameras' views and the time that the scene's shaders saw.
+        std::vector<View> views;
         double time = 0;
         /// Where the scene was left undrawn beneath an opaque area; a frame drawn whole has no such holes.
         std::optional<PixelRect> spared;
+        /// When the scene was last drawn, whole or in part.
+        double drawn = 0;
     };
 
     /// What the frame drawn last shows.
@@ -79,6 +112,13 @@ private:
         /// The picture beneath the cover with `m_over` over it.
         Beneath,
     };
+
+    /// The pieces of the screen within which drawing the scene again with the layer's views makes it show the meshes
+    /// where they now stand, or nothing when it must be drawn whole: the pixels that each mesh that stands otherwise
+    /// than in the layer covered and covers, and when `isTimely` those of every mesh that its shader moves with the
+    /// time. Then `places` holds what the layer will show.
+    std::optional<std::vector<PixelRect>> MovedWithin(std::vector<Place>& places, const DrawList& list, glm::ivec2 size,
+                                                      bool isTimely) const;
 
     /// The kept layers, the interface's as the canvas.
     Picture m_layers;

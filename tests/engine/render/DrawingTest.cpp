@@ -7,6 +7,7 @@
 #include "engine/device/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/FrameChanges.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/render/mesh/LineRenderer.h"
@@ -275,6 +276,48 @@ TEST_F(Drawing, AFrameDrawnInKeptLayersLooksAsOneDrawnWhole) {
     texture.Update({0, 0}, Image({8, 4}, halfGreen));
     EXPECT_LE(Difference(sceneChanged, engine.Screenshot()), 1);
     EXPECT_GT(Difference(sceneChanged, interfaceChanged), 32);
+}
+
+// When only a mesh moved, a window draws the scene again within its pixels alone, with the water as the last whole
+// drawing had it: the frame is the one that drawing it whole at that time makes, pixel for pixel. At the water's beat
+// the water's pixels are drawn again too, at the time of the frame, and what moved only where the water is not.
+TEST_F(Drawing, ASceneDrawnAgainWhereAMeshMovedLooksAsOneDrawnWholeAtTheTimeItHolds) {
+    AddCamera();
+    const auto water = Load("Water.glb", TriangleModel("Water"));
+    water->SetLocalScale({2, 2, 1});
+    water->SetPosition({0, -1.5f, 0});
+    Material& waves = *water->GetComponentInChildren<Renderer>()->SharedMaterial();
+    waves.SetColor("farColor", Color{1, 0, 0});
+    waves.SetFloat("farDistance", 100);
+    waves.SetFloat("glitter", 0.5f);
+    waves.SetFloat("drift", 1);
+    const auto fish = Load("Fish.glb", TriangleModel("Lit"));
+    fish->SetLocalScale({0.2f, 0.2f, 0.5f});
+    Texture clear(Image({1, 1}, Pixel(0)));
+    Cover(clear);
+    engine.SetDrawsOnlyChanges(true);
+    const auto drawnWhole = [&] {
+        engine.SetDrawsOnlyChanges(false);
+        engine.Screenshot();
+        engine.SetDrawsOnlyChanges(true);
+        return engine.Screenshot();
+    };
+    const Vec3 moved{0.05f, 0, 0};
+    fish->SetPosition(moved);
+    const Image whole = drawnWhole();
+    fish->SetPosition({0, 0, 0});
+    drawnWhole();
+    Step();
+    fish->SetPosition(moved);
+    const Image inPart = engine.Screenshot();
+    EXPECT_EQ(Difference(whole, inPart), 0);
+
+    // Below the water, where a piece of its own leaves the water out.
+    StepSeconds(1 / FrameChanges::kShaderRate);
+    fish->SetPosition({0, -1, 0});
+    const Image atBeat = engine.Screenshot();
+    EXPECT_GT(Difference(atBeat, inPart), 0);
+    EXPECT_EQ(Difference(atBeat, drawnWhole()), 0);
 }
 
 // A large opaque panel keeps the scene from the pixels beneath it, which it paints over; the scene still shows all

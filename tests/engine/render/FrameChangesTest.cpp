@@ -137,6 +137,115 @@ TEST_F(FrameChangesTest, WhatMovesInPlaceIsDrawnAtTheShadersBeat) {
                 FrameChanges::kShaderRate, 1);
 }
 
+// When only some meshes moved, the scene is drawn again within the pixels that they covered and now cover, as the
+// cameras saw it and at the time of its last whole drawing, so that the rest of its layer matches; at the water's beat
+// the water's pixels are drawn too, at the time of the frame. Anything else draws it whole.
+TEST_F(FrameChangesTest, WhatMovedIsDrawnAgainWithinItsPixelsAsTheLastDrawingSawIt) {
+    picture.TakeUploads();
+    Material water(Shader::Water);
+    water.SetFloat("drift", 1);
+    const float waves = water.GetFloat("waveHeight");
+    const Mat4 view = glm::perspective(1.f, 540.f / 960.f, 0.1f, 100.f);
+    // The pixels, counted from the bottom, of a quad placed by `toWorld` and raised and lowered by `rise`.
+    const auto pixelsOf = [&](const Mat4& toWorld, float rise = 0) {
+        glm::vec2 min(kScreen);
+        glm::vec2 max(0);
+        for (const Vec3 corner : {Vec3(-1, -1, 0), Vec3(1, 1, 0), Vec3(-1, 1, 0), Vec3(1, -1, 0)}) {
+            for (const float lift : {-rise, rise}) {
+                const Vec4 clipped = view * (toWorld * Vec4(corner, 1) + Vec4(0, lift, 0, 0));
+                const glm::vec2 pixel = (glm::vec2(clipped) / clipped.w * 0.5f + 0.5f) * glm::vec2(kScreen);
+                min = glm::min(min, pixel);
+                max = glm::max(max, pixel);
+            }
+        }
+        return std::pair(min, max);
+    };
+    const auto fishAt = [](float aside) { return glm::translate(Mat4(1), {aside, 0, -kAhead}); };
+    const auto waterAt = [](float aside) { return glm::translate(Mat4(1), {aside, -5, -50}); };
+    struct Case {
+        const char* what;
+        double time;
+        float pixels;
+        float turned;
+        float waterAside;
+        bool looksOtherwise;
+        bool isInPart;
+    };
+    constexpr double kBeat = 1 / FrameChanges::kShaderRate;
+    const Case cases[] = {
+        {"moved alone", kFrame, 4, 0, 0, false, true},
+        {"moved far", kFrame, 60, 0, 0, false, true},
+        {"moved with the camera turned by a hair", kFrame, 4, 1e-6f, 0, false, true},
+        {"moved at the water's beat", kBeat, 4, 0, 0, false, true},
+        {"moved with the water", kFrame, 4, 0, 1, false, true},
+        {"moved with the camera turned", kFrame, 4, 1e-3f, 0, false, false},
+        {"moved and changed", kFrame, 4, 0, 0, true, false},
+    };
+    for (const Case& each : cases) {
+        solid.SetColor("color", Color{1, 1, 1});
+        const auto frame = [&](double time, float aside, float turned, float waterAside) {
+            DrawList list = Frame(time, aside);
+            MeshPass& pass = list.cameras.front();
+            pass.view.viewProjection = glm::rotate(view, turned, {0, 1, 0});
+            pass.draws.insert(pass.draws.begin(), pass.draws.front());
+            pass.draws.front().material = &water;
+            pass.draws.front().toWorld = waterAt(waterAside);
+            return list;
+        };
+        changes.Forget();
+        const double start = 10;
+        changes.Compare(frame(start, 0, 0, 0), kScreen);
+        if (each.looksOtherwise) solid.SetColor("color", Color{1, 0, 0});
+        const float aside = Aside(each.pixels);
+        const double now = start + each.time;
+        const FrameChanges::Parts parts = changes.Compare(frame(now, aside, each.turned, each.waterAside), kScreen);
+        ASSERT_TRUE(parts.scene) << each.what;
+        ASSERT_EQ(parts.sceneWithin.has_value(), each.isInPart) << each.what;
+        if (!each.isInPart) {
+            EXPECT_EQ(parts.sceneTime, now) << each.what;
+            continue;
+        }
+        const bool isBeat = each.time == kBeat;
+        EXPECT_EQ(parts.sceneTime, isBeat ? now : start) << each.what;
+        ASSERT_EQ(parts.sceneViews.size(), 1) << each.what;
+        EXPECT_EQ(parts.sceneViews.front().viewProjection, view) << each.what;
+
+        // Every pixel of what changed is within a piece, the pieces share none, and little else is drawn.
+        std::vector<std::pair<glm::vec2, glm::vec2>> changed = {pixelsOf(fishAt(0)), pixelsOf(fishAt(aside))};
+        if (isBeat || each.waterAside != 0) {
+            changed.push_back(pixelsOf(waterAt(0), waves));
+            changed.push_back(pixelsOf(waterAt(each.waterAside), waves));
+        }
+        const std::vector<PixelRect>& pieces = *parts.sceneWithin;
+        const auto covers = [&](glm::ivec2 pixel) {
+            return std::ranges::count_if(pieces, [&](const PixelRect& piece) {
+                return !PixelRect{pixel, pixel + 1}.Intersection(piece).IsEmpty();
+            });
+        };
+        int outside = 0;
+        int twice = 0;
+        for (const auto& [min, max] : changed) {
+            for (int y = static_cast<int>(min.y); y < static_cast<int>(std::ceil(max.y)); ++y) {
+                for (int x = static_cast<int>(min.x); x < static_cast<int>(std::ceil(max.x)); ++x) {
+                    outside += covers({x, y}) == 0;
+                    twice += covers({x, y}) > 1;
+                }
+            }
+        }
+        EXPECT_EQ(outside, 0) << each.what;
+        EXPECT_EQ(twice, 0) << each.what;
+        float changedArea = 0;
+        for (const auto& [min, max] : changed) changedArea += (max.x - min.x + 6) * (max.y - min.y + 6);
+        float drawnArea = 0;
+        for (const PixelRect& piece : pieces) drawnArea += static_cast<float>(piece.Size().x) * piece.Size().y;
+        EXPECT_LE(drawnArea, changedArea) << each.what;
+
+        // The layer now shows the quad where it is: standing still, it asks for nothing more.
+        EXPECT_FALSE(changes.Compare(frame(now + kFrame, aside, each.turned, each.waterAside), kScreen).scene)
+            << each.what;
+    }
+}
+
 // Beneath a cover the water's drift is held, and a move of more than the slack is not; a screenshot holds nothing.
 TEST_F(FrameChangesTest, ThePictureBeneathACoverHoldsWhatMovesInPlace) {
     using enum FrameChanges::Beneath;

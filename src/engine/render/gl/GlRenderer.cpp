@@ -168,19 +168,33 @@ void GlRenderer::Draw(const DrawList& list, glm::ivec2 size) {
 
 void GlRenderer::DrawChanges(const DrawList& list, glm::ivec2 size, FrameChanges::Parts parts) {
     // A new size loses what the layers kept.
-    if (size != m_size) parts = {};
+    if (size != m_size) parts = {.sceneTime = list.time};
     Begin(list, size);
     if (parts.scene) {
-        for (const DrawList::TextureJob& job : list.textures) DrawTexture(job);
-        // The kept layer stays good while the interface moves over it, so it is drawn whole.
-        DrawCameras(list, m_scene, m_sceneTexture, false);
+        if (!parts.sceneWithin) {
+            for (const DrawList::TextureJob& job : list.textures) DrawTexture(job);
+        }
+        m_time = parts.sceneTime;
+        // The kept layer stays good while the interface moves over it, so it spares nothing beneath opaque areas.
+        if (parts.sceneWithin) {
+            if (!parts.sceneWithin->empty())
+                DrawCameras(list, m_scene, m_sceneTexture, *parts.sceneWithin, parts.sceneViews, parts.sceneReaches);
+        } else {
+            DrawCameras(list, m_scene, m_sceneTexture, false);
+        }
+        m_time = list.time;
     }
     if (parts.interface) {
         m_interface.Begin(m_interfaceTexture, m_size);
         ClearTo({0, 0, 0, 0});
         DrawCanvas(list);
     }
-    Compose();
+    // Around the part of the scene drawn again, the frame still shows the layers laid together.
+    if (parts.interface || !parts.sceneWithin) {
+        Compose();
+    } else {
+        for (const PixelRect& piece : *parts.sceneWithin) Compose(piece);
+    }
 }
 
 void GlRenderer::DrawOverCover(const DrawList& list, glm::ivec2 size, FrameChanges::Beneath beneath) {
@@ -263,21 +277,44 @@ void GlRenderer::DrawTexture(const DrawList::TextureJob& job) {
 // opaque bars and areas hide the picture it is left as it was, as each sample costs the software renderer to clear,
 // draw and resolve: the scene is drawn in the pieces of the screen around them, each within its own scissor.
 void GlRenderer::DrawCameras(const DrawList& list, GlSurface& surface, GlTexture& texture, bool spares) {
+    const PixelRect seen = list.seen.value_or(PixelRect{.max = m_size});
+    // With nothing hidden the picture is one piece, cleared whole.
+    const bool isSpared = spares && list.spared;
+    if (!isSpared && !list.seen) {
+        DrawCameras(list, surface, texture, {}, {});
+        return;
+    }
+    DrawCameras(list, surface, texture, isSpared ? seen.Without(*list.spared) : std::vector{seen}, {});
+}
+
+void GlRenderer::DrawCameras(const DrawList& list, GlSurface& surface, GlTexture& texture,
+                             const std::vector<PixelRect>& within, std::span<const View> views,
+                             std::span<const std::optional<PixelRect>> reaches) {
     const bool isSmoothed = m_samples > 1 && !list.cameras.empty();
     const PixelRect seen = list.seen.value_or(PixelRect{.max = m_size});
     surface.Begin(texture, m_size);
+    std::vector<std::optional<PixelRect>> pieces;
+    for (const PixelRect& piece : within) {
+        if (const PixelRect cut = piece.Intersection(seen); !cut.IsEmpty()) pieces.emplace_back(cut);
+    }
+    if (within.empty()) pieces.emplace_back();
+    if (pieces.empty()) return;
     if (isSmoothed) m_multisampled.BeginMultisampled(m_size, m_samples);
-    // With nothing hidden the picture is one piece, cleared whole.
-    const bool isSpared = spares && list.spared;
-    const std::vector<PixelRect> pieces = isSpared ? seen.Without(*list.spared) : std::vector{seen};
-    for (const PixelRect& piece : pieces) {
-        const std::optional<PixelRect> clip = list.seen || isSpared ? std::optional(piece) : std::nullopt;
+    for (const std::optional<PixelRect>& clip : pieces) {
         ClearTo(list.background, clip);
-        for (const MeshPass& pass : list.cameras) DrawPass(pass, Rows::BottomUp, clip);
+        size_t first = 0;
+        for (size_t i = 0; i < list.cameras.size(); ++i) {
+            const MeshPass& pass = list.cameras[i];
+            const auto passReaches = first + pass.draws.size() <= reaches.size()
+                                         ? reaches.subspan(first, pass.draws.size())
+                                         : std::span<const std::optional<PixelRect>>();
+            DrawPass(pass, Rows::BottomUp, clip, i < views.size() ? &views[i] : nullptr, passReaches);
+            first += pass.draws.size();
+        }
     }
     if (!isSmoothed) return;
-    for (const PixelRect& piece : pieces) {
-        if (!piece.IsEmpty()) CopyPart(m_multisampled.Name(), surface.Name(), piece);
+    for (const std::optional<PixelRect>& clip : pieces) {
+        CopyPart(m_multisampled.Name(), surface.Name(), clip.value_or(seen));
     }
 }
 
@@ -290,14 +327,19 @@ void GlRenderer::DrawCanvas(const DrawList& list, size_t first, std::optional<si
 
 // The interface's layer is premultiplied like every texture, so laying it over the scene blends as drawing it there
 // would have. Its rows count from the bottom, as the frame's do.
-void GlRenderer::Compose() {
+void GlRenderer::Compose(const std::optional<PixelRect>& within) {
     m_frame.Begin(m_frameTexture, m_size);
-    Copy(m_scene.Name(), m_frame.Name(), m_size, {0, 0});
+    if (within) {
+        CopyPart(m_scene.Name(), m_frame.Name(), *within);
+    } else {
+        Copy(m_scene.Name(), m_frame.Name(), m_size, {0, 0});
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, m_frame.Name());
-    DrawLayer(m_interfaceTexture, {0, 0}, m_size, true);
+    DrawLayer(m_interfaceTexture, {0, 0}, m_size, true, within);
 }
 
-void GlRenderer::DrawLayer(const GlTexture& layer, glm::ivec2 corner, glm::ivec2 screenSize, bool isBlended) {
+void GlRenderer::DrawLayer(const GlTexture& layer, glm::ivec2 corner, glm::ivec2 screenSize, bool isBlended,
+                           const std::optional<PixelRect>& within) {
     const Pixel white(255);
     const glm::vec2 min(corner);
     const glm::vec2 max(corner + m_size);
@@ -308,7 +350,7 @@ void GlRenderer::DrawLayer(const GlTexture& layer, glm::ivec2 corner, glm::ivec2
     const GlProgram& program = QuadProgram(true, false);
     program.Use();
     program.Set("u_screenSize", Vec4(screenSize, 0, 0));
-    SetClip(std::nullopt);
+    SetClip(within);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     Switch(GL_BLEND, isBlended);
@@ -346,7 +388,8 @@ void GlRenderer::DrawPass(const QuadPass& pass) {
                    BufferOffset(pass.firstVertex / kQuadVertices * kQuadIndices * sizeof(uint32_t)));
 }
 
-void GlRenderer::DrawPass(const MeshPass& pass, Rows rows, const std::optional<PixelRect>& within) {
+void GlRenderer::DrawPass(const MeshPass& pass, Rows rows, const std::optional<PixelRect>& within, const View* seenFrom,
+                          std::span<const std::optional<PixelRect>> reaches) {
     const std::optional<PixelRect> clip = within ? pass.clip.value_or(*within).Intersection(*within) : pass.clip;
     if (clip && clip->IsEmpty()) return;
     SetClip(clip);
@@ -355,9 +398,12 @@ void GlRenderer::DrawPass(const MeshPass& pass, Rows rows, const std::optional<P
     glDepthMask(GL_TRUE);
     if (needsDepth) glClear(GL_DEPTH_BUFFER_BIT);
 
-    View view = pass.view;
+    View view = seenFrom ? *seenFrom : pass.view;
     if (rows == Rows::TopDown) view.viewProjection = glm::scale(Mat4(1), {1, -1, 1}) * view.viewProjection;
-    for (const MeshDraw& draw : pass.draws) DrawMesh(draw, view, rows);
+    for (size_t i = 0; i < pass.draws.size(); ++i) {
+        const bool misses = clip && i < reaches.size() && reaches[i] && reaches[i]->Intersection(*clip).IsEmpty();
+        if (!misses) DrawMesh(pass.draws[i], view, rows);
+    }
 }
 
 void GlRenderer::DrawMesh(const MeshDraw& draw, const View& view, Rows rows) {

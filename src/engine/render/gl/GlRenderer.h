@@ -23,7 +23,7 @@ public:
     /// Draws the whole frame, the interface straight over the scene.
     void Draw(const DrawList& list, glm::ivec2 size);
     /// Draws only the parts that changed, each into a layer that it keeps, and lays the interface's over the scene's.
-    /// The picture is the same as `Draw`'s but for rounding.
+    /// The picture is the same as `Draw`'s but for rounding, and for the time that the scene's shaders see.
     void DrawChanges(const DrawList& list, glm::ivec2 size, FrameChanges::Parts parts);
     /// Draws the part of the frame from the list's cover on over the picture kept of what lies beneath it, which it
     /// first draws again or takes from the frame drawn last, as `beneath` says. The picture is the same as `Draw`'s
@@ -51,18 +51,26 @@ private:
     void DrawTexture(const DrawList::TextureJob& job);
     /// Leaves the list's spared area undrawn when `spares`.
     void DrawCameras(const DrawList& list, GlSurface& surface, GlTexture& texture, bool spares = true);
+    /// Within the pieces of `within` alone, or the whole screen when there are none. The cameras see from `views`
+    /// where they are given, and a piece leaves out the draws whose pixels in `reaches` miss it.
+    void DrawCameras(const DrawList& list, GlSurface& surface, GlTexture& texture, const std::vector<PixelRect>& within,
+                     std::span<const View> views, std::span<const std::optional<PixelRect>> reaches = {});
     /// The canvas steps from `first` up to `end`, all of them by default.
     void DrawCanvas(const DrawList& list, size_t first = 0, std::optional<size_t> end = {});
     /// Keeps on the device the textures that the picture beneath the cover shows.
     void KeepInUseBeneath(const DrawList& list);
-    /// Lays the kept interface over the kept scene, in the frame.
-    void Compose();
-    /// Draws a layer of the frame's size with its bottom left at `corner` of the bound surface, `screenSize` large.
-    void DrawLayer(const GlTexture& layer, glm::ivec2 corner, glm::ivec2 screenSize, bool isBlended);
+    /// Lays the kept interface over the kept scene, in the frame, within `within` when it is given.
+    void Compose(const std::optional<PixelRect>& within = {});
+    /// Draws a layer of the frame's size with its bottom left at `corner` of the bound surface, `screenSize` large,
+    /// within `within` when it is given.
+    void DrawLayer(const GlTexture& layer, glm::ivec2 corner, glm::ivec2 screenSize, bool isBlended,
+                   const std::optional<PixelRect>& within = {});
     void UploadQuads(std::span<const CanvasVertex> vertices);
     void DrawPass(const QuadPass& pass);
-    /// Within `within` when it is given, as well as the pass's own clip.
-    void DrawPass(const MeshPass& pass, Rows rows = Rows::BottomUp, const std::optional<PixelRect>& within = {});
+    /// Within `within` when it is given, as well as the pass's own clip, and from `seenFrom` rather than the pass's
+    /// own view when it is given. Leaves out the draws whose pixels in `reaches` miss the clip.
+    void DrawPass(const MeshPass& pass, Rows rows = Rows::BottomUp, const std::optional<PixelRect>& within = {},
+                  const View* seenFrom = nullptr, std::span<const std::optional<PixelRect>> reaches = {});
     void DrawMesh(const MeshDraw& draw, const View& view, Rows rows);
     const GlProgram& MeshProgram(const MeshDraw& draw);
     const GlProgram& QuadProgram(bool isTextured, bool isGreyscale);
