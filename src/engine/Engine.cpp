@@ -15,6 +15,7 @@
 #include "engine/device/Screen.h"
 #include "engine/device/SimulatedDevice.h"
 #include "engine/device/SystemDevice.h"
+#include "engine/device/SystemMemory.h"
 #include "engine/device/Window.h"
 #include "engine/render/FrameChanges.h"
 #include "engine/render/FrameRecorder.h"
@@ -77,6 +78,7 @@ Engine::Engine(Mode mode, const ProgramName& program)
       m_mode(mode),
       m_drawsEveryFrame(mode == Mode::Window),
       m_drawsOnlyChanges(mode == Mode::Window) {
+    GiveFreedMemoryBack();
     RegisterEngineContent();
     ProvidePictureCache(World::Current());
     UISystem* widgets = &UISystem::Instance();

@@ -12,6 +12,8 @@
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/render/mesh/LineRenderer.h"
 #include "engine/render/particles/ParticleSystem.h"
+#include "engine/ui/paint/SpriteLibrary.h"
+#include "engine/ui/paint/UIAtlas.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/MemorySource.h"
 
@@ -254,6 +256,60 @@ int Difference(const Image& one, const Image& other) {
         most = std::max({most, apart.r, apart.g, apart.b, apart.a});
     }
     return most;
+}
+
+// A picture stays on the device for as long as frames show it, drawn in them or kept beneath a cover, and leaves it
+// once none does; drawn again, it is decoded anew. The bottom half is green pixels that decode again to red, so it
+// shows when it was let go of. The top half is a sprite too large for the atlas, which has a texture of its own that
+// comes back from the picture cache looking as it did.
+TEST_F(Drawing, APictureStaysOnTheDeviceWhileShownAndComesBackWhenShownAgain) {
+    AddCamera();
+    const SpriteArt glow{.source = ToBytes(R"(<svg xmlns="http://www.w3.org/2000/svg" width="600" height="600">
+        <rect width="600" height="300" fill="#00FF00"/><rect y="300" width="600" height="300" fill="#FF0000"/></svg>)"),
+                         .size = {600, 600}};
+    const std::shared_ptr<const Texture> own = UIAtlas::Instance().Picture(glow, 1).texture;
+    ASSERT_TRUE(own);
+    const std::shared_ptr<Texture> marked = Texture::Decoded(Image({4, 4}, kGreen), Image({4, 4}, kRed).EncodePng(), 1);
+    Texture dim(Image({1, 1}, Pixel(0, 0, 0, 128)));
+    Texture other(Image({4, 4}, kBlue));
+    enum class Shown { Both, BeneathACover, Other } shown = Shown::Both;
+    engine.Drawing.Assign([&](Canvas& canvas) {
+        if (shown == Shown::Other) return DrawRect(canvas, {0, 0}, {540, 960}, other);
+        DrawRect(canvas, {0, 0}, {540, 480}, *marked);
+        DrawRect(canvas, {0, 480}, {540, 960}, *own);
+        if (shown == Shown::BeneathACover) DrawRect(canvas, {0, 0}, {540, 960}, dim, true);
+    });
+    engine.SetDrawsEveryFrame(true);
+    const Vec2 ownGreen = kAbove + Vec2(0, 160);
+    const Vec2 ownRed = kAbove - Vec2(0, 80);
+    const auto expectShown = [&](Pixel below) {
+        EXPECT_EQ(PixelAt(kBelow), below);
+        EXPECT_EQ(PixelAt(ownGreen), kGreen);
+        EXPECT_EQ(PixelAt(ownRed), kRed);
+    };
+    expectShown(kGreen);
+    StepSeconds(5);
+    expectShown(kGreen);
+
+    shown = Shown::BeneathACover;
+    Step(2);
+    const int kept = engine.LastCost().drawCalls;
+    const Image covered = engine.Screenshot();
+    int most = 0;
+    for (int frame = 0; frame * FrameClock::kNominalFrame < 5; ++frame) {
+        Step();
+        most = std::max(most, engine.LastCost().drawCalls);
+    }
+    EXPECT_EQ(most, kept);
+    EXPECT_EQ(Difference(covered, engine.Screenshot()), 0);
+
+    shown = Shown::Other;
+    StepSeconds(5);
+    EXPECT_TRUE(marked->HasChanges());
+    EXPECT_TRUE(own->HasChanges());
+    shown = Shown::Both;
+    expectShown(kRed);
+    EXPECT_FALSE(own->HasChanges());
 }
 
 // A window keeps the scene and the interface in layers of their own and draws again only the one that changed: the

@@ -1,0 +1,16 @@
+#include "engine/device/SystemMemory.h"
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+void GiveFreedMemoryBack() {
+#if defined(__GLIBC__)
+    // A picture of an icon's size and up: its own mapping, given back whole when it is freed.
+    constexpr int kOwnMappingFrom = 128 * 1024;
+    // What is free at the heap's top beyond this goes back at once.
+    constexpr int kMostKeptTop = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
+    mallopt(M_TRIM_THRESHOLD, kMostKeptTop);
+#endif
+}
