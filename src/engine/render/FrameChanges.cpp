@@ -11,6 +11,11 @@
 
 namespace {
 
+/// Whether the material's shader moves what it draws with the time, as the water drifts.
+bool MovesWithTime(const Material& material) {
+    return material.GetShader() == Shader::Water && material.GetFloat("drift") != 0;
+}
+
 /// A frame's part as bytes that are equal exactly when the part would be drawn alike, but for where its meshes are:
 /// those are points on the screen, to be compared with some slack.
 struct Print {
@@ -56,7 +61,7 @@ struct Print {
         Add(material.MainTexture.get());
         Add(draw.tint);
         Add(draw.joints.size());
-        movesWithTime |= material.GetShader() == Shader::Water && material.GetFloat("drift") != 0;
+        movesWithTime |= MovesWithTime(material);
     }
     /// All of it, where it is included.
     void Add(const MeshDraw& draw) {
@@ -153,8 +158,7 @@ private:
         stand.Add(draw.mesh->Revision());
         stand.Add(draw.toWorld);
         stand.Add(draw.joints);
-        const bool movesWithTime = draw.material->GetShader() == Shader::Water && draw.material->GetFloat("drift") != 0;
-        return {std::move(stand.bytes), PixelsOf(viewProjection, draw), {}, movesWithTime};
+        return {std::move(stand.bytes), PixelsOf(viewProjection, draw), {}, MovesWithTime(*draw.material)};
     }
 
     /// The pixels, counted from the bottom, that the draw may cover: those within the corners of its bounds, carried by
