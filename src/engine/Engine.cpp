@@ -261,6 +261,13 @@ void Engine::Draw(bool isExact) {
         m_cost.drawing = {};
         return;
     }
+    if (parts.isAllNew) {
+        m_cost.drawing = Measure([&] {
+            m_renderer->Draw(list, size);
+            Show();
+        });
+        return;
+    }
     m_cost.drawing = Measure([&] {
         if (parts.Any()) m_renderer->DrawChanges(list, size, parts);
         Show();

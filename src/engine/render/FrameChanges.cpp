@@ -268,17 +268,29 @@ FrameChanges::Parts FrameChanges::Compare(const DrawList& list, glm::ivec2 size,
     const auto isBeatSince = [&list](double time) {
         return list.time < time || list.time - time >= 1 / kShaderRate - kEarliness;
     };
-    const bool isWhole = m_isForgotten || scene.hasNewPixels || scene.bytes != m_layers.scene;
+    const bool isSceneNew = scene.hasNewPixels || scene.bytes != m_layers.scene;
+    // Behind a frame drawn whole, the layers no longer show it, but the frame still does.
+    const bool isLost = m_isForgotten || m_isBehind;
+    const bool isWhole = isLost || isSceneNew;
     // What shaders move with the time is drawn at the beat, all of it at once.
     const bool isTimely = scene.movesWithTime && (isLively || isBeatSince(m_layers.time));
     const bool isSceneMoving = points.Moved(m_layers.points, isLively ? 0 : kMostDrift);
     const bool isRebuilt = points.Rebuilt(m_layers.revisions) && (isLively || isBeatSince(m_layers.drawn));
+    const bool isSceneChanged = isSceneNew || isTimely || isSceneMoving || isRebuilt;
+    const bool isInterfaceChanged =
+        interface.hasNewPixels || interface.bytes != m_layers.canvas || interface.movesWithTime;
+    if (m_isBehind && !m_isForgotten && !isSceneChanged && !isInterfaceChanged)
+        return {.scene = false, .interface = false};
     Parts parts{
-        .scene = isWhole || isTimely || isSceneMoving || isRebuilt,
-        .interface =
-            m_isForgotten || interface.hasNewPixels || interface.bytes != m_layers.canvas || interface.movesWithTime,
+        .scene = isWhole || isSceneChanged,
+        .interface = isLost || isInterfaceChanged,
     };
     if (parts.scene && !isWhole) parts.sceneWithin = MovedWithin(points.Places(), list, size, isTimely);
+    // Behind a frame drawn whole the layers would be drawn whole in any case. While a finger is down the scene is drawn
+    // again in every frame, so a layer of it would not be kept for long. A picture that is lost is drawn as layers,
+    // for what comes next may change only some of it.
+    const bool isSceneWhole = m_isBehind ? isSceneChanged : parts.scene && !parts.sceneWithin;
+    parts.isAllNew = !m_isForgotten && isSceneWhole && (isInterfaceChanged || isLively);
     if (parts.scene && !parts.sceneWithin) {
         if (!list.textures.empty()) parts.interface = true;
         m_layers.scene = std::move(scene.bytes);
@@ -299,6 +311,7 @@ FrameChanges::Parts FrameChanges::Compare(const DrawList& list, glm::ivec2 size,
     parts.sceneTime = m_layers.time;
     if (parts.interface) m_layers.canvas = std::move(interface.bytes);
     m_isForgotten = false;
+    m_isBehind = parts.isAllNew;
     if (parts.Any()) m_shows = Shows::Layers;
     return parts;
 }

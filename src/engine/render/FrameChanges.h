@@ -37,6 +37,11 @@ public:
         /// Then too, for each of the cameras' draws in turn, the pixels that it may cover, when they are known: a piece
         /// leaves out the draws that cannot reach it.
         std::vector<std::optional<PixelRect>> sceneReaches;
+        /// When the scene is drawn whole and the interface changed too, as in every frame of a fight: the frame is
+        /// better drawn whole straight, the interface over the scene, than as two layers laid together, which costs
+        /// two more layers' worth of pixels. The kept layers are then behind, until a frame in which only some of it
+        /// changed draws them whole again.
+        bool isAllNew = false;
 
         bool Any() const { return scene || interface; }
     };
@@ -127,4 +132,6 @@ private:
     std::string m_over;
     Shows m_shows = Shows::Unknown;
     bool m_isForgotten = true;
+    /// The frame drawn last was drawn whole, straight: it shows `m_layers`, which the kept layers do not.
+    bool m_isBehind = false;
 };

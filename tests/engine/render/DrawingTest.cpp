@@ -334,6 +334,31 @@ TEST_F(Drawing, AFrameDrawnInKeptLayersLooksAsOneDrawnWhole) {
     EXPECT_GT(Difference(sceneChanged, interfaceChanged), 32);
 }
 
+// A frame in which both change is drawn whole, straight, as off screen; the layers are drawn again in the next frame
+// that changes less, and the picture stays the same.
+TEST_F(Drawing, AFrameThatChangesThroughoutIsDrawnStraightAndTheLayersCatchUp) {
+    AddCamera();
+    const auto model = Load("Fish.glb", TriangleModel("Lit"));
+    const Pixel halfGreen(0, 96, 0, 128);
+    const Image red({8, 4}, Pixel(64, 0, 0, 64));
+    const Image blue({8, 4}, Pixel(0, 0, 64, 64));
+    Texture texture(Image({8, 8}, halfGreen));
+    Cover(texture);
+    engine.SetDrawsOnlyChanges(true);
+    engine.Screenshot();
+    model->GetComponent<AnimationPlayer>()->Pose("Dive", 1);
+    texture.Update({0, 0}, red);
+    const Image straight = engine.Screenshot();
+    texture.Update({0, 0}, blue);
+    const Image caughtUp = engine.Screenshot();
+
+    engine.SetDrawsOnlyChanges(false);
+    EXPECT_LE(Difference(caughtUp, engine.Screenshot()), 1);
+    texture.Update({0, 0}, red);
+    EXPECT_EQ(Difference(straight, engine.Screenshot()), 0);
+    EXPECT_GT(Difference(straight, caughtUp), 32);
+}
+
 // When only a mesh moved, a window draws the scene again within its pixels alone, with the water as the last whole
 // drawing had it: the frame is the one that drawing it whole at that time makes, pixel for pixel. At the water's beat
 // the water's pixels are drawn again too, at the time of the frame, and what moved only where the water is not.

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
@@ -71,6 +73,37 @@ TEST_F(FrameChangesTest, AFrameLikeTheLastChangesNothingAndAChangeToTheInterface
     EXPECT_EQ(Of(changes.Compare(Frame(7 * kFrame), {540, 900})), Parts(true, false));
     changes.Forget();
     EXPECT_EQ(Of(changes.Compare(Frame(8 * kFrame), {540, 900})), Parts(true, true));
+}
+
+// As in a fight: the scene changes whole and the interface with it, so the frame is drawn straight, and the layers are
+// drawn whole again as soon as a frame changes only some of it.
+TEST_F(FrameChangesTest, AFrameThatChangesThroughoutIsDrawnStraightAndTheLayersFollowWhenLessChanges) {
+    picture.TakeUploads();
+    const auto compare = [&](double time) {
+        const FrameChanges::Parts parts = changes.Compare(Frame(time), kScreen);
+        return std::tuple(parts.scene, parts.interface, parts.isAllNew);
+    };
+    using All = std::tuple<bool, bool, bool>;
+    // A picture that is lost comes back as layers.
+    EXPECT_EQ(compare(0), All(true, true, false));
+
+    solid.SetColor("color", Color{1, 0, 0});
+    quad[2].position.x += 1;
+    EXPECT_EQ(compare(kFrame), All(true, true, true));
+    EXPECT_EQ(compare(2 * kFrame), All(false, false, false)) << "the frame drawn straight still shows it";
+    solid.SetColor("color", Color{0, 1, 0});
+    quad[2].position.x += 1;
+    EXPECT_EQ(compare(3 * kFrame), All(true, true, true));
+
+    // Only the interface changes, but the scene's layer is behind.
+    quad[2].position.x += 1;
+    EXPECT_EQ(compare(4 * kFrame), All(true, true, false));
+    quad[2].position.x += 1;
+    EXPECT_EQ(compare(5 * kFrame), All(false, true, false));
+
+    // Nor is a change to the scene alone.
+    solid.SetColor("color", Color{0, 0, 1});
+    EXPECT_EQ(compare(6 * kFrame), All(true, false, false));
 }
 
 // An atlas gains parts as pictures are first drawn: what was drawn from it before is not drawn again for that, but is
