@@ -261,15 +261,12 @@ void Engine::Draw(bool isExact) {
         m_cost.drawing = {};
         return;
     }
-    if (parts.isAllNew) {
-        m_cost.drawing = Measure([&] {
-            m_renderer->Draw(list, size);
-            Show();
-        });
-        return;
-    }
     m_cost.drawing = Measure([&] {
-        if (parts.Any()) m_renderer->DrawChanges(list, size, parts);
+        if (parts.isAllNew) {
+            m_renderer->Draw(list, size);
+        } else if (parts.Any()) {
+            m_renderer->DrawChanges(list, size, parts);
+        }
         Show();
     });
 }

@@ -37,10 +37,10 @@ public:
         /// Then too, for each of the cameras' draws in turn, the pixels that it may cover, when they are known: a piece
         /// leaves out the draws that cannot reach it.
         std::vector<std::optional<PixelRect>> sceneReaches;
-        /// When the scene is drawn whole and the interface changed too, as in every frame of a fight: the frame is
-        /// better drawn whole straight, the interface over the scene, than as two layers laid together, which costs
-        /// two more layers' worth of pixels. The kept layers are then behind, until a frame in which only some of it
-        /// changed draws them whole again.
+        /// When the frame is better drawn whole, straight, the interface over the scene, than as two layers laid
+        /// together, which costs two more layers' worth of pixels: the scene is drawn whole and the interface changed
+        /// too or a finger is down, as in every frame of a fight. The kept layers are then behind, and each frame after
+        /// in which the scene changes is drawn straight as well, until one that changes less draws them whole again.
         bool isAllNew = false;
 
         bool Any() const { return scene || interface; }
