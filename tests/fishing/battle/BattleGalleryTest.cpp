@@ -4,16 +4,31 @@
 #include "fishing/screens/battle/UIBattleBottom.h"
 #include "fishing/screens/battle/UIBattleTop.h"
 #include "fishing/screens/battle/UISelectLureSlot.h"
+#include "lobby/settings/PanelPopupLanguage.h"
 #include "quests/QuestManager.h"
 #include "tests/fishing/battle/BattleFixture.h"
 #include "views/events/UIPopupSelectEventInfo.h"
 
 namespace {
 
-/// Every battle screen in both languages, for the gallery.
-class BattleGalleryTest : public BattleFixture {};
+/// Every battle screen, for the gallery, played through once in each language: the screens write their names, tips
+/// and scores as they fill, so a language switched on over a filled screen would leave those as they were. The
+/// language is picked as the player picks it, so that the lobby, open already, follows.
+class BattleGalleryTest : public BattleFixture, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override { Pick(GetParam()); }
+    void TearDown() override { Pick("English"); }
 
-TEST_F(BattleGalleryTest, EveryBattleScreenCanBeLookedAt) {
+    static void Pick(const std::string& language) {
+        PanelPopupLanguage::ChangeLanguage(language);
+        PanelRegistry::Instance().Get<PanelPopupLanguage>()->onChangeCallback();
+    }
+    void Shoot(std::string_view name) {
+        Save(fmt::format("{}-{}", name, GetParam() == std::string("Korean") ? "ko" : "en"));
+    }
+};
+
+TEST_P(BattleGalleryTest, EveryBattleScreenCanBeLookedAt) {
     const Ref<UIPopupPanel> lobby = PanelRegistry::Instance().Get<UIPopupPanel>("PanelMain");
     TapOn(*PanelRegistry::Instance().Get<UIPopupPanel>("PanelBottom")->Object().Find("Battle"));
     Wait(1.5f);
@@ -50,19 +65,14 @@ TEST_F(BattleGalleryTest, EveryBattleScreenCanBeLookedAt) {
         Input::Instance().Release();
         Wait(0.2f);
     }
-    // The quest bubble writes its lines when it opens, so it is held again in each language.
     const Ref<SceneObject> questBadge =
         pick->Object().GetComponentsInChildren<UISelectLureSlot>()[2]->Object().Find("goEventSlot");
-    for (const char* language : {"English", "Korean"}) {
-        Localization::Instance().SetCurrentLanguage(language);
-        Input::Instance().Press(questBadge->GetComponent<Widget>()->ScreenRect().Center());
-        Wait(0.6f);
-        Save(fmt::format("PanelSelectLure_m_UIEventSlot-{}", language == std::string("English") ? "en" : "ko"));
-        EXPECT_THAT(Faults(pick->EventInfo()->Object()), testing::IsEmpty()) << language;
-        Input::Instance().Release();
-        Wait(0.2f);
-    }
-    Localization::Instance().SetCurrentLanguage("English");
+    Input::Instance().Press(questBadge->GetComponent<Widget>()->ScreenRect().Center());
+    Wait(0.6f);
+    Shoot("PanelSelectLure_m_UIEventSlot");
+    EXPECT_THAT(Faults(pick->EventInfo()->Object()), testing::IsEmpty());
+    Input::Instance().Release();
+    Wait(0.2f);
 
     Start();
     const Ref<PanelBattleMain> screen = Get<PanelBattleMain>();
@@ -89,8 +99,10 @@ TEST_F(BattleGalleryTest, EveryBattleScreenCanBeLookedAt) {
     info.BattleResultInfo->RewardFlagCnt = 2;
     Battle().OnNotifyResultBattleInfoEvent(info);
     Wait(1);
-    ShootFilled("PanelBattleResult", [&] { result->SetInfo(info, false); });
+    Shoot("PanelBattleResult");
     EXPECT_THAT(Faults(result->Object()), testing::IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, BattleGalleryTest, testing::Values("English", "Korean"));
 
 }  // namespace
