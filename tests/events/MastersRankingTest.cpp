@@ -97,7 +97,10 @@ TEST_F(MastersRankingTest, AFishButtonOpensAndClosesItsRowsFishAndThePinnedRowsD
     ASSERT_TRUE(list->IsShow());
     EXPECT_EQ(list->Rank(), 1);
     EXPECT_FLOAT_EQ(list->Object().Find("SpriteBack")->GetComponent<Widget>()->Height(), 357);
-    Shoot("PanelMastersRanking_FishList");
+    ShootFilled("PanelMastersRanking_FishList", [&] {
+        TapFish(first);
+        TapFish(first);
+    });
     TapFish(first);
     EXPECT_FALSE(list->IsShow()) << "the same row's button closes it again";
 

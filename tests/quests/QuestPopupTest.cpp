@@ -422,11 +422,18 @@ TEST_F(QuestPopupTest, ACardClosedFromOutsideLeavesTheNextBatchFreeToRun) {
     popup->OutNow();
     Wait(0.5f);
     EXPECT_TRUE(popup->Cards().empty());
-    UIPopupPanelManager::PlayPopup(popup);
-    popup->SetQuestListinfo({card});
-    Wait(0.5f);
+    const auto reopen = [&] {
+        UIPopupPanelManager::PlayPopup(popup);
+        popup->SetQuestListinfo({card});
+        Wait(0.5f);
+    };
+    reopen();
     EXPECT_TRUE(popup->IsRunning());
-    Shoot("PanelPopupQuestProgress");
+    ShootFilled("PanelPopupQuestProgress", [&] {
+        popup->OutNow();
+        Wait(0.5f);
+        reopen();
+    });
     ASSERT_TRUE(WaitFor([&] { return !popup->ActiveSelf(); }, 10));
 }
 

@@ -176,7 +176,7 @@ TEST_F(LureUpgradePopupTest, TheGoldOfferShowsItsPriceAndItsCloseTurnsToTheCoinO
     ASSERT_TRUE(coins->ActiveSelf());
     EXPECT_EQ(coins->NeedCoin(), 12340);
     EXPECT_THAT(Faults(coins->Object()), testing::IsEmpty());
-    Shoot("PanelPopupLureUpgradeNeedCoin");
+    ShootFilled("PanelPopupLureUpgradeNeedCoin", [&] { coins->SetInfo(coins->NeedCoin()); });
 
     // Any shop answer closes the coin offer; closing the level-up closes both offers.
     ShopNews::Instance().OnShopRefreshDelegateEvent();

@@ -5,7 +5,6 @@
 #include "core/UIManager.h"
 #include "core/audio/AudioManager.h"
 #include "core/audio/VibrationManager.h"
-#include "core/localisation/Localization.h"
 #include "core/popups/PanelRegistry.h"
 #include "core/popups/UIPopupPanelManager.h"
 #include "engine/audio/AudioClip.h"
@@ -125,7 +124,7 @@ void PanelSingleFishing::OnIn(bool /*isFirstCall*/) {
     m_MainStartBtnTypeB->SetActive(!IsLayoutA());
     // The handle's track means nothing to a player who holds a button.
     m_MainTouchBack->SetActive(IsLayoutA());
-    m_HookLabel->SetText(Localize(IsLayoutA() ? "Ingame_Hooking" : "Ingame_GroupB_Hooking"));
+    m_HookLabel->SetTerm(IsLayoutA() ? "Ingame_Hooking" : "Ingame_GroupB_Hooking");
     m_MainTouchBtn->SetLocalPosition(m_MainTouchBtnPos);
     m_isCastLive = true;
     RestartHookPhase(m_isPreview);
