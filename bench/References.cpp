@@ -9,6 +9,8 @@ namespace {
 
 constexpr const char* kProgram = "fishing-bench-reference";
 constexpr int kWindowStarts = 5;
+/// A layer's cost differs more from one process to the next than within one.
+constexpr int kLayerProcesses = 7;
 constexpr std::chrono::seconds kTimeout{30};
 /// Followed by the most memory the window's process has held.
 constexpr std::string_view kReady = "ready ";
@@ -29,9 +31,13 @@ References References::Measure() {
     measured.windowSeconds = Percentile(starts, 0.5);
     measured.windowMebibytes = Percentile(memory, 0.5);
 
-    ChildProcess layer({ChildProcess::Beside(kProgram), "layer"});
-    const std::optional<std::string> milliseconds = layer.ReadLine(kTimeout);
-    if (layer.Wait() != 0 || !milliseconds) throw std::runtime_error("The layer could not be drawn");
-    measured.layerMilliseconds = std::stod(*milliseconds);
+    std::vector<double> layers;
+    for (int process = 0; process < kLayerProcesses; ++process) {
+        ChildProcess layer({ChildProcess::Beside(kProgram), "layer"});
+        const std::optional<std::string> milliseconds = layer.ReadLine(kTimeout);
+        if (layer.Wait() != 0 || !milliseconds) throw std::runtime_error("The layer could not be drawn");
+        layers.push_back(std::stod(*milliseconds));
+    }
+    measured.layerMilliseconds = Percentile(layers, 0.5);
     return measured;
 }
