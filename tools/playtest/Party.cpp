@@ -80,10 +80,11 @@ std::optional<ScriptPlayer::Failure> Party::PlaySteps(std::span<const Script::St
     return std::nullopt;
 }
 
-// One line a player, for the soak to count which screens its random players reach.
+// One line a player who took random steps, for the soak to count which screens they reach.
 void Party::ListOpenedScreens() {
     for (size_t player = 0; player < m_players.size(); ++player) {
         const std::set<std::string>& opened = m_players[player]->OpenedScreens();
+        if (opened.empty()) continue;
         const std::string who = m_players.size() > 1 ? fmt::format(" by player {}", player + 1) : "";
         m_out << fmt::format("screens opened at random{}: {}\n", who, fmt::join(opened, " ")) << std::flush;
     }
