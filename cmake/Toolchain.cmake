@@ -16,14 +16,6 @@ add_link_options(-Wl,--gc-sections)
 set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
 set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
 
-# Each test program holds every layer, with its sanitizers' tables and the lines for their reports: a dozen of half a
-# gigabyte each once filled the disk. Those lines compressed, they take some 15 % less. Linked at a fixed address they
-# would take half, but LeakSanitizer's own tracer then crashed at exit in two of three runs of the whole check.
-option(FISHING_COMPACT_PROGRAMS "Link programs with their debug sections compressed" OFF)
-if(FISHING_COMPACT_PROGRAMS)
-    string(APPEND CMAKE_EXE_LINKER_FLAGS " -Wl,--compress-debug-sections=zlib")
-endif()
-
 find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
