@@ -16,6 +16,14 @@ add_link_options(-Wl,--gc-sections)
 set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
 set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
 
+# Each test program holds every layer, with its sanitizers' tables and the lines for their reports: a dozen of half a
+# gigabyte each once filled the disk. Linked at a fixed address and with those lines compressed, they take half as much
+# and start twice as fast.
+option(FISHING_COMPACT_PROGRAMS "Link programs at a fixed address, with their debug sections compressed" OFF)
+if(FISHING_COMPACT_PROGRAMS)
+    string(APPEND CMAKE_EXE_LINKER_FLAGS " -no-pie -Wl,--compress-debug-sections=zlib")
+endif()
+
 find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
