@@ -80,7 +80,7 @@ std::optional<ScriptPlayer::Failure> Party::PlaySteps(std::span<const Script::St
     return std::nullopt;
 }
 
-// One line a player who took random steps, for the soak to count which screens they reach.
+// One line a player whose random steps showed a screen, for the soak to count which screens they reach.
 void Party::ListOpenedScreens() {
     for (size_t player = 0; player < m_players.size(); ++player) {
         const std::set<std::string>& opened = m_players[player]->OpenedScreens();
