@@ -16,7 +16,11 @@
 #include "fishing/screens/battle/UIRevChatSlot.h"
 #include "fishing/screens/battle/UISelectLureSlot.h"
 #include "fishing/screens/battle/UITakeFish.h"
+#include "messages/FishingMessages.h"
+#include "messages/TackleMessages.h"
 #include "quests/QuestManager.h"
+#include "tackle/BoosterPreview.h"
+#include "tackle/EquipManager.h"
 #include "tackle/screens/licence/UIPopupSelectLicenseInfo.h"
 #include "tests/fishing/battle/BattleFixture.h"
 #include "views/events/UIPopupSelectEventInfo.h"
@@ -224,7 +228,28 @@ TEST_F(LurePickTest, AStallCostsOneTick) {
     EXPECT_EQ(pick->RemainTime(), before - 1);
 }
 
-class BattleMainTest : public BattleFixture {};
+class BattleMainTest : public BattleFixture {
+protected:
+    /// Pulls the battle's cast handle all the way down, in a few frames, and lets go unless `hold`.
+    void Pull(bool hold = false) {
+        SceneObject& screen = Get<PanelBattleMain>()->Object();
+        const auto centre = [&](std::string_view path) {
+            return screen.Find(path)->GetComponent<Widget>()->ScreenRect().Center();
+        };
+        const Vec2 from = centre("m_MainTouchBtn");
+        const Vec2 to = from + (centre("m_MainTouchBack") - from) * 1.2f;
+        Input::Instance().Press(from);
+        Wait(0.1f);
+        constexpr int kSteps = 8;
+        for (int step = 1; step <= kSteps; ++step) {
+            Input::Instance().Move(from + (to - from) * (static_cast<float>(step) / kSteps));
+            Wait(0.05f);
+        }
+        if (hold) return;
+        Input::Instance().Release();
+        Wait(0.1f);
+    }
+};
 
 TEST_F(BattleMainTest, TheCarouselTakesTheFirstTwoLuresAndOneLureHasNoArrows) {
     Start({101, 102, 103});
@@ -300,6 +325,25 @@ TEST_F(BattleMainTest, TheCountdownWarnsInItsLastHalfMinuteAndThenTimesOut) {
     EXPECT_TRUE(Shown(bottom->Object(), "goTimeOverGroup"));
     // Idle: the message for a fish still on the line stays hidden.
     EXPECT_FALSE(Shown(Get<PanelBattleMain>()->Object(), "goEndGameAfterMsg"));
+}
+
+TEST_F(BattleMainTest, APreviewCastThatIsNeverAnsweredLeavesTheCastButtonFree) {
+    servers.server.On<C2GSProtocol_StartGameReq>([](sandbox::Session&, const auto&) {});
+    constexpr int kPreview = static_cast<int>(EBoosterID::PREVIEW);
+    EquipManager::Instance().SetMyBooster({std::make_shared<CPlayerBoosterInfo>(
+        CPlayerBoosterInfo{static_cast<uint8_t>(kPreview), EBoosterState::UNLOCKED, 1})});
+    EquipManager::Instance().OnOffMyBooster(kPreview, true);
+    Start();
+    Pull();
+    ASSERT_EQ(Count(C2GSProtocol::StartGameReq), 1);
+    EXPECT_TRUE(UIPopupPanelManager::IsActiveInputDefence()) << "the preview waits for its fish";
+    ASSERT_TRUE(WaitFor([&] { return Count(C2GSProtocol::EndGameReq) == 1; }, 15)) << "the hook failure";
+    Wait(0.5f);
+    EXPECT_FALSE(UIPopupPanelManager::IsActiveInputDefence());
+    EXPECT_FALSE(BoosterPreview::Instance().IsPending());
+    Pull(true);
+    EXPECT_EQ(InputManager::Instance().DragState(), CommonDefine::DragStates::Ready) << "the next cast starts";
+    Input::Instance().Release();
 }
 
 class BattleResultTest : public BattleFixture {

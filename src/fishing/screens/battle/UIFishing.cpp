@@ -11,6 +11,7 @@
 #include "fishing/controls/InputManager.h"
 #include "fishing/screens/PanelSingleFishing.h"
 #include "protocol/requests/FishingRequests.h"
+#include "tackle/BoosterPreview.h"
 #include "tackle/EquipManager.h"
 
 namespace {
@@ -221,6 +222,9 @@ Routine UIFishing::OnGaugeStart() {
 void UIFishing::EndCastAtRest() {
     FishingRequests::Instance().SendEndGameReq(false, EFishingFailureReason::HOOK_FAILURE);
     Controller().OnFinghtCancle();
+    // A preview that never came would otherwise keep the screen blocked until the battle ends.
+    UIPopupPanelManager::Instance().CloseTouchDefence();
+    BoosterPreview::Instance().Clear();
     UIManager::Instance().BottomMenuStartAni(false);
     Bars().PlayCastAnimation(false);
     m_IngameTouch->SetActive(false);
