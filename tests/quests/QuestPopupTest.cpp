@@ -1,5 +1,7 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "engine/animation/AnimationPlayer.h"
 #include "engine/content/AssetLibrary.h"
 #include "engine/device/Preferences.h"
 #include "engine/ui/widgets/Label.h"
@@ -435,6 +437,38 @@ TEST_F(QuestPopupTest, ACardClosedFromOutsideLeavesTheNextBatchFreeToRun) {
         reopen();
     });
     ASSERT_TRUE(WaitFor([&] { return !popup->ActiveSelf(); }, 10));
+}
+
+TEST_F(QuestPopupTest, ASkipDuringTheHoldLetsTheCardLeaveAndDropsTheRest) {
+    ProgressInfo card;
+    card.QuestID = 1011;
+    card.EventType = EEventType::NORMALQUEST;
+    card.Category = EQuestCategory::DAILY;
+    card.GoalType = EQuestGoalType::NORMAL;
+    card.Value = 1;
+    card.ChangeValue = 2;
+    const Ref<PanelPopupQuestProgress> popup = Progress();
+    const Ref<AnimationPlayer> clips = popup->Object().Find("Card")->GetComponent<AnimationPlayer>();
+    const auto skipInTheHold = [&](size_t cards) {
+        UIPopupPanelManager::PlayPopup(popup);
+        popup->SetQuestListinfo(std::vector<ProgressInfo>(cards, card));
+        Wait(1);
+        EXPECT_FALSE(clips->IsPlaying()) << "in the hold";
+        Tap(popup->Object().Find("m_BackBtn")->GetComponent<Widget>()->ScreenRect().Center());
+        Wait(FrameClock::kNominalFrame);
+    };
+    // Two cards are not skipped.
+    skipInTheHold(2);
+    EXPECT_FALSE(clips->IsPlaying());
+    EXPECT_EQ(popup->Cards().size(), 2u);
+    ASSERT_TRUE(WaitFor([&] { return !popup->ActiveSelf(); }, 10));
+
+    skipInTheHold(3);
+    EXPECT_TRUE(clips->IsPlaying("CardOut"));
+    EXPECT_TRUE(popup->ActiveSelf());
+    Wait(1);
+    EXPECT_FALSE(popup->ActiveSelf());
+    EXPECT_TRUE(popup->Cards().empty());
 }
 
 struct StaleQuestRewardTest : QuestPopupTest {

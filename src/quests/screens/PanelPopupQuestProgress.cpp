@@ -194,10 +194,10 @@ Routine PanelPopupQuestProgress::Sequence() {
         while (m_ChangeCountAni && m_ChangeCountAni->IsPlaying()) co_await NextFrame{};
 
         for (float held = 0; held < kHoldSeconds && !m_isSkipBtnClick; held += Time().Delta()) co_await NextFrame{};
-        if (!m_isSkipBtnClick) {
-            m_ProgressAni->Play(m_ProgressOutAniClip);
-            while (m_ProgressAni->IsPlaying() && !m_isSkipBtnClick) co_await NextFrame{};
-        }
+        // A skip during the hold still lets the card leave; one while it leaves cuts that short.
+        const bool skippedInHold = m_isSkipBtnClick;
+        m_ProgressAni->Play(m_ProgressOutAniClip);
+        while (m_ProgressAni->IsPlaying() && (skippedInHold || !m_isSkipBtnClick)) co_await NextFrame{};
         if (!m_CPlayerQuest.empty()) m_CPlayerQuest.erase(m_CPlayerQuest.begin());
         if (m_isSkipBtnClick) break;
     }
