@@ -254,6 +254,39 @@ TEST_F(QuestPopupTest, ARodShortcutWithoutAMapLeavesNoMapPending) {
     EXPECT_TRUE(QuestManager::Instance().IsQuestPopupoOpen);
 }
 
+// A count quest without a target is done any number of times over, by no rule: its row shows none of it.
+TEST_F(QuestPopupTest, ACountRowWithoutATargetDrawsAnEmptyBarAndPaysNoPoints) {
+    CReferenceManager& tables = CReferenceManager::Instance();
+    std::vector<CRefQuest> quests;
+    for (const auto& [key, row] : tables.GetRefQuests()) quests.push_back(*row);
+    constexpr int kNoTarget = 9701, kBelowZero = 9702;
+    quests.push_back({.QuestID = kNoTarget, .QuestType = 63, .GoalType = 1, .TargetValue = 0, .QuestPoint = 10});
+    quests.push_back({.QuestID = kBelowZero, .QuestType = 63, .GoalType = 1, .TargetValue = -2, .QuestPoint = 10});
+    ASSERT_TRUE(tables.RegistRefQuest(quests));
+    OpenQuests(EEventType::NORMALQUEST);
+    ASSERT_FALSE(Rows().empty());
+    UIQuestScrollViewSlot& row = *Rows().front();
+    const auto bar = [&](std::string_view name) { return row.Object().Find(name)->GetComponent<ProgressBar>(); };
+    const auto text = [&](std::string_view name) { return row.Object().Find(name)->GetComponent<Label>()->Text(); };
+    for (const int quest : {kNoTarget, kBelowZero}) {
+        for (const EQuestState state : {EQuestState::IN_PROCESS, EQuestState::COMPLETE}) {
+            for (const int progress : {0, 3}) {
+                row.SetInfo(std::make_shared<CPlayerQuest>(CPlayerQuest{.QuestID = quest,
+                                                                        .EventType = EEventType::NORMALQUEST,
+                                                                        .Category = EQuestCategory::DAILY,
+                                                                        .GoalType = EQuestGoalType::NORMAL,
+                                                                        .Value = progress,
+                                                                        .State = state}),
+                            true);
+                const bool open = state == EQuestState::IN_PROCESS;
+                SCOPED_TRACE(fmt::format("quest {} open {} progress {}", quest, open, progress));
+                EXPECT_FLOAT_EQ(bar(open ? "spQuestProgress" : "spQuestOffProgress")->Value(), 0);
+                EXPECT_EQ(text(open ? "lbQuestPoint" : "lbQuestOffPoint"), "0");
+            }
+        }
+    }
+}
+
 /// The quests beside a running rush and masters season.
 struct QuestEventsTest : QuestPopupTest {
     QuestEventsTest() : QuestPopupTest("quests,events") {}

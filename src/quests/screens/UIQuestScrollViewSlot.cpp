@@ -95,8 +95,9 @@ void UIQuestScrollViewSlot::SetState(EQuestState State, int QuestProgress) {
     const auto goal = static_cast<EQuestGoalType>(quest->GoalType);
     const bool isCount = goal == EQuestGoalType::NORMAL;
     lbQuestProgress->SetActive(isCount);
-    // A count quest without a target shows an empty bar and no points, rather than failing.
-    const float gauge = QuestGauge(QuestProgress, 0, target);
+    // A count quest without a target shows an empty bar and no points, rather than failing; the milestones' rule of
+    // a gauge that is full once reached is not a row's.
+    const float gauge = target > 0 ? QuestGauge(QuestProgress, 0, target) : 0.0f;
     const int times = Quotient(QuestProgress, target);
     if (State == EQuestState::COMPLETE) {
         ShowCompletedLook(isCount);
