@@ -13,6 +13,7 @@
 #include "messages/FishingMessages.h"
 #include "protocol/AccountManager.h"
 #include "protocol/FishingNetwork.h"
+#include "sandbox/game/Player.h"
 #include "tackle/EquipManager.h"
 #include "tests/support/ConnectedFixture.h"
 
@@ -197,6 +198,10 @@ TEST_P(BattleEndingTest, TheRivalEndsTheBattleAsItsScenarioSaysAndTheSandboxPays
         EXPECT_EQ(theirs, fish);
     }
     const sandbox::Account before = Kept();
+    for (const int32_t lure : heard.candidates) {
+        ASSERT_TRUE(before.lures.contains(lure)) << "offered a lure the player does not own: " << lure;
+        EXPECT_TRUE(before.rods.contains(before.lures.at(lure).rod));
+    }
     ASSERT_FALSE(Mine().BattleLureInfos.empty());
     EXPECT_LE(Mine().BattleLureInfos.size(), 2u);
     for (const auto& lure : Mine().BattleLureInfos) {
@@ -255,6 +260,36 @@ TEST_P(BattleEndingTest, TheRivalEndsTheBattleAsItsScenarioSaysAndTheSandboxPays
     BattleManager::Instance().SendNotifyLeaveBattleRoomReq();
     Wait(0.5f);
     EXPECT_TRUE(servers.game.GetRealm().battles.battles.empty());
+}
+
+struct Learner {
+    const char* name;
+    int32_t level;
+    std::vector<int32_t> lures;
+};
+
+class LearnersPickTest : public BattlePlayTest, public testing::WithParamInterface<Learner> {};
+
+// A new player at the tutorial's battle owns the lake's lures of the first milestone and of the tutorial's pack, and no
+// other; a river opened early holds none of theirs.
+INSTANTIATE_TEST_SUITE_P(Learners, LearnersPickTest,
+                         testing::Values(Learner{"AtTheTutorialsBattle", 1, {101, 103}},
+                                         Learner{"WithTheRiverOpenedEarly", 3, {101}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(LearnersPickTest, ThePickOffersOnlyLuresThePlayerFishesWithAndTheBattleGivesThePickedOne) {
+    const Learner& learner = GetParam();
+    Start("");
+    sandbox::Player player{servers.game.GetRealm(), Kept()};
+    player.SetLevel(learner.level);
+    for (const int32_t lure : learner.lures) player.Grant(EItemType::LURE, lure, 1);
+    Accounts().Save(player.account);
+    Begin();
+    EXPECT_THAT(heard.candidates, testing::UnorderedElementsAreArray(learner.lures));
+    ASSERT_FALSE(Mine().BattleLureInfos.empty());
+    EXPECT_EQ(Mine().BattleLureInfos.front()->ID, heard.candidates.front());
+    EXPECT_EQ(BattleFish().front(), heard.candidates.front());
+    EXPECT_EQ(BattleManager::Instance().MapID(), 1);
 }
 
 TEST_F(BattlePlayTest, ACancelledSearchEndsWithTheCancelsCodeEachTimeAndAnUnansweredOneTimesOut) {

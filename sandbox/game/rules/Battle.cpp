@@ -99,25 +99,32 @@ void Shuffle(std::vector<int32_t>& list, Random& random) {
     }
 }
 
-/// The lures that a player owns and can fish with come first.
+/// The fish of the map whose lures the player owns and can fish with.
+std::vector<int32_t> OwnFishOf(const Realm& realm, const Account& account, uint8_t map) {
+    std::vector<int32_t> fish = FishOf(realm, map);
+    std::erase_if(fish, [&account](int32_t id) { return !IsLinked(account, id); });
+    return fish;
+}
+
+/// Only lures that the player can fish with: the one picked is the first that the battle gives them.
 std::vector<int32_t> Candidates(const Realm& realm, const Account& account, uint8_t map, Random& random) {
-    std::vector<int32_t> owned, others;
-    for (const int32_t fish : FishOf(realm, map)) (IsLinked(account, fish) ? owned : others).push_back(fish);
+    std::vector<int32_t> owned = OwnFishOf(realm, account, map);
     Shuffle(owned, random);
-    Shuffle(others, random);
-    owned.insert(owned.end(), others.begin(), others.end());
     owned.resize(std::min<size_t>(owned.size(), realm.scenarios.Has("two-fish") ? kFewCandidates : kCandidates));
     return owned;
 }
 
-/// The highest map that every player of the battle has open.
+/// The highest map that every player of the battle has open and owns a lure of to pick; without one, the highest
+/// open to all.
 uint8_t BattleMap(const Realm& realm, const std::vector<const Account*>& accounts) {
-    uint8_t best = 1;
+    uint8_t open = 1, stocked = 0;
     for (const auto& [id, map] : realm.tables.GetRefMaps()) {
-        const bool open = std::ranges::all_of(accounts, [id](const Account* a) { return a->licences.contains(id); });
-        if (open && id > best) best = id;
+        if (!std::ranges::all_of(accounts, [id](const Account* a) { return a->licences.contains(id); })) continue;
+        open = std::max(open, id);
+        const auto canPick = [&realm, id](const Account* a) { return !OwnFishOf(realm, *a, id).empty(); };
+        if (std::ranges::all_of(accounts, canPick)) stocked = std::max(stocked, id);
     }
-    return best;
+    return stocked != 0 ? stocked : open;
 }
 
 BattleSide PlayerSide(const Realm& realm, const Account& account, const BattleSearch& search, uint8_t map,
