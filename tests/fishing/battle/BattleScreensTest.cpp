@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/PhaseManager.h"
 #include "core/audio/AudioManager.h"
 #include "core/localisation/Localization.h"
 #include "engine/audio/AudioClip.h"
@@ -19,6 +20,7 @@
 #include "messages/FishingMessages.h"
 #include "messages/TackleMessages.h"
 #include "quests/QuestManager.h"
+#include "quests/TutorialManager.h"
 #include "tackle/BoosterPreview.h"
 #include "tackle/EquipManager.h"
 #include "tackle/screens/licence/UIPopupSelectLicenseInfo.h"
@@ -344,6 +346,23 @@ TEST_F(BattleMainTest, APreviewCastThatIsNeverAnsweredLeavesTheCastButtonFree) {
     Pull(true);
     EXPECT_EQ(InputManager::Instance().DragState(), CommonDefine::DragStates::Ready) << "the next cast starts";
     Input::Instance().Release();
+}
+
+TEST_F(BattleMainTest, TheTutorialsFirstBattleShowsItsMessageAndDragHandAndTheNextDoesNot) {
+    TutorialManager::SetCompleteTutorialStep(6);
+    TutorialManager::SetTutorialEventState(ETutorialEventState::RUNNING);
+    ASSERT_TRUE(TutorialManager::GetTutorialFirstBattle());
+    Start();
+    const Ref<PanelBattleMain> screen = Get<PanelBattleMain>();
+    EXPECT_TRUE(Shown(screen->Object(), "goTutorialMsg"));
+    EXPECT_TRUE(Shown(screen->Object(), "goTutorialDragHand"));
+    PhaseManager::Instance().ChangePhase(CommonDefine::Phase::MainMenu);
+    Wait(1);
+    EXPECT_FALSE(TutorialManager::GetTutorialFirstBattle()) << "the first battle is over";
+    Start();
+    ASSERT_TRUE(screen->ActiveSelf());
+    EXPECT_FALSE(Shown(screen->Object(), "goTutorialMsg"));
+    EXPECT_FALSE(Shown(screen->Object(), "goTutorialDragHand")) << "the hand is shown once";
 }
 
 class BattleResultTest : public BattleFixture {

@@ -57,7 +57,8 @@ void PanelBattleMain::OnWake() {
 }
 
 bool PanelBattleMain::IsTutorialBattle() {
-    return TutorialManager::CurTutorialStep() == kBattleTutorialStep && !TutorialManager::GetTutorialFirstBattle();
+    // The first battle is still to come until the battle screen closes on it.
+    return TutorialManager::CurTutorialStep() == kBattleTutorialStep && TutorialManager::GetTutorialFirstBattle();
 }
 
 void PanelBattleMain::SetInfo(uint8_t, DateTime EndTime, const RecordList<CBattlePlayerInfo>& players) {
@@ -115,9 +116,11 @@ void PanelBattleMain::SetArrowObj(bool bRight, bool bFirt) {
     const bool tutorial = TutorialManager::CurTutorialStep() == kBattleTutorialStep;
     goTutorialArrowGroup->SetActive(tutorial);
     goArrowGroup->SetActive(!tutorial);
-    if (tutorial && bFirt && !TutorialManager::GetTutorialLureDrag()) {
-        goTutorialDragHand->SetActive(true);
-        TutorialManager::SetTutorialLureDrag();
+    if (bFirt) {
+        // The hand is shown once, in the first battle that offers a second lure; a later battle starts without it.
+        const bool hand = tutorial && TutorialManager::GetTutorialLureDrag();
+        goTutorialDragHand->SetActive(hand);
+        if (hand) TutorialManager::SetTutorialLureDrag();
     }
     const Ref<SceneObject> right = tutorial ? goTutorialArrowRight : goArrowRight;
     const Ref<SceneObject> left = tutorial ? goTutorialArrowLeft : goArrowLeft;
@@ -192,7 +195,7 @@ void PanelBattleMain::OnIn(bool isFirstCall) {
 }
 
 void PanelBattleMain::OnOut() {
-    if (!TutorialManager::GetTutorialFirstBattle()) TutorialManager::SetTutorialFirstBattle();
+    if (TutorialManager::GetTutorialFirstBattle()) TutorialManager::SetTutorialFirstBattle();
     const Ref<UIPopupPanel> upgrade = PanelRegistry::Instance().Get<UIPopupPanel>("PanelPopupLureUpgrade");
     if (upgrade->ActiveSelf()) upgrade->OutNow();
     InputManager::Instance().SetCallbackChageDragStates({});
