@@ -166,7 +166,7 @@ TEST_F(PackSlotsTest, TheFlagGaugeShowsAtMostAFullRowRedrawsAFallAndStopsItsCoun
 TEST_F(PackSlotsTest, TheFreeSlotGlowsWhileAPackIsReadyAndThenCountsDownToTheNext) {
     TapOn(*PanelRegistry::Instance().Get<UIPopupPanel>("PanelBottom")->Object().Find("Home"));
     Wait(1.5f);
-    SceneObject& slot = *Lobby().Find("m_UIFreePackSlot");
+    SceneObject& slot = *Lobby().Find("m_pUIFreePackSlot");
     const auto shown = [&](std::string_view part) { return slot.Find(part)->ActiveSelf(); };
     // One pack ready and one recharging: the glow, the open caption and one place still empty.
     EXPECT_TRUE(shown("goEffect"));
