@@ -105,6 +105,44 @@ TEST_F(PackSlotsTest, TheDetailWritesTheUnlockTimeAndTheTimeLeftInTheirOwnTerms)
     }
 }
 
+TEST_F(PackSlotsTest, EveryTimeOnTheDetailIsTheShownSlotsAndADayReadsInDaysAndHours) {
+    UIWinPackSlot& unlocking = *Slots()[1];
+    TapOn(*unlocking.Object().Find("BtnOpen"));
+    const Ref<PanelOpenPackInfo> detail = PanelRegistry::Instance().Get<PanelOpenPackInfo>();
+    ASSERT_TRUE(WaitFor([&] { return detail->ActiveSelf(); }));
+    SceneObject& panel = detail->Object();
+    ASSERT_TRUE(panel.Find("goOpenTimeMsg")->ActiveInHierarchy());
+    detail->OutNow();
+    Wait(1);
+
+    // The locked slot, once it may start unlocking, and the unlocking one, once its time has run, have no time left.
+    const auto info = [](uint8_t slot) {
+        for (const auto& each : PackManager::Instance().ListWinningPackInfos()) {
+            if (each->Slot == slot) return *each;
+        }
+        return CPlayerWinningPackInfo{};
+    };
+    const CPlayerWinningPackInfo locked = info(Slots()[2]->Slot());
+    detail->SetInfo(State::PossibleUnlock, locked.Slot, locked.WinningPackCostType, locked.PackID);
+    UIPopupPanelManager::PlayPopup(detail);
+    Wait(1);
+    EXPECT_TRUE(panel.Find("BtnUnlock")->ActiveInHierarchy());
+    EXPECT_FALSE(panel.Find("goOpenTimeMsg")->ActiveInHierarchy());
+    detail->OutNow();
+    Wait(1);
+    const CPlayerWinningPackInfo timed = info(unlocking.Slot());
+    detail->SetInfo(State::UnLockTimer, timed.Slot, timed.WinningPackCostType, timed.PackID);
+    UIPopupPanelManager::PlayPopup(detail);
+    Wait(1);
+    detail->SetPackState(timed.Slot, State::Unlock);
+    EXPECT_TRUE(panel.Find("BtnOpen")->ActiveInHierarchy());
+    EXPECT_FALSE(panel.Find("goOpenTimeMsg")->ActiveInHierarchy());
+
+    // A whole day has no minutes to show.
+    EXPECT_EQ(PanelOpenPackInfo::FullTimeText(90'000), "1d 1h");
+    EXPECT_EQ(PanelOpenPackInfo::FullTimeText(86'400), "1d 0h");
+}
+
 TEST_F(PackSlotsTest, TheFlagGaugeShowsAtMostAFullRowRedrawsAFallAndStopsItsCountdownWithTheLimit) {
     UIFlagPackSlot& flags = Flags();
     ASSERT_EQ(flags.Cells().size(), 10u);
