@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/UIManager.h"
 #include "core/popups/NoticePanel.h"
 #include "core/util/Utility.h"
 #include "engine/device/Input.h"
@@ -145,6 +146,21 @@ TEST_F(LureUpgradePopupTest, ThePlayersCardShowsLevelGaugeAndExperienceAsTheProf
     EXPECT_EQ(Text(popup, "lbLevel"), "Lv 4");
     EXPECT_EQ(Text(popup, "lbExp"), "460/450");
     EXPECT_FLOAT_EQ(Part(popup, "spExpGauge").GetComponent<Sprite>()->FillAmount(), 1.f);
+}
+
+TEST_F(LureUpgradePopupTest, TheLengthAndItsGainTakeTheUnitOfTheSettings) {
+    Net().CheatAddLure(kBluegill, 6);
+    Wait(1);
+    // The bluegill's first level is 15 cm long and its second 16 cm.
+    for (const auto& [inches, length, gain] :
+         {std::tuple{true, "5.9in", "0.4in"}, std::tuple{false, "15.0cm", "1.0cm"}}) {
+        UIManager::Instance().SetSizeMeasure(inches);
+        PanelPopupLureUpgrade& popup = OpenUpgrade(kBluegill);
+        EXPECT_EQ(Text(popup, "m_LabelLength"), length);
+        EXPECT_EQ(Text(popup, "m_LabelLengthPlus"), gain);
+        popup.OutNow();
+        Wait(1);
+    }
 }
 
 TEST_F(LureUpgradePopupTest, ShortCoinsOutsideABattleGiveTheNoticeAndSendNothing) {
