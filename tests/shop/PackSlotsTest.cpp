@@ -16,6 +16,8 @@ namespace {
 
 using State = UIWinPackSlot::ePackState;
 
+constexpr int kSilverPack = 3;
+
 /// The battle page of a player with winning packs in every state and a full flag gauge.
 struct PackSlotsTest : GiftPopups {
     PackSlotsTest() {
@@ -141,6 +143,29 @@ TEST_F(PackSlotsTest, EveryTimeOnTheDetailIsTheShownSlotsAndADayReadsInDaysAndHo
     // A whole day has no minutes to show.
     EXPECT_EQ(PanelOpenPackInfo::FullTimeText(90'000), "1d 1h");
     EXPECT_EQ(PanelOpenPackInfo::FullTimeText(86'400), "1d 0h");
+}
+
+TEST_F(PackSlotsTest, TheSilverPacksContentsShowEverythingThatItGivesWithoutAScroll) {
+    // The battle page's detail of the slot that unlocks it, and the shop's contents popup.
+    TapOn(*Slots()[1]->Object().Find("BtnOpen"));
+    const Ref<PanelOpenPackInfo> detail = PanelRegistry::Instance().Get<PanelOpenPackInfo>();
+    ASSERT_TRUE(WaitFor([&] { return detail->ActiveSelf(); }));
+    Wait(1);
+    ASSERT_EQ(Text(detail->Object(), "m_PackName"), "Silver Pack");
+    detail->OutNow();
+    Wait(1);
+    const Ref<PanelPopupPackInfo> contents = PanelRegistry::Instance().Get<PanelPopupPackInfo>();
+    contents->SetPackInfo(*CReferenceManager::Instance().FindRefPack(kSilverPack));
+    for (const Ref<UIPopupPanel>& popup : {Ref<UIPopupPanel>(detail), Ref<UIPopupPanel>(contents)}) {
+        UIPopupPanelManager::PlayPopup(popup);
+        Wait(1);
+        SceneObject& panel = popup->Object();
+        EXPECT_EQ(Text(panel, "m_GoldBarCount"), "5");
+        EXPECT_TRUE(panel.Find("m_GoldBarContents")->GetComponent<Widget>()->IsVisible()) << panel.Name();
+        EXPECT_TRUE(panel.Find("m_FishEpicContents")->GetComponent<Widget>()->IsVisible()) << panel.Name();
+        popup->OutNow();
+        Wait(1);
+    }
 }
 
 TEST_F(PackSlotsTest, TheFlagGaugeShowsAtMostAFullRowRedrawsAFallAndStopsItsCountdownWithTheLimit) {
