@@ -145,26 +145,27 @@ TEST_F(PackSlotsTest, EveryTimeOnTheDetailIsTheShownSlotsAndADayReadsInDaysAndHo
     EXPECT_EQ(PanelOpenPackInfo::FullTimeText(86'400), "1d 0h");
 }
 
-TEST_F(PackSlotsTest, TheSilverPacksContentsShowEverythingThatItGivesWithoutAScroll) {
-    // The battle page's detail of the slot that unlocks it, and the shop's contents popup.
-    TapOn(*Slots()[1]->Object().Find("BtnOpen"));
+TEST_F(PackSlotsTest, EveryPacksContentsShowAllThatItGivesWithoutAScroll) {
     const Ref<PanelOpenPackInfo> detail = PanelRegistry::Instance().Get<PanelOpenPackInfo>();
-    ASSERT_TRUE(WaitFor([&] { return detail->ActiveSelf(); }));
-    Wait(1);
-    ASSERT_EQ(Text(detail->Object(), "m_PackName"), "Silver Pack");
-    detail->OutNow();
-    Wait(1);
     const Ref<PanelPopupPackInfo> contents = PanelRegistry::Instance().Get<PanelPopupPackInfo>();
-    contents->SetPackInfo(*CReferenceManager::Instance().FindRefPack(kSilverPack));
-    for (const Ref<UIPopupPanel>& popup : {Ref<UIPopupPanel>(detail), Ref<UIPopupPanel>(contents)}) {
-        UIPopupPanelManager::PlayPopup(popup);
-        Wait(1);
-        SceneObject& panel = popup->Object();
-        EXPECT_EQ(Text(panel, "m_GoldBarCount"), "5");
-        EXPECT_TRUE(panel.Find("m_GoldBarContents")->GetComponent<Widget>()->IsVisible()) << panel.Name();
-        EXPECT_TRUE(panel.Find("m_FishEpicContents")->GetComponent<Widget>()->IsVisible()) << panel.Name();
-        popup->OutNow();
-        Wait(1);
+    const CPlayerWinningPackInfo locked = *PackManager::Instance().ListWinningPackInfos().back();
+    // The battle page's detail of a slot and the shop's contents popup: the last line, gold bars where the pack gives
+    // any, is in sight.
+    for (const auto& [id, pack] : CReferenceManager::Instance().GetRefPacks()) {
+        detail->SetInfo(State::Lock, locked.Slot, locked.WinningPackCostType, id);
+        contents->SetPackInfo(*pack);
+        for (const Ref<UIPopupPanel>& popup : {Ref<UIPopupPanel>(detail), Ref<UIPopupPanel>(contents)}) {
+            UIPopupPanelManager::PlayPopup(popup);
+            Wait(1);
+            const Ref<SceneObject> gold = popup->Object().Find("m_GoldBarContents");
+            const Ref<SceneObject> last = gold->ActiveInHierarchy() ? gold : popup->Object().Find("m_CoinContents");
+            EXPECT_TRUE(last->GetComponent<Widget>()->IsVisible()) << popup->Object().Name() << " " << pack->PackName;
+            if (id == kSilverPack) {
+                EXPECT_EQ(Text(popup->Object(), "m_GoldBarCount"), "5");
+            }
+            popup->OutNow();
+            Wait(1);
+        }
     }
 }
 
