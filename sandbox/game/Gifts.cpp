@@ -15,6 +15,8 @@ constexpr int32_t kFreePack = 1;
 constexpr int32_t kFirstPack = 1;
 /// The level-up pack that the scenario's level-up gifts carry.
 constexpr int32_t kLevelPack = 7;
+/// The level that the scenario's player has reached, and whose level-up and the one before it wait as gifts.
+constexpr int32_t kShoppersLevel = 3;
 /// The packs of the maps, one for each highest open map.
 constexpr int32_t kMapPacks = 2;
 /// The lake, whose licence a veteran holds but not yet as premium.
@@ -29,19 +31,26 @@ void Player::LeaveGift(Gift gift) {
     account.gifts[id] = std::move(gift);
 }
 
-// A gift of every type, one of them ending in days and the rest without end; the level-up gifts come out of their
-// level order, so that the popups sort them. Two gifts are packs, one of them the tutorial's, the sea's lure is
-// refused while the sea is closed, and the last makes the lake's licence premium.
+// A gift of every type, one of them ending in days and the rest without end; the level-up gifts are of the last two
+// levels that the player has reached, and come out of their level order, so that the popups sort them. Two gifts are
+// packs, one of them the tutorial's, the sea's lure is refused while the sea is closed, and the last makes the lake's
+// licence premium.
 void Player::LeaveShopGifts() {
     using enum EPopUpGiftType;
+    if (account.standing.level < kShoppersLevel) SetLevel(kShoppersLevel);
     const int64_t expires = (realm.clock.UtcNow() + TimeSpan::FromDays(kGiftDays)).Ticks();
     LeaveGift({.type = GM_SERVICE, .itemType = EItemType::COIN, .amount = kGiftCoins});
     LeaveGift({.type = RESTORE_ITEM, .itemType = EItemType::GOLDBAR, .amount = kGiftGoldBars, .expires = expires});
     LeaveGift({.type = QUEST_RANKING_REWARD, .itemType = EItemType::LURE, .itemKey = kPerchLure, .amount = kGiftCards});
     LeaveGift({.type = GM_SERVICE, .itemType = EItemType::BOOSTER, .itemKey = kAccuracyBooster, .amount = 2});
     LeaveGift({.type = GM_SERVICE, .itemType = EItemType::EQUIP, .itemKey = kWillowRod, .amount = 1});
-    LeaveGift({.type = LEVELUP, .itemType = EItemType::PACK, .itemKey = kLevelPack, .amount = 1, .comment = "6"});
-    LeaveGift({.type = LEVELUP, .itemType = EItemType::PACK, .itemKey = kLevelPack, .amount = 1, .comment = "5"});
+    for (const int32_t level : {kShoppersLevel, kShoppersLevel - 1}) {
+        LeaveGift({.type = LEVELUP,
+                   .itemType = EItemType::PACK,
+                   .itemKey = kLevelPack,
+                   .amount = 1,
+                   .comment = std::to_string(level)});
+    }
     LeaveGift({.type = GM_SERVICE, .itemType = EItemType::PACK, .itemKey = kFreePack, .amount = 1});
     LeaveGift({.type = GM_SERVICE, .itemType = EItemType::TUTORIAL_PACK, .itemKey = kFirstPack, .amount = 1});
     LeaveGift({.type = QUEST_RANKING_REWARD, .itemType = EItemType::LURE, .itemKey = kSeaLure, .amount = 1});

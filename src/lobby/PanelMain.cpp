@@ -15,6 +15,7 @@
 #include "engine/ui/widgets/Label.h"
 #include "events/FishRushManager.h"
 #include "events/MastersManager.h"
+#include "events/screens/list/UIEventList.h"
 #include "fishing/BattleManager.h"
 #include "fishing/GameController.h"
 #include "fishing/controls/InputManager.h"
@@ -50,7 +51,7 @@ void PanelMain::Bind(Binder& bind) {
     bind(FIELD(m_MainPageObj), FIELD(m_MainScroll), FIELD(m_MainGrid), FIELD(m_MainCenterOnChild),
          FIELD(m_MainContents), FIELD(m_RecommandUpdateObjects), FIELD(m_btnRecommandUpdate), FIELD(m_Area),
          FIELD(m_BannerGroup), FIELD(m_UISingMainBooster), FIELD(m_pUISingleMain), FIELD(m_pUIBattleMain),
-         FIELD(m_UIFreePackSlot));
+         FIELD(m_EventList), FIELD(m_pUIFreePackSlot));
     bind(FIELD(goHand1_1), FIELD(goHand1_1_BType), FIELD(goMsgGroup), FIELD(goMsg1_1), FIELD(goMsg1_2),
          FIELD(goMsg1_3a), FIELD(goMsg1_1B), FIELD(goMsg1_2B), FIELD(goMsg1_3aB), FIELD(goSingleArrowGroup),
          FIELD(goSingleTapGroup), FIELD(goLureSelectTapGroup), FIELD(goDragRTotalGroup), FIELD(goDragLTotalGroup),
@@ -102,7 +103,7 @@ void PanelMain::OnWake() {
 
 void PanelMain::OnIn(bool isFirstCall) {
     m_pUIBattleMain->OnIn(isFirstCall);
-    m_UIFreePackSlot->OnIn(isFirstCall);
+    m_pUIFreePackSlot->OnIn(isFirstCall);
     ShopManager::Instance().OnShopSync();
     QuestManager& quests = QuestManager::Instance();
     if (PhaseManager::Instance().LastPhase() == CommonDefine::Phase::Battle) quests.OpenQuestPopup(true);
@@ -175,7 +176,7 @@ void PanelMain::SendOncePerLogin() {
 void PanelMain::OnOut() {
     m_UISingMainBooster->OnOut();
     m_pUIBattleMain->OnOut();
-    m_UIFreePackSlot->OnOut();
+    m_pUIFreePackSlot->OnOut();
     FishingNetwork& network = FishingNetwork::Instance();
     network.OnLureNotifyDelegateEvent.Clear();
     network.SingGameStartDelegateEvent.RemoveAll(this);
@@ -291,6 +292,14 @@ void PanelMain::CheckTutorial() {
 }
 
 void PanelMain::UpdateTutorialFlagPackName() { m_pUIBattleMain->UpdateTutorialFlagPackName(); }
+
+void PanelMain::SetEventListTutorialTap(bool isActive) { m_EventList->SetActiveTutorialTap(isActive); }
+
+void PanelMain::RefreshTutorial() { m_EventList->RefreshTutorial(); }
+
+void PanelMain::RefreshMasters() { m_EventList->RefreshMastersSlot(); }
+
+void PanelMain::UpdateAllEventSlot() { m_EventList->UpdateAllEventSlot(); }
 
 void PanelMain::OnClickFunction(SceneObject& clicked) {
     if (&clicked == m_BannerGroup.Get()) {

@@ -11,6 +11,7 @@ class Grid;
 class Label;
 class ScrollView;
 class UIBattleMain;
+class UIEventList;
 class UIFreePackSlot;
 class UIMainBooster;
 class Widget;
@@ -60,6 +61,14 @@ public:
     Ref<UIMainBooster> SingleBooster() const { return m_UISingMainBooster; }
     /// The tutorial names the battle page's flag pack.
     void UpdateTutorialFlagPackName();
+    /// Shows or hides the tutorial's tap hint on the event list's beginner-quest card.
+    void SetEventListTutorialTap(bool isActive);
+    /// The event list's tutorial card follows the tutorial's step.
+    void RefreshTutorial();
+    /// The event list's masters card follows the tutorial's masters round.
+    void RefreshMasters();
+    /// Redraws every card of the event list, for a step that opens some.
+    void UpdateAllEventSlot();
 
     // The fishing page
     /// The place's name and the pages' tints.
@@ -122,7 +131,8 @@ private:
     Ref<UIMainBooster> m_UISingMainBooster;
     Ref<UISingleMain> m_pUISingleMain;
     Ref<UIBattleMain> m_pUIBattleMain;
-    Ref<UIFreePackSlot> m_UIFreePackSlot;
+    Ref<UIEventList> m_EventList;
+    Ref<UIFreePackSlot> m_pUIFreePackSlot;
 
     // The backdrops of the home, fishing and battle pages, tinted for the place.
     Ref<Label> m_PlaceID;

@@ -3,6 +3,7 @@
 #include "assets/ResourceManager.h"
 #include "core/CommonDefine.h"
 #include "core/localisation/Localization.h"
+#include "core/util/UIUtility.h"
 #include "engine/ui/widgets/ProgressBar.h"
 #include "engine/ui/widgets/TextureWidget.h"
 #include "protocol/AccountManager.h"
@@ -82,13 +83,13 @@ void SetLureUpgradeInfo(int FishID, const LureUpgradeWidgets& widgets) {
         if (level->Level == lure->Level) {
             length = LengthCm(*level, *fish);
             percent = level->RightFishPercent;
-            Show(widgets.length, Utility::SafeStringFormat("{0:F1}CM", length),
+            Show(widgets.length, GetFishSizeAddMeasure(length, "{0:F1}"),
                  GaugeOf(MeanSize(*level), firstSize, sizeSpan));
             Show(widgets.target, Utility::SafeStringFormat("{0}%", level->RightFishPercent),
                  GaugeOf(percent, firstPercent, percentSpan));
         } else if (level->Level == lure->Level + 1) {
             if (lure->Count < level->UpgradeCardAmount) return;
-            Show(widgets.lengthGain, Utility::SafeStringFormat("{0:F1}CM", LengthCm(*level, *fish) - length),
+            Show(widgets.lengthGain, GetFishSizeAddMeasure(LengthCm(*level, *fish) - length, "{0:F1}"),
                  GaugeOf(MeanSize(*level), firstSize, sizeSpan));
             Show(widgets.targetGain, Utility::SafeStringFormat("{0}%", level->RightFishPercent - percent),
                  GaugeOf(level->RightFishPercent, firstPercent, percentSpan));

@@ -162,7 +162,7 @@ TEST_F(EventPopupTest, TheMastersPopupShowsTheGoalFishWithTheCatchAndTheNextGoal
     EXPECT_EQ(Text(popup, "LabelMyTotalPoint"), "4100");
     // Ninth is in 4 to 20: the goal is third place's points.
     EXPECT_EQ(Text(popup, "LabelNextGoal"), "4700 pts");
-    EXPECT_EQ(Text(popup, "LabelFinishedTime"), "2d 2h 59m");
+    EXPECT_EQ(Text(popup, "LabelFinishedTime"), "2d 2h");
     // The pieces that name no fish are skipped; the rows left over are empty.
     const auto& rows = popup.Object().Find("FishList")->GetComponent<UIMastersFishList>()->RowList();
     std::vector<int> fish;

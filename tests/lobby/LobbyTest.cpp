@@ -10,6 +10,8 @@
 #include "engine/ui/DrawPanel.h"
 #include "engine/ui/widgets/Label.h"
 #include "events/FishRushManager.h"
+#include "events/MastersManager.h"
+#include "events/screens/UIEventMainButton.h"
 #include "fishing/GameController.h"
 #include "fishing/controls/InputManager.h"
 #include "lobby/PanelBottom.h"
@@ -26,6 +28,7 @@
 #include "tackle/BoosterPreview.h"
 #include "tackle/EquipManager.h"
 #include "tests/lobby/LobbyFixture.h"
+#include "tests/tackle/ScreenFixture.h"
 
 namespace {
 
@@ -416,6 +419,35 @@ TEST_F(Lobby, ARoundsLastCallHasItsOwnLabelAndTheEndOfTheRoundShowsTheBreak) {
     Play(0.5f);
     EXPECT_TRUE(lastCallLabel->ActiveSelf());
     EXPECT_EQ(lastCallLabel->Text(), PanelTop::RemainingTimeText(TimeSpan::FromSeconds(lastCall - 3)));
+}
+
+/// The lobby of the events scenario, whose last masters season and rush round have left a reward each.
+struct EventButtons : ScreenFixture {
+    EventButtons() : ScreenFixture("events") { Wait(2); }
+    static std::string RankOn(std::string_view panel, std::string_view path) {
+        return PanelRegistry::Instance().Get<UIPopupPanel>(panel)->Object().Find(path)->GetComponent<Label>()->Text();
+    }
+};
+
+TEST_F(EventButtons, OnceTheRewardsAreClaimedTheTopBarAndTheHomePageShowOneRank) {
+    EXPECT_EQ(RankOn("PanelTop", "m_LabelMastersRank"),
+              std::to_string(MastersManager::Instance().EventRankingRewardInfoQueue().Peek()->Rank));
+    for (const std::string_view claim : {PanelRegistry::kMastersClaimReward, PanelRegistry::kRushClaimReward}) {
+        const Ref<UIPopupPanel> popup = PanelRegistry::Instance().Get<UIPopupPanel>(claim);
+        ASSERT_TRUE(WaitFor([&] { return popup->ActiveSelf(); })) << claim;
+        TapOn(*popup->Object().Find("BtnClaim"));
+        Wait(1);
+    }
+    // Neither event has a record of this season yet: both buttons of each say so alike.
+    ASSERT_FALSE(MastersManager::Instance().myRecordInfo());
+    const auto home =
+        PanelRegistry::Instance().Get<UIPopupPanel>("PanelMain")->Object().GetComponentsInChildren<UIEventMainButton>();
+    ASSERT_EQ(home.size(), 2u);
+    for (const Ref<UIEventMainButton>& button : home) {
+        const std::string top = button->Type() == EEventType::RUSH ? RankOn("PanelTop", "m_LabelFishRushRank")
+                                                                   : RankOn("PanelTop", "m_LabelMastersRank");
+        EXPECT_EQ(top, button->Object().Find("LabelRank")->GetComponent<Label>()->Text()) << button->Object().Path();
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/popups/NoticePanel.h"
 #include "engine/device/Input.h"
 #include "engine/ui/containers/ScrollView.h"
+#include "engine/ui/widgets/ProgressBar.h"
 #include "protocol/requests/TackleRequests.h"
 #include "shop/GiftManager.h"
 #include "shop/screens/PanelPopupGift.h"
@@ -164,9 +165,16 @@ TEST_F(GiftPopups, LevelUpsComeInLevelOrderThenTheMapUnlockWithItsPack) {
     const auto text = [](UIPopupPanel& panel, std::string_view name) {
         return panel.Object().Find(name)->GetComponent<Label>()->Text();
     };
-    EXPECT_EQ(levelUp.GiftInfo()->Comment, "5");
-    EXPECT_EQ(text(levelUp, "lbBeforeLevel"), LocalizeFormat("Profile_Level", 4));
-    EXPECT_EQ(text(levelUp, "lbLevelUp"), LocalizeFormat("Profile_Level", 5));
+    const auto bar = [&] { return levelUp.Object().Find("pbLevel")->GetComponent<ProgressBar>()->Value(); };
+    EXPECT_EQ(levelUp.GiftInfo()->Comment, "2");
+    EXPECT_EQ(text(levelUp, "lbBeforeLevel"), LocalizeFormat("Profile_Level", 1));
+    EXPECT_EQ(text(levelUp, "lbLevelUp"), LocalizeFormat("Profile_Level", 2));
+    // The lake's levels ask 20, 35 and 60, and the player stands at the third with no experience: 55 of 115, as the
+    // profile's card says. The level passed since reads full.
+    ASSERT_EQ(AccountManager::Instance().Level(), 3);
+    ASSERT_EQ(AccountManager::Instance().Exp(), 0);
+    EXPECT_EQ(text(levelUp, "lbExp"), "EXP 55 / 55");
+    EXPECT_FLOAT_EQ(bar(), 1);
     // Two boosters, the least coins and the least gold bars: two rows, each shown by now.
     EXPECT_EQ(levelUp.RewardRows(), 2);
     for (const auto& row : levelUp.RewardSlots().Cells()) EXPECT_TRUE(row->ActiveSelf());
@@ -177,8 +185,11 @@ TEST_F(GiftPopups, LevelUpsComeInLevelOrderThenTheMapUnlockWithItsPack) {
     });
 
     Tap(levelUp, "BtnOK");
-    ASSERT_TRUE(WaitFor([&] { return levelUp.GiftInfo() && levelUp.GiftInfo()->Comment == "6"; }, 5));
+    ASSERT_TRUE(WaitFor([&] { return levelUp.GiftInfo() && levelUp.GiftInfo()->Comment == "3"; }, 5));
     Wait(1.5f);
+    // The level the player stands at fills as the top bar's gauge does.
+    EXPECT_EQ(text(levelUp, "lbExp"), "EXP 55 / 115");
+    EXPECT_FLOAT_EQ(bar(), 0);
     Tap(levelUp, "BtnOK");
     PanelPopupUnlockedResult& unlocked = Shown<PanelPopupUnlockedResult>();
     EXPECT_FALSE(levelUp.ActiveSelf());
@@ -228,6 +239,20 @@ TEST_F(LevelUpTest, ALevelReachedInPlayIsPresentedBackFromTheTitle) {
     TapOn(*popup->Object().Find("BtnOK"));
     EXPECT_TRUE(WaitFor([&] { return !popup->ActiveSelf(); }));
     EXPECT_TRUE(accounts.Find(AccountManager::Instance().PID())->gifts.empty());
+}
+
+struct ShopScenarioTest : ScreenFixture {
+    ShopScenarioTest() : ScreenFixture("shop") {}
+};
+
+TEST_F(ShopScenarioTest, TheLevelUpGiftsAreOfTheLastLevelsThatTheAccountHasReached) {
+    Wait(2);
+    std::vector<int> levels;
+    for (const auto& gift : *GiftManager::Instance().GetListGiftInfo(EPopUpGiftType::LEVELUP))
+        levels.push_back(std::stoi(gift->Comment));
+    std::ranges::sort(levels);
+    const int level = AccountManager::Instance().Level();
+    EXPECT_THAT(levels, testing::ElementsAre(level - 1, level));
 }
 
 }  // namespace

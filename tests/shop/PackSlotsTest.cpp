@@ -16,6 +16,8 @@ namespace {
 
 using State = UIWinPackSlot::ePackState;
 
+constexpr int kSilverPack = 3;
+
 /// The battle page of a player with winning packs in every state and a full flag gauge.
 struct PackSlotsTest : GiftPopups {
     PackSlotsTest() {
@@ -105,6 +107,68 @@ TEST_F(PackSlotsTest, TheDetailWritesTheUnlockTimeAndTheTimeLeftInTheirOwnTerms)
     }
 }
 
+TEST_F(PackSlotsTest, EveryTimeOnTheDetailIsTheShownSlotsAndADayReadsInDaysAndHours) {
+    UIWinPackSlot& unlocking = *Slots()[1];
+    TapOn(*unlocking.Object().Find("BtnOpen"));
+    const Ref<PanelOpenPackInfo> detail = PanelRegistry::Instance().Get<PanelOpenPackInfo>();
+    ASSERT_TRUE(WaitFor([&] { return detail->ActiveSelf(); }));
+    SceneObject& panel = detail->Object();
+    ASSERT_TRUE(panel.Find("goOpenTimeMsg")->ActiveInHierarchy());
+    detail->OutNow();
+    Wait(1);
+
+    // The locked slot, once it may start unlocking, and the unlocking one, once its time has run, have no time left.
+    const auto info = [](uint8_t slot) {
+        for (const auto& each : PackManager::Instance().ListWinningPackInfos()) {
+            if (each->Slot == slot) return *each;
+        }
+        return CPlayerWinningPackInfo{};
+    };
+    const CPlayerWinningPackInfo locked = info(Slots()[2]->Slot());
+    detail->SetInfo(State::PossibleUnlock, locked.Slot, locked.WinningPackCostType, locked.PackID);
+    UIPopupPanelManager::PlayPopup(detail);
+    Wait(1);
+    EXPECT_TRUE(panel.Find("BtnUnlock")->ActiveInHierarchy());
+    EXPECT_FALSE(panel.Find("goOpenTimeMsg")->ActiveInHierarchy());
+    detail->OutNow();
+    Wait(1);
+    const CPlayerWinningPackInfo timed = info(unlocking.Slot());
+    detail->SetInfo(State::UnLockTimer, timed.Slot, timed.WinningPackCostType, timed.PackID);
+    UIPopupPanelManager::PlayPopup(detail);
+    Wait(1);
+    detail->SetPackState(timed.Slot, State::Unlock);
+    EXPECT_TRUE(panel.Find("BtnOpen")->ActiveInHierarchy());
+    EXPECT_FALSE(panel.Find("goOpenTimeMsg")->ActiveInHierarchy());
+
+    // A whole day has no minutes to show.
+    EXPECT_EQ(PanelOpenPackInfo::FullTimeText(90'000), "1d 1h");
+    EXPECT_EQ(PanelOpenPackInfo::FullTimeText(86'400), "1d 0h");
+}
+
+TEST_F(PackSlotsTest, EveryPacksContentsShowAllThatItGivesWithoutAScroll) {
+    const Ref<PanelOpenPackInfo> detail = PanelRegistry::Instance().Get<PanelOpenPackInfo>();
+    const Ref<PanelPopupPackInfo> contents = PanelRegistry::Instance().Get<PanelPopupPackInfo>();
+    const CPlayerWinningPackInfo locked = *PackManager::Instance().ListWinningPackInfos().back();
+    // The battle page's detail of a slot and the shop's contents popup: the last line, gold bars where the pack gives
+    // any, is in sight.
+    for (const auto& [id, pack] : CReferenceManager::Instance().GetRefPacks()) {
+        detail->SetInfo(State::Lock, locked.Slot, locked.WinningPackCostType, id);
+        contents->SetPackInfo(*pack);
+        for (const Ref<UIPopupPanel>& popup : {Ref<UIPopupPanel>(detail), Ref<UIPopupPanel>(contents)}) {
+            UIPopupPanelManager::PlayPopup(popup);
+            Wait(1);
+            const Ref<SceneObject> gold = popup->Object().Find("m_GoldBarContents");
+            const Ref<SceneObject> last = gold->ActiveInHierarchy() ? gold : popup->Object().Find("m_CoinContents");
+            EXPECT_TRUE(last->GetComponent<Widget>()->IsVisible()) << popup->Object().Name() << " " << pack->PackName;
+            if (id == kSilverPack) {
+                EXPECT_EQ(Text(popup->Object(), "m_GoldBarCount"), "5");
+            }
+            popup->OutNow();
+            Wait(1);
+        }
+    }
+}
+
 TEST_F(PackSlotsTest, TheFlagGaugeShowsAtMostAFullRowRedrawsAFallAndStopsItsCountdownWithTheLimit) {
     UIFlagPackSlot& flags = Flags();
     ASSERT_EQ(flags.Cells().size(), 10u);
@@ -166,7 +230,7 @@ TEST_F(PackSlotsTest, TheFlagGaugeShowsAtMostAFullRowRedrawsAFallAndStopsItsCoun
 TEST_F(PackSlotsTest, TheFreeSlotGlowsWhileAPackIsReadyAndThenCountsDownToTheNext) {
     TapOn(*PanelRegistry::Instance().Get<UIPopupPanel>("PanelBottom")->Object().Find("Home"));
     Wait(1.5f);
-    SceneObject& slot = *Lobby().Find("m_UIFreePackSlot");
+    SceneObject& slot = *Lobby().Find("m_pUIFreePackSlot");
     const auto shown = [&](std::string_view part) { return slot.Find(part)->ActiveSelf(); };
     // One pack ready and one recharging: the glow, the open caption and one place still empty.
     EXPECT_TRUE(shown("goEffect"));

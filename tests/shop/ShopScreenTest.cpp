@@ -144,7 +144,7 @@ TEST_F(ShopScreenTest, TheCountdownShowsItsTwoLargestUnits) {
         TimeSpan left;
         const char* text;
     } cases[] = {
-        {TimeSpan::FromDays(1) + TimeSpan::FromHours(3), "1d 3h 00m"},
+        {TimeSpan::FromDays(1) + TimeSpan::FromHours(3), "1d 3h"},
         {TimeSpan::FromHours(2) + TimeSpan::FromMinutes(5), "2h 05m"},
         {TimeSpan::FromSeconds(59), "0m 59s"},
     };

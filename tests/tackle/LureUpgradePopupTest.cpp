@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/UIManager.h"
 #include "core/popups/NoticePanel.h"
 #include "core/util/Utility.h"
 #include "engine/device/Input.h"
@@ -121,6 +122,45 @@ TEST_F(LureUpgradePopupTest, TwoLevelUpsInARowKeepThePopupOpenAndTheOpenerHearsO
     Wait(1);
     EXPECT_FALSE(popup.ActiveSelf());
     EXPECT_THAT(closedWith, testing::ElementsAre(kBluegill));
+}
+
+TEST_F(LureUpgradePopupTest, ThePlayersCardShowsLevelGaugeAndExperienceAsTheProfileDoesAndFollowsALevelUp) {
+    CReferenceManager::Instance().RegistRefPlayerLevel({{.Level = 1, .RequireExp = 0},
+                                                        {.Level = 2, .RequireExp = 100},
+                                                        {.Level = 3, .RequireExp = 150},
+                                                        {.Level = 4, .RequireExp = 200}});
+    AccountManager& account = AccountManager::Instance();
+    const auto setPlayer = [&](int level, int exp) {
+        account.SetPlayerInfo({.PID = account.PID(), .Level = level, .Exp = exp, .Coin = account.Coin()});
+    };
+    setPlayer(3, 40);
+    PanelPopupLureUpgrade& popup = OpenUpgrade(kBluegill);
+    EXPECT_EQ(Text(popup, "lbLevel"), "Lv 3");
+    EXPECT_EQ(Text(popup, "lbExp"), "290/450");
+    EXPECT_FLOAT_EQ(Part(popup, "spExpGauge").GetComponent<Sprite>()->FillAmount(), 0.2f);
+    EXPECT_EQ(Text(popup, "lbProfileName"), std::to_string(account.PID()));
+
+    // The level rises while the popup is open.
+    setPlayer(4, 10);
+    Wait(0.5f);
+    EXPECT_EQ(Text(popup, "lbLevel"), "Lv 4");
+    EXPECT_EQ(Text(popup, "lbExp"), "460/450");
+    EXPECT_FLOAT_EQ(Part(popup, "spExpGauge").GetComponent<Sprite>()->FillAmount(), 1.f);
+}
+
+TEST_F(LureUpgradePopupTest, TheLengthAndItsGainTakeTheUnitOfTheSettings) {
+    Net().CheatAddLure(kBluegill, 6);
+    Wait(1);
+    // The bluegill's first level is 15 cm long and its second 16 cm.
+    for (const auto& [inches, length, gain] :
+         {std::tuple{true, "5.9in", "0.4in"}, std::tuple{false, "15.0cm", "1.0cm"}}) {
+        UIManager::Instance().SetSizeMeasure(inches);
+        PanelPopupLureUpgrade& popup = OpenUpgrade(kBluegill);
+        EXPECT_EQ(Text(popup, "m_LabelLength"), length);
+        EXPECT_EQ(Text(popup, "m_LabelLengthPlus"), gain);
+        popup.OutNow();
+        Wait(1);
+    }
 }
 
 TEST_F(LureUpgradePopupTest, ShortCoinsOutsideABattleGiveTheNoticeAndSendNothing) {

@@ -1,5 +1,6 @@
 #include "assets/ResourceManager.h"
 #include "core/CommonDefine.h"
+#include "core/UIManager.h"
 #include "core/localisation/Localization.h"
 #include "core/popups/PanelRegistry.h"
 #include "core/popups/UIPopupPanelManager.h"
@@ -93,12 +94,14 @@ TEST_F(Views, LureStatisticsFillTheGaugesAndSurviveZeroSpans) {
     UIUtility::LureUpgradeWidgets stats{MakeStat(root), MakeStat(root), MakeStat(root), MakeStat(root), MakeStat(root)};
     // One level only, and a table without stamina: neither may divide by zero.
     CommonDefine::Values().FishMaxHP = 0;
+    UIManager::Instance().SetSizeMeasure(false);
+    const std::string thirtyCm = "30.0" + Localize("Result_Cm");
     UIUtility::SetLureUpgradeInfo(100, stats);
     EXPECT_EQ(stats.hp.gauge->SpriteName(), "GaugeBar_Rare");
     EXPECT_EQ(stats.lengthGain.gauge->SpriteName(), "");
     EXPECT_EQ(stats.hp.label->Text(), "50");
     EXPECT_FLOAT_EQ(stats.hp.bar->Value(), 0.3f);
-    EXPECT_EQ(stats.length.label->Text(), "30.0CM");
+    EXPECT_EQ(stats.length.label->Text(), thirtyCm);
     EXPECT_FLOAT_EQ(stats.length.bar->Value(), 1);
     EXPECT_FLOAT_EQ(stats.target.bar->Value(), 1);
     EXPECT_FALSE(stats.lengthGain.label->ActiveSelf());
@@ -112,7 +115,7 @@ TEST_F(Views, LureStatisticsFillTheGaugesAndSurviveZeroSpans) {
     UIUtility::SetLureUpgradeInfo(200, stats);
     EXPECT_FLOAT_EQ(stats.hp.bar->Value(), 1);
     EXPECT_FLOAT_EQ(stats.length.bar->Value(), 0.3f);
-    EXPECT_EQ(stats.lengthGain.label->Text(), "30.0CM");
+    EXPECT_EQ(stats.lengthGain.label->Text(), thirtyCm);
     EXPECT_FLOAT_EQ(stats.lengthGain.bar->Value(), 0.65f);
     EXPECT_EQ(stats.targetGain.label->Text(), "10%");
     EXPECT_NEAR(stats.targetGain.bar->Value(), 0.3f + 0.7f / 3, 1e-5f);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/popups/PanelRegistry.h"
-#include "events/screens/list/UIEventList.h"
 #include "fishing/GameController.h"
 #include "fishing/screens/PanelSingleFishing.h"
 #include "lobby/PanelBottom.h"
@@ -91,18 +90,14 @@ Ref<SceneObject> AlertHint(eHint hint) {
                           : bottom->AlertBadge(static_cast<eMainTabState>(index - badges));
 }
 
-Ref<UIEventList> EventList() {
-    const Ref<PanelMain> lobby = PanelRegistry::Instance().Find<PanelMain>();
-    return lobby ? lobby->Object().GetComponentInChildren<UIEventList>() : Ref<UIEventList>();
-}
+/// The lobby, once it has been made.
+Ref<PanelMain> Lobby() { return PanelRegistry::Instance().Find<PanelMain>(); }
 
-void UpdateEventSlots() {
-    if (const Ref<UIEventList> list = EventList()) list->UpdateAllEventSlot();
-}
+void UpdateEventSlots() { Lobby()->UpdateAllEventSlot(); }
 
 void ShowHint(eHint hint, bool shown) {
     if (hint == EventListTutorialTap) {
-        if (const Ref<UIEventList> list = EventList()) list->SetActiveTutorialTap(shown);
+        Lobby()->SetEventListTutorialTap(shown);
         return;
     }
     if (hint == goRushBtnGroup && shown) {
@@ -167,16 +162,9 @@ void WireTutorial() {
     tutorial.EventListChanged.Add(&tutorial, &UpdateEventSlots);
     // A completed step may open entries of the event list: the beginner quests' first of all.
     tutorial.StepStarted.Add(&tutorial, [](int) { UpdateEventSlots(); });
-    tutorial.TutorialEntryChanged.Add(&tutorial, [] {
-        if (const Ref<UIEventList> list = EventList()) list->RefreshTutorial();
-    });
-    tutorial.MastersQuestCompleted.Add(&tutorial, [] {
-        if (const Ref<UIEventList> list = EventList()) list->RefreshMastersSlot();
-    });
-    tutorial.BeginnerEventCompleted.Add(&tutorial, [] {
-        if (const Ref<PanelMain> lobby = PanelRegistry::Instance().Find<PanelMain>())
-            lobby->UpdateTutorialFlagPackName();
-    });
+    tutorial.TutorialEntryChanged.Add(&tutorial, [] { Lobby()->RefreshTutorial(); });
+    tutorial.MastersQuestCompleted.Add(&tutorial, [] { Lobby()->RefreshMasters(); });
+    tutorial.BeginnerEventCompleted.Add(&tutorial, [] { Lobby()->UpdateTutorialFlagPackName(); });
     tutorial.MastersButtonOpened.Add(&tutorial, [] {
         if (const Ref<PanelTop> top = PanelRegistry::Instance().Find<PanelTop>()) top->RefreshUIMasters();
     });

@@ -100,8 +100,9 @@ void UITopEventButton::RefreshMasters() {
     if (!masters.CanReceiveReward()) m_isLastCall = masters.IsRunning();
     if (ShowRewardOrBreak(masters)) return;
     if (masters.IsRunning() && !masters.IsSettlemneting()) {
-        if (const auto mine = masters.myRecordInfo())
-            m_LabelRank->SetText(mine->Rank > 0 ? std::to_string(mine->Rank) : std::string(STR_NONE_RANK));
+        // Without a record of this season the rank is none, not the place of the reward claimed before.
+        const auto mine = masters.myRecordInfo();
+        m_LabelRank->SetText(mine && mine->Rank > 0 ? std::to_string(mine->Rank) : std::string(STR_NONE_RANK));
         m_target = masters.EndTime();
         m_isTime = true;
     }

@@ -12,6 +12,7 @@
 #include "engine/ui/widgets/Label.h"
 #include "protocol/AccountManager.h"
 #include "protocol/news/TackleNews.h"
+#include "protocol/platform/PlatformManager.h"
 #include "protocol/requests/TackleRequests.h"
 #include "refdata/DataManager.h"
 #include "shop/ShopManager.h"
@@ -20,6 +21,7 @@
 #include "tackle/screens/PanelPopupLureUpgradeNeedCoin.h"
 #include "tackle/screens/UILureUpgradeSlot.h"
 #include "views/lures/UILureInfoSlot.h"
+#include "views/profile/UIProfileSlot.h"
 
 namespace {
 
@@ -42,9 +44,10 @@ bool CloseIfOpen() {
 
 void PanelPopupLureUpgrade::Bind(Binder& bind) {
     UIPopupPanel::Bind(bind);
-    bind(FIELD(spGrade), FIELD(goUpgradeEffect), FIELD(m_EffectLevelUp), FIELD(m_UILureUpgradeSlot),
-         FIELD(m_UILureInfoSlot), FIELD(lbMyCash), FIELD(lbMyCoin), FIELD(lbUpgradeCoin), FIELD(goUpgradeBtnGroup),
-         FIELD(goBtnGroup), FIELD(BtnUpgrade), FIELD(BtnClose), FIELD(BtnCoin), FIELD(BtnCash));
+    bind(FIELD(spGrade), FIELD(goUpgradeEffect), FIELD(m_UIProfileSlot), FIELD(m_EffectLevelUp),
+         FIELD(m_UILureUpgradeSlot), FIELD(m_UILureInfoSlot), FIELD(lbMyCash), FIELD(lbMyCoin), FIELD(lbUpgradeCoin),
+         FIELD(goUpgradeBtnGroup), FIELD(goBtnGroup), FIELD(BtnUpgrade), FIELD(BtnClose), FIELD(BtnCoin),
+         FIELD(BtnCash));
 }
 
 void PanelPopupLureUpgrade::OnWake() {
@@ -112,10 +115,14 @@ void PanelPopupLureUpgrade::SetMyCoin() {
 }
 
 void PanelPopupLureUpgrade::SetProfile() {
-    const int level = AccountManager::Instance().Level();
-    if (m_accountLevel >= level) return;
-    m_EffectLevelUp->Play();
-    m_accountLevel = level;
+    const AccountManager& account = AccountManager::Instance();
+    if (m_accountLevel < account.Level()) {
+        m_EffectLevelUp->Play();
+        m_accountLevel = account.Level();
+    }
+    const PlatformManager& platform = PlatformManager::Instance();
+    m_UIProfileSlot->SetInfo(account.PID(), account.Trophy(), platform.FacebookID(), platform.ProfileName(),
+                             account.CountryCode(), account.Level(), IsInBattle());
 }
 
 void PanelPopupLureUpgrade::SetFishGradeColor() {

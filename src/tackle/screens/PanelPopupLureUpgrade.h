@@ -6,9 +6,11 @@ class AnimationPlayer;
 class Label;
 class Sprite;
 class UILureInfoSlot;
+class UIProfileSlot;
 class UILureUpgradeSlot;
 
-/// Levels one lure up: its card, its stats now and after, the price in coins and the balances. In a battle a coin
+/// Levels one lure up: the player's card, the lure's card, its stats now and after, the price in coins and the
+/// balances. In a battle a coin
 /// shortage offers the level-up for gold bars, or coins from the shop. The opener's action runs with the fish when
 /// the popup closes.
 class PanelPopupLureUpgrade final : public UIPopupPanel {
@@ -42,6 +44,7 @@ private:
 
     Ref<Sprite> spGrade;
     Ref<SceneObject> goUpgradeEffect;
+    Ref<UIProfileSlot> m_UIProfileSlot;
     Ref<AnimationPlayer> m_EffectLevelUp;
     Ref<UILureUpgradeSlot> m_UILureUpgradeSlot;
     Ref<UILureInfoSlot> m_UILureInfoSlot;

@@ -76,7 +76,9 @@ void PanelOpenPackInfo::SetPackBtn() {
     BtnUnlock->SetActive(startable);
     BtnImmediateOpen->SetActive(!unlocked && !startable);
     if (unlocked || startable) {
+        // No time runs on such a slot; the hint would still show the time of a slot shown before.
         goOpenMsg->SetActive(false);
+        goOpenTimeMsg->SetActive(false);
         return;
     }
     const bool timed = PackManager::Instance().IsOpenTimeSlot(m_Slot);
@@ -98,7 +100,7 @@ void PanelOpenPackInfo::OnIn(bool) {
 }
 
 std::string PanelOpenPackInfo::FullTimeText(int seconds) {
-    if (seconds >= kDay) return LocalizeFormat("PublicTimeDH", seconds / kDay, seconds % kDay / kHour, 0);
+    if (seconds >= kDay) return LocalizeFormat("PublicTimeDH", seconds / kDay, seconds % kDay / kHour);
     if (seconds >= kHour) {
         const int minutes = seconds % kHour / kMinute;
         if (minutes == 0) return LocalizeFormat("PublicTimeH", seconds / kHour);

@@ -20,8 +20,8 @@ public:
     /// The stats of the rod's level, and of the next one when `withNext` and there is one. Draws nothing, and answers
     /// false, without the current and the highest rows.
     bool ShowStats(const CPlayerEquipInfo& rod, const RodLook::Levels& levels, bool withNext);
-    /// After a level-up: the new damage, the speed before it, and both overlays at the new level. Draws nothing, and
-    /// answers false, without the rows of the new level, of the one before and of the highest.
+    /// After a level-up: the new damage and speed, the speed's bar before it, and both overlays at the new level. Draws
+    /// nothing, and answers false, without the rows of the new level, of the one before and of the highest.
     bool ShowResult(const CPlayerEquipInfo& rod, const RodLook::Levels& levels);
 
 private:
