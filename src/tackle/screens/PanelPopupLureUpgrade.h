@@ -10,9 +10,8 @@ class UIProfileSlot;
 class UILureUpgradeSlot;
 
 /// Levels one lure up: the player's card, the lure's card, its stats now and after, the price in coins and the
-/// balances. In a battle a coin
-/// shortage offers the level-up for gold bars, or coins from the shop. The opener's action runs with the fish when
-/// the popup closes.
+/// balances. In a battle a coin shortage offers the level-up for gold bars, or coins from the shop. The opener's action
+/// runs with the fish when the popup closes.
 class PanelPopupLureUpgrade final : public UIPopupPanel {
 public:
     void Bind(Binder& bind) override;
