@@ -3,7 +3,9 @@
 #include "core/UIManager.h"
 #include "core/audio/AudioManager.h"
 #include "core/audio/VibrationManager.h"
+#include "core/popups/NoticePanel.h"
 #include "engine/device/Preferences.h"
+#include "engine/ui/containers/ScrollView.h"
 #include "lobby/settings/AccountLink.h"
 #include "lobby/settings/LobbySettingScreens.h"
 #include "lobby/settings/PanelPopupInterlockPlatform.h"
@@ -18,6 +20,10 @@
 #include "tests/tackle/ScreenFixture.h"
 
 namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 
 struct SettingsTest : ScreenFixture {
     SettingsTest() {
@@ -67,6 +73,27 @@ TEST_F(SettingsTest, TheSwitchesFlipTheirSettingsWhicheverHalfIsPressed) {
     EXPECT_FALSE(IsOn("OptionSizeMeasure"));
     EXPECT_FALSE(settings.Object().Find("OptionTargetAds")->ActiveSelf());
     EXPECT_FALSE(settings.Object().Find("BtnGDPRPrivacyNotice")->ActiveSelf());
+}
+
+// The links open the sandbox's own pages; on a desktop with no browser to hand them to, a notice shows the address.
+TEST_F(SettingsTest, ALinkOpensItsPageOrShowsItsAddressWhereNoBrowserOpens) {
+    PanelPopupSetting& settings = Open<PanelPopupSetting>();
+    const Ref<ScrollView> list = settings.Object().GetComponentInChildren<ScrollView>();
+    list->SetOffset(list->Range());
+    Wait(0.5f);
+    Press<PanelPopupSetting>("BtnTermsOfUse");
+    EXPECT_THAT(device.OpenedAddresses, ElementsAre("http://127.0.0.1:7350/pages/terms-of-use.html"));
+    const Ref<NoticePanel> notice = PanelRegistry::Instance().Get<NoticePanel>();
+    EXPECT_FALSE(notice->ActiveSelf());
+
+    device.HasBrowser = false;
+    Press<PanelPopupSetting>("BtnPrivacyPolicy");
+    ASSERT_TRUE(notice->ActiveSelf());
+    EXPECT_THAT(notice->Object().Find("m_NoticeLabel")->GetComponent<Label>()->Text(),
+                HasSubstr("http://127.0.0.1:7350/pages/privacy-policy.html"));
+    EXPECT_EQ(device.OpenedAddresses.size(), 1U);
+    EXPECT_THAT(Faults(notice->Object()), IsEmpty());
+    Shoot("PanelPopupCommon_NoBrowser");
 }
 
 TEST_F(SettingsTest, PushPressesFollowTheLevelTable) {

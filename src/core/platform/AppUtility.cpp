@@ -3,6 +3,9 @@
 #include <exception>
 
 #include "base/Log.h"
+#include "core/localisation/Localization.h"
+#include "core/popups/UIPopupPanelManager.h"
+#include "engine/device/Device.h"
 
 namespace AppUtility {
 
@@ -22,6 +25,14 @@ bool ShareWhatsappText(std::string_view bundleId, std::string_view subject, std:
         Log::Warning("The share did not start: {}", error.what());
         return false;
     }
+}
+
+void OpenPage(std::string_view address) {
+    if (address.empty() || Service<Device>().OpenAddress(address)) return;
+    UIPopupPanelManager::Instance().SetNoticePopup(Notice{
+        .message = LocalizeFormat("Link_Open_Failed", address),
+        .title = Localize("Link_Open_Failed_Title"),
+    });
 }
 
 }  // namespace AppUtility

@@ -45,6 +45,9 @@ bool IsAppInstalled(std::string_view checkAppString);
 /// Shares a text, with the app of `bundleId` when it is given and installed. False when it could not start.
 bool ShareWhatsappText(std::string_view bundleId, std::string_view subject, std::string_view body);
 inline bool WhatsAppOpenURL(std::string_view url) { return ShareWhatsappText(kWhatsApp, {}, url); }
+/// Opens a page in the browser. Where none can be opened, as on a desktop without a browser opener, a notice shows
+/// the page's address instead, so that the player can open it by hand.
+void OpenPage(std::string_view address);
 /// No phone of this build has the notch that this asks about.
 inline bool IsDeviceiPhoneXIdentifier() { return false; }
 
