@@ -115,6 +115,41 @@ TEST_F(PackResultTest, APackingOpensTurnsEachCardOnATapAndPagesItsResult) {
     EXPECT_TRUE(Closed());
 }
 
+// Before the first tap only the pile shows; on the result pages each card keeps all of itself inside its frame, the
+// upgrade button of a lure too, so that no row covers or spills into the next.
+TEST_F(PackResultTest, NoBlankCardBeforeTheFirstTapAndEveryResultCardKeepsItsPartsInside) {
+    Opened(1,
+           {Item(EItemType::LURE, kLakeRare, 3), Item(EItemType::EQUIP, 1, 1, 3), Item(EItemType::LURE, kLakeLure, 2),
+            Item(EItemType::BOOSTER, 2, 3), Item(EItemType::COIN, 0, 500), Item(EItemType::LURE, kLakeLegendary)});
+    ASSERT_TRUE(WaitFor([&] { return Popup().Step() == Step::CardTap; }));
+    Wait(0.5f);
+    EXPECT_FALSE(Part("m_UIMainCardSlot/goRoot").ActiveInHierarchy());
+    EXPECT_FALSE(Part("goCardOut").ActiveInHierarchy());
+    TapCard();
+    Wait(1);
+    EXPECT_TRUE(Part("m_UIMainCardSlot/goRoot").ActiveInHierarchy());
+
+    TapOn(Part("BtnSkip"));
+    ASSERT_TRUE(WaitFor([&] { return Popup().Step() == Step::Result; }));
+    const auto slots = Part("goResultGroup").GetComponentsInChildren<UIPackItemSlot>();
+    // A lure that can be upgraded shows its button on the card.
+    slots.at(0)->Object().Find("goBtnLureUpgrade")->SetActive(true);
+    slots.at(0)->Object().Find("BtnLureUpgrade")->SetActive(true);
+    Wait(1.5f);
+    for (const auto& slot : slots) {
+        if (!slot->Object().Find("goRoot")->ActiveInHierarchy()) continue;
+        const UIRect card = slot->GetComponent<Widget>()->ScreenRect();
+        for (const auto& part : slot->Object().GetComponentsInChildren<Widget>()) {
+            if (!part->IsVisible()) continue;
+            const UIRect rect = part->ScreenRect();
+            EXPECT_TRUE(rect.min.x >= card.min.x - 1 && rect.max.x <= card.max.x + 1 && rect.min.y >= card.min.y - 1 &&
+                        rect.max.y <= card.max.y + 1)
+                << part->Object().Path();
+        }
+    }
+    EXPECT_THAT(Faults(Popup().Object()), testing::IsEmpty());
+}
+
 TEST_F(PackResultTest, PacksQueuedDuringAPresentationFollowItAndTheFirstCallbackSurvivesANullOne) {
     int finished = 0;
     PanelPopupPackResult& popup = Popup();
