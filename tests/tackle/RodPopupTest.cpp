@@ -5,6 +5,7 @@
 
 #include "engine/ui/widgets/Label.h"
 #include "engine/ui/widgets/Sprite.h"
+#include "engine/ui/widgets/TextureWidget.h"
 #include "protocol/news/TackleNews.h"
 #include "tackle/screens/rods/PanelPopupEquip.h"
 #include "tackle/screens/rods/RodAddOnRows.h"
@@ -210,7 +211,11 @@ TEST_F(RodPopupTest, TappingALureMarksTheLuresOfItsRodAndSelectsThatRod) {
     for (const auto& cell : cells) {
         if (!cell->ActiveSelf()) continue;
         EXPECT_EQ(cell->IsMarked(), cell->LinkEquipID() == MyRod()) << Localize(cell->Info()->Name);
+        // Each lure shows its own fish, not an outline that stands for any.
+        EXPECT_TRUE(cell->Object().Find("m_FishIcon")->GetComponent<TextureWidget>()->GetTexture())
+            << Localize(cell->Info()->Name);
     }
+    Shoot("PanelPopupEquip_Lures");
 }
 
 }  // namespace
