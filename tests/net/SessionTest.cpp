@@ -319,8 +319,9 @@ TEST_F(Simulated, ThePagesAreServedWithTheirTypeAndStayInTheirFolder) {
 }
 
 // A link of the shipped content that pointed anywhere but at a page of the sandbox would open nothing on this machine.
+// The links name the pages by their path, which the game finds beside the check address in use.
 TEST(SampleContent, EveryLinkNamesAPageThatTheSandboxServes) {
-    constexpr std::string_view kPages = "http://127.0.0.1:7350/pages/";
+    constexpr std::string_view kPages = "/pages/";
     const Settings settings = Settings::FromFile("content/settings.json");
     std::vector<std::string> links;
     for (const char* key : {"policyPage", "noticeText", "termsText", "termsPage"}) {
@@ -331,8 +332,8 @@ TEST(SampleContent, EveryLinkNamesAPageThatTheSandboxServes) {
         ASSERT_TRUE(text) << table;
         for (const std::string_view line : Split(*text, "\n")) {
             const size_t comma = line.find(',');
-            if (comma != std::string_view::npos && line.substr(comma + 1).starts_with("http"))
-                links.emplace_back(line.substr(comma + 1));
+            const std::string_view value = comma == std::string_view::npos ? "" : line.substr(comma + 1);
+            if (value.starts_with("http") || value.starts_with('/')) links.emplace_back(value);
         }
     }
     EXPECT_GE(links.size(), 14U);
