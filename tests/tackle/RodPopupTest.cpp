@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/widgets/Label.h"
+#include "engine/ui/widgets/ProgressBar.h"
 #include "engine/ui/widgets/Sprite.h"
 #include "engine/ui/widgets/TextureWidget.h"
 #include "protocol/news/TackleNews.h"
@@ -102,9 +103,26 @@ TEST_F(RodPopupTest, OpensOnTheMapOfTheLureInUseWithItsRodSelectedAndMarked) {
         EXPECT_FALSE(cell->Object().Find("m_CheckLineBlack")->ActiveSelf());
     }
     EXPECT_THAT(Faults(popup.Object()), testing::IsEmpty());
+    // The names and figures of the rod's stats stay clear of the bars, in both languages.
+    const auto statsClearOfBars = [&] {
+        const Ref<SceneObject> stats = Part(popup, "m_Stats");
+        ASSERT_TRUE(stats);
+        for (const auto& label : stats->GetComponentsInChildren<Label>()) {
+            if (!label->IsVisible() || label->Text().empty()) continue;
+            const UIRect text = label->ScreenRect();
+            for (const auto& bar : stats->GetComponentsInChildren<ProgressBar>()) {
+                const UIRect rect = bar->ScreenRect();
+                const bool apart = text.max.x <= rect.min.x || text.min.x >= rect.max.x || text.max.y <= rect.min.y ||
+                                   text.min.y >= rect.max.y;
+                EXPECT_TRUE(apart) << label->Text();
+            }
+        }
+    };
+    statsClearOfBars();
     Localization::Instance().SetCurrentLanguage("Korean");
     Wait(0.5f);
     EXPECT_THAT(Faults(popup.Object()), testing::IsEmpty());
+    statsClearOfBars();
     Shoot("PanelPopupEquip");
 }
 
