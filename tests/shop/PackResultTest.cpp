@@ -118,9 +118,9 @@ TEST_F(PackResultTest, APackingOpensTurnsEachCardOnATapAndPagesItsResult) {
 // Before the first tap only the pile shows; on the result pages each card keeps all of itself inside its frame, the
 // upgrade button of a lure too, so that no row covers or spills into the next.
 TEST_F(PackResultTest, NoBlankCardBeforeTheFirstTapAndEveryResultCardKeepsItsPartsInside) {
-    Opened(1,
-           {Item(EItemType::LURE, kLakeRare, 3), Item(EItemType::EQUIP, 1, 1, 3), Item(EItemType::LURE, kLakeLure, 2),
-            Item(EItemType::BOOSTER, 2, 3), Item(EItemType::COIN, 0, 500), Item(EItemType::LURE, kLakeLegendary)});
+    Opened(1, {Item(EItemType::LURE, kLakeRare, 3), Item(EItemType::EQUIP, 1, 1, 3),
+               Item(EItemType::LURE, kLakeLure, 2), Item(EItemType::BOOSTER, 2, 3), Item(EItemType::COIN, 0, 500),
+               Item(EItemType::LURE, kLakeLegendary), Item(EItemType::GOLDBAR, 0, 30)});
     ASSERT_TRUE(WaitFor([&] { return Popup().Step() == Step::CardTap; }));
     Wait(0.5f);
     EXPECT_FALSE(Part("m_UIMainCardSlot/goRoot").ActiveInHierarchy());
@@ -147,6 +147,9 @@ TEST_F(PackResultTest, NoBlankCardBeforeTheFirstTapAndEveryResultCardKeepsItsPar
                 << part->Object().Path();
         }
     }
+    // The seventh card, alone on the last row, stands in the middle of it.
+    const auto middle = [&](size_t slot) { return slots.at(slot)->GetComponent<Widget>()->ScreenRect().Center().x; };
+    EXPECT_NEAR(middle(6), middle(1), 1);
     EXPECT_THAT(Faults(Popup().Object()), testing::IsEmpty());
 }
 
