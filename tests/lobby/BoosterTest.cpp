@@ -82,7 +82,8 @@ TEST_F(Boosters, EachSlotShowsItsStateAndOnlyAUsableOneSwitches) {
 
 TEST_F(Boosters, APressShowsTheBubbleOnlyAfterASecond) {
     Enter();
-    Set({Booster(EBoosterID::ACCURACY, EBoosterState::UNLOCKED, 2), Booster(EBoosterID::LURE, EBoosterState::UNLOCKED, 1),
+    Set({Booster(EBoosterID::ACCURACY, EBoosterState::UNLOCKED, 2),
+         Booster(EBoosterID::LURE, EBoosterState::UNLOCKED, 1),
          Booster(EBoosterID::LENGTH, EBoosterState::UNLOCKED, 1)});
     UIBoosterSlot& slot = Slot(EBoosterID::ACCURACY);
     slot.OnHoverInfo(slot.Object(), true);
