@@ -293,6 +293,8 @@ TEST_F(PackResultTest, Gallery) {
                    Item(EItemType::PREMIUM_LICENSE, 1), Item(EItemType::LURE, kLakeRare, 5)});
         Save("PackResult-Opening-" + suffix);
         ASSERT_TRUE(WaitFor([&] { return Popup().Step() == Step::CardTap; }));
+        Wait(0.5f);
+        Save("PackResult-Pile-" + suffix);
         TapCard();
         Wait(1.5f);
         Save("PackResult-Card-" + suffix);

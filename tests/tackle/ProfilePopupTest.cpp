@@ -47,6 +47,8 @@ TEST_F(ProfilePopupTest, OpensOnTheLicenceTabAndTheAchievementTabOnlySaysItIsCom
     // The locked tab says why nothing opens.
     const Ref<UIPopupPanel> comingSoon = PanelRegistry::Instance().Get<UIPopupPanel>("PanelPopupComingSoon");
     ASSERT_TRUE(comingSoon->ActiveSelf());
+    EXPECT_THAT(Faults(comingSoon->Object()), testing::IsEmpty());
+    Shoot("PanelPopupProfile_Feats");
     TapOn(*comingSoon->Object().Find("btnOk"));
     EXPECT_FALSE(comingSoon->ActiveSelf());
 
