@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "engine/content/AssetLibrary.h"
+#include "engine/ui/widgets/ProgressBar.h"
 #include "shop/PackManager.h"
 #include "shop/screens/PanelPopupPackResult.h"
 #include "shop/screens/packs/UIOpenPackResult.h"
 #include "shop/screens/packs/UIPackInfo.h"
 #include "shop/screens/packs/UIPackInfoProperty.h"
 #include "shop/screens/packs/UIPackItemSlot.h"
+#include "tackle/EquipManager.h"
 #include "tests/tackle/ScreenFixture.h"
 
 namespace {
@@ -151,6 +153,24 @@ TEST_F(PackResultTest, NoBlankCardBeforeTheFirstTapAndEveryResultCardKeepsItsPar
     const auto middle = [&](size_t slot) { return slots.at(slot)->GetComponent<Widget>()->ScreenRect().Center().x; };
     EXPECT_NEAR(middle(6), middle(1), 1);
     EXPECT_THAT(Faults(Popup().Object()), testing::IsEmpty());
+}
+
+// A lure at its top level shows a full bar that says so, not an empty one.
+TEST_F(PackResultTest, ALureAtItsTopLevelShowsAFullBar) {
+    constexpr uint8_t kTopLevel = 10;
+    RecordList<CPlayerLureInfo> lures;
+    lures.push_back(
+        std::make_shared<CPlayerLureInfo>(CPlayerLureInfo{.ID = kLakeRare, .Level = kTopLevel, .Count = 4}));
+    EquipManager::Instance().SetLureInfo(lures);
+    Opened(1, {Item(EItemType::LURE, kLakeRare, 2)});
+    ASSERT_TRUE(WaitFor([&] { return Popup().Step() == Step::CardTap; }));
+    TapOn(Part("BtnSkip"));
+    ASSERT_TRUE(WaitFor([&] { return Popup().Step() == Step::Result; }));
+    const auto slots = Part("goResultGroup").GetComponentsInChildren<UIPackItemSlot>();
+    SceneObject& card = slots.at(0)->Object();
+    EXPECT_EQ(card.Find("lbLureProgress")->GetComponent<Label>()->Text(), Localize("Lobby_Max"));
+    EXPECT_FLOAT_EQ(card.Find("pbLureProgress")->GetComponent<ProgressBar>()->Value(), 1.0f);
+    EXPECT_FALSE(card.Find("BtnLureUpgrade")->ActiveInHierarchy());
 }
 
 TEST_F(PackResultTest, PacksQueuedDuringAPresentationFollowItAndTheFirstCallbackSurvivesANullOne) {
