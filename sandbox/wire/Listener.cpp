@@ -121,6 +121,7 @@ private:
         Log::Debug("sandbox: {} {}", reply.status, target);
 
         Response response(static_cast<http::status>(reply.status), request.version(), std::move(reply.body));
+        if (!reply.type.empty()) response.set(http::field::content_type, reply.type);
         response.keep_alive(request.keep_alive());
         response.prepare_payload();
         return response;

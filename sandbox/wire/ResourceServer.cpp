@@ -14,6 +14,8 @@ namespace {
 
 constexpr std::string_view kCheckPath = "/CheckClient.aspx";
 constexpr std::string_view kFilesPath = "/files/";
+/// The pages that the game's links open in a browser, such as the terms of use, from the folder "pages".
+constexpr std::string_view kPagesPath = "/pages/";
 constexpr std::string_view kFormField = "MSG=";
 
 constexpr const char* kMaintenance = "maintenance";
@@ -52,6 +54,13 @@ nlohmann::json ReadManifest(const std::filesystem::path& folder) {
     return nlohmann::json::parse(*text);
 }
 
+/// A browser shows a page by its type; a client that downloads a file reads it whatever its type.
+std::string TypeOf(const std::filesystem::path& file) {
+    if (file.extension() == ".html") return "text/html; charset=utf-8";
+    if (file.extension() == ".txt") return "text/plain; charset=utf-8";
+    return "application/octet-stream";
+}
+
 }  // namespace
 
 ResourceServer::ResourceServer(std::filesystem::path folder, std::string passPhrase, Scenarios& scenarios)
@@ -73,6 +82,12 @@ std::string ResourceServer::FileUrl(std::string_view name) const {
 
 ResourceServer::Reply ResourceServer::Get(std::string_view target) const {
     const std::string_view path = PathOf(target);
+    if (path.starts_with(kPagesPath)) {
+        const std::string_view name = path.substr(kPagesPath.size());
+        const std::filesystem::path file = m_folder / "pages" / name;
+        auto content = StaysInsideFolder(name) ? ReadFile(file) : std::nullopt;
+        return content ? Reply{.body = std::move(*content), .type = TypeOf(file)} : Reply{kNotFound};
+    }
     if (!path.starts_with(kFilesPath)) return {kNotFound};
     // Escapes are not decoded: no packed name needs one, and so none can hide a way out of the folder.
     const std::string name = Renamed(path.substr(kFilesPath.size()));

@@ -11,13 +11,16 @@ namespace sandbox {
 
 /// The check and the files that it names. It knows no transport.
 ///
-/// `manifest.json` in the folder names the current files and is read at every check. Scenarios: "maintenance",
+/// `manifest.json` in the folder names the current files and is read at every check. The folder "pages" in it holds the
+/// pages that the game's links open in a browser, served at "/pages/". Scenarios: "maintenance",
 /// "forced-update", "recommend-update" and "new-data" (the data files are offered as newer than the built-in ones).
 class ResourceServer {
 public:
     struct Reply {
         int status = 200;
         Bytes body;
+        /// The content type, for a page; empty for the files that only the game downloads.
+        std::string type;
     };
 
     ResourceServer(std::filesystem::path folder, std::string passPhrase, Scenarios& scenarios);

@@ -4,10 +4,10 @@
 #include "core/PhaseManager.h"
 #include "core/UIManager.h"
 #include "core/localisation/Localization.h"
+#include "core/platform/AppUtility.h"
 #include "core/popups/PanelRegistry.h"
 #include "core/popups/UIPopupPanelManager.h"
 #include "core/util/Utility.h"
-#include "engine/device/Device.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/containers/CenterOnChild.h"
 #include "engine/ui/containers/Grid.h"
@@ -69,7 +69,7 @@ void PanelMain::OnWake() {
     for (const Ref<SceneObject>& button : m_btnRecommandUpdate) {
         button->OnClick(this, [](SceneObject&) {
             const CellText address = DataManager::Instance().GetCommonConfig<std::string>("AOSMarket_URL");
-            if (!address.empty()) Service<Device>().OpenAddress(address);
+            AppUtility::OpenPage(address);
         });
     }
     m_MainCenterOnChild->onCenter.Add(this, &PanelMain::OnCenter);

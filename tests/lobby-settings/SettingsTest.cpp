@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "base/files/Settings.h"
 #include "core/UIManager.h"
 #include "core/audio/AudioManager.h"
 #include "core/audio/VibrationManager.h"
+#include "core/platform/AppUtility.h"
+#include "core/popups/NoticePanel.h"
 #include "engine/device/Preferences.h"
+#include "engine/ui/containers/ScrollView.h"
 #include "lobby/settings/AccountLink.h"
 #include "lobby/settings/LobbySettingScreens.h"
 #include "lobby/settings/PanelPopupInterlockPlatform.h"
@@ -18,6 +22,10 @@
 #include "tests/tackle/ScreenFixture.h"
 
 namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 
 struct SettingsTest : ScreenFixture {
     SettingsTest() {
@@ -67,6 +75,44 @@ TEST_F(SettingsTest, TheSwitchesFlipTheirSettingsWhicheverHalfIsPressed) {
     EXPECT_FALSE(IsOn("OptionSizeMeasure"));
     EXPECT_FALSE(settings.Object().Find("OptionTargetAds")->ActiveSelf());
     EXPECT_FALSE(settings.Object().Find("BtnGDPRPrivacyNotice")->ActiveSelf());
+}
+
+// The links open the sandbox's own pages; on a desktop with no browser to hand them to, a notice shows the address.
+TEST_F(SettingsTest, ALinkOpensItsPageOrShowsItsAddressWhereNoBrowserOpens) {
+    PanelPopupSetting& settings = Open<PanelPopupSetting>();
+    const Ref<ScrollView> list = settings.Object().GetComponentInChildren<ScrollView>();
+    list->SetOffset(list->Range());
+    Wait(0.5f);
+    Press<PanelPopupSetting>("BtnTermsOfUse");
+    const std::string terms = AppUtility::PageAddress("/pages/terms-of-use.html");
+    EXPECT_THAT(terms, testing::MatchesRegex("http://127\\.0\\.0\\.1:[0-9]+/pages/terms-of-use\\.html"));
+    EXPECT_THAT(device.OpenedAddresses, ElementsAre(terms));
+    const Ref<NoticePanel> notice = PanelRegistry::Instance().Get<NoticePanel>();
+    EXPECT_FALSE(notice->ActiveSelf());
+
+    device.HasBrowser = false;
+    Press<PanelPopupSetting>("BtnPrivacyPolicy");
+    ASSERT_TRUE(notice->ActiveSelf());
+    EXPECT_THAT(notice->Object().Find("m_NoticeLabel")->GetComponent<Label>()->Text(),
+                HasSubstr(AppUtility::PageAddress("/pages/privacy-policy.html")));
+    EXPECT_EQ(device.OpenedAddresses.size(), 1U);
+    EXPECT_THAT(Faults(notice->Object()), IsEmpty());
+    Shoot("PanelPopupCommon_NoBrowser");
+}
+
+// A page named by its path is found beside the check address, on whatever port the resource server listens.
+TEST_F(SettingsTest, APageNamedByItsPathIsOnTheResourceServerInUse) {
+    world.Require<Settings>().Override("network.resourceUrl", "http://127.0.0.1:41234/CheckClient.aspx");
+    const struct {
+        const char* address;
+        const char* page;
+    } cases[] = {
+        {"/pages/feedback.html", "http://127.0.0.1:41234/pages/feedback.html"},
+        {"/pages/support.html?store=1", "http://127.0.0.1:41234/pages/support.html?store=1"},
+        {"https://example.org/terms.html", "https://example.org/terms.html"},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(AppUtility::PageAddress(c.address), c.page) << c.address;
 }
 
 TEST_F(SettingsTest, PushPressesFollowTheLevelTable) {

@@ -3,6 +3,7 @@
 #include "core/UIManager.h"
 #include "core/localisation/Localization.h"
 #include "engine/device/Preferences.h"
+#include "engine/ui/Widget.h"
 #include "engine/ui/widgets/Label.h"
 #include "lobby/PanelPopupPreviewBooster.h"
 #include "messages/TackleMessages.h"
@@ -81,7 +82,9 @@ TEST_F(Boosters, EachSlotShowsItsStateAndOnlyAUsableOneSwitches) {
 
 TEST_F(Boosters, APressShowsTheBubbleOnlyAfterASecond) {
     Enter();
-    Set({Booster(EBoosterID::ACCURACY, EBoosterState::UNLOCKED, 2)});
+    Set({Booster(EBoosterID::ACCURACY, EBoosterState::UNLOCKED, 2),
+         Booster(EBoosterID::LURE, EBoosterState::UNLOCKED, 1),
+         Booster(EBoosterID::LENGTH, EBoosterState::UNLOCKED, 1)});
     UIBoosterSlot& slot = Slot(EBoosterID::ACCURACY);
     slot.OnHoverInfo(slot.Object(), true);
     Play(0.5f);
@@ -92,6 +95,15 @@ TEST_F(Boosters, APressShowsTheBubbleOnlyAfterASecond) {
     Play(1.2f);
     EXPECT_TRUE(slot.IsInfoShown());
     EXPECT_EQ(Title(EBoosterID::ACCURACY), Localize("Booster_Accuracy"));
+    // The bubble of a slot in the left column stands clear of the slots beside and below it.
+    const UIRect bubble = slot.Object().Find("goBoosterInfo")->GetComponent<Widget>()->ScreenRect();
+    for (const Ref<UIBoosterSlot>& other : Main().SingleBooster()->Slots()) {
+        if (other.Get() == &slot || !other->ActiveSelf()) continue;
+        const UIRect rect = other->GetComponent<Widget>()->ScreenRect();
+        const bool apart = rect.max.x <= bubble.min.x || rect.min.x >= bubble.max.x || rect.max.y <= bubble.min.y ||
+                           rect.min.y >= bubble.max.y;
+        EXPECT_TRUE(apart) << other->BoosterID;
+    }
     slot.OnHoverInfo(slot.Object(), false);
     Play(2.2f);
     EXPECT_FALSE(slot.IsInfoShown());

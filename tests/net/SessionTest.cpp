@@ -4,6 +4,7 @@
 
 #include "base/files/Files.h"
 #include "base/files/Settings.h"
+#include "base/text/Text.h"
 #include "messages/Catalogue.h"
 #include "net/transport/AsioTransport.h"
 #include "net/transport/CurlHttpClient.h"
@@ -301,6 +302,46 @@ TEST_F(Simulated, TheCheckFollowsScenariosAndFilesStayInTheirFolder) {
         EXPECT_EQ(resources.Get("/files/" + name).status, 404) << name;
     }
     EXPECT_EQ(resources.Post("/CheckClient.aspx", "MSG=junk").status, 400);
+}
+
+// The links of the game open pages that the sandbox serves, each with the type that a browser shows it by.
+TEST_F(Simulated, ThePagesAreServedWithTheirTypeAndStayInTheirFolder) {
+    ASSERT_FALSE(WriteFileSafely(scratch.path / "server/pages/terms.html", AsBytes("<p>Terms</p>")));
+    ASSERT_FALSE(WriteFileSafely(scratch.path / "server/pages/terms.txt", AsBytes("Terms")));
+    const auto page = resources.Get("/pages/terms.html?from=settings");
+    EXPECT_EQ(page.status, 200);
+    EXPECT_EQ(AsText(page.body), "<p>Terms</p>");
+    EXPECT_EQ(page.type, "text/html; charset=utf-8");
+    EXPECT_EQ(resources.Get("/pages/terms.txt").type, "text/plain; charset=utf-8");
+    for (const std::string& name : {std::string("missing.html"), std::string("../manifest.json"), std::string("")}) {
+        EXPECT_EQ(resources.Get("/pages/" + name).status, 404) << name;
+    }
+}
+
+// A link of the shipped content that pointed anywhere but at a page of the sandbox would open nothing on this machine.
+// The links name the pages by their path, which the game finds beside the check address in use.
+TEST(SampleContent, EveryLinkNamesAPageThatTheSandboxServes) {
+    constexpr std::string_view kPages = "/pages/";
+    const Settings settings = Settings::FromFile("content/settings.json");
+    std::vector<std::string> links;
+    for (const char* key : {"policyPage", "noticeText", "termsText", "termsPage"}) {
+        links.push_back(settings.Text(std::string("privacy.") + key));
+    }
+    for (const char* table : {"content/tables/RefCommonConfig.csv", "content/tables/RefGDPRConfig.csv"}) {
+        const auto text = ReadTextFile(table);
+        ASSERT_TRUE(text) << table;
+        for (const std::string_view line : Split(*text, "\n")) {
+            const size_t comma = line.find(',');
+            const std::string_view value = comma == std::string_view::npos ? "" : line.substr(comma + 1);
+            if (value.starts_with("http") || value.starts_with('/')) links.emplace_back(value);
+        }
+    }
+    EXPECT_GE(links.size(), 14U);
+    for (const std::string& link : links) {
+        ASSERT_TRUE(link.starts_with(kPages)) << link;
+        const std::string name = link.substr(kPages.size(), link.find('?') - kPages.size());
+        EXPECT_TRUE(std::filesystem::is_regular_file("content/pages/" + name)) << link;
+    }
 }
 
 class RealSockets : public SessionTest {

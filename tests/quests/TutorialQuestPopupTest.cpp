@@ -2,6 +2,7 @@
 
 #include "core/CommonDefine.h"
 #include "core/effects/FollowTarget.h"
+#include "core/platform/AppUtility.h"
 #include "engine/device/Input.h"
 #include "engine/ui/widgets/Label.h"
 #include "engine/ui/widgets/Sprite.h"
@@ -406,7 +407,7 @@ TEST_F(TutorialQuestPopupTest, TheFeedbackPopupFollowsTheFirstPackPresentationAf
     TapOn(*feedback->Object().Find("BtnOk"));
     Wait(1);
     EXPECT_FALSE(feedback->ActiveSelf());
-    EXPECT_THAT(device.OpenedAddresses, ElementsAre(CommonDefine::Values().FeedbackURL));
+    EXPECT_THAT(device.OpenedAddresses, ElementsAre(AppUtility::PageAddress(CommonDefine::Values().FeedbackURL)));
 
     presentPack();
     EXPECT_FALSE(feedback->ActiveSelf()) << "only once";

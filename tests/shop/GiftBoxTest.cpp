@@ -45,6 +45,8 @@ struct GiftBoxTest : GiftPopups {
         EXPECT_TRUE(box->ActiveSelf());
         return *box;
     }
+    /// The tutorial's first pack, which the ninth gift holds.
+    static std::string FirstPackName() { return Localize("Pack_Tutorial"); }
     SceneObject& RowOf(const PanelPopupGift& box, int64_t gift) {
         const int index = box.GiftContentsList().FindIndex(
             [&](const UIGiftPopupProperty& row) { return row.ActiveSelf() && row.GiftInfo()->GiftID == gift; });
@@ -58,15 +60,16 @@ TEST_F(GiftBoxTest, ListsEveryGiftByTypeInTheOrderTheTypesCame) {
     using testing::FieldsAre;
     PanelPopupGift& box = OpenFromTopBar();
     const std::string rod = Localize("Rod_Willow"), booster = Localize("Booster_Accuracy");
+    // Coins and gold bars are named by their currency, so that no count stands alone.
     // The level-ups and the map unlock were claimed in their own popups.
     EXPECT_THAT(Rows(box),
-                ElementsAre(FieldsAre("000000001_Contents", "GM_SERVICE", ""),
+                ElementsAre(FieldsAre("000000001_Contents", "GM_SERVICE", "Coins"),
                             FieldsAre("000000004_Contents", "GM_SERVICE", booster),
                             FieldsAre("000000005_Contents", "GM_SERVICE", rod),
                             FieldsAre("000000008_Contents", "GM_SERVICE", Localize("Pack_Free")),
-                            FieldsAre("000000009_Contents", "GM_SERVICE", ""),
+                            FieldsAre("000000009_Contents", "GM_SERVICE", FirstPackName()),
                             FieldsAre("000000012_Contents", "GM_SERVICE", "Heron Lake premium licence"),
-                            FieldsAre("000000002_Contents", "RESTORE_ITEM", ""),
+                            FieldsAre("000000002_Contents", "RESTORE_ITEM", "Gold bars"),
                             FieldsAre("000000003_Contents", "QUEST_RANKING_REWARD", Localize("Fish_Perch")),
                             FieldsAre("000000010_Contents", "QUEST_RANKING_REWARD", Localize("Fish_Clownfish"))));
     EXPECT_EQ(Text(RowOf(box, kCoins), "m_ItemCount"), "x500");
@@ -94,7 +97,7 @@ TEST_F(GiftBoxTest, AClaimGrantsTheGiftAndRefillsTheRowsWithoutStaleNames) {
     EXPECT_TRUE(box.ActiveSelf());
     EXPECT_EQ(GiftManager::Instance().AllGifts().size(), 8u);
     EXPECT_EQ(fourth.Name(), "000000009_Contents");
-    EXPECT_EQ(Text(fourth, "m_ItemName"), "");
+    EXPECT_EQ(Text(fourth, "m_ItemName"), FirstPackName());
     EXPECT_FALSE(box.GiftContentsList().At(8)->ActiveSelf());
     EXPECT_EQ(Text(RowOf(box, kRod), "m_ItemName"), Localize("Rod_Willow"));
 }

@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "engine/content/AssetLibrary.h"
+#include "engine/ui/widgets/ProgressBar.h"
 #include "shop/PackManager.h"
 #include "shop/screens/PanelPopupPackResult.h"
 #include "shop/screens/packs/UIOpenPackResult.h"
 #include "shop/screens/packs/UIPackInfo.h"
 #include "shop/screens/packs/UIPackInfoProperty.h"
 #include "shop/screens/packs/UIPackItemSlot.h"
+#include "tackle/EquipManager.h"
 #include "tests/tackle/ScreenFixture.h"
 
 namespace {
@@ -113,6 +115,62 @@ TEST_F(PackResultTest, APackingOpensTurnsEachCardOnATapAndPagesItsResult) {
     EXPECT_THAT(Faults(Popup().Object()), testing::IsEmpty());
     TapOn(Part("BtnNextResult"));
     EXPECT_TRUE(Closed());
+}
+
+// Before the first tap only the pile shows; on the result pages each card keeps all of itself inside its frame, the
+// upgrade button of a lure too, so that no row covers or spills into the next.
+TEST_F(PackResultTest, NoBlankCardBeforeTheFirstTapAndEveryResultCardKeepsItsPartsInside) {
+    Opened(1, {Item(EItemType::LURE, kLakeRare, 3), Item(EItemType::EQUIP, 1, 1, 3),
+               Item(EItemType::LURE, kLakeLure, 2), Item(EItemType::BOOSTER, 2, 3), Item(EItemType::COIN, 0, 500),
+               Item(EItemType::LURE, kLakeLegendary), Item(EItemType::GOLDBAR, 0, 30)});
+    ASSERT_TRUE(WaitFor([&] { return Popup().Step() == Step::CardTap; }));
+    Wait(0.5f);
+    EXPECT_FALSE(Part("m_UIMainCardSlot/goRoot").ActiveInHierarchy());
+    EXPECT_FALSE(Part("goCardOut").ActiveInHierarchy());
+    TapCard();
+    Wait(1);
+    EXPECT_TRUE(Part("m_UIMainCardSlot/goRoot").ActiveInHierarchy());
+
+    TapOn(Part("BtnSkip"));
+    ASSERT_TRUE(WaitFor([&] { return Popup().Step() == Step::Result; }));
+    const auto slots = Part("goResultGroup").GetComponentsInChildren<UIPackItemSlot>();
+    // A lure that can be upgraded shows its button on the card.
+    slots.at(0)->Object().Find("goBtnLureUpgrade")->SetActive(true);
+    slots.at(0)->Object().Find("BtnLureUpgrade")->SetActive(true);
+    Wait(1.5f);
+    for (const auto& slot : slots) {
+        if (!slot->Object().Find("goRoot")->ActiveInHierarchy()) continue;
+        const UIRect card = slot->GetComponent<Widget>()->ScreenRect();
+        for (const auto& part : slot->Object().GetComponentsInChildren<Widget>()) {
+            if (!part->IsVisible()) continue;
+            const UIRect rect = part->ScreenRect();
+            EXPECT_TRUE(rect.min.x >= card.min.x - 1 && rect.max.x <= card.max.x + 1 && rect.min.y >= card.min.y - 1 &&
+                        rect.max.y <= card.max.y + 1)
+                << part->Object().Path();
+        }
+    }
+    // The seventh card, alone on the last row, stands in the middle of it.
+    const auto middle = [&](size_t slot) { return slots.at(slot)->GetComponent<Widget>()->ScreenRect().Center().x; };
+    EXPECT_NEAR(middle(6), middle(1), 1);
+    EXPECT_THAT(Faults(Popup().Object()), testing::IsEmpty());
+}
+
+// A lure at its top level shows a full bar that says so, not an empty one.
+TEST_F(PackResultTest, ALureAtItsTopLevelShowsAFullBar) {
+    constexpr uint8_t kTopLevel = 10;
+    RecordList<CPlayerLureInfo> lures;
+    lures.push_back(
+        std::make_shared<CPlayerLureInfo>(CPlayerLureInfo{.ID = kLakeRare, .Level = kTopLevel, .Count = 4}));
+    EquipManager::Instance().SetLureInfo(lures);
+    Opened(1, {Item(EItemType::LURE, kLakeRare, 2)});
+    ASSERT_TRUE(WaitFor([&] { return Popup().Step() == Step::CardTap; }));
+    TapOn(Part("BtnSkip"));
+    ASSERT_TRUE(WaitFor([&] { return Popup().Step() == Step::Result; }));
+    const auto slots = Part("goResultGroup").GetComponentsInChildren<UIPackItemSlot>();
+    SceneObject& card = slots.at(0)->Object();
+    EXPECT_EQ(card.Find("lbLureProgress")->GetComponent<Label>()->Text(), Localize("Lobby_Max"));
+    EXPECT_FLOAT_EQ(card.Find("pbLureProgress")->GetComponent<ProgressBar>()->Value(), 1.0f);
+    EXPECT_FALSE(card.Find("BtnLureUpgrade")->ActiveInHierarchy());
 }
 
 TEST_F(PackResultTest, PacksQueuedDuringAPresentationFollowItAndTheFirstCallbackSurvivesANullOne) {
@@ -255,6 +313,8 @@ TEST_F(PackResultTest, Gallery) {
                    Item(EItemType::PREMIUM_LICENSE, 1), Item(EItemType::LURE, kLakeRare, 5)});
         Save("PackResult-Opening-" + suffix);
         ASSERT_TRUE(WaitFor([&] { return Popup().Step() == Step::CardTap; }));
+        Wait(0.5f);
+        Save("PackResult-Pile-" + suffix);
         TapCard();
         Wait(1.5f);
         Save("PackResult-Card-" + suffix);

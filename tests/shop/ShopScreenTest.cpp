@@ -101,6 +101,10 @@ TEST_F(ShopScreenTest, TheCoinButtonOpensTheShopScrolledToItsSectionAndTheTabsFo
     OpenShop(ESectionType::COIN_SHOP);
     ASSERT_TRUE(shop.ActiveSelf());
     EXPECT_GT(view->Offset().y, 0);
+    // The coins follow the gold bars in their group, and it is the coins that the list brings into view, not the group.
+    const UIRect list = view->ScreenRect(), coins = Section(shop, kCoins).GetComponent<Widget>()->ScreenRect();
+    EXPECT_GE(coins.min.y, list.min.y - 1);
+    EXPECT_LE(coins.max.y, list.max.y + 1);
     // The coins stand in the goods' tab.
     EXPECT_EQ(shop.SelectedTab(), ESectionType::GOLDBAR_SHOP);
     view->ResetPosition();

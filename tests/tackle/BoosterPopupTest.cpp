@@ -69,14 +69,23 @@ TEST_F(BoosterPopupTest, TheBuyPopupShowsOneCellPerProductOfTheBundleAndHidesThe
     EXPECT_FALSE(fewer.ActiveSelf());
 }
 
-TEST_F(BoosterPopupTest, APurchaseRefreshesTheOwnedCountWhileOpen) {
+// The purchase shows what it added beside the owned count for a moment, so that the player sees it went through.
+TEST_F(BoosterPopupTest, APurchaseRefreshesTheOwnedCountWhileOpenAndShowsWhatItAdded) {
     PanelPopupBoosterBuy& popup = OpenBuy(kLureThree);
+    const Ref<SceneObject> bought = popup.Object().Find("m_BoughtMark");
+    EXPECT_FALSE(bought->ActiveSelf());
     const int before = EquipManager::Instance().GetMyBoosterCount(kLureBooster);
     TapOn(*popup.BoosterList().Cells()[0]->Object().Find("m_BuyBtn"));
     ASSERT_TRUE(WaitFor([&] { return EquipManager::Instance().GetMyBoosterCount(kLureBooster) == before + 3; }));
-    Wait(1);
+    Wait(0.5f);
     EXPECT_TRUE(popup.ActiveSelf());
     EXPECT_EQ(Text(popup.Object(), "m_Amount"), fmt::format("x{}", before + 3));
+    EXPECT_TRUE(bought->ActiveSelf());
+    EXPECT_EQ(Text(popup.Object(), "m_BoughtCount"), "+3");
+    EXPECT_THAT(Faults(popup.Object()), testing::IsEmpty());
+    Shoot("PanelPopupBoosterBuy_Bought");
+    Wait(2);
+    EXPECT_FALSE(bought->ActiveSelf());
 }
 
 TEST_F(BoosterPopupTest, AnItemInfoShowsTheBoosterAndItsAmountInSmallLetters) {

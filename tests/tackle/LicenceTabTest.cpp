@@ -94,6 +94,27 @@ TEST_F(LicenceTabTest, PlacesEachAddOnByItsSlotAndLocksTheLevelsBeyondTheLast) {
     EXPECT_EQ(TextOf(tab, "lbCurLevel"), "5");
 }
 
+// An add-on for the whole map names no fish, and a slot that holds none says so once, not in every line.
+TEST_F(LicenceTabTest, AMapsAddOnAndAnEmptySlotReadAsWhatTheyAre) {
+    UILicenseTabSlot& tab = OpenTab();
+    auto wholeMap = AddOn(2);
+    wholeMap->TargetType = ELicenseAddOnTarget::FIX_MAP;
+    wholeMap->TargetID = kLake;
+    Notify(2, 350, ELicense::NORMAL, {wholeMap});
+    const auto card = [&](int row) -> SceneObject& { return tab.Rows().At(row)->GetNomarlSlot()->Object(); };
+    EXPECT_EQ(card(0).Find("lbFishName")->GetComponent<Label>()->Text(), "Every fish");
+    EXPECT_EQ(card(1).Find("lbFishName")->GetComponent<Label>()->Text(), "Empty");
+    const auto shownRows = [&](int row) {
+        int shown = 0;
+        for (const auto& line : card(row).GetComponentsInChildren<UILureProperty>()) shown += line->ActiveSelf();
+        return shown;
+    };
+    EXPECT_EQ(shownRows(0), 1);
+    EXPECT_EQ(shownRows(1), 0);
+    EXPECT_THAT(Faults(profile->Object()), testing::IsEmpty());
+    Shoot("PanelPopupProfile_LicenseEmptySlot");
+}
+
 TEST_F(LicenceTabTest, APremiumLicenceNeedsFewerPointsRoundedUp) {
     CReferenceManager& tables = CReferenceManager::Instance();
     tables.RegistRefLicenseConfig({{.Name = "Premium_Reduce_RequiredPoint", .Value = "30"}});
@@ -161,6 +182,26 @@ TEST_F(LicenceTabTest, OpensOnTheQuestsMapAndShowsItLockedWithoutALicence) {
     EXPECT_TRUE(tab.Maps().FindMap(kRiver)->Object().Find("m_SelectObj")->ActiveSelf());
     EXPECT_FALSE(tab.Maps().FindMap(kLake)->Object().Find("m_SelectObj")->ActiveSelf());
     QuestManager::Instance().QuestMapID = 0;
+}
+
+// A locked premium slot answers with the premium licence's offer, and a premium licence's mark with its benefits.
+TEST_F(LicenceTabTest, ALockedPremiumSlotAndThePremiumMarkSayWhatPremiumGives) {
+    Notify(2, 0, ELicense::NORMAL, {AddOn(2)});
+    UILicenseTabSlot& tab = OpenTab();
+    const Ref<UILicenseAddOnSlot> locked = tab.Rows().At(0)->GetPremiumSlot();
+    ASSERT_TRUE(locked->IsLocked());
+    TapOn(locked->Object());
+    const Ref<PanelPopupLicenseUpgrade> upgrade = PanelRegistry::Instance().Get<PanelPopupLicenseUpgrade>();
+    ASSERT_TRUE(upgrade->ActiveSelf());
+    upgrade->OutNow();
+    Wait(0.5f);
+
+    Notify(2, 0, ELicense::PREMIUM, {AddOn(1), AddOn(2)});
+    Wait(0.5f);
+    TapOn(*tab.Object().Find("BtnPremiumBenefit"));
+    const Ref<UIPopupPanel> benefits = PanelRegistry::Instance().Get<UIPopupPanel>("PanelPopupLicenseBenefit");
+    EXPECT_TRUE(benefits->ActiveSelf());
+    EXPECT_FALSE(upgrade->ActiveSelf());
 }
 
 TEST_F(LicenceTabTest, TheTooltipClosesItselfAfterFiveSecondsOrOnATap) {

@@ -24,7 +24,7 @@ struct ProfilePopupTest : ScreenFixture {
     }
 };
 
-TEST_F(ProfilePopupTest, OpensOnTheLicenceTabAndTheAchievementTabChangesNothingOnScreen) {
+TEST_F(ProfilePopupTest, OpensOnTheLicenceTabAndTheAchievementTabOnlySaysItIsComing) {
     PanelPopupProfile& popup = OpenProfile();
     EXPECT_TRUE(IsShown(popup, "m_UILicenseTabSlot"));
     EXPECT_FALSE(IsShown(popup, "m_UIProfileInfoTabSlot"));
@@ -44,6 +44,13 @@ TEST_F(ProfilePopupTest, OpensOnTheLicenceTabAndTheAchievementTabChangesNothingO
     TapOn(*popup.Object().Find("m_TabAchievement"));
     EXPECT_EQ(popup.CurrentTab(), PanelPopupProfile::eProfileTab::Achievement);
     EXPECT_TRUE(IsShown(popup, "m_UIProfileInfoTabSlot"));
+    // The locked tab says why nothing opens.
+    const Ref<UIPopupPanel> comingSoon = PanelRegistry::Instance().Get<UIPopupPanel>("PanelPopupComingSoon");
+    ASSERT_TRUE(comingSoon->ActiveSelf());
+    EXPECT_THAT(Faults(comingSoon->Object()), testing::IsEmpty());
+    Shoot("PanelPopupProfile_Feats");
+    TapOn(*comingSoon->Object().Find("btnOk"));
+    EXPECT_FALSE(comingSoon->ActiveSelf());
 
     popup.OutNow();
     Wait(0.5f);

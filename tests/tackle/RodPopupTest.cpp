@@ -4,7 +4,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/widgets/Label.h"
+#include "engine/ui/widgets/ProgressBar.h"
 #include "engine/ui/widgets/Sprite.h"
+#include "engine/ui/widgets/TextureWidget.h"
 #include "protocol/news/TackleNews.h"
 #include "tackle/screens/rods/PanelPopupEquip.h"
 #include "tackle/screens/rods/RodAddOnRows.h"
@@ -101,9 +103,26 @@ TEST_F(RodPopupTest, OpensOnTheMapOfTheLureInUseWithItsRodSelectedAndMarked) {
         EXPECT_FALSE(cell->Object().Find("m_CheckLineBlack")->ActiveSelf());
     }
     EXPECT_THAT(Faults(popup.Object()), testing::IsEmpty());
+    // The names and figures of the rod's stats stay clear of the bars, in both languages.
+    const auto statsClearOfBars = [&] {
+        const Ref<SceneObject> stats = Part(popup, "m_Stats");
+        ASSERT_TRUE(stats);
+        for (const auto& label : stats->GetComponentsInChildren<Label>()) {
+            if (!label->IsVisible() || label->Text().empty()) continue;
+            const UIRect text = label->ScreenRect();
+            for (const auto& bar : stats->GetComponentsInChildren<ProgressBar>()) {
+                const UIRect rect = bar->ScreenRect();
+                const bool apart = text.max.x <= rect.min.x || text.min.x >= rect.max.x || text.max.y <= rect.min.y ||
+                                   text.min.y >= rect.max.y;
+                EXPECT_TRUE(apart) << label->Text();
+            }
+        }
+    };
+    statsClearOfBars();
     Localization::Instance().SetCurrentLanguage("Korean");
     Wait(0.5f);
     EXPECT_THAT(Faults(popup.Object()), testing::IsEmpty());
+    statsClearOfBars();
     Shoot("PanelPopupEquip");
 }
 
@@ -210,7 +229,11 @@ TEST_F(RodPopupTest, TappingALureMarksTheLuresOfItsRodAndSelectsThatRod) {
     for (const auto& cell : cells) {
         if (!cell->ActiveSelf()) continue;
         EXPECT_EQ(cell->IsMarked(), cell->LinkEquipID() == MyRod()) << Localize(cell->Info()->Name);
+        // Each lure shows its own fish, not an outline that stands for any.
+        EXPECT_TRUE(cell->Object().Find("m_FishIcon")->GetComponent<TextureWidget>()->GetTexture())
+            << Localize(cell->Info()->Name);
     }
+    Shoot("PanelPopupEquip_Lures");
 }
 
 }  // namespace

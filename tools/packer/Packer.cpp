@@ -23,6 +23,10 @@ void CopyResources(const fs::path& source, const fs::path& output) {
     for (const fs::path& file : ListFiles(source / "resources")) {
         WriteIfChanged(output / file.lexically_relative(source), ReadSource(file));
     }
+    // The pages that the game's links open are the sandbox's to serve.
+    for (const fs::path& file : ListFiles(source / "pages")) {
+        WriteIfChanged(output / "server" / file.lexically_relative(source), ReadSource(file));
+    }
 }
 
 /// Tells the game which data files it has built in.

@@ -45,6 +45,12 @@ bool IsAppInstalled(std::string_view checkAppString);
 /// Shares a text, with the app of `bundleId` when it is given and installed. False when it could not start.
 bool ShareWhatsappText(std::string_view bundleId, std::string_view subject, std::string_view body);
 inline bool WhatsAppOpenURL(std::string_view url) { return ShareWhatsappText(kWhatsApp, {}, url); }
+/// A page of the resource server may be named by its path alone, as the shipped content names its pages: it is then
+/// found beside the check address in use, on whichever port that server listens. Any other address stays as it is.
+std::string PageAddress(std::string_view address);
+/// Opens a page in the browser. Where none can be opened, as on a desktop without a browser opener, a notice shows
+/// the page's address instead, so that the player can open it by hand.
+void OpenPage(std::string_view address);
 /// No phone of this build has the notch that this asks about.
 inline bool IsDeviceiPhoneXIdentifier() { return false; }
 

@@ -17,9 +17,12 @@ public:
     std::string Clipboard;
     std::string UserLocale = "en-US";
     std::string Identifier = "simulated-device";
+    /// False for a desktop that has no browser to hand an address to.
+    bool HasBrowser = true;
 
 private:
     bool Open(const std::string& address) override {
+        if (!HasBrowser) return false;
         OpenedAddresses.push_back(address);
         return true;
     }

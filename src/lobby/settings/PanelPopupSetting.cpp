@@ -8,9 +8,9 @@
 #include "core/audio/AudioManager.h"
 #include "core/audio/VibrationManager.h"
 #include "core/localisation/Localization.h"
+#include "core/platform/AppUtility.h"
 #include "core/popups/PanelRegistry.h"
 #include "core/popups/UIPopupPanelManager.h"
-#include "engine/device/Device.h"
 #include "lobby/settings/AccountLink.h"
 #include "lobby/settings/PanelPopupLanguage.h"
 #include "lobby/settings/PanelPopupLogin.h"
@@ -171,8 +171,7 @@ void PanelPopupSetting::OnClickFunction(SceneObject& go) {
     if (isObject(BtnSupport)) {
         const std::string address =
             SupportAddress::Make(SupportAddress::DeviceModel(), SupportAddress::OperatingSystem());
-        if (!address.empty()) Service<Device>().OpenAddress(address);
-        return;
+        return AppUtility::OpenPage(address);
     }
     if (isObject(BtnTermsOfUse)) return OpenConfigured("TermsOfUse_URL");
     if (isObject(BtnPrivacyPolicy)) return OpenConfigured("PrivacyPolicy_URL");
@@ -220,5 +219,5 @@ void PanelPopupSetting::RequestFacebookRewardAck(EErrorCode code) {
 
 void PanelPopupSetting::OpenConfigured(const std::string& key) const {
     const CellText address = DataManager::Instance().GetCommonConfig<std::string>(key);
-    if (!address.empty()) Service<Device>().OpenAddress(address);
+    AppUtility::OpenPage(address);
 }

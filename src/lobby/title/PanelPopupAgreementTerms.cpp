@@ -1,6 +1,6 @@
 #include "lobby/title/PanelPopupAgreementTerms.h"
 
-#include "engine/device/Device.h"
+#include "core/platform/AppUtility.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Label.h"
@@ -28,5 +28,5 @@ void PanelPopupAgreementTerms::OnClickStart() { std::exchange(onCloseEvent, null
 void PanelPopupAgreementTerms::OpenLink(const Ref<Label>& label, const std::string& configKey) {
     const std::string address = DataManager::Instance().GetCommonConfig<std::string>(configKey);
     if (label->Text().find(kUnderline) == std::string::npos || address.empty()) return;
-    Service<Device>().OpenAddress(address);
+    AppUtility::OpenPage(address);
 }

@@ -2,14 +2,17 @@
 
 #include "base/files/Settings.h"
 #include "base/text/Text.h"
+#include "core/platform/AppUtility.h"
 #include "protocol/requests/PlayerRequests.h"
 #include "refdata/DataManager.h"
 
 namespace {
 
-std::string Configured(const std::string& key) { return DataManager::Instance().GetGDPRConfig<std::string>(key); }
+std::string Configured(const std::string& key) {
+    return AppUtility::PageAddress(DataManager::Instance().GetGDPRConfig<std::string>(key));
+}
 
-std::string Setting(std::string_view key) { return Service<Settings>().Text(key); }
+std::string Setting(std::string_view key) { return AppUtility::PageAddress(Service<Settings>().Text(key)); }
 
 }  // namespace
 

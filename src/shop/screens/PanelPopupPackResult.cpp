@@ -245,7 +245,10 @@ Routine PanelPopupPackResult::CardRoutine(Items items) {
     const int count = static_cast<int>(items.size());
     lbCardCount->SetText(fmt::format("{}/{}", 0, count));
     SetUIGroup(EPackOpenStep::CardTap);
+    // Until the first tap only the pile shows: no card has been turned, and none is flying off.
     m_UIMainCardSlot->InitItem();
+    m_UIMainCardSlot->Show(false);
+    goCardOut->SetActive(false);
     InitCardUI(count);
     for (int index = 0; index < count; ++index) co_await SetCard(items, index, count, index == 0);
     co_await WaitForTap();
@@ -270,6 +273,7 @@ Routine PanelPopupPackResult::SetCard(const Items& items, int index, int count, 
         goCard[static_cast<size_t>(count - index)]->SetActive(false);
     }
     if (const auto& item = items[static_cast<size_t>(index)]) {
+        m_UIMainCardSlot->Show(true);
         m_UIMainCardSlot->SetItemSlot(item->Type, item->Key, item->Amount, item->EquipLevel, item->EquipFishID);
     }
     while (AniOpenCard->IsPlaying()) {

@@ -1,6 +1,7 @@
 #include "shop/screens/PanelShop.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -260,6 +261,7 @@ void PanelShop::SetShopInfo() {
                         .unlock = shop.GetUnlockEventList()};
     bool first = true;
     bool found = false;
+    std::array<bool, kGroupCount> groupStarted{};
     for (const CRefShopSection* row : rows) {
         const Placement place = PlacementOf(static_cast<ESectionType>(row->SectionType));
         if (place.group < 0 || place.templateIndex >= static_cast<int>(m_TrSectionType.size())) continue;
@@ -268,7 +270,10 @@ void PanelShop::SetShopInfo() {
         const bool onSale = IsOnSale(*row, products);
         const Offer offer = onSale ? OfferOf(*row, products, chosen) : Offer{};
         const Ref<UIShopSection> section = PlaceSection(*row, products, onSale && offer.shown, offer.product);
-        if (section) CheckTarget(*section, wasBuilt ? GroupOf(*row) : nullptr, selected, first, found);
+        if (section) {
+            const bool startsGroup = !std::exchange(groupStarted[place.group], true);
+            CheckTarget(*section, wasBuilt && startsGroup ? GroupOf(*row) : nullptr, selected, first, found);
+        }
         if (section || wasBuilt) first = false;
     }
     shop.OpenSectionID = 0;
@@ -281,7 +286,8 @@ const cSectionGroupInfo* PanelShop::GroupOf(const CRefShopSection& row) const {
     return group >= 0 && group < static_cast<int>(m_SectionGroupInfo.size()) ? &m_SectionGroupInfo[group] : nullptr;
 }
 
-// A new section is reached by its own top; one built before, by its group's top, since it may have moved within it.
+// A section is reached by its own top; one built before that starts its group, by the group's top, so that the group's
+// heading shows above it.
 void PanelShop::CheckTarget(const UIShopSection& section, const cSectionGroupInfo* builtIn, ESectionType selected,
                             bool& first, bool& found) {
     if (m_IsPosResetCheck || static_cast<ESectionType>(section.Row()->SectionType) != selected) return;

@@ -39,6 +39,14 @@ void UIGiftPopupProperty::OnItemInit(const GiftManager::Gift& gift) {
 }
 
 std::string UIGiftPopupProperty::ItemName(const CPlayerPopUpGiftInfo& gift) {
+    // The currencies have no key, yet a bare count beside them would not say what it counts.
+    switch (gift.ItemType) {
+        case EItemType::COIN:
+        case EItemType::COIN_VARIATION: return Localize("Shop_Product_Coin");
+        case EItemType::GOLDBAR:
+        case EItemType::GOLDBAR_VARIATION: return Localize("Shop_Product_GoldBar");
+        default: break;
+    }
     if (gift.ItemKey <= 0) return {};
     const DataManager& data = DataManager::Instance();
     switch (gift.ItemType) {
@@ -58,6 +66,9 @@ std::string UIGiftPopupProperty::ItemName(const CPlayerPopUpGiftInfo& gift) {
         case EItemType::PACK_VARIATION:
             if (const CRefPack* pack = data.GetPack(ItemInfo::PackOfVariation(gift.ItemKey)))
                 return Localize(pack->PackName);
+            break;
+        case EItemType::TUTORIAL_PACK:
+            if (const CRefTutorialPack* pack = data.GetTutorialPack(gift.ItemKey)) return Localize(pack->PackName);
             break;
         case EItemType::PREMIUM_LICENSE:
             if (const CRefMap* map = std::in_range<uint8_t>(gift.ItemKey)

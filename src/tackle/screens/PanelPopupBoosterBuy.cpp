@@ -12,12 +12,13 @@
 namespace {
 constexpr std::string_view kCellName = "{0:03}_ScrollContents";
 constexpr int kFirstCellNumber = 1;
+constexpr float kBoughtSeconds = 2;
 }  // namespace
 
 void PanelPopupBoosterBuy::Bind(Binder& bind) {
     UIPopupPanel::Bind(bind);
     bind(FIELD(m_CloseBtn), FIELD(m_BoosterName), FIELD(m_BoosterInfo), FIELD(m_Amount), FIELD(m_ItemContents),
-         FIELD(m_Grid));
+         FIELD(m_Grid), FIELD(m_BoughtMark), FIELD(m_BoughtCount), METHOD(HideBought));
 }
 
 void PanelPopupBoosterBuy::OnWake() {
@@ -26,6 +27,8 @@ void PanelPopupBoosterBuy::OnWake() {
 }
 
 void PanelPopupBoosterBuy::OnIn(bool) {
+    m_shownCount = -1;
+    HideBought();
     ShopNews::Instance().OnShopRefreshDelegateEvent.Add(this, &PanelPopupBoosterBuy::SetBoosterProduct);
     SetBoosterProduct();
 }
@@ -41,7 +44,16 @@ void PanelPopupBoosterBuy::SetBoosterProduct() {
     const CRefShopProduct& tapped = *m_ProductInfo;
     const DataManager& data = DataManager::Instance();
     m_BoosterName->SetText(Localize(tapped.ItemName));
-    m_Amount->SetText(fmt::format("x{}", EquipManager::Instance().GetMyBoosterCount(tapped.ItemKey)));
+    const int owned = EquipManager::Instance().GetMyBoosterCount(tapped.ItemKey);
+    m_Amount->SetText(fmt::format("x{}", owned));
+    if (tapped.ItemKey == m_shownBooster && m_shownCount >= 0 && owned > m_shownCount) {
+        m_BoughtCount->SetText(fmt::format("+{}", owned - m_shownCount));
+        m_BoughtMark->SetActive(true);
+        CancelInvoke("HideBought");
+        Invoke(METHOD(HideBought), kBoughtSeconds);
+    }
+    m_shownBooster = tapped.ItemKey;
+    m_shownCount = owned;
     if (const CRefBoosterItem* booster = data.GetBoosterInfo(tapped.ItemKey)) {
         m_BoosterInfo->SetText(UIUtility::SetBoosterDesc(booster));
     }
@@ -54,6 +66,8 @@ void PanelPopupBoosterBuy::SetBoosterProduct() {
     m_BoosterList.Fill(bundle.size(), kCellName, kFirstCellNumber,
                        [&](UIBoosterBuyProperty& cell, size_t i) { cell.OnInitItem(bundle[i]); });
 }
+
+void PanelPopupBoosterBuy::HideBought() { m_BoughtMark->SetActive(false); }
 
 void PanelPopupBoosterBuy::OnClickFunction(SceneObject& go) {
     if (&go == m_CloseBtn.Get()) OutNow();

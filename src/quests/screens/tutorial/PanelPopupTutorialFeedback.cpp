@@ -1,7 +1,7 @@
 #include "quests/screens/tutorial/PanelPopupTutorialFeedback.h"
 
 #include "core/CommonDefine.h"
-#include "engine/device/Device.h"
+#include "core/platform/AppUtility.h"
 
 void PanelPopupTutorialFeedback::Bind(Binder& bind) {
     UIPopupPanel::Bind(bind);
@@ -14,6 +14,6 @@ void PanelPopupTutorialFeedback::OnWake() {
 }
 
 void PanelPopupTutorialFeedback::OnClickOk(SceneObject&) {
-    Service<Device>().OpenAddress(CommonDefine::Values().FeedbackURL);
     OutNow();
+    AppUtility::OpenPage(CommonDefine::Values().FeedbackURL);
 }

@@ -121,6 +121,8 @@ void UIOpenPackResult::FillPage() {
         const bool shown =
             static_cast<int>(slot) < onPage && index < m_ListCurItemInfos.size() && m_ListCurItemInfos[index];
         m_UIResultItems[slot]->Show(shown);
+        // An unused slot gives up its place too, so that a short row stands in the middle.
+        m_UIResultItems[slot]->SetActive(shown);
         if (!shown) continue;
         const CRewardItemInfo& item = *m_ListCurItemInfos[index];
         m_UIResultItems[slot]->SetItemSlot(item.Type, item.Key, item.Amount, item.EquipLevel, item.EquipFishID);

@@ -19,6 +19,8 @@
 namespace {
 
 constexpr std::string_view kUpgradeGauge = "GaugeBar_Upgrade";
+/// What the bar of a lure at its top level reads.
+constexpr std::string_view kTopLevel = "Lobby_Max";
 
 }  // namespace
 
@@ -161,8 +163,14 @@ void UIPackItemSlot::SetLureCardCount(int FishID, int CardCount, int CardLevel) 
         pbLureProgress->SetValue(need > 0 ? std::min(1.0f, static_cast<float>(CardCount) / need) : 1.0f);
         break;
     }
-    // A lure at its top level has nothing to upgrade to.
-    if (rows->back()->Level == CardLevel) ShowUpgrade(false);
+    // A lure at its top level has nothing to upgrade to: its bar stands full and says so, rather than empty or with the
+    // count of the card that the slot showed before.
+    if (rows->back()->Level == CardLevel) {
+        ShowUpgrade(false);
+        lbLureProgress->SetText(Localize(kTopLevel));
+        spLureProgress->SetSpriteName(UIUtility::GetFishGaugeBar(static_cast<EGrade>(fish->Grade)));
+        pbLureProgress->SetValue(1);
+    }
 }
 
 void UIPackItemSlot::ShowUpgrade(bool shown) {

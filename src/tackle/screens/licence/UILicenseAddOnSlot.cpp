@@ -15,8 +15,10 @@ void UILicenseAddOnSlot::Bind(Binder& bind) {
 void UILicenseAddOnSlot::OnWake() { BtnSelectSlot->OnClick(this, &UILicenseAddOnSlot::OnClickSelect); }
 
 void UILicenseAddOnSlot::OnClickSelect() {
-    // An empty slot has nothing to choose.
-    if (m_pCPlayerLicenseAddOnInfo && m_Parent) m_Parent->OnSelectedpropertySlot(*this, m_Slot);
+    if (!m_Parent) return;
+    // An empty slot has nothing to choose, but a locked one says why it is locked.
+    if (m_pCPlayerLicenseAddOnInfo) return m_Parent->OnSelectedpropertySlot(*this, m_Slot);
+    if (IsLocked()) m_Parent->OnLockedpropertySlot(*this);
 }
 
 void UILicenseAddOnSlot::InitSlot(SelectLicenseAddOnSlot* parent, uint8_t slot, bool isPremiumSlot) {

@@ -21,6 +21,7 @@
 #include "tackle/screens/licence/PanelPopupLicenseUpgrade.h"
 #include "tackle/screens/licence/UILicenseAddOnGroupSlot.h"
 #include "tackle/screens/licence/UILicenseAddOnSlot.h"
+#include "views/items/ItemInfoPanels.h"
 
 namespace {
 
@@ -37,12 +38,12 @@ void UILicenseTabSlot::Bind(Binder& bind) {
          FIELD(goChangepropertyGroup), FIELD(goLicenseUpgradeGroup), FIELD(goLicensePremiumGroup), FIELD(goPremiumLock),
          FIELD(lbAddOnTooltip), FIELD(goAddOnTooltip), FIELD(BtnAddOnTooltip), FIELD(BtnPremiumAddOnTooltip),
          FIELD(BtnAddOffTooltip), FIELD(BtnSelectproperty), FIELD(BtnCancelChangeproperty), FIELD(BtnChangeproperty1),
-         FIELD(BtnChangeproperty2), FIELD(BtnLicenseUpgrade), FIELD(ProgressBarFree), FIELD(ProgressBarPremium),
-         FIELD(lbLockMapName), FIELD(lbMapName), FIELD(lbPremiumMapName), FIELD(lbUserName), FIELD(lbPremiumUserName),
-         FIELD(txtProfileImage), FIELD(txtPremiumProfileImage), FIELD(spLevelProgress), FIELD(lbLevelPoint),
-         FIELD(spPremiumLevelProgress), FIELD(lbPremiumLevelPoint), FIELD(lbCurLevel), FIELD(lbNextLevel),
-         FIELD(lbCurPremiumLevel), FIELD(lbNextPremiumLevel), FIELD(m_UIPremiumLureproperty), FIELD(m_UILureproperty),
-         FIELD(goOrgMapSlot), FIELD(goOrgLurepropertySlot), METHOD(InvokeAddOnTooltip));
+         FIELD(BtnChangeproperty2), FIELD(BtnLicenseUpgrade), FIELD(BtnPremiumBenefit), FIELD(ProgressBarFree),
+         FIELD(ProgressBarPremium), FIELD(lbLockMapName), FIELD(lbMapName), FIELD(lbPremiumMapName), FIELD(lbUserName),
+         FIELD(lbPremiumUserName), FIELD(txtProfileImage), FIELD(txtPremiumProfileImage), FIELD(spLevelProgress),
+         FIELD(lbLevelPoint), FIELD(spPremiumLevelProgress), FIELD(lbPremiumLevelPoint), FIELD(lbCurLevel),
+         FIELD(lbNextLevel), FIELD(lbCurPremiumLevel), FIELD(lbNextPremiumLevel), FIELD(m_UIPremiumLureproperty),
+         FIELD(m_UILureproperty), FIELD(goOrgMapSlot), FIELD(goOrgLurepropertySlot), METHOD(InvokeAddOnTooltip));
 }
 
 void UILicenseTabSlot::OnWake() {
@@ -51,6 +52,7 @@ void UILicenseTabSlot::OnWake() {
     BtnCancelChangeproperty->OnClick(this, &UILicenseTabSlot::OnClickCancelChangeproperty);
     BtnSelectproperty->OnClick(this, &UILicenseTabSlot::OnClickSelectproperty);
     BtnLicenseUpgrade->OnClick(this, &UILicenseTabSlot::OnClickLicenseUpgrade);
+    BtnPremiumBenefit->OnClick(this, &UILicenseTabSlot::OnClickPremiumBenefit);
     for (const Ref<SceneObject>& button : {BtnAddOnTooltip, BtnPremiumAddOnTooltip, BtnAddOffTooltip})
         button->OnClick(this, &UILicenseTabSlot::OnClickAddOnTooltip);
     m_MapTabs.SetTemplate(goOrgMapSlot, m_UIMapGrid);
@@ -241,6 +243,16 @@ void UILicenseTabSlot::OnClickSelectproperty() {
 void UILicenseTabSlot::OnClickLicenseUpgrade() {
     const Ref<PanelPopupLicenseUpgrade> popup = PanelRegistry::Instance().Get<PanelPopupLicenseUpgrade>();
     popup->SetInfo(m_LicenseID, m_CurMapID);
+    UIPopupPanelManager::PlayPopup(popup);
+}
+
+void UILicenseTabSlot::OnLockedpropertySlot(UILicenseAddOnSlot&) {
+    if (m_eLicenseType != ELicense::PREMIUM && !goChangepropertyGroup->ActiveSelf()) OnClickLicenseUpgrade();
+}
+
+void UILicenseTabSlot::OnClickPremiumBenefit() {
+    const Ref<LicenseBenefitPanel> popup = PanelRegistry::Instance().Get<LicenseBenefitPanel>();
+    popup->SetMapID(m_CurMapID);
     UIPopupPanelManager::PlayPopup(popup);
 }
 

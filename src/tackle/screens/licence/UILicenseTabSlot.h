@@ -35,6 +35,8 @@ public:
 
     /// Counts only in change mode, and only for another slot than the selected one.
     void OnSelectedpropertySlot(UILicenseAddOnSlot& slot, uint8_t slotNum) override;
+    /// A premium slot is locked for a licence that is not premium: the offer of the premium licence says why.
+    void OnLockedpropertySlot(UILicenseAddOnSlot& slot) override;
     void SetChangeMode(bool on);
 
     uint8_t CurMapID() const { return m_CurMapID; }
@@ -55,6 +57,8 @@ private:
     void OnClickCancelChangeproperty();
     void OnClickSelectproperty();
     void OnClickLicenseUpgrade();
+    /// The premium mark shows what the premium licence gives.
+    void OnClickPremiumBenefit();
     void OnClickAddOnTooltip();
     void InvokeAddOnTooltip();
 
@@ -68,7 +72,7 @@ private:
     Ref<SceneObject> goAddOnTooltip;
     Ref<SceneObject> BtnAddOnTooltip, BtnPremiumAddOnTooltip, BtnAddOffTooltip;
     Ref<SceneObject> BtnSelectproperty, BtnCancelChangeproperty, BtnChangeproperty1, BtnChangeproperty2;
-    Ref<SceneObject> BtnLicenseUpgrade;
+    Ref<SceneObject> BtnLicenseUpgrade, BtnPremiumBenefit;
     Ref<ProgressBar> ProgressBarFree, ProgressBarPremium;
     Ref<Label> lbLockMapName, lbMapName, lbPremiumMapName, lbUserName, lbPremiumUserName;
     Ref<TextureWidget> txtProfileImage, txtPremiumProfileImage;

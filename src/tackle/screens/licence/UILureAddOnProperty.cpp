@@ -9,6 +9,8 @@
 namespace {
 
 constexpr std::string_view kDisabled = "License_Addon_Title_Disable";
+/// What an add-on for every fish of the licence's map is named by, in place of a fish.
+constexpr std::string_view kWholeMap = "License_Addon_Title_Map";
 /// A fish whose lure serves every map.
 constexpr uint8_t kAllMapLure = 1;
 
@@ -18,7 +20,11 @@ void UILureAddOnProperty::Bind(Binder& bind) { bind(FIELD(lbFishName), FIELD(m_U
 
 void UILureAddOnProperty::SetInfo(const CPlayerLicenseAddOnInfo* addOn) {
     if (!addOn) return;
-    SetFishName(addOn->TargetID, addOn->LicenseID);
+    if (addOn->TargetType == ELicenseAddOnTarget::FIX_MAP) {
+        lbFishName->SetText(Localize(kWholeMap));
+    } else {
+        SetFishName(addOn->TargetID, addOn->LicenseID);
+    }
     SetAddOnProperty(addOn->DictEffect);
 }
 
@@ -49,7 +55,11 @@ void UILureAddOnProperty::SetAddOnProperty(const OrderedMap<ELicenseAddOnEffect,
 void UILureAddOnProperty::SetEmptySlot() {
     const std::string disabled = Localize(kDisabled);
     lbFishName->SetText(disabled);
-    for (const Ref<UILureProperty>& row : m_UILureproperty) row->DisableSlot();
+    // The name says it once; the rows keep the same text but stay out of sight.
+    for (const Ref<UILureProperty>& row : m_UILureproperty) {
+        row->DisableSlot();
+        row->EmptySlot();
+    }
 }
 
 void UILureAddOnProperty::CopyData(const UILureAddOnProperty& other) {

@@ -1,9 +1,17 @@
 #include "tackle/screens/profile/PanelPopupProfile.h"
 
+#include "core/popups/PanelRegistry.h"
+#include "core/popups/UIPopupPanelManager.h"
 #include "engine/ui/widgets/Toggle.h"
 #include "quests/QuestManager.h"
 #include "tackle/screens/licence/UILicenseTabSlot.h"
 #include "tackle/screens/profile/UIProfileInfoTabSlot.h"
+
+namespace {
+
+constexpr std::string_view kComingSoon = "PanelPopupComingSoon";
+
+}  // namespace
 
 void PanelPopupProfile::Bind(Binder& bind) {
     UIPopupPanel::Bind(bind);
@@ -67,8 +75,9 @@ void PanelPopupProfile::OnClickTabLicense() {
     OnTabLicense();
 }
 
-// The mark of the tab on screen stays too.
+// The mark of the tab on screen stays too, and the player learns that the feats are still to come.
 void PanelPopupProfile::OnClickTabAchievement() {
     m_eCurProfileTab = eProfileTab::Achievement;
     m_TabAchievement->SetValue(false, false);
+    UIPopupPanelManager::PlayPopup(PanelRegistry::Instance().Get<UIPopupPanel>(kComingSoon));
 }

@@ -3,9 +3,9 @@
 #include "assets/WWWManager.h"
 #include "core/CommonDefine.h"
 #include "core/localisation/Localization.h"
+#include "core/platform/AppUtility.h"
 #include "core/popups/PanelRegistry.h"
 #include "core/popups/UIPopupPanelManager.h"
-#include "engine/device/Device.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/widgets/Label.h"
 #include "engine/ui/widgets/TextureWidget.h"
@@ -77,7 +77,7 @@ void UIProfileInfoTabSlot::GetCrossImage() {
 
 void UIProfileInfoTabSlot::OpenCrossWeb() {
     const std::string& address = CommonDefine::Values().ProfileCrossURL;
-    if (!address.empty()) Service<Device>().OpenAddress(address);
+    AppUtility::OpenPage(address);
 }
 
 void UIProfileInfoTabSlot::OnClickSecured() {

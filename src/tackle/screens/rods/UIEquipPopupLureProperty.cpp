@@ -2,11 +2,14 @@
 
 #include <array>
 
+#include "assets/ResourceManager.h"
 #include "core/localisation/Localization.h"
 #include "engine/ui/widgets/Label.h"
 #include "engine/ui/widgets/Sprite.h"
+#include "engine/ui/widgets/TextureWidget.h"
 #include "refdata/tables/FishRows.h"
 #include "tackle/EquipManager.h"
+#include "views/UIUtilityTables.h"
 
 namespace {
 
@@ -21,7 +24,7 @@ constexpr std::array<GradeBacks, 5> kBacks{GradeBacks{0x848383, 0xA39A93}, Grade
 }  // namespace
 
 void UIEquipPopupLureProperty::Bind(Binder& bind) {
-    bind(FIELD(m_FishName), FIELD(m_GradeBack), FIELD(m_GradeGradationBack), FIELD(m_SelectObj),
+    bind(FIELD(m_FishName), FIELD(m_FishIcon), FIELD(m_GradeBack), FIELD(m_GradeGradationBack), FIELD(m_SelectObj),
          FIELD(m_SelectEquipObj), FIELD(m_EquipObj));
 }
 
@@ -35,12 +38,27 @@ void UIEquipPopupLureProperty::SetFishInfo(const CRefFish* info, int index, Clic
     m_LinkEquipID = lure ? lure->LinkedEquipID : 0;
     m_OnCliCkAction = std::move(action);
     m_FishName->SetText(Localize(info->Name));
+    AssetEnum kind = AssetEnum::None;
+    std::string asset;
+    bool hasLevel = true;
+    m_FishIcon->SetTexture(nullptr);
+    if (UIUtility::GetFishIconAsset(info, kind, asset, hasLevel) && !asset.empty()) {
+        const int fishID = info->FishID;
+        ResourceManager::AssetBundleLoad(
+            asset, kind, {this, [this, fishID](const LoadedAsset& loaded) { OnLoadIcon(loaded, fishID); }});
+    }
     SetSelect(false);
     m_EquipObj->SetActive(false);
     const int grade = info->Grade;
     if (grade < 1 || grade > static_cast<int>(kBacks.size())) return;
     m_GradeBack->SetColor(Color::FromHex(kBacks[grade - 1].back));
     m_GradeGradationBack->SetColor(Color::FromHex(kBacks[grade - 1].gradation));
+}
+
+void UIEquipPopupLureProperty::OnLoadIcon(const LoadedAsset& loaded, int fishID) {
+    if (m_info && m_info->FishID == fishID) {
+        if (std::shared_ptr<Texture> texture = loaded.AsTexture()) m_FishIcon->SetTexture(std::move(texture));
+    }
 }
 
 void UIEquipPopupLureProperty::SetSelect(bool active) {

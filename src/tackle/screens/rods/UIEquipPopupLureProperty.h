@@ -6,10 +6,12 @@
 
 class Label;
 class Sprite;
+class TextureWidget;
+struct LoadedAsset;
 struct CRefFish;
 
-/// One lure of the rod popup's lure tab: the fish's name on backs of its grade, the highlight (its own look for the
-/// lure in use), and the mark of a lure that carries the rod the popup has selected.
+/// One lure of the rod popup's lure tab: the fish's picture and name on backs of its grade, the highlight (its own look
+/// for the lure in use), and the mark of a lure that carries the rod the popup has selected.
 class UIEquipPopupLureProperty : public SceneComponent {
 public:
     /// The cell's index and the rod that its lure carries.
@@ -31,6 +33,8 @@ protected:
 
 private:
     void OnClickFunction(SceneObject& go);
+    /// Only the picture of the fish that the cell still shows is put on it.
+    void OnLoadIcon(const LoadedAsset& loaded, int fishID);
 
     const CRefFish* m_info = nullptr;
     int m_MyIndex = -1;
@@ -38,6 +42,7 @@ private:
     ClickAction m_OnCliCkAction;
 
     Ref<Label> m_FishName;
+    Ref<TextureWidget> m_FishIcon;
     Ref<Sprite> m_GradeBack, m_GradeGradationBack;
     Ref<SceneObject> m_SelectObj, m_SelectEquipObj, m_EquipObj;
 };
