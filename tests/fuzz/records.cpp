@@ -7,13 +7,17 @@
 
 namespace {
 
-/// Whatever decodes must encode to bytes that decode to the same again.
+/// Whatever decodes must encode to bytes that decode to the same again. Each record is let go before the next is
+/// decoded, as the client lets go of each message's, so that the memory held at once is one decoding's.
 template <class Record>
 void Check(ByteView body) {
     using namespace CBinaryConverter;
-    const auto record = Deserialize<Record>(body);
-    if (!record) return;
-    const Bytes encoded = Serialize(*record);
+    Bytes encoded;
+    {
+        const auto record = Deserialize<Record>(body);
+        if (!record) return;
+        encoded = Serialize(*record);
+    }
     if (Serialize(Deserialize<Record>(encoded).value()) != encoded) std::abort();
 }
 

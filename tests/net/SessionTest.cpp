@@ -281,14 +281,23 @@ TEST_F(Simulated, ABadMessageCostsOnlyItself) {
         record.body = {1};
         return record;
     };
+    // A compressed bulk of a frame whose many present maps would cost more than the bulk's frame may.
+    const auto costly = [] {
+        EncodedRecord maps = GS2CProtocol_NotifyMapInfo{};
+        maps.body = {0, 0xf8, 0x24, 0x01, 0x00};
+        maps.body.resize(maps.body.size() + 300'000);
+        return CPData_NotifyMessages{.Datas = {CMessage::FromProtocolData(maps).ToArray()}};
+    };
     Net().CheatAckEvent = [] { throw std::runtime_error("oops"); };
+    Peer().Send(costly());
     Peer().Send(GS2CProtocol_NotifyQuestSeasonResult{});
     Peer().Send(absent(GS2CProtocol_DrawEquipAddOnAck{}));
     Peer().Send(absent(GS2CProtocol_NotifyOpenPackageInfo{}));
     Peer().Send(GS2CProtocol_CheatAck{});
     Peer().Send(GS2CProtocol_DrawEquipAddOnAck{.DrawValue = 4});
     Pass(1);
-    EXPECT_THAT(errors, ElementsAre("Invalid Protocol : 20052", HasSubstr("20005"), "An occurred exception: oops\r\n"));
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("more memory than its size allows"), "Invalid Protocol : 20052",
+                                    HasSubstr("20005"), "An occurred exception: oops\r\n"));
     EXPECT_THAT(echoed, ElementsAre(4));
 }
 

@@ -6,6 +6,9 @@
 
 namespace {
 
+/// The bytes of a frame before its data.
+constexpr size_t kFrameHead = CMessage::CHeader::Size + sizeof(int32_t);
+
 bool TravelsAlone(const CMessage& message) {
     return IsUnReSendableProtocol(message.ProtocolID()) || message.ProtocolID() == BulkProtocol::NotifyMessages ||
            message.SequenceNum() >= 1;
@@ -42,10 +45,26 @@ std::vector<CMessage> UnpackBulk(CMessage message) {
     std::vector<CMessage> frames;
     if (message.ProtocolID() != BulkProtocol::NotifyMessages) {
         frames.push_back(std::move(message));
-    } else if (const auto bulk = message.ToProtocolData<CPData_NotifyMessages>()) {
-        for (const ByteArray& frame : bulk->Datas) {
-            if (!frame.empty()) frames.emplace_back(frame);
-        }
+        return frames;
+    }
+    DecodingBudget budget = message.Budget();
+    const auto bulk = message.ToProtocolData<CPData_NotifyMessages>(budget);
+    if (!bulk) return frames;
+
+    // The frames are held beside the bulk while they are made, and beside each other, with the bulk gone, while each
+    // of them is decoded in turn: each may then allocate what the bulk's frame leaves beside them all.
+    DecodingBudget each = message.Budget();
+    const auto hold = [&](size_t bytes) {
+        budget.Charge(bytes);
+        each.Charge(bytes);
+    };
+    hold(bulk->Datas.size() * sizeof(CMessage));
+    for (const ByteArray& frame : bulk->Datas) {
+        if (frame.size() > kFrameHead) hold(frame.size() - kFrameHead);
+    }
+    frames.reserve(bulk->Datas.size());
+    for (const ByteArray& frame : bulk->Datas) {
+        if (!frame.empty()) frames.emplace_back(frame, each);
     }
     return frames;
 }

@@ -9,5 +9,6 @@
 /// frames. The last one goes alone where it would start a bulk, and so do system messages, bulks and resends.
 std::vector<CMessage> PackIntoBulks(std::deque<CMessage> queue, size_t maxLength);
 
-/// The frames inside a bulk message, or just the message when it is not one. Throws `NetError` on a damaged bulk.
+/// The frames inside a bulk message, or just the message when it is not one. Throws `NetError` on a damaged bulk, and
+/// on one whose frames need more memory than its budget affords; they share it, one at a time.
 std::vector<CMessage> UnpackBulk(CMessage message);

@@ -28,7 +28,7 @@ Bytes CCompressor::Compress(ByteView data) {
     return std::move(writer).Finish();
 }
 
-Bytes CCompressor::Decompress(ByteView data) {
+Bytes CCompressor::Decompress(ByteView data, DecodingBudget& budget) {
     if (data.size() < kHeaderSize) throw NetError("inputBuffer size is invalid");
     ByteReader reader(data);
     const auto plainSize = reader.Read<uint32_t>();
@@ -36,13 +36,22 @@ Bytes CCompressor::Decompress(ByteView data) {
     if (storedSize > reader.GetRemainSize()) throw NetError(kCorrupted);
 
     const ByteView stored = reader.Take(storedSize);
-    if (storedSize >= plainSize) return {stored.begin(), stored.end()};
+    if (storedSize >= plainSize) {
+        if (!stored.empty()) budget.Charge(stored.size());
+        return {stored.begin(), stored.end()};
+    }
     if (plainSize > kLargestRatio * storedSize || plainSize > LZ4_MAX_INPUT_SIZE) throw NetError(kCorrupted);
-    if (plainSize > LargestPlainSize(data.size())) throw NetError(kTooLarge);
+    if (plainSize > kLargestPlainSize) throw NetError(kTooLarge);
 
+    budget.Charge(plainSize);
     Bytes plain(plainSize);
     const int decoded = LZ4_decompress_safe(AsText(stored).data(), reinterpret_cast<char*>(plain.data()),
                                             static_cast<int>(storedSize), static_cast<int>(plainSize));
     if (decoded != std::ssize(plain)) throw NetError(kCorrupted);
     return plain;
+}
+
+Bytes CCompressor::Decompress(ByteView data) {
+    DecodingBudget budget(DecodingBudget::For(data.size()));
+    return Decompress(data, budget);
 }

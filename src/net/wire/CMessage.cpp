@@ -7,7 +7,21 @@
 
 CMessage::CMessage(EProtocolID id) : m_header{.ProtocolID = id, .Option = EOption::NoData} { SetSequenceNum(0); }
 
+namespace {
+
+/// Decrypting holds a block of padding beside what it gives, and the cipher's own state.
+constexpr size_t kCipherRoom = 1024;
+
+}  // namespace
+
 CMessage::CMessage(ByteView frame) {
+    Parse(frame);
+    TakeBudgetOf(frame.size());
+}
+
+CMessage::CMessage(ByteView frame, DecodingBudget budget) : m_budget(budget) { Parse(frame); }
+
+void CMessage::Parse(ByteView frame) {
     if (frame.empty()) throw NetError("data is null or empty");
     if (frame.size() > kLargestFrameSize) throw NetError("the frame is larger than the protocol allows");
     ByteReader reader(frame);
@@ -16,6 +30,11 @@ CMessage::CMessage(ByteView frame) {
     m_header.Option = reader.Read<EOption>();
     const ByteView data = reader.Take(std::max(reader.Read<int32_t>(), 0));
     m_data.assign(data.begin(), data.end());
+}
+
+void CMessage::TakeBudgetOf(size_t frameSize) {
+    m_budget = DecodingBudget(DecodingBudget::For(frameSize));
+    if (!m_data.empty()) m_budget.Charge(m_data.size());
 }
 
 CMessage CMessage::FromProtocolData(EncodedRecord record, ByteView sharedKey) {
@@ -34,16 +53,22 @@ CMessage CMessage::FromProtocolData(EncodedRecord record, ByteView sharedKey) {
         message.m_header.AddOption(EOption::Encrypt);
         message.m_data = CEncryptor::Encrypt(sharedKey, message.m_data);
     }
+    message.TakeBudgetOf(message.Size());
     return message;
 }
 
-Bytes CMessage::PlainBody(ByteView sharedKey) const {
-    Bytes body = m_data;
+ByteView CMessage::PlainBody(ByteView sharedKey, DecodingBudget& budget, Bytes& plain) const {
+    ByteView body = m_data;
     if (m_header.IsExistOption(EOption::Encrypt)) {
         if (sharedKey.empty()) throw NetError("Failed Message to ProtocolData - Invalid SecretKey");
-        body = CEncryptor::Decrypt(sharedKey, body);
+        budget.Charge(body.size() + kCipherRoom);
+        plain = CEncryptor::Decrypt(sharedKey, body);
+        body = plain;
     }
-    if (m_header.IsExistOption(EOption::Compress)) body = CCompressor::Decompress(body);
+    if (m_header.IsExistOption(EOption::Compress)) {
+        plain = CCompressor::Decompress(body, budget);
+        body = plain;
+    }
     if (m_header.IsExistOption(EOption::ProtoBuf)) {
         throw NetError("Failed to deserialize: " + ToString(ProtocolID()) +
                        ". isProtoBuf : True exception: no record has that encoding\r\n");

@@ -41,18 +41,37 @@ public:
     CMessage() = default;
     /// A message without a record.
     explicit CMessage(EProtocolID id);
-    /// Parses a frame. Fields that a short one lacks read as 0; an empty one throws `NetError`.
+    /// Parses a frame. Fields that a short one lacks read as 0; an empty one throws `NetError`. Decoding its record
+    /// may allocate what the frame's budget leaves beside the message.
     explicit CMessage(ByteView frame);
+    /// The same for a frame that came inside another, whose decoding may allocate what `budget` leaves.
+    CMessage(ByteView frame, DecodingBudget budget);
 
     /// Throws `NetError` when the record is an encrypted one and there is no key.
     static CMessage FromProtocolData(EncodedRecord record, ByteView sharedKey = {});
 
-    /// Nothing when the message carries no record. Throws `NetError` on one that cannot be read.
+    /// Nothing when the message carries no record. Throws `NetError` on one that cannot be read, and on one whose
+    /// decoding needs more memory than the message's budget affords.
     template <ProtocolData Record>
     std::optional<Record> ToProtocolData(ByteView sharedKey = {}) const {
-        if (m_data.empty()) return std::nullopt;
-        return CBinaryConverter::Deserialize<Record>(PlainBody(sharedKey));
+        DecodingBudget budget = m_budget;
+        return ToProtocolData<Record>(budget, sharedKey);
     }
+    /// The same, charging what decoding allocates to `budget`. The record stays charged, and the plain bytes that it
+    /// was decoded from are given back.
+    template <ProtocolData Record>
+    std::optional<Record> ToProtocolData(DecodingBudget& budget, ByteView sharedKey = {}) const {
+        if (m_data.empty()) return std::nullopt;
+        Bytes plain;
+        const size_t left = budget.Left();
+        const ByteView body = PlainBody(sharedKey, budget, plain);
+        const size_t bodyCost = left - budget.Left();
+        auto record = CBinaryConverter::Deserialize<Record>(body, budget);
+        budget.Return(bodyCost);
+        return record;
+    }
+    /// What decoding the record may allocate.
+    const DecodingBudget& Budget() const { return m_budget; }
 
     int64_t SequenceNum() const { return m_header.SequenceNum; }
     void SetSequenceNum(int64_t sequenceNum);
@@ -64,8 +83,14 @@ public:
     Bytes ToArray() const;
 
 private:
-    Bytes PlainBody(ByteView sharedKey) const;
+    /// The record's bytes: the data, or what decrypting and unwrapping it gave, which `plain` then holds.
+    ByteView PlainBody(ByteView sharedKey, DecodingBudget& budget, Bytes& plain) const;
+    /// Sets the header and the data from a frame.
+    void Parse(ByteView frame);
+    /// The budget of a frame of `frameSize` bytes, less the message's data.
+    void TakeBudgetOf(size_t frameSize);
 
     CHeader m_header;
     Bytes m_data;
+    DecodingBudget m_budget{DecodingBudget::For(0)};
 };

@@ -1,10 +1,20 @@
 #include "net/wire/RecordCodec.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 #include <unicode/utf8.h>
 
 #include "base/text/TypeName.h"
 #include "net/TextEncoding.h"
+
+namespace {
+
+/// What a text that is not plain ASCII may hold at once for each of its bytes while it is decoded: two on its way
+/// through UTF-16, three in the converter's own buffer, and up to three twice over in the result while it grows.
+constexpr size_t kCostOfUnicodeByte = 11;
+
+}  // namespace
 
 namespace CBinaryConverter {
 
@@ -18,7 +28,7 @@ uint8_t* Codec<char16_t>::Write(WireWriter& to, uint8_t* out, char16_t value) {
     return out + size;
 }
 
-void Codec<char16_t>::Read(ByteReader& reader, char16_t& value) {
+void Codec<char16_t>::Read(WireReader& reader, char16_t& value) {
     if (reader.GetRemainSize() < sizeof value) return;
     const auto lead = ByteReader(reader).Read<uint8_t>();
     const ByteView bytes = reader.Take(1 + U8_COUNT_TRAIL_BYTES(lead));
@@ -29,21 +39,32 @@ void Codec<char16_t>::Read(ByteReader& reader, char16_t& value) {
     value = static_cast<char16_t>(character);
 }
 
-void Codec<DateTime>::Read(ByteReader& reader, DateTime& value) {
+void Codec<DateTime>::Read(WireReader& reader, DateTime& value) {
     const auto ticks = reader.Read<int64_t>();
     if (ticks < 0 || ticks > DateTime::kMaxTicks) throw NetError("a date-time is out of range");
     value = DateTime(ticks);
 }
 
-void Codec<std::string>::Read(ByteReader& reader, std::string& value) {
+void Codec<std::string>::Read(WireReader& reader, std::string& value) {
     const auto count = reader.Read<int32_t>();
-    if (count > 0 && static_cast<size_t>(count) <= reader.GetRemainSize()) value = DecodeUtf8(reader.Take(count));
+    if (count <= 0 || static_cast<size_t>(count) > reader.GetRemainSize()) return;
+    const ByteView bytes = reader.Take(count);
+    if (std::all_of(bytes.begin(), bytes.end(), [](uint8_t byte) { return byte < 0x80; })) {
+        // A short text lies within the string itself.
+        if (bytes.size() > value.capacity()) reader.Budget().Charge(bytes.size() + 1);
+        value.assign(AsText(bytes));
+    } else {
+        reader.Budget().Charge(kCostOfUnicodeByte * bytes.size());
+        value = DecodeUtf8(bytes);
+    }
 }
 
-void Codec<ByteArray>::Read(ByteReader& reader, ByteArray& value) {
+void Codec<ByteArray>::Read(WireReader& reader, ByteArray& value) {
     const auto count = reader.Read<int32_t>();
     if (count < 0) throw NetError("an array's count is negative");
     const ByteView bytes = reader.Take(CheckedCount(count, reader));
+    if (bytes.empty()) return;
+    reader.Budget().Charge(bytes.size());
     value.assign(bytes.begin(), bytes.end());
 }
 

@@ -19,18 +19,18 @@
 #include "base/time/DateTime.h"
 #include "net/NetError.h"
 #include "net/ProtocolData.h"
-#include "net/wire/ByteStream.h"
 #include "net/wire/CBinaryConverter.h"
 #include "net/wire/RecordList.h"
+#include "net/wire/WireReader.h"
 #include "net/wire/WireTypes.h"
 #include "net/wire/WireWriter.h"
 
 namespace CBinaryConverter {
 
 /// For each type that can travel: `Write(WireWriter&, uint8_t* out, const T&)`, giving the end of what it wrote, and
-/// `Read(ByteReader&, T&)` into a fresh value. A type whose values all take the same bytes (`WireSize<T>::fixed`)
-/// writes with `Write(uint8_t* out, const T&)` into room that its holder asked for, with the rest of a run of such
-/// fields.
+/// `Read(WireReader&, T&)` into a fresh value, which charges what it allocates to the reader's budget first. A type
+/// whose values all take the same bytes (`WireSize<T>::fixed`) writes with `Write(uint8_t* out, const T&)` into room
+/// that its holder asked for, with the rest of a run of such fields.
 ///
 /// Encoding walks a record once, asking for room before each run of fixed-size fields, each text and each list's
 /// count: a walk that measured the record first, to write it into room of exactly its size, made two.
@@ -135,7 +135,7 @@ uint8_t* Write(WireWriter& to, uint8_t* out, const T& value) {
     }
 }
 template <class T>
-void Read(ByteReader& reader, T& value) {
+void Read(WireReader& reader, T& value) {
     Codec<T>::Read(reader, value);
 }
 
@@ -156,25 +156,25 @@ size_t ReadCount(ByteReader& reader) {
 template <PlainValue T>
 struct Codec<T> {
     static uint8_t* Write(uint8_t* out, T value) { return WriteRaw(out, value); }
-    static void Read(ByteReader& reader, T& value) { value = reader.Read<T>(); }
+    static void Read(WireReader& reader, T& value) { value = reader.Read<T>(); }
 };
 
 template <>
 struct Codec<bool> {
     static uint8_t* Write(uint8_t* out, bool value) { return WriteRaw<uint8_t>(out, value); }
-    static void Read(ByteReader& reader, bool& value) { value = reader.Read<uint8_t>() != 0; }
+    static void Read(WireReader& reader, bool& value) { value = reader.Read<uint8_t>() != 0; }
 };
 
 template <>
 struct Codec<char16_t> {
     static uint8_t* Write(WireWriter& to, uint8_t* out, char16_t value);
-    static void Read(ByteReader& reader, char16_t& value);
+    static void Read(WireReader& reader, char16_t& value);
 };
 
 template <>
 struct Codec<DateTime> {
     static uint8_t* Write(uint8_t* out, DateTime value) { return WriteRaw(out, value.Ticks()); }
-    static void Read(ByteReader& reader, DateTime& value);
+    static void Read(WireReader& reader, DateTime& value);
 };
 
 /// A count and then the bytes.
@@ -188,13 +188,13 @@ struct Codec<std::string> {
     static uint8_t* Write(WireWriter& to, uint8_t* out, const std::string& value) {
         return WriteCounted(to, out, AsBytes(value));
     }
-    static void Read(ByteReader& reader, std::string& value);
+    static void Read(WireReader& reader, std::string& value);
 };
 
 template <>
 struct Codec<ByteArray> {
     static uint8_t* Write(WireWriter& to, uint8_t* out, const ByteArray& value) { return WriteCounted(to, out, value); }
-    static void Read(ByteReader& reader, ByteArray& value);
+    static void Read(WireReader& reader, ByteArray& value);
 };
 
 /// A record's fields. Its presence flag belongs to whatever holds it.
@@ -247,7 +247,7 @@ struct Codec<Record> {
             [&](auto field) { out = Codec<TypeOf<decltype(field)>>::Write(out, record.*field.pointer); });
         return out;
     }
-    static void Read(ByteReader& reader, Record& record) {
+    static void Read(WireReader& reader, Record& record) {
         boost::mp11::mp_for_each<Fields>([&](auto field) { CBinaryConverter::Read(reader, record.*field.pointer); });
     }
 };
@@ -270,7 +270,7 @@ struct NullableWriter {
 
 template <class T>
 struct Codec<std::optional<T>> : NullableWriter {
-    static void Read(ByteReader& reader, std::optional<T>& value) {
+    static void Read(WireReader& reader, std::optional<T>& value) {
         if (ReadPresence(reader)) CBinaryConverter::Read(reader, value.emplace());
     }
 };
@@ -293,21 +293,29 @@ struct ListWriter {
 
 template <class T>
 struct Codec<std::vector<T>> : ListWriter {
-    static void Read(ByteReader& reader, std::vector<T>& list) {
-        list.resize(ReadCount<T>(reader));
+    static void Read(WireReader& reader, std::vector<T>& list) {
+        const size_t count = ReadCount<T>(reader);
+        if (count > 0) reader.Budget().Charge(count * sizeof(T));
+        list.resize(count);
         for (T& element : list) CBinaryConverter::Read(reader, element);
     }
 };
 
+/// What `std::make_shared` puts before what it makes: the counts of the owners and the table of their calls.
+constexpr size_t kSharedHead = 32;
+
 /// Hands out records of one type from shared blocks. Each block is as large as the remaining bytes can fill with
-/// present records, and no larger than `most`: an absent record costs nothing of it.
+/// present records, and no larger than `most`: an absent record costs nothing of it. Where the budget cannot afford
+/// such a block, it holds just the next record.
 template <class Record>
 class RecordSlab {
 public:
-    std::shared_ptr<Record> Next(const ByteReader& reader, size_t most) {
+    std::shared_ptr<Record> Next(const WireReader& reader, size_t most) {
         if (m_used == m_size) {
             const size_t present = reader.GetRemainSize() / (1 + WireSize<Record>::least);
             m_size = std::max<size_t>(std::min(most, present), 1);
+            if (!reader.Budget().Affords(BlockBytes(m_size))) m_size = 1;
+            reader.Budget().Charge(BlockBytes(m_size));
             m_block = std::make_shared<Record[]>(m_size);
             m_used = 0;
         }
@@ -315,13 +323,16 @@ public:
     }
 
 private:
+    static size_t BlockBytes(size_t records) { return kSharedHead + records * sizeof(Record); }
+
     std::shared_ptr<Record[]> m_block;
     size_t m_size = 0;
     size_t m_used = 0;
 };
 
 /// Hands out room for the element arrays of lists from shared blocks, each as large as `most` elements or as many as
-/// the remaining bytes can hold. A block is closed once decoding is done with it.
+/// the remaining bytes can hold, or only as the list needs where the budget cannot afford that. A block is closed once
+/// decoding is done with it.
 template <class Element>
 class ListSlab {
 public:
@@ -330,15 +341,20 @@ public:
     ListSlab& operator=(const ListSlab&) = delete;
     ~ListSlab() { Close(); }
 
-    RecordAllocator<Element> For(size_t count, const ByteReader& reader, size_t most) {
+    RecordAllocator<Element> For(size_t count, const WireReader& reader, size_t most) {
         if (!m_block || !m_block->HasRoom(count * sizeof(Element), alignof(Element))) {
             Close();
-            m_block = ListBlock::Make(std::max(std::min(most, reader.GetRemainSize()), count) * sizeof(Element));
+            size_t elements = std::max(std::min(most, reader.GetRemainSize()), count);
+            if (!reader.Budget().Affords(BlockBytes(elements))) elements = count;
+            reader.Budget().Charge(BlockBytes(elements));
+            m_block = ListBlock::Make(elements * sizeof(Element));
         }
         return RecordAllocator<Element>(m_block);
     }
 
 private:
+    static size_t BlockBytes(size_t elements) { return sizeof(ListBlock) + elements * sizeof(Element); }
+
     void Close() {
         if (!m_block) return;
         m_block->Close();
@@ -357,7 +373,7 @@ private:
 
 template <class T>
 struct FieldReader {
-    void Read(ByteReader& reader, T& value, size_t) { CBinaryConverter::Read(reader, value); }
+    void Read(WireReader& reader, T& value, size_t) { CBinaryConverter::Read(reader, value); }
 };
 
 /// The readers of the fields of a record.
@@ -370,7 +386,7 @@ struct RecordReader {
 
     Readers readers;
 
-    void Read(ByteReader& reader, Record& record, size_t rest) {
+    void Read(WireReader& reader, Record& record, size_t rest) {
         boost::mp11::mp_for_each<boost::mp11::mp_iota<boost::mp11::mp_size<Fields>>>([&](auto field) {
             std::get<field>(readers).Read(reader, record.*boost::mp11::mp_at<Fields, decltype(field)>::pointer, rest);
         });
@@ -382,7 +398,7 @@ struct FieldReader<std::shared_ptr<Record>> {
     RecordSlab<Record> slab;
     RecordReader<Record> fields;
 
-    void Read(ByteReader& reader, std::shared_ptr<Record>& value, size_t rest) {
+    void Read(WireReader& reader, std::shared_ptr<Record>& value, size_t rest) {
         if (ReadPresence(reader)) fields.Read(reader, *(value = slab.Next(reader, rest)), rest);
     }
 };
@@ -392,7 +408,7 @@ struct FieldReader<RecordList<Record>> {
     ListSlab<std::shared_ptr<Record>> arrays;
     FieldReader<std::shared_ptr<Record>> elements;
 
-    void Read(ByteReader& reader, RecordList<Record>& list, size_t rest) {
+    void Read(WireReader& reader, RecordList<Record>& list, size_t rest) {
         const size_t count = ReadCount<std::shared_ptr<Record>>(reader);
         if (count == 0) return list.clear();
         const size_t later = count * (rest - 1);
@@ -403,10 +419,11 @@ struct FieldReader<RecordList<Record>> {
 
 template <class Record>
 struct Codec<std::shared_ptr<Record>> : NullableWriter {
-    static void Read(ByteReader& reader, std::shared_ptr<Record>& value) {
+    static void Read(WireReader& reader, std::shared_ptr<Record>& value) {
         if constexpr (Described<Record>) {
             FieldReader<std::shared_ptr<Record>>().Read(reader, value, 1);
         } else if (ReadPresence(reader)) {
+            reader.Budget().Charge(kSharedHead + sizeof(Record));
             CBinaryConverter::Read(reader, *(value = std::make_shared<Record>()));
         }
     }
@@ -414,11 +431,13 @@ struct Codec<std::shared_ptr<Record>> : NullableWriter {
 
 template <class Record>
 struct Codec<RecordList<Record>> : ListWriter {
-    static void Read(ByteReader& reader, RecordList<Record>& list) {
+    static void Read(WireReader& reader, RecordList<Record>& list) {
         if constexpr (Described<Record>) {
             FieldReader<RecordList<Record>>().Read(reader, list, 1);
         } else {
-            list.resize(ReadCount<std::shared_ptr<Record>>(reader));
+            const size_t count = ReadCount<std::shared_ptr<Record>>(reader);
+            if (count > 0) reader.Budget().Charge(count * sizeof(std::shared_ptr<Record>));
+            list.resize(count);
             for (auto& element : list) CBinaryConverter::Read(reader, element);
         }
     }
@@ -433,14 +452,31 @@ struct Codec<OrderedMap<Key, Value>> {
         }
         return out;
     }
-    static void Read(ByteReader& reader, OrderedMap<Key, Value>& map) {
+    static void Read(WireReader& reader, OrderedMap<Key, Value>& map) {
         const size_t leastEntry = WireSize<Key>::least + WireSize<Value>::least;
         for (size_t count = CheckedCount(reader.Read<int32_t>(), reader, leastEntry); count > 0; --count) {
             Key key{};
             CBinaryConverter::Read(reader, key);
+            ChargeEntry(reader.Budget(), key);
             const auto [entry, isNew] = map.try_emplace(key);
             if (!isNew) throw NetError("a map has the same key twice");
             CBinaryConverter::Read(reader, entry->second);
+        }
+    }
+
+private:
+    /// An entry is a node of the list in order and one of the index, which has a few slots of its table for each
+    /// entry while it grows; each node holds a copy of the key.
+    static void ChargeEntry(DecodingBudget& budget, const Key& key) {
+        constexpr size_t kIndexSlots = 3;
+        budget.Charge(2 * sizeof(void*) + sizeof(std::pair<const Key, Value>));
+        budget.Charge(2 * sizeof(void*) + sizeof(std::pair<const Key, typename OrderedMap<Key, Value>::iterator>));
+        budget.Charge(kIndexSlots * sizeof(void*));
+        if constexpr (std::is_same_v<Key, std::string>) {
+            if (key.size() > std::string().capacity()) {
+                budget.Charge(key.size() + 1);
+                budget.Charge(key.size() + 1);
+            }
         }
     }
 };
@@ -459,9 +495,9 @@ Bytes Serialize(const Record& record) {
 }
 
 template <class Record>
-std::optional<Record> Deserialize(ByteView bytes) {
+std::optional<Record> Deserialize(ByteView bytes, DecodingBudget& budget) {
     try {
-        ByteReader reader(bytes);
+        WireReader reader(bytes, budget);
         std::optional<Record> record;
         Read(reader, record);
         return record;
@@ -474,4 +510,4 @@ std::optional<Record> Deserialize(ByteView bytes) {
 
 #define DEFINE_RECORD_CODEC(Record)                            \
     template Bytes CBinaryConverter::Serialize(const Record&); \
-    template std::optional<Record> CBinaryConverter::Deserialize(ByteView);
+    template std::optional<Record> CBinaryConverter::Deserialize(ByteView, DecodingBudget&);
