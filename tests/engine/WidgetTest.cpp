@@ -63,6 +63,30 @@ TEST_F(WidgetTest, LayoutSharesRoomSkipsHiddenChildrenAndLeavesLocalPositionsAlo
     EXPECT_EQ(Get("b")->Object().LocalPosition(), Vec3(0, 7, 0));
 }
 
+TEST_F(WidgetTest, AGridCanCentreAShortLastRowAndOtherwiseStartsItAtTheLeft) {
+    Show(R"(<Grid name="centred" columns="3" gap="20" centreLastRow="true" anchor="top left">
+              <Widget name="a" width="100" height="40"/><Widget name="b" width="100" height="40"/>
+              <Widget name="c" width="100" height="40"/><Widget name="d" width="100" height="40"/>
+              <Widget name="e" width="100" height="40"/>
+            </Grid>
+            <Grid name="plain" columns="3" gap="20" anchor="bottom left">
+              <Widget name="f" width="100" height="40"/>
+            </Grid>)");
+    const auto left = [&](std::string_view name) { return Get(name)->ScreenRect().min.x / 0.75f; };
+    EXPECT_NEAR(left("a"), 0, 0.01f);
+    EXPECT_NEAR(left("c"), 240, 0.01f);
+    // The two cells of the last row stand where a third would leave them even room on both sides.
+    EXPECT_NEAR(left("d"), 60, 0.01f);
+    EXPECT_NEAR(left("e"), 180, 0.01f);
+    EXPECT_NEAR(left("f"), 0, 0.01f);
+    // A full last row stays as it is.
+    Get("e")->SetActive(false);
+    Get("d")->SetActive(false);
+    Step();
+    EXPECT_NEAR(left("a"), 0, 0.01f);
+    EXPECT_NEAR(left("c"), 240, 0.01f);
+}
+
 TEST_F(WidgetTest, LabelsWrapThenShrinkThenClip) {
     Show(R"(<Column width="200">
               <Label name="wraps" wrap="true" text="A [FF0000]long[-] line of text, 그리고 한글"/>

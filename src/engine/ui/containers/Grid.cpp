@@ -11,6 +11,7 @@ void Grid::Bind(Binder& bind) {
     bind.Field("cell", CellSize);
     bind.Field("gap", Gap);
     bind.Field("sortByName", SortsByName);
+    bind.Field("centreLastRow", CentresLastRow);
 }
 
 int Grid::TrackOf(int axis, int index) {
@@ -55,8 +56,13 @@ void Grid::ArrangeContent(int axis) {
         starts.push_back(at);
         at += track + Gap[axis];
     }
-    for (size_t i = 0; i < Flow().size(); ++i) {
-        const int track = TrackOf(axis, static_cast<int>(i));
-        Place(*Flow()[i], axis, starts[track], tracks[track], Align::Stretch);
+    const int count = static_cast<int>(Flow().size());
+    const int lastRow = Columns > 0 ? count / Columns * Columns : count;
+    const float shift = CentresLastRow && axis == 0 && Columns > 0 && lastRow < count
+                            ? (Columns - (count - lastRow)) * (tracks.front() + Gap[axis]) / 2
+                            : 0;
+    for (int i = 0; i < count; ++i) {
+        const int track = TrackOf(axis, i);
+        Place(*Flow()[i], axis, starts[track] + (i >= lastRow ? shift : 0), tracks[track], Align::Stretch);
     }
 }

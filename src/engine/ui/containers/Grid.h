@@ -17,6 +17,8 @@ public:
     Vec2 Gap{0};
     /// Otherwise the children keep the order of the tree.
     bool SortsByName = false;
+    /// A last row with fewer cells than columns stands in the middle rather than at the start.
+    bool CentresLastRow = false;
 
 protected:
     float MeasureContent(int axis) override;
