@@ -20,7 +20,7 @@ constexpr std::string_view kConfirmText = "확인";
 
 void UIOpenPackResult::Bind(Binder& bind) {
     bind(FIELD(goPackEffect), FIELD(m_UIResultItems), FIELD(goPack), FIELD(goPackBackEffect), FIELD(txtPackImgae),
-         FIELD(BtnNextResult), FIELD(lbBtnNextResult), FIELD(AniResult));
+         FIELD(BtnNextResult), FIELD(lbBtnNextResult), FIELD(AniResult), FIELD(goRewardTitle));
 }
 
 void UIOpenPackResult::OnWake() {
@@ -120,6 +120,8 @@ void UIOpenPackResult::FillPage() {
         const size_t index = first + slot;
         const bool shown =
             static_cast<int>(slot) < onPage && index < m_ListCurItemInfos.size() && m_ListCurItemInfos[index];
+        // A slot left empty takes no room, so that a short last row stands in the middle.
+        m_UIResultItems[slot]->SetActive(shown);
         m_UIResultItems[slot]->Show(shown);
         if (!shown) continue;
         const CRewardItemInfo& item = *m_ListCurItemInfos[index];
@@ -131,6 +133,7 @@ void UIOpenPackResult::HideSlots() {
     m_coPage.Stop();
     for (const auto& slot : m_UIResultItems) slot->Show(false);
     goPack->SetActive(false);
+    goRewardTitle->SetActive(false);
     for (const auto& effect : goPackBackEffect) effect->SetActive(false);
     goPackEffect->SetActive(false);
 }
@@ -138,6 +141,7 @@ void UIOpenPackResult::HideSlots() {
 void UIOpenPackResult::SetPackPicture() {
     const bool isPack = m_CurPackID >= 0;
     goPack->SetActive(isPack);
+    goRewardTitle->SetActive(!isPack);
     for (const auto& effect : goPackBackEffect) effect->SetActive(isPack);
     if (isPack) ShowPackPicture(*this, txtPackImgae, m_CurPackID, m_bTutorialPack);
 }
