@@ -130,7 +130,7 @@ TEST_F(TutorialEventListTest, TheMastersButtonSaysThatTheTutorialOpensItRatherTh
         if (button->Type() != EEventType::RUSH) masters = button;
     }
     ASSERT_TRUE(masters);
-    EXPECT_EQ(masters->Object().Find("LabelDesc")->GetComponent<Label>()->Text(), "Opens as you learn to fish");
+    EXPECT_EQ(masters->Object().Find("LabelDesc")->GetComponent<Label>()->Text(), "Opens as you learn");
 }
 
 }  // namespace

@@ -334,8 +334,10 @@ TEST_P(JourneyTest, TheStagesOfACatchCanBeLookedAt) {
         const UIRect under = result->Object().Find(figures)->GetComponent<Widget>()->ScreenRect();
         EXPECT_TRUE(shown.min.y >= under.max.y || shown.max.y <= under.min.y) << figures;
     }
+    Wait(0.5f);
+    shot("ResultQuestCard");
     if (const char* keep = std::getenv("FISHING_GALLERY")) {
-        for (const std::string stage : {"Hook", "Fight", "Result"}) {
+        for (const std::string stage : {"Hook", "Fight", "Result", "ResultQuestCard"}) {
             const std::string name = "Fishing_" + stage + "_" + layout + ".png";
             std::filesystem::copy_file(std::filesystem::path(folder.Path()) / name, std::filesystem::path(keep) / name,
                                        std::filesystem::copy_options::overwrite_existing);
