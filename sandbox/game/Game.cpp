@@ -65,15 +65,17 @@ Game::Game(GameServer& server, Scenarios& scenarios, const Clock& clock, const s
               seed},
       m_desk(server, m_realm),
       m_lines(std::make_unique<Lines>(*this)) {
-    for (const char* name : {"battle-server", "broke", "gdpr", "linked-elsewhere", "no-rival", "refuse-cast",
-                             "rival-even", "rival-idle", "rival-strong", "short-of-coins", "two-fish", "two-taps",
-                             "tutorial-done", "tutorial-late", "tutorial-last-claim"})
+    for (const char* name : {"gdpr", "linked-elsewhere", "refuse-cast", "two-taps", "tutorial-done", "tutorial-late",
+                             "tutorial-last-claim"})
         scenarios.Declare(name);
-    // The features' own days are a player's who has left the tutorial behind, since it hides most of the lobby.
-    for (const char* name : {"shop", "tackle", "events", "quests"}) scenarios.Declare(name, {"tutorial-done"});
+    // The features' own days are a player's who has left the tutorial behind, since it hides most of the lobby and
+    // keeps battles and events locked.
+    for (const char* name :
+         {"shop", "tackle", "broke", "short-of-coins", "events", "quests", "stale-reward", "beginner-masters",
+          "battle-server", "no-rival", "rival-even", "rival-idle", "rival-strong", "two-fish"})
+        scenarios.Declare(name, {"tutorial-done"});
     // A veteran owns the tackle that the tackle screens show.
     scenarios.Declare("veteran", {"tackle", "tutorial-done"});
-    for (const char* name : {"stale-reward", "beginner-masters"}) scenarios.Declare(name);
     // The quests' day ends a few minutes after the first quest taker is made.
     scenarios.Declare("day-change", {"quests"});
     // The quests' last round left a place that its reward pays.

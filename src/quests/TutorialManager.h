@@ -176,5 +176,7 @@ private:
     int EventListAllStep = 7;
     bool m_isFeedbackDue = false;
     int m_CompleteTutorialSubStep = 0;
+    /// The page that the drag hints on show lead to.
+    eMainTabState m_DragTarget = eMainTabState::Main;
     bool bIsFirstInit = true;
 };

@@ -1,4 +1,6 @@
 // The tutorial's hints: what each step shows, and how the screens' news moves the hints on.
+#include <algorithm>
+
 #include "core/CommonDefine.h"
 #include "core/UIManager.h"
 #include "engine/device/Preferences.h"
@@ -232,6 +234,7 @@ void TutorialManager::CallbackFishingStep(eFishingStep step) {
 }
 
 void TutorialManager::SetAlertAndDrag(eMainTabState target) {
+    m_DragTarget = target;
     const eMainTabState current = Page();
     SetPageArrows(target == eMainTabState::Fishing || current != eMainTabState::Fishing);
     Hints.SetAllAlertOff();
@@ -255,6 +258,10 @@ void TutorialManager::ProcessMainTap() {
 
 void TutorialManager::CallbackOnTabChange(eMainTabState page) {
     if (IsCompleteTutorial()) return;
+    // A drag hint stands over the lobby, not over a page: on another page it points again from there, and over the
+    // page that it led to it goes, rather than cover what that page shows in its place.
+    const std::initializer_list<eHint> drags{goDragRightGroup, goDragLeftGroup, goDragRightGroup2, goDragLeftGroup2};
+    if (std::ranges::any_of(drags, [this](eHint drag) { return Hints.IsShown(drag); })) SetAlertAndDrag(m_DragTarget);
     const int step = CurTutorialStep();
     // Arrived at the page guided to, the player needs the guidance there no longer.
     const auto guideTo = [&](eMainTabState target) {

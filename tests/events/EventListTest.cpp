@@ -119,4 +119,18 @@ TEST_F(EventListTest, TheEventButtonsShowTheSettlementAndOpenTheMastersOverItsSe
     EXPECT_TRUE(MastersManager::Instance().CanReceiveReward());
 }
 
+/// A new player's home page, before the tutorial has opened the masters.
+struct TutorialEventListTest : ScreenFixture {};
+
+TEST_F(TutorialEventListTest, TheMastersButtonSaysThatTheTutorialOpensItRatherThanCountingFromNothing) {
+    Wait(2);
+    Ref<UIEventMainButton> masters;
+    for (const auto& button :
+         PanelRegistry::Instance().Get<PanelMain>()->Object().GetComponentsInChildren<UIEventMainButton>()) {
+        if (button->Type() != EEventType::RUSH) masters = button;
+    }
+    ASSERT_TRUE(masters);
+    EXPECT_EQ(masters->Object().Find("LabelDesc")->GetComponent<Label>()->Text(), "Opens as you learn");
+}
+
 }  // namespace

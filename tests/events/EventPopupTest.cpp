@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "common/Cooldown.h"
+#include "engine/device/Screen.h"
 #include "engine/ui/widgets/Label.h"
 #include "events/FishRushManager.h"
 #include "events/MastersManager.h"
@@ -126,6 +127,15 @@ TEST_F(EventPopupTest, TheRushPopupShowsTheRoundAndAimsAtTheBandAboveTheRank) {
     EXPECT_THAT(Faults(popup.Object()), testing::IsEmpty());
     Wait(1);
     ShootFilled("PanelRush", [&] { popup.RefreshRunning(); });
+
+    // The ranking's information, from the button at the screen's right, opens on the screen, back towards the left.
+    TapOn(*popup.Object().Find("m_RankToolTip"));
+    const Ref<Widget> bubble = popup.Object().Find("m_RankToolTip")->Find("m_TargetObject")->GetComponent<Widget>();
+    ASSERT_TRUE(bubble->IsVisible());
+    EXPECT_GE(bubble->ScreenRect().min.x, 0);
+    EXPECT_LE(bubble->ScreenRect().max.x, static_cast<float>(Screen::Instance().Width()));
+    Shoot("PanelRush-Information");
+    Wait(3);
 
     // At the top there is nothing better to aim at.
     AnnounceRanking(1);

@@ -6,6 +6,7 @@
 #include "protocol/news/EventNews.h"
 #include "protocol/requests/EventRequests.h"
 #include "quests/QuestManager.h"
+#include "refdata/DataManager.h"
 #include "sandbox/game/EventSeasons.h"
 #include "tests/tackle/ScreenFixture.h"
 
@@ -115,17 +116,26 @@ TEST_F(EventRulesTest, ARoundThatEndsIsSettledAndTheNextJoinedWithItsRewardWaiti
 TEST_F(EventRulesTest, TheQuestsPreviousSeasonsLeaveTheirMilestoneRewards) {
     QuestManager& quests = QuestManager::Instance();
     ASSERT_TRUE(quests.IsPrevSeasonReward());
-    const int64_t goldBars = AccountManager::Instance().GoldBar();
+    // Each waiting milestone names the package that it pays, as the popup shows it.
+    const PrevSeasonReward& season = *quests.GetPrevSeasonReward();
+    ASSERT_FALSE(season.RewardInfos.empty());
+    for (const auto& [goal, package] : season.RewardInfos) {
+        const auto* rows = DataManager::Instance().GetPackage(package);
+        EXPECT_TRUE(rows && !rows->empty()) << goal << ": " << package;
+    }
+    const int64_t goldBars = AccountManager::Instance().GoldBar(), coins = AccountManager::Instance().Coin();
     quests.SendReceiveEventRewardReq(NORMALQUEST, 0);
     Wait(1);
     quests.SendReceiveEventRewardReq(UNLOCKQUEST, 1);
     Wait(1);
-    EXPECT_EQ(AccountManager::Instance().GoldBar(), goldBars + 20 + 50);
+    // 400 coins and 20 gold bars for the season's, 900 coins and boosters for the map's.
+    EXPECT_EQ(AccountManager::Instance().GoldBar(), goldBars + 20);
+    EXPECT_EQ(AccountManager::Instance().Coin(), coins + 400 + 900);
     EXPECT_FALSE(quests.IsPrevSeasonReward());
     quests.SendReceiveEventRewardReq(UNLOCKQUEST, 1);
     quests.SendReceiveEventRewardReq(NORMALQUEST, 0);
     Wait(1);
-    EXPECT_EQ(AccountManager::Instance().GoldBar(), goldBars + 20 + 50) << "each is paid once";
+    EXPECT_EQ(AccountManager::Instance().Coin(), coins + 400 + 900) << "each is paid once";
 }
 
 TEST_F(EventRulesTest, ALandedGoalFishMovesThePlayerUpTheRankingsThatCountIt) {

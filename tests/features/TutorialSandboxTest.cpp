@@ -128,6 +128,27 @@ TEST_F(FinishedTutorialTest, APlayerPastTheTutorialHearsThatItIsOverInTheSameOrd
     EXPECT_EQ(Stored().standing.coins, 300) << "and nothing to show for it";
 }
 
+/// A feature's scenario shows a player past the tutorial, which would otherwise lock battles and events.
+struct FeatureScenarioTest : TutorialSandboxTest, testing::WithParamInterface<const char*> {
+    FeatureScenarioTest() : TutorialSandboxTest(GetParam()) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, FeatureScenarioTest,
+                         testing::Values("shop", "tackle", "broke", "short-of-coins", "veteran", "events",
+                                         "beginner-masters", "quests", "day-change", "quest-ranking", "stale-reward",
+                                         "battle-server", "no-rival", "rival-even", "rival-idle", "rival-strong",
+                                         "two-fish"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::erase(name, '-');
+                             return name;
+                         });
+
+TEST_P(FeatureScenarioTest, BringsAPlayerPastTheTutorial) {
+    EXPECT_EQ(loginStep, 8);
+    EXPECT_TRUE(Stored().tutorial.finished);
+}
+
 TEST_F(TutorialSandboxTest, EachStepIsStoredOnceAndTheFurthestStandsAcrossALogin) {
     const std::pair<int, int> reports[] = {{1, 1}, {1, 1}, {3, 3}, {2, 3}, {99, 8}};
     for (const auto& [reported, stored] : reports) {

@@ -12,6 +12,8 @@
 #include "fishing/screens/PanelPopupBroken.h"
 #include "fishing/screens/PanelResult.h"
 #include "fishing/screens/PanelSingleFishing.h"
+#include "quests/screens/PanelPopupQuestProgress.h"
+#include "quests/screens/QuestScreens.h"
 #include "tests/fishing/BuiltInModels.h"
 #include "tests/fishing/FishingFixture.h"
 
@@ -313,8 +315,29 @@ TEST_P(JourneyTest, TheStagesOfACatchCanBeLookedAt) {
     const Ref<PanelResult> result = PanelRegistry::Instance().Get<PanelResult>();
     ASSERT_TRUE(StepUntil([&] { return result->Object().Find("m_Continue")->ActiveInHierarchy(); }, 15));
     shot("Result");
+    // A quest's card that the catch advanced comes over the result, and leaves its figures free to read.
+    ProgressInfo card;
+    card.QuestID = 1011;
+    card.EventType = EEventType::NORMALQUEST;
+    card.Category = EQuestCategory::DAILY;
+    card.GoalType = EQuestGoalType::NORMAL;
+    card.Value = 1;
+    card.ChangeValue = 2;
+    RegisterQuestScreens();
+    const Ref<PanelPopupQuestProgress> progress = PanelRegistry::Instance().Get<PanelPopupQuestProgress>();
+    UIPopupPanelManager::PlayPopup(progress);
+    progress->SetQuestListinfo({card});
+    Wait(0.5f);
+    ASSERT_TRUE(progress->IsRunning());
+    const UIRect shown = progress->Object().Find("Card")->GetComponent<Widget>()->ScreenRect();
+    for (const char* figures : {"Scores", "m_CoinGroup"}) {
+        const UIRect under = result->Object().Find(figures)->GetComponent<Widget>()->ScreenRect();
+        EXPECT_TRUE(shown.min.y >= under.max.y || shown.max.y <= under.min.y) << figures;
+    }
+    Wait(0.5f);
+    shot("ResultQuestCard");
     if (const char* keep = std::getenv("FISHING_GALLERY")) {
-        for (const std::string stage : {"Hook", "Fight", "Result"}) {
+        for (const std::string stage : {"Hook", "Fight", "Result", "ResultQuestCard"}) {
             const std::string name = "Fishing_" + stage + "_" + layout + ".png";
             std::filesystem::copy_file(std::filesystem::path(folder.Path()) / name, std::filesystem::path(keep) / name,
                                        std::filesystem::copy_options::overwrite_existing);

@@ -186,6 +186,24 @@ TEST_F(QuestPopupTest, TheEventListsQuestCardOpensTheQuestPopup) {
     EXPECT_FALSE(Rows().empty());
 }
 
+TEST_F(QuestPopupTest, ALockedDaySaysWhenItStartsInItsOwnButton) {
+    OpenQuests(EEventType::NORMALQUEST);
+    const auto& buttons = Page().GroupButtons();
+    const auto locked = std::ranges::find_if(
+        buttons, [](const auto& button) { return button->ActiveSelf() && button->IsLock() && !button->IsPrevDaily(); });
+    ASSERT_NE(locked, buttons.end());
+    TapOn((*locked)->Object());
+    const Ref<Label> time = (*locked)->NextTimeLabel();
+    ASSERT_TRUE(time->IsVisible());
+    EXPECT_THAT(time->Text(), testing::StartsWith("Starts in "));
+    EXPECT_FALSE(time->IsClipped());
+    const auto shown = time->ScreenRect();
+    const auto own = (*locked)->Object().GetComponent<Widget>()->ScreenRect();
+    EXPECT_TRUE(own.min.x <= shown.min.x && shown.max.x <= own.max.x && own.min.y <= shown.min.y &&
+                shown.max.y <= own.max.y);
+    Shoot("PanelPopupQuest-LockedDay");
+}
+
 TEST_F(QuestPopupTest, TheDayChangeRenewsTheDailyList) {
     OpenQuests(EEventType::NORMALQUEST);
     DailyEventInfo& normal = QuestManager::Instance().NormalQuestInfo();
@@ -365,6 +383,14 @@ TEST_F(QuestPopupTest, TheRankingListsThePlayerAndItsRewardsTheBands) {
     ASSERT_EQ(rewards->Rows().Cells().size(), 5u);
     EXPECT_EQ(rewards->Rows().Cells()[0]->Object().Name(), "0001_Contents");
     EXPECT_EQ(rewards->Rows().Cells()[3]->Items().size(), 1u);
+    // A band's ranks, one or a range, stand clear of its medal and read whole.
+    for (const auto& band : rewards->Rows().Cells()) {
+        SceneObject& row = band->Object();
+        const Ref<Label> ranks = row.Find("m_RankInfo")->GetComponent<Label>();
+        const auto medal = row.Find("m_RankBack")->GetComponent<Widget>()->ScreenRect();
+        EXPECT_LE(ranks->ScreenRect().max.y, medal.min.y + 0.5f) << ranks->Text();
+        EXPECT_FALSE(ranks->IsClipped()) << ranks->Text();
+    }
     Shoot("PanelQuestPointReward");
 }
 

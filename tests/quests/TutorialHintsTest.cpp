@@ -191,6 +191,29 @@ TEST_F(TutorialHintsTest, ACastHidesTheDragHintsInEveryStep) {
     EXPECT_THAT(Shown({goMsg1_2, goMsg1_2B, goHand1_1_BType}), IsEmpty()) << "the first catch's messages are past";
 }
 
+TEST_F(TutorialHintsTest, ADragHintLeftFromAnEarlierStepGoesWithThePlayerAndEndsAtItsPage) {
+    // The masters step sends the player home from the fishing page; the next step begins before they go.
+    StartStep(5, Page::Fishing);
+    EXPECT_THAT(Drags(), ElementsAre(goDragLeftGroup));
+    TutorialManager::SetCompleteTutorialStep(5);
+    tutorial.SetInitStep(false);
+    ASSERT_EQ(tutorial.CurTutorialStep(), 6);
+    // On the battle page it still points home, from its own place there; at home it is gone.
+    page = Page::Battle;
+    tutorial.CallbackOnTabChange(Page::Battle);
+    EXPECT_THAT(Drags(), ElementsAre(goDragLeftGroup));
+    page = Page::Shop;
+    tutorial.CallbackOnTabChange(Page::Shop);
+    EXPECT_THAT(Drags(), ElementsAre(goDragRightGroup2));
+    page = Page::Main;
+    tutorial.CallbackOnTabChange(Page::Main);
+    EXPECT_THAT(Drags(), IsEmpty());
+    EXPECT_THAT(Alerts(), IsEmpty());
+    page = Page::Battle;
+    tutorial.CallbackOnTabChange(Page::Battle);
+    EXPECT_THAT(Drags(), IsEmpty());
+}
+
 TEST_F(TutorialHintsTest, TheSecondStepLeadsToTheQuestEntryThenBackToFishing) {
     StartStep(2, Page::Fishing);
     EXPECT_EQ(tutorial.SubStep(), 0);

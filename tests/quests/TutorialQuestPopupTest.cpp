@@ -288,6 +288,14 @@ TEST_F(TutorialQuestPopupTest, TheStripAimsAtTheMilestoneToReachAndTheBoxFollows
         if (c.box == "m_CompleteGroup") {
             for (const auto& slot : slots) EXPECT_TRUE(IsShown(slot->Object(), "m_CompleteGroup"));
         }
+        // The four milestones fit beside the box, wherever the strip aims: none is cut or hidden under it.
+        const auto track = strip.Find("Track")->GetComponent<Widget>()->ScreenRect();
+        EXPECT_LE(track.max.x, strip.Find("m_LastMileStonBtn")->GetComponent<Widget>()->ScreenRect().min.x);
+        for (const auto& slot : slots) {
+            const auto shown = slot->Object().GetComponent<Widget>()->ScreenRect();
+            EXPECT_GE(shown.min.x, track.min.x - 0.5f) << slot->Milestone()->OrderID;
+            EXPECT_LE(shown.max.x, track.max.x + 0.5f) << slot->Milestone()->OrderID;
+        }
         if (!c.target.empty()) {
             const Ref<Label> target = strip.Find("m_TargetPoint")->GetComponent<Label>();
             EXPECT_EQ(target->Text(), c.target);

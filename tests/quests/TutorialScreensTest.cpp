@@ -95,6 +95,21 @@ TEST_F(TutorialScreensTest, TheDragHintsShowOnThePageThePlayerIsOn) {
     Shoot("Tutorial-DragToClub");
 }
 
+// A drag hint that an earlier step left goes with the player, and ends on the page it led to, clear of the event list.
+TEST_F(TutorialScreensTest, ADragHintFromTheMastersStepEndsOnTheHomePage) {
+    PanelMain& lobby = Main();
+    StartStep(5, Page::Fishing);
+    EXPECT_TRUE(Seen(lobby.goDragLeftGroup));
+    TutorialManager::SetCompleteTutorialStep(5);
+    TutorialManager::Instance().SetInitStep(false);
+    TurnTo(Page::Main);
+    for (const auto& drag :
+         {lobby.goDragLeftGroup, lobby.goDragRightGroup, lobby.goDragLeftGroup2, lobby.goDragRightGroup2})
+        EXPECT_FALSE(Seen(drag));
+    ExpectNoFaults();
+    Shoot("Tutorial-Step6Home");
+}
+
 TEST_F(TutorialScreensTest, TheFirstCatchShowsItsMessagesOnTheFishingPage) {
     PanelMain& lobby = Main();
     StartStep(1, Page::Main);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/content/AssetLibrary.h"
+#include "engine/device/Screen.h"
 #include "engine/ui/widgets/ProgressBar.h"
 #include "shop/PackManager.h"
 #include "shop/screens/PanelPopupPackResult.h"
@@ -238,6 +239,30 @@ TEST_F(PackResultTest, APackageShowsItsPacksInOrderThenItsLooseItemsOnTheResultP
         Wait(1);
         EXPECT_EQ(label(), LocalizeFormat(page < 4 ? "Pack_Result_ext" : "Pack_Result_Close", page, 4));
     }
+    TapOn(Part("BtnNextResult"));
+    EXPECT_TRUE(Closed());
+}
+
+TEST_F(PackResultTest, RewardsInNoPackStandUnderATitleWithTheirCardsInTheMiddle) {
+    // As a milestone's package pays: loose items alone.
+    PackManager::Instance().PackageResultWanted(CPackageItemInfo{
+        .PackageID = 9,
+        .SubItemInfos = {LooseEntry(Item(EItemType::GOLDBAR, 0, 10)), LooseEntry(Item(EItemType::COIN, 0, 600))}});
+    Wait(0.5f);
+    ASSERT_TRUE(Popup().ActiveSelf());
+    ASSERT_TRUE(WaitFor([&] { return Popup().Step() == Step::Result; }, 3));
+    Wait(1);
+    EXPECT_TRUE(Part("goRewardTitle").ActiveInHierarchy());
+    EXPECT_FALSE(Part("goResultGroup/goPack").ActiveInHierarchy());
+    std::vector<UIRect> cards;
+    for (const auto& slot : Part("goResultGroup").GetComponentsInChildren<UIPackItemSlot>()) {
+        if (slot->Object().Find("goRoot")->ActiveInHierarchy())
+            cards.push_back(slot->GetComponent<Widget>()->ScreenRect());
+    }
+    ASSERT_EQ(cards.size(), 2u);
+    EXPECT_NEAR((cards[0].min.x + cards[1].max.x) / 2, Screen::Instance().Width() / 2.0f, 1);
+    EXPECT_THAT(Faults(Popup().Object()), testing::IsEmpty());
+    Shoot("PackResult-Rewards");
     TapOn(Part("BtnNextResult"));
     EXPECT_TRUE(Closed());
 }

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "assets/ResourceManager.h"
+#include "core/CommonDefine.h"
 #include "engine/ui/widgets/Sprite.h"
 #include "engine/ui/widgets/TextureWidget.h"
 #include "messages/AccountMessages.h"
@@ -110,8 +112,19 @@ TEST_F(ProfilePopupTest, TheCardNamesThePlayerAndFindsTheFlagOfATidiedCode) {
     ASSERT_TRUE(korea);
     card.SetCountry(" KR ");
     EXPECT_EQ(flag->GetTexture(), korea);
-    card.SetCountry("zz");
-    EXPECT_FALSE(flag->GetTexture());
+    // Every rival's country has a flag of its own, and one without shows the neutral flag rather than a blank frame.
+    const auto neutral = ResourceManager::LoadTexture(CommonDefine::DefaultFlagPath);
+    ASSERT_TRUE(neutral);
+    for (const char* country : {"us", "de", "br", "jp", "fr", "gb", "ca"}) {
+        card.SetCountry(country);
+        EXPECT_TRUE(flag->GetTexture()) << country;
+        EXPECT_NE(flag->GetTexture(), korea) << country;
+        EXPECT_NE(flag->GetTexture(), neutral) << country;
+    }
+    for (const char* country : {"zz", ""}) {
+        card.SetCountry(country);
+        EXPECT_EQ(flag->GetTexture(), neutral) << country;
+    }
 }
 
 }  // namespace

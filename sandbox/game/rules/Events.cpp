@@ -17,9 +17,12 @@ constexpr Board kRankedBoards[] = {Board::Rush, Board::Masters, Board::BeginnerM
                                    Board::WeeklyQuest};
 /// Where the previous seasons of the quests leave their milestone rewards in the events scenario.
 constexpr uint8_t kUnlockMap = 1;
-constexpr int32_t kMilestoneGoal = 100;
-/// The rows of the reward table that those rewards are.
-constexpr int32_t kMilestoneRewardRow = 1, kUnlockRewardRow = 2;
+/// Those rewards: a milestone of each season's own track, its goal and the package that it pays.
+struct LeftMilestone {
+    int32_t goal;
+    int32_t package;
+};
+constexpr LeftMilestone kSeasonMilestone{100, 9014}, kUnlockMilestone{60, 9033};
 
 std::optional<Board> BoardOf(EEventType type) {
     switch (type) {
@@ -190,7 +193,7 @@ void CheckReward(Player& player, const C2GSProtocol_NotifyEventCheckReward& requ
     for (const EEventType type : {NORMALQUEST, WEEKLYQUEST}) {
         if (const auto owed = FindUnclaimed(player, MilestoneReason(type))) {
             GS2CProtocol_NotifyEventMilestoneRewardInfo notice{.EventType = type, .SeasonID = 1, .GroupID = 1};
-            notice.RewardInfos[kMilestoneGoal] = kMilestoneRewardRow;
+            notice.RewardInfos[kSeasonMilestone.goal] = owed->key;
             player.Tell(std::move(notice));
         }
     }
@@ -202,7 +205,7 @@ void CheckUnlockReward(Player& player) {
         int32_t map = 0;
         if (std::sscanf(owed.reason.c_str(), "unlock season %d", &map) != 1) continue;
         GS2CProtocol_NotifyUnlockEventMilestoneRewardInfo notice{.MapID = map};
-        notice.RewardInfos[kMilestoneGoal] = kUnlockRewardRow;
+        notice.RewardInfos[kUnlockMilestone.goal] = owed.key;
         player.Tell(std::move(notice));
     }
 }
@@ -211,6 +214,7 @@ void Pay(Player& player, const std::optional<Owed>& owed) {
     Require(owed.has_value(), EErrorCode::EVENT_NOT_FOUND_REWARD);
     const auto claimed = player.realm.ledger.Claim(player.account.pid, owed->id);
     Require(claimed.has_value(), EErrorCode::EVENT_NOT_FOUND_REWARD);
+    if (claimed->type == EItemType::PACKAGE) return GrantPackage(player, claimed->key);
     player.Grant(claimed->type, claimed->key, claimed->amount);
 }
 
@@ -269,11 +273,11 @@ void PrepareEvents(Player& player) {
         }
     }
 
-    // The quests' previous seasons left a milestone reward each.
-    for (const auto& [reason, row] : {std::pair{MilestoneReason(NORMALQUEST), kMilestoneRewardRow},
-                                      std::pair{UnlockReason(kUnlockMap), kUnlockRewardRow}}) {
-        const CRefReward& reward = Found(realm.tables.FindRefReward(row));
-        realm.ledger.Owe(pid, reason, static_cast<EItemType>(reward.ItemType), reward.ItemKey, reward.ItemAmount);
+    // The quests' previous seasons left a milestone reward each: a package, as every milestone pays.
+    for (const auto& [reason, milestone] : {std::pair{MilestoneReason(NORMALQUEST), kSeasonMilestone},
+                                            std::pair{UnlockReason(kUnlockMap), kUnlockMilestone}}) {
+        Found(realm.tables.FindRefPackage(milestone.package));
+        realm.ledger.Owe(pid, reason, EItemType::PACKAGE, milestone.package, 1);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "events/MastersManager.h"
 #include "messages/RankingMessages.h"
 #include "protocol/AccountManager.h"
+#include "quests/TutorialManager.h"
 #include "refdata/DataManager.h"
 #include "views/events/EventButtonTap.h"
 #include "views/events/EventTexts.h"
@@ -91,6 +92,13 @@ void UIEventMainButton::RefreshRush() {
 void UIEventMainButton::RefreshMasters() {
     MastersManager& masters = MastersManager::Instance();
     m_seasonState = masters.SeasonState();
+    // The tutorial opens the masters with a round of its own; until then there is no time to count down.
+    if (m_seasonState == ESeasonState::NONE && !TutorialManager::IsCompleteTutorial()) {
+        LabelRank->SetText(EventTexts::RankText(0));
+        ShowTerm(STR_MASTERS_LOCKED);
+        Look(false);
+        return;
+    }
     m_targetTime = std::max(masters.StartTime(), masters.EndTime());
     LabelRank->SetText(EventTexts::RankText(RankOf(masters.myRecordInfo())));
     if (masters.IsBeginner()) {

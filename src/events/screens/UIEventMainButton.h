@@ -17,6 +17,7 @@ public:
     static constexpr std::string_view STR_NONE_RANK = "-";
     static constexpr std::string_view STR_MASTERS_JOIN_KEY = "Masters_Icon_Join";
     static constexpr std::string_view STR_MASTERS_ICON_REWARD = "Masters_Icon_Reward";
+    static constexpr std::string_view STR_MASTERS_LOCKED = "Masters_Icon_Locked";
     static constexpr std::string_view STR_RUSH_JOIN_KEY = "Rush_Icon_Join";
     static constexpr std::string_view STR_RUSH_ICON_REWARD = "Rush_Icon_Reward";
     static constexpr std::string_view STR_RUSH_INSETTLEMENT = "Rush_Icon_Processing";

@@ -63,7 +63,13 @@ void UIQuestBtnSlot::InitBtn(const CRefQuestGroupList* info, int index, bool isL
 
 void UIQuestBtnSlot::SetBtnActive(bool isActive) {
     SetActive(isActive);
-    m_NextTimeLabel->SetAlpha(0);
+    ShowStartsIn(0);
+}
+
+void UIQuestBtnSlot::ShowStartsIn(float alpha) {
+    m_NextTimeLabel->SetAlpha(alpha);
+    // The time takes the name's place while it shows.
+    m_BtnName->SetAlpha(1 - alpha);
 }
 
 void UIQuestBtnSlot::SetBtnBack(bool isClick) {
@@ -94,15 +100,15 @@ std::string UIQuestBtnSlot::StartsIn() const {
 
 Routine UIQuestBtnSlot::GetFadeTime() {
     if (!m_NextTimeLabel || !m_GroupInfo) co_return;
-    m_NextTimeLabel->SetAlpha(1);
+    ShowStartsIn(1);
     m_NextTimeLabel->SetActive(true);
     m_NextTimeLabel->SetText(StartsIn());
     co_await Seconds{kFullSeconds};
     for (float alpha = 1; alpha > 0; alpha -= Time().UnscaledDelta()) {
         m_NextTimeLabel->SetText(StartsIn());
-        m_NextTimeLabel->SetAlpha(alpha);
+        ShowStartsIn(alpha);
         co_await NextFrame{};
     }
-    m_NextTimeLabel->SetAlpha(0);
+    ShowStartsIn(0);
     m_NextTimeLabel->SetActive(false);
 }

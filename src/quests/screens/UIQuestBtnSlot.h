@@ -30,6 +30,8 @@ protected:
 private:
     void OnClickFunction(SceneObject&);
     Routine GetFadeTime();
+    /// A locked day's start time over the button, as much as the name under it is not.
+    void ShowStartsIn(float alpha);
     std::string StartsIn() const;
 
     Ref<SceneObject> m_LockObj;

@@ -77,7 +77,9 @@ void UIProfileSlot::ShowPicture(bool, std::shared_ptr<Texture> texture, const st
 }
 
 void UIProfileSlot::SetCountry(const std::string& countryCode) {
-    txtCountry->SetTexture(ResourceManager::LoadTexture(CommonDefine::FlagPath(countryCode)));
+    // A country without a flag of its own shows the neutral one, never a blank frame.
+    std::shared_ptr<Texture> flag = ResourceManager::LoadTexture(CommonDefine::FlagPath(countryCode));
+    txtCountry->SetTexture(flag ? std::move(flag) : ResourceManager::LoadTexture(CommonDefine::DefaultFlagPath));
 }
 
 void UIProfileSlot::SetTrophy(int32_t trophy) { lbTrophy->SetText(std::to_string(trophy)); }

@@ -53,6 +53,13 @@ TEST_P(BattleGalleryTest, EveryBattleScreenCanBeLookedAt) {
     pick->SetSelectedSlot(1, 102);
     Shoot("PanelSelectLure");
     EXPECT_THAT(Faults(pick->Object()), testing::IsEmpty());
+    // Some battles offer two lures: their cards stand in the middle.
+    pick->SetLureList(12, {101, 102});
+    Wait(0.5f);
+    Shoot("PanelSelectLure_TwoLures");
+    pick->SetLureList(12, {101, 102, 103});
+    pick->SetSelectedSlot(1, 102);
+    Wait(0.5f);
     TapOn(*pick->Object().Find("BtnPopupSelectInfo"));
     Shoot("PanelSelectLure_Help");
     EXPECT_THAT(Faults(pick->Object()), testing::IsEmpty());

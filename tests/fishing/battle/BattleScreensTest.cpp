@@ -55,6 +55,8 @@ TEST_F(MatchingTest, TheSearchWaitsForTheOpponentAndDeclaresReadyOnlyAfterTheOut
     Wait(0.5f);
     EXPECT_EQ(Count(C2GSProtocol::NotifySearchBattle), 1);
     EXPECT_TRUE(matching->IsMatching());
+    const Ref<Widget> cancel = matching->Object().Find("BtnCancel")->GetComponent<Widget>();
+    EXPECT_TRUE(cancel->IsVisible());
     Battle().OnNotifyReadyToStartEvent({.MapID = kMap, .OpponentProfileInfo = Profile(kRivalPID, true)});
     // The opponent is shown a frame later; the outro has to end before the client says it is ready.
     Wait(2.0f / 60);
@@ -62,6 +64,7 @@ TEST_F(MatchingTest, TheSearchWaitsForTheOpponentAndDeclaresReadyOnlyAfterTheOut
     EXPECT_EQ(Count(C2GSProtocol::NotifyReadyOK), 0);
     Wait(3);
     EXPECT_EQ(Count(C2GSProtocol::NotifyReadyOK), 1);
+    EXPECT_FALSE(cancel->IsVisible()) << "a search found has nothing left to cancel";
     // Two candidates: the lure pick takes over, and its unused slot is hidden.
     Battle().OnNotifyCandidateLureInfoEvent({.TimeInSec = 10, .LureIDs = {101, 102}});
     Wait(0.5f);
@@ -74,6 +77,11 @@ TEST_F(MatchingTest, TheSearchWaitsForTheOpponentAndDeclaresReadyOnlyAfterTheOut
     EXPECT_TRUE(slots[1]->ActiveSelf());
     EXPECT_FALSE(slots[2]->ActiveSelf());
     EXPECT_THAT(Faults(pick->Object()), testing::IsEmpty());
+    // The two stand in the middle of the popup.
+    const UIRect frame = pick->Object().Find("Frame")->GetComponent<Widget>()->ScreenRect();
+    const float left = slots[0]->GetComponent<Widget>()->ScreenRect().min.x - frame.min.x;
+    const float right = frame.max.x - slots[1]->GetComponent<Widget>()->ScreenRect().max.x;
+    EXPECT_NEAR(left, right, 1);
 }
 
 TEST_F(MatchingTest, ASearchErrorStopsTheSearchLoopAndBringsTheLobbyBack) {
@@ -138,6 +146,20 @@ protected:
         return Slots(pick)[slot]->GetComponent<UISelectLureSlot>()->IsSelected();
     }
 };
+
+TEST_F(LurePickTest, ThreeCardsFitTheirPopupSideBySide) {
+    const Ref<PanelSelectLure> pick = Open(8);
+    // Clear of the frame's rounded edges by a step of the spacing at least.
+    const float margin = 8 * Screen::Instance().Scale();
+    const UIRect frame = pick->Object().Find("Frame")->GetComponent<Widget>()->ScreenRect();
+    float right = frame.min.x + margin;
+    for (const Ref<SceneObject>& slot : Slots(*pick)) {
+        const UIRect card = slot->GetComponent<Widget>()->ScreenRect();
+        EXPECT_GE(card.min.x, right);
+        EXPECT_LE(card.max.x, frame.max.x - margin);
+        right = card.max.x;
+    }
+}
 
 TEST_F(LurePickTest, ChoosingMovesTheHighlightAndTheCountdownSendsTheChoiceAtZero) {
     const Ref<PanelSelectLure> pick = Open(8);

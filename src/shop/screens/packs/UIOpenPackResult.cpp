@@ -20,7 +20,7 @@ constexpr std::string_view kConfirmText = "확인";
 
 void UIOpenPackResult::Bind(Binder& bind) {
     bind(FIELD(goPackEffect), FIELD(m_UIResultItems), FIELD(goPack), FIELD(goPackBackEffect), FIELD(txtPackImgae),
-         FIELD(BtnNextResult), FIELD(lbBtnNextResult), FIELD(AniResult));
+         FIELD(BtnNextResult), FIELD(lbBtnNextResult), FIELD(AniResult), FIELD(goRewardTitle));
 }
 
 void UIOpenPackResult::OnWake() {
@@ -133,6 +133,7 @@ void UIOpenPackResult::HideSlots() {
     m_coPage.Stop();
     for (const auto& slot : m_UIResultItems) slot->Show(false);
     goPack->SetActive(false);
+    goRewardTitle->SetActive(false);
     for (const auto& effect : goPackBackEffect) effect->SetActive(false);
     goPackEffect->SetActive(false);
 }
@@ -140,6 +141,7 @@ void UIOpenPackResult::HideSlots() {
 void UIOpenPackResult::SetPackPicture() {
     const bool isPack = m_CurPackID >= 0;
     goPack->SetActive(isPack);
+    goRewardTitle->SetActive(!isPack);
     for (const auto& effect : goPackBackEffect) effect->SetActive(isPack);
     if (isPack) ShowPackPicture(*this, txtPackImgae, m_CurPackID, m_bTutorialPack);
 }

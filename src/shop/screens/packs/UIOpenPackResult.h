@@ -46,6 +46,8 @@ private:
     Ref<SceneObject> goPackEffect;
     Refs<UIPackItemSlot> m_UIResultItems;
     Ref<SceneObject> goPack;
+    /// Takes the pack's place over rewards that came in none.
+    Ref<SceneObject> goRewardTitle;
     Refs<SceneObject> goPackBackEffect;
     Ref<TextureWidget> txtPackImgae;
     Ref<SceneObject> BtnNextResult;
