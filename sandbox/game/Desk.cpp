@@ -234,6 +234,15 @@ void Desk::TurnDay() {
     }
 }
 
+void Desk::TellEach(const std::function<void(Session&, const Player&)>& tell) {
+    for (Session* session : m_server.Sessions()) {
+        const auto visit = m_visits.find(session->PeerID());
+        if (visit == m_visits.end()) continue;
+        if (const std::optional<Account> account = m_realm.accounts.Find(visit->second.pid))
+            tell(*session, Player{m_realm, *account, visit->second.cast});
+    }
+}
+
 void Desk::SendNonsense(Session& session) {
     constexpr uint8_t kUnknown = 250;
     session.Send(GS2CProtocol_NotifyLureInfo{{nullptr, std::make_shared<CPlayerLureInfo>(CPlayerLureInfo{-kUnknown})}});
