@@ -7,6 +7,12 @@
 #include "sandbox/game/rules/Tutorial.h"
 
 namespace sandbox {
+namespace {
+
+/// The sandbox keeps no record of spending: every player is in the first VIP group, whose offers the tables list.
+constexpr uint8_t kVIPGroup = 1;
+
+}  // namespace
 
 Desk::Desk(GameServer& server, Realm& realm) : m_server(server), m_realm(realm) {
     server.On<C2GSProtocol_LoginReq>([this](Session& session, const auto& request) { LogIn(session, request); });
@@ -42,6 +48,7 @@ void Desk::LogIn(Session& session, const C2GSProtocol_LoginReq& request) {
         SettleQuests(player);
         SettleTutorial(player);
         ack.TutorialStep = player.account.tutorial.step;
+        ack.VIPGroupID = kVIPGroup;
         m_realm.accounts.Save(player.account);
         transaction.Commit();
 
