@@ -49,8 +49,8 @@ struct EventOffersTest : ScreenFixture {
     }
     /// Scrolls the page until the object is in the middle of it, as a finger would.
     SceneObject& Reach(SceneObject& object) {
-        PanelRegistry::Instance().Get<PanelShop>()->Object().Find("m_Scroll")->GetComponent<ScrollView>()->CenterOn(
-            object, true);
+        const Ref<SceneObject> list = PanelRegistry::Instance().Get<PanelShop>()->Object().Find("m_Scroll");
+        list->GetComponent<ScrollView>()->CenterOn(object, true);
         Wait(0.5f);
         return object;
     }
