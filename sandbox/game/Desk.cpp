@@ -7,6 +7,12 @@
 #include "sandbox/game/rules/Tutorial.h"
 
 namespace sandbox {
+namespace {
+
+/// The sandbox keeps no record of spending: every player is in the first VIP group, whose offers the tables list.
+constexpr uint8_t kVIPGroup = 1;
+
+}  // namespace
 
 Desk::Desk(GameServer& server, Realm& realm) : m_server(server), m_realm(realm) {
     server.On<C2GSProtocol_LoginReq>([this](Session& session, const auto& request) { LogIn(session, request); });
@@ -42,6 +48,7 @@ void Desk::LogIn(Session& session, const C2GSProtocol_LoginReq& request) {
         SettleQuests(player);
         SettleTutorial(player);
         ack.TutorialStep = player.account.tutorial.step;
+        ack.VIPGroupID = kVIPGroup;
         m_realm.accounts.Save(player.account);
         transaction.Commit();
 
@@ -231,6 +238,15 @@ void Desk::TurnDay() {
         m_realm.accounts.Save(player.account);
         transaction.Commit();
         SendNews(*session, player, &*before);
+    }
+}
+
+void Desk::TellEach(const std::function<void(Session&, const Player&)>& tell) {
+    for (Session* session : m_server.Sessions()) {
+        const auto visit = m_visits.find(session->PeerID());
+        if (visit == m_visits.end()) continue;
+        if (const std::optional<Account> account = m_realm.accounts.Find(visit->second.pid))
+            tell(*session, Player{m_realm, *account, visit->second.cast});
     }
 }
 

@@ -96,6 +96,8 @@ public:
 
     /// At the server's midnight, starts the new day for every player logged in, who hears of what it changed.
     void TurnDay();
+    /// Tells every player logged in here what `tell` has for them, outside any request of theirs.
+    void TellEach(const std::function<void(Session&, const Player&)>& tell);
 
     /// Runs `rule` on the account of each player who is logged in and for whom `due` holds, as if the player had
     /// asked, and tells them what changed. Looks once a game second at most; the server's update drives it.

@@ -110,6 +110,18 @@ void SendEventSeasons(Session& session, const Player& player, const Account* bef
     }
 }
 
+void AnnounceRound(Session& session, const Player& player, Board board) {
+    if (board == Board::Rush) {
+        if (ReachesRush(player)) session.Send(RushNotice(player));
+    } else if (board == Board::Masters || board == Board::BeginnerMasters) {
+        if (!PlaysBeginnerMasters(player)) {
+            session.Send(MastersNotice(player));
+        } else if (!IsInTutorial(player) || ReachesTutorialMasters(player.account.tutorial)) {
+            session.Send(BeginnerNotice(player));
+        }
+    }
+}
+
 std::string RankingReason(Board board, int32_t round) {
     switch (board) {
         case Board::Rush: return fmt::format("rush {}", round);

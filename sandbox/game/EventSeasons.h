@@ -29,6 +29,10 @@ bool IsEventNews(const Player& player, const Account* before);
 /// rush's once the player reaches its level.
 void SendEventSeasons(Session& session, const Player& player, const Account* before);
 
+/// Tells the player of the season of the board whose round has just begun, as the server does at every round's start:
+/// the rush's to those who have reached it, the masters' or the beginner round's to those who play it.
+void AnnounceRound(Session& session, const Player& player, Board board);
+
 /// Counts a landed fish in each running round that the player joined and whose goal it is, and tells the client of
 /// the rankings that changed once the answer is out.
 void RankCatch(Player& player, const Catch& landed);

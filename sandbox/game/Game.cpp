@@ -1,6 +1,7 @@
 #include "sandbox/game/Game.h"
 
 #include "base/files/Files.h"
+#include "sandbox/game/EventSeasons.h"
 #include "sandbox/game/rules/Battle.h"
 #include "sandbox/game/rules/Rules.h"
 
@@ -25,6 +26,13 @@ void AddRules(Desk& desk, GameServer& server) {
     AddTutorialRules(desk);
     AddQuietAnswers(server);
     server.Updating.Add(&desk, [&desk] { desk.TurnDay(); });
+}
+
+/// Each round of an event that begins is told to the players logged in at the desk.
+void AnnounceRounds(Desk& desk, Calendar& calendar) {
+    calendar.RoundEnded.Add(&desk, [&desk](Board board, const Round&) {
+        desk.TellEach([board](Session& session, const Player& player) { AnnounceRound(session, player, board); });
+    });
 }
 
 }  // namespace
@@ -82,7 +90,11 @@ Game::Game(GameServer& server, Scenarios& scenarios, const Clock& clock, const s
     scenarios.Declare("quest-ranking", {"quests"});
     m_realm.battles.lines = m_lines.get();
     AddRules(m_desk, server);
-    if (battleServer) AddRules(m_battleDesk.emplace(*battleServer, m_realm), *battleServer);
+    AnnounceRounds(m_desk, m_realm.calendar);
+    if (battleServer) {
+        AddRules(m_battleDesk.emplace(*battleServer, m_realm), *battleServer);
+        AnnounceRounds(*m_battleDesk, m_realm.calendar);
+    }
     server.Updating.Add(&m_desk, [this] {
         m_realm.calendar.Update();
         RunBattles(m_realm);

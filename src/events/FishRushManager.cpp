@@ -12,6 +12,10 @@ int RushConfig(const std::string& key) { return DataManager::Instance().GetRushC
 }  // namespace
 
 void FishRushManager::OnNotifyRushEventInfo(const GS2CProtocol_NotifyRushEventInfo& notice) {
+    // The server tells of each round as it begins. A round of the player's that the notice no longer carries is over,
+    // even while this clock is a little behind the server's: it is settled before the next can be joined.
+    const bool roundOver = m_roundEndTime != DateTime() && IsTimerAt(m_roundEndTime) &&
+                           notice.RoundEndTime.value_or(DateTime()) != m_roundEndTime;
     SetSeason(EEventType::RUSH, notice);
     m_seasonID = notice.SeasonID;
     m_groupID = notice.GroupID;
@@ -19,6 +23,7 @@ void FishRushManager::OnNotifyRushEventInfo(const GS2CProtocol_NotifyRushEventIn
     m_roundStartTime = notice.RoundStartTime.value_or(DateTime());
     m_roundEndTime = notice.RoundEndTime.value_or(DateTime());
 
+    if (roundOver) FireTimer();
     if (m_seasonState == ESeasonState::END) {
         m_ranking = {};
         m_roundStartTime = m_roundEndTime = {};
@@ -64,7 +69,7 @@ void FishRushManager::OnNotifyRefreshRushRankingInfoEvent(const GS2CProtocol_Not
 
 void FishRushManager::OnNotifyEventRankingRewardInfo(const GS2CProtocol_NotifyEventRankingRewardInfo& notice) {
     if (!m_eventRankingRewardInfoQueue.Enqueue(notice)) return;
-    StopCOCheckReward();
+    EndSettlementByReward();
     RefreshUIs();
     onRankingRewardEvent();
 }

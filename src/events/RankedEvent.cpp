@@ -31,7 +31,11 @@ void RankedEvent::SetTimer(DateTime targetTime) {
 }
 
 void RankedEvent::UpdateTimer() {
-    if (!m_targetTime || *m_targetTime > ServerNow()) return;
+    if (m_targetTime && *m_targetTime <= ServerNow()) FireTimer();
+}
+
+void RankedEvent::FireTimer() {
+    if (!m_targetTime) return;
     m_targetTime.reset();
     OnTimer();
 }
@@ -57,6 +61,12 @@ void RankedEvent::StopCOCheckReward() {
 
 void RankedEvent::CheckRewardAndRejoin() {
     EventRequests::Instance().SendNotifyEventCheckReward(m_eventInfo.EventType);
+    if (IsRunning()) m_host.StartRoutine(JoinNextFrame());
+}
+
+void RankedEvent::EndSettlementByReward() {
+    if (!IsSettlemneting()) return;
+    StopCOCheckReward();
     if (IsRunning()) m_host.StartRoutine(JoinNextFrame());
 }
 

@@ -73,6 +73,10 @@ protected:
     void SetTimer(DateTime targetTime);
     void UpdateTimer();
     virtual void OnTimer() = 0;
+    /// The timer is armed for that time.
+    bool IsTimerAt(DateTime time) const { return m_targetTime == time; }
+    /// Fires an armed timer now, as if its time had come.
+    void FireTimer();
 
     void StartSettlement(int seconds);
     void StopCOCheckReward();
@@ -81,6 +85,9 @@ protected:
     virtual void Join() = 0;
     /// Asks for the rewards of the round that is over and, while the season runs, joins the next a frame later.
     void CheckRewardAndRejoin();
+    /// Rewards that come during a settlement end it: the server has settled the round without being asked, so no
+    /// check follows, but the next round is joined as after a check while the season runs.
+    void EndSettlementByReward();
     void ClearData();
 
     template <class Row>

@@ -86,7 +86,7 @@ struct EventPopupTest : ScreenFixture {
         MastersManager::Instance().OnSearchMastersRankingAckEvent(ack);
         MastersManager::Instance().OnSearchMastersMyRankAckEvent({.RecordInfo = ack.MyRecordInfo});
     }
-    /// Twelve players, the player at `myRank`.
+    /// Twelve players, the player at `myRank`; none of them the player for 0.
     void AnnounceRanking(int myRank) {
         GS2CProtocol_SearchRushRankingAck ack;
         for (int rank = 1; rank <= 12; ++rank) {
@@ -142,8 +142,16 @@ TEST_F(EventPopupTest, TheRushPopupShowsTheRoundAndAimsAtTheBandAboveTheRank) {
     EXPECT_EQ(Text(popup, "LabelNextGoal"), "-");
     EXPECT_FALSE(Shows(popup, "GoNextGoalTextBox"));
 
+    // A list without the player: the card shows no fish, neither its name, nor its picture, nor its model.
+    AnnounceRanking(0);
+    EXPECT_EQ(Text(popup, "LabelTargetFish"), "-");
+    EXPECT_FALSE(Shows(popup, "TextureTargetFish"));
+    EXPECT_FALSE(Shows(popup, "m_FishParent"));
+    EXPECT_EQ(Text(popup, "LabelTotalPoint"), "-");
+
     // The reward table marks the player's band.
     AnnounceRanking(7);
+    EXPECT_EQ(Text(popup, "LabelTargetFish"), "Striped Perch");
     TapOn(*popup.Object().Find("BtnReward"));
     Wait(0.5f);
     const Ref<PanelPopupFishRushReward> rewards = PanelRegistry::Instance().Get<PanelPopupFishRushReward>();
@@ -161,6 +169,20 @@ TEST_F(EventPopupTest, TheRushPopupShowsTheRoundAndAimsAtTheBandAboveTheRank) {
     ASSERT_TRUE(WaitFor([&] { return !popup.ActiveSelf(); }, 60));
     EXPECT_FALSE(rewards->ActiveSelf());
     EXPECT_FALSE(popup.ActiveSelf());
+}
+
+TEST_F(EventPopupTest, TheRushPopupOpensInTheNextRoundAfterASettlementThatItWasAwayFor) {
+    AnnounceRound(0.5);
+    AnnounceRanking(5);
+    PanelPopupFishRush& popup = Open<PanelPopupFishRush>();
+    TapOn(*popup.Object().Find("BtnClose"));
+    ASSERT_FALSE(popup.ActiveSelf());
+    ASSERT_TRUE(WaitFor([] { return FishRushManager::Instance().IsSettlemneting(); }, 60));
+    ASSERT_TRUE(WaitFor([] { return !FishRushManager::Instance().IsSettlemneting(); }, 60));
+    AnnounceRound(15);
+    Open<PanelPopupFishRush>();
+    EXPECT_TRUE(popup.ActiveSelf());
+    EXPECT_TRUE(Shows(popup, "GoRunning"));
 }
 
 TEST_F(EventPopupTest, TheMastersPopupShowsTheGoalFishWithTheCatchAndTheNextGoal) {

@@ -113,6 +113,46 @@ TEST_F(EventRulesTest, ARoundThatEndsIsSettledAndTheNextJoinedWithItsRewardWaiti
     EXPECT_THAT(answers, ElementsAre(EErrorCode::SUCCESS, EErrorCode::SUCCESS));
 }
 
+TEST_F(EventRulesTest, APlayerWhoStaysPlaysEveryRushRoundRankedInEach) {
+    FishRushManager& rush = FishRushManager::Instance();
+    const auto claimAll = [&] {
+        std::vector<int64_t> rounds;
+        while (const auto head = RushRewards().Peek()) {
+            rounds.push_back(head->RoundID);
+            Claim(RUSH, EEventRewardType::RANKING, head->RoundID);
+        }
+        return rounds;
+    };
+    claimAll();
+    for (int played = 1; played <= 2; ++played) {
+        const int32_t round = Realm().calendar.Current(sandbox::Board::Rush).id;
+        ASSERT_TRUE(rush.IsRunningRound()) << "round " << played;
+        ASSERT_EQ(rush.RoundEndTime(), Realm().calendar.At(sandbox::Board::Rush, round).end);
+        Realm().rankings.Add(sandbox::Board::Rush, Pid(), rush.GoalFishID(), 3000, 2);
+        Pass(rush.RoundEndTime() - ServerNow() + TimeSpan::FromSeconds(1));
+        ASSERT_TRUE(rush.IsSettlemneting());
+        // A check of another's brings the round's reward before the settlement is over, as a server that pays
+        // while it settles does.
+        EventRequests::Instance().SendNotifyEventCheckReward(NONE);
+        Wait(1);
+        EXPECT_FALSE(rush.IsSettlemneting());
+        EXPECT_TRUE(rush.IsRunningRound()) << "the round after round " << played << " was joined";
+        EXPECT_THAT(claimAll(), ElementsAre(round));
+    }
+}
+
+TEST_F(EventRulesTest, TheSeasonsThatBeginAreAnnouncedAndJoined) {
+    // To the end of the masters' week, past the rush's nightly break.
+    Pass(MastersManager::Instance().EndTime() - ServerNow() + TimeSpan::FromMinutes(1));
+    ASSERT_TRUE(WaitFor([] { return FishRushManager::Instance().IsRunningRound(); }, 60));
+    const FishRushManager& rush = FishRushManager::Instance();
+    EXPECT_EQ(rush.StartTime(), Realm().seasons.Rush(ServerNow()).start);
+    EXPECT_EQ(rush.RoundEndTime(), Realm().calendar.Current(sandbox::Board::Rush).end);
+    const MastersManager& masters = MastersManager::Instance();
+    EXPECT_TRUE(masters.IsRunningMasters());
+    EXPECT_EQ(masters.StartTime(), Realm().seasons.Masters(ServerNow()).start);
+}
+
 TEST_F(EventRulesTest, TheQuestsPreviousSeasonsLeaveTheirMilestoneRewards) {
     QuestManager& quests = QuestManager::Instance();
     ASSERT_TRUE(quests.IsPrevSeasonReward());

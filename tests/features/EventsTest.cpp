@@ -89,6 +89,36 @@ TEST_F(EventsTest, ARushRoundIsSettledThenCheckedThenJoinedAgain) {
     EXPECT_THAT(joins, ElementsAre(RUSH));
 }
 
+TEST_F(EventsTest, ARushRoundSettledByTheServerOrAnnouncedOverEarlyStillLeadsIntoTheNext) {
+    CReferenceManager::Instance().LoadTable("RefRushConfig", "RushRankingRewardProccessingTime;3");
+    FishRushManager& rush = FishRushManager::Instance();
+    const auto announce = [](std::optional<DateTime> roundEnd) {
+        Net().NotifyRushEventInfoEvent(
+            {.State = ESeasonState::RUNNING, .EndTime = ServerNow().AddHours(1), .RoundEndTime = roundEnd});
+    };
+    announce(ServerNow().AddSeconds(2));
+    Net().SearchRushMyRankAckEvent({});
+    Wait(3);
+    ASSERT_TRUE(rush.IsSettlemneting());
+    // The rewards of a ranked player end the settlement: the server has settled the round without being asked.
+    Announce({7});
+    EXPECT_FALSE(rush.IsSettlemneting());
+    Wait(1);
+    EXPECT_TRUE(checks.empty());
+    EXPECT_THAT(joins, ElementsAre(RUSH));
+
+    // The server tells of its next round while this clock is still short of the round's end: the round is settled
+    // first, and joining waits for its check.
+    announce(ServerNow().AddSeconds(5));
+    Net().SearchRushMyRankAckEvent({});
+    announce(std::nullopt);
+    EXPECT_TRUE(rush.IsSettlemneting());
+    EXPECT_THAT(joins, ElementsAre(RUSH));
+    Wait(4);
+    EXPECT_THAT(checks, ElementsAre(RUSH));
+    EXPECT_THAT(joins, ElementsAre(RUSH, RUSH));
+}
+
 TEST_F(EventsTest, ALandedFishAsksForTheRunningRankingsOnceACoolDownWhateverTheAnswersCode) {
     constexpr int kCoolDown = 10;
     CReferenceManager::Instance().LoadTable("RefCommonConfig", fmt::format("InOutRankCooltime;{}", kCoolDown));

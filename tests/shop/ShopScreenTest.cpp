@@ -53,7 +53,8 @@ struct ShopScreenTest : ScreenFixture {
 TEST_F(ShopScreenTest, TheShopTabBuildsEachSectionOnSaleWithABundleAsOneItem) {
     PanelShop& shop = OpenShop();
     ASSERT_TRUE(shop.ActiveSelf());
-    EXPECT_EQ(shop.Sections().size(), 8U);
+    // Eight of the shop's own, and the masters' offer and packs of the season that the client joined by itself.
+    EXPECT_EQ(shop.Sections().size(), 10U);
     // A bundle shows as the product that sorts first, behind the button that opens its buy popup.
     EXPECT_THAT(Items(Section(shop, kBoosters)), ElementsAre(Pair(kLureThree, ""), Pair(kLengthThree, "")));
     EXPECT_TRUE(Shows(Section(shop, kBoosters), kLureThree, "m_BuyGoldBarBtn"));

@@ -77,6 +77,9 @@ void PanelPopupFishRush::OnBackButton() {
 
 void PanelPopupFishRush::Refresh() {
     if (!ActiveSelf()) return;
+    // Each drawing starts the countdown it needs: one left from an earlier opening, or from a settlement that began
+    // or ended while the popup was away, would close it at once.
+    m_IsTime = false;
     m_refFish = nullptr;
     LabelPrevFinishedTime->SetActive(false);
     LabelFinishedTime->SetActive(false);
@@ -136,7 +139,8 @@ void PanelPopupFishRush::RefreshRunning() {
         LabelTotalPoint->SetText(std::to_string(mine->Point));
         SetNextGoal(mine->Rank);
     } else {
-        // The goal fish stays: a player who has caught nothing yet is the one who most needs to see it.
+        // Until the player ranks the card shows no fish; the event list's card and the goal's tooltip name it.
+        m_Target->ClearFish();
         m_Target->SetStars(0);
         LabelTotalPoint->SetText(kNoValue);
         LabelNextGoal->SetText(kNoValue);
