@@ -96,7 +96,9 @@ ResourceServer::Reply ResourceServer::Get(std::string_view target) const {
 }
 
 ResourceServer::Reply ResourceServer::Post(std::string_view target, std::string_view body) const {
-    if (PathOf(target) != kCheckPath) return {kNotFound};
+    // The server's address alone, with no path, is taken for its check too.
+    const std::string_view path = PathOf(target);
+    if (path != kCheckPath && path != "/") return {kNotFound};
     if (!IsCheckRequest(m_passPhrase, body)) return {kBadRequest};
     try {
         return {.body = ToBytes(CEncryptor::Encrypt(m_passPhrase, ResourceCheck::WriteAnswer(Answer())))};

@@ -313,6 +313,16 @@ TEST_F(Simulated, TheCheckFollowsScenariosAndFilesStayInTheirFolder) {
     EXPECT_EQ(resources.Post("/CheckClient.aspx", "MSG=junk").status, 400);
 }
 
+// A player may name the resource server by its address alone, as a tool that starts the sandbox on a free port does.
+TEST_F(Simulated, TheCheckIsAnsweredAtTheServersAddressAlone) {
+    const std::string check = resources.CheckUrl();
+    Net().CheckResourceServerHandler = [this](const auto& result) { checked = result; };
+    ASSERT_TRUE(Net().Initialize(check.substr(0, check.rfind('/')), EStoreType::AOS, "1.2.3"));
+    Net().CheckResourceServer(0, EServerGroupType::None);
+    EXPECT_EQ(checked.ResourceVersion, 12);
+    EXPECT_EQ(resources.Post("/", "MSG=junk").status, 400);
+}
+
 // The links of the game open pages that the sandbox serves, each with the type that a browser shows it by.
 TEST_F(Simulated, ThePagesAreServedWithTheirTypeAndStayInTheirFolder) {
     ASSERT_FALSE(WriteFileSafely(scratch.path / "server/pages/terms.html", AsBytes("<p>Terms</p>")));
