@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 
+#include <GLES3/gl31.h>
 #include <boost/describe/enum.hpp>
 #include <boost/describe/enum_to_string.hpp>
 #include <boost/mp11/algorithm.hpp>
@@ -105,6 +106,17 @@ struct GlRenderer::Rehearsal {
 GlRenderer::GlRenderer() {
     glGetIntegerv(GL_MAX_SAMPLES, &m_samples);
     m_samples = std::min(m_samples, kSamples);
+    // The driver resolves a copy with programs of its own, which it compiles anew in every process (some 45 to 70 ms
+    // on the software renderer). With textures of samples (3.1) a program of ours resolves them into the same pixels,
+    // for the same work a frame, and the driver keeps its code between processes but for a set-up of a few ms. 3.0
+    // has only the copy, which a phone's chip resolves for less.
+    GLint major = 0;
+    GLint minor = 0;
+    GLint textureSamples = 0;
+    glGetIntegerv(GL_MAJOR_VERSION, &major);
+    glGetIntegerv(GL_MINOR_VERSION, &minor);
+    if (major > 3 || (major == 3 && minor >= 1)) glGetIntegerv(GL_MAX_COLOR_TEXTURE_SAMPLES, &textureSamples);
+    m_resolvesByDrawing = m_samples > 1 && textureSamples >= m_samples;
 
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
@@ -129,9 +141,9 @@ void GlRenderer::PrepareResolve() {
     if (!m_rehearsal) m_rehearsal = std::make_unique<Rehearsal>();
     Rehearsal& rehearsal = *m_rehearsal;
     rehearsal.resolved.Begin(rehearsal.texture, Rehearsal::kSize);
-    rehearsal.multisampled.BeginMultisampled(Rehearsal::kSize, m_samples);
+    BeginMultisampled(rehearsal.multisampled, Rehearsal::kSize);
     ClearTo({0, 0, 0, 0});
-    CopyPart(rehearsal.multisampled.Name(), rehearsal.resolved.Name(), PixelRect{.max = Rehearsal::kSize});
+    Resolve(rehearsal.multisampled, rehearsal.resolved, Rehearsal::kSize, PixelRect{.max = Rehearsal::kSize});
 }
 
 // A triangle for each set of inputs, then a clear of a part, as a scene drawn around the interface's opaque areas
@@ -141,7 +153,7 @@ bool GlRenderer::PrepareNext() {
     if (m_samples <= 1) return false;
     if (!m_rehearsal) m_rehearsal = std::make_unique<Rehearsal>();
     Rehearsal& rehearsal = *m_rehearsal;
-    rehearsal.multisampled.BeginMultisampled(Rehearsal::kSize, m_samples);
+    BeginMultisampled(rehearsal.multisampled, Rehearsal::kSize);
     const size_t step = m_preparedSteps++;
     if (step < rehearsal.materials.size()) {
         MeshPass pass;
@@ -299,7 +311,7 @@ void GlRenderer::DrawCameras(const DrawList& list, GlSurface& surface, GlTexture
     }
     if (within.empty()) pieces.emplace_back();
     if (pieces.empty()) return;
-    if (isSmoothed) m_multisampled.BeginMultisampled(m_size, m_samples);
+    if (isSmoothed) BeginMultisampled(m_multisampled, m_size);
     for (const std::optional<PixelRect>& clip : pieces) {
         ClearTo(list.background, clip);
         size_t first = 0;
@@ -313,9 +325,37 @@ void GlRenderer::DrawCameras(const DrawList& list, GlSurface& surface, GlTexture
         }
     }
     if (!isSmoothed) return;
-    for (const std::optional<PixelRect>& clip : pieces) {
-        CopyPart(m_multisampled.Name(), surface.Name(), clip.value_or(seen));
+    for (const std::optional<PixelRect>& clip : pieces) Resolve(m_multisampled, surface, m_size, clip.value_or(seen));
+}
+
+void GlRenderer::BeginMultisampled(GlSurface& surface, glm::ivec2 size) {
+    if (m_resolvesByDrawing) {
+        surface.BeginMultisampledTexture(size, m_samples);
+    } else {
+        surface.BeginMultisampled(size, m_samples);
     }
+}
+
+void GlRenderer::Resolve(const GlSurface& from, const GlSurface& to, glm::ivec2 size, const PixelRect& part) {
+    if (!m_resolvesByDrawing) {
+        CopyPart(from.Name(), to.Name(), part);
+        return;
+    }
+    // Made when first needed, as `PrepareResolve` does on a thread of its own while the title waits.
+    if (!m_resolveProgram) {
+        m_resolveProgram.emplace(Format("#define SAMPLES {0}\n", m_samples), ShaderSources::kResolveVertex,
+                                 ShaderSources::kResolveFragment, "310 es");
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, to.Name());
+    glViewport(0, 0, size.x, size.y);
+    SetClip(part);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    from.BindSamples();
+    m_resolveProgram->Use();
+    glBindVertexArray(m_resolveLayout);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
 /// Into the surface that is bound.
