@@ -146,9 +146,8 @@ void GlRenderer::PrepareResolve() {
     Resolve(rehearsal.multisampled, rehearsal.resolved, Rehearsal::kSize, PixelRect{.max = Rehearsal::kSize});
 }
 
-// A triangle for each set of inputs, then a clear of a part, as a scene drawn around the interface's opaque areas
-// clears it. What the driver compiles for the pixels it keeps between processes, but what sets up the triangles and
-// what clears a part it compiles anew in each.
+// A triangle for each set of inputs. What the driver compiles for the pixels it keeps between processes, but what sets
+// up the triangles it compiles anew in each.
 bool GlRenderer::PrepareNext() {
     if (m_samples <= 1) return false;
     if (!m_rehearsal) m_rehearsal = std::make_unique<Rehearsal>();
@@ -162,10 +161,6 @@ bool GlRenderer::PrepareNext() {
         DrawPass(pass);
         return true;
     }
-    ClearTo({0, 0, 0, 0}, PixelRect{.max = Rehearsal::kSize / 2});
-    glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
     m_rehearsal.reset();
     return false;
 }
@@ -311,9 +306,14 @@ void GlRenderer::DrawCameras(const DrawList& list, GlSurface& surface, GlTexture
     }
     if (within.empty()) pieces.emplace_back();
     if (pieces.empty()) return;
-    if (isSmoothed) BeginMultisampled(m_multisampled, m_size);
+    // Only the pieces of the samples are resolved, so they are cleared whole: the renderer clears each tile just
+    // before it draws in it, where a part it clears by drawing over it, once more for each sample.
+    if (isSmoothed) {
+        BeginMultisampled(m_multisampled, m_size);
+        ClearTo(list.background);
+    }
     for (const std::optional<PixelRect>& clip : pieces) {
-        ClearTo(list.background, clip);
+        if (!isSmoothed) ClearTo(list.background, clip);
         size_t first = 0;
         for (size_t i = 0; i < list.cameras.size(); ++i) {
             const MeshPass& pass = list.cameras[i];
@@ -432,11 +432,13 @@ void GlRenderer::DrawPass(const MeshPass& pass, Rows rows, const std::optional<P
                           std::span<const std::optional<PixelRect>> reaches) {
     const std::optional<PixelRect> clip = within ? pass.clip.value_or(*within).Intersection(*within) : pass.clip;
     if (clip && clip->IsEmpty()) return;
-    SetClip(clip);
     const bool needsDepth = std::ranges::any_of(pass.draws, IsSolid);
     Switch(GL_DEPTH_TEST, needsDepth);
     glDepthMask(GL_TRUE);
+    // No pass reads the depth that another left, so it is cleared whole, which costs less than a part (above).
+    SetClip(std::nullopt);
     if (needsDepth) glClear(GL_DEPTH_BUFFER_BIT);
+    SetClip(clip);
 
     View view = seenFrom ? *seenFrom : pass.view;
     if (rows == Rows::TopDown) view.viewProjection = glm::scale(Mat4(1), {1, -1, 1}) * view.viewProjection;
