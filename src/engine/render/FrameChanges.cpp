@@ -134,12 +134,15 @@ public:
     }
 
     /// Whether any point has moved by more than `slack` pixels from where it was in `last`, or is not there.
-    bool Moved(const std::vector<glm::vec2>& last, float slack) const {
-        if (last.size() != m_points.size()) return true;
-        for (size_t i = 0; i < last.size(); ++i) {
-            if (glm::distance(last[i], m_points[i]) > slack) return true;
-        }
-        return false;
+    bool Moved(const std::vector<glm::vec2>& last, float slack) const { return MostMoved(last) > slack; }
+
+    /// How many pixels the point that moved most has moved from where it was in `last`; without end when one is not
+    /// there.
+    float MostMoved(const std::vector<glm::vec2>& last) const {
+        if (last.size() != m_points.size()) return std::numeric_limits<float>::infinity();
+        float most = 0;
+        for (size_t i = 0; i < last.size(); ++i) most = std::max(most, glm::distance(last[i], m_points[i]));
+        return most;
     }
 
     /// Whether a mesh has been built anew since `last`, as a line or particles are, which may change within its bounds.
@@ -274,7 +277,11 @@ FrameChanges::Parts FrameChanges::Compare(const DrawList& list, glm::ivec2 size,
     const bool isWhole = isLost || isSceneNew;
     // What shaders move with the time is drawn at the beat, all of it at once.
     const bool isTimely = scene.movesWithTime && (isLively || isBeatSince(m_layers.time));
-    const bool isSceneMoving = points.Moved(m_layers.points, isLively ? 0 : kMostDrift);
+    // While shaders move the scene, a slow drift, as the rod's idle sway, waits for their beat, so that between two
+    // beats nothing is drawn.
+    const float moved = points.MostMoved(m_layers.points);
+    const bool waitsForBeat = scene.movesWithTime && !isLively && moved <= kMostDelayed;
+    const bool isSceneMoving = moved > (isLively ? 0 : kMostDrift) && (isTimely || !waitsForBeat);
     const bool isRebuilt = points.Rebuilt(m_layers.revisions) && (isLively || isBeatSince(m_layers.drawn));
     const bool isSceneChanged = isSceneNew || isTimely || isSceneMoving || isRebuilt;
     const bool isInterfaceChanged =

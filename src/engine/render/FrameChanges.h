@@ -16,11 +16,12 @@
 ///
 /// The interface counts as changed when any of it does. The scene is drawn at the rate its animation needs: when
 /// anything else than where things are differs, when something has moved by a pixel on the screen since the scene was
-/// last drawn, and `kShaderRate` times a second while shaders move it with the time, as water drifts, or while meshes
-/// are built anew, as particles are. When only some meshes moved, as a rod sways, the scene is drawn again only within
-/// the pixels that they covered and now cover, as the cameras saw it when it was last drawn and at the time its shaders
-/// last saw, so that the inside of those pixels matches what lies around them; at the beat the pixels of what shaders
-/// move with the time, as the water, are among them, and the time moves on.
+/// last drawn (while shaders move it with the time, a slow drift at their next beat), and `kShaderRate` times a second
+/// while shaders move it with the time, as water drifts, or while meshes are built anew, as particles are. When only
+/// some meshes moved, as a rod sways, the scene is drawn again only within the pixels that they covered and now cover,
+/// as the cameras saw it when it was last drawn and at the time its shaders last saw, so that the inside of those
+/// pixels matches what lies around them; at the beat the pixels of what shaders move with the time, as the water, are
+/// among them, and the time moves on.
 class FrameChanges {
 public:
     struct Parts {
@@ -68,6 +69,9 @@ public:
     static constexpr double kShaderRate = 8;
     /// How far, in pixels, a thing may have moved on the screen before the scene is drawn again.
     static constexpr float kMostDrift = 1.5f;
+    /// How far it may have moved and still wait for the next beat while shaders move the scene with the time, at most
+    /// an eighth of a second: then it is drawn with them, in the same drawing. What moves faster is drawn at once.
+    static constexpr float kMostDelayed = 3;
     /// The scene is drawn within the pixels of what moved only while they are at most this share of what is seen;
     /// beyond it drawing every mesh once more for the part costs about what the part spares.
     static constexpr float kLargestPart = 0.75f;

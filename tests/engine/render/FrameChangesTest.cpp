@@ -170,6 +170,55 @@ TEST_F(FrameChangesTest, WhatMovesInPlaceIsDrawnAtTheShadersBeat) {
                 FrameChanges::kShaderRate, 1);
 }
 
+// While the water drifts, a slow sway waits for its beat and is drawn with it, so that nothing is drawn between two
+// beats; what moves faster, or under a finger, is drawn at once.
+TEST_F(FrameChangesTest, ASlowDriftWhileTheWaterDriftsWaitsForItsBeat) {
+    picture.TakeUploads();
+    Material water(Shader::Water);
+    water.SetFloat("drift", 1);
+    constexpr double kBeat = 1 / FrameChanges::kShaderRate;
+    struct Case {
+        const char* what;
+        float pixels;
+        bool isLively;
+        bool isDrawnAtOnce;
+    };
+    const Case cases[] = {
+        {"a slow sway", (FrameChanges::kMostDrift + FrameChanges::kMostDelayed) / 2, false, false},
+        {"a fast move", FrameChanges::kMostDelayed * 1.5f, false, true},
+        {"a slow sway under a finger", (FrameChanges::kMostDrift + FrameChanges::kMostDelayed) / 2, true, true},
+    };
+    for (const Case& each : cases) {
+        const auto frame = [&](double time, float aside, const Material* look) {
+            DrawList list = Frame(time, aside);
+            MeshPass& pass = list.cameras.front();
+            pass.draws.insert(pass.draws.begin(), pass.draws.front());
+            pass.draws.front().material = look;
+            pass.draws.front().toWorld = glm::translate(Mat4(1), {0, -5, -50});
+            return list;
+        };
+        for (const Material* look : {&water, &solid}) {
+            const bool drifts = look == &water;
+            changes.Forget();
+            const double start = 10;
+            changes.Compare(frame(start, 0, look), kScreen, each.isLively);
+            const float aside = Aside(each.pixels);
+            const FrameChanges::Parts moved =
+                changes.Compare(frame(start + kFrame, aside, look), kScreen, each.isLively);
+            EXPECT_EQ(moved.scene, each.isDrawnAtOnce || !drifts) << each.what << (drifts ? "" : " on still water");
+            if (moved.scene) continue;
+            EXPECT_FALSE(changes.Compare(frame(start + 2 * kFrame, aside, look), kScreen).scene) << each.what;
+            // At the beat the sway is drawn within its pixels, with the water's.
+            const FrameChanges::Parts beat = changes.Compare(frame(start + kBeat, aside, look), kScreen);
+            ASSERT_TRUE(beat.scene) << each.what;
+            ASSERT_TRUE(beat.sceneWithin.has_value()) << each.what;
+            EXPECT_EQ(beat.sceneTime, start + kBeat) << each.what;
+            EXPECT_GE(beat.sceneWithin->size(), 2) << each.what;
+            EXPECT_FALSE(changes.Compare(frame(start + kBeat + kFrame, aside, look), kScreen).scene) << each.what;
+        }
+    }
+}
+
 // When only some meshes moved, the scene is drawn again within the pixels that they covered and now cover, as the
 // cameras saw it and at the time of its last whole drawing, so that the rest of its layer matches; at the water's beat
 // the water's pixels are drawn too, at the time of the frame. Anything else draws it whole.

@@ -12,8 +12,10 @@ namespace {
 using TextBuffer = std::array<char, 1024>;
 
 /// Gives the compiler's messages.
-std::string AttachShader(GLuint program, GLenum stage, std::string_view defines, std::string_view body) {
-    const std::string source = std::string("#version 300 es\nprecision highp float;\n").append(defines).append(body);
+std::string AttachShader(GLuint program, GLenum stage, std::string_view version, std::string_view defines,
+                         std::string_view body) {
+    const std::string source =
+        std::string("#version ").append(version).append("\nprecision highp float;\n").append(defines).append(body);
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &text, nullptr);
@@ -34,10 +36,11 @@ void FeedAttribute(Attribute attribute, int count, GLenum type, size_t stride, s
     glVertexAttribPointer(location, count, type, isFraction, stride, BufferOffset(offset));
 }
 
-GlProgram::GlProgram(std::string_view defines, std::string_view vertex, std::string_view fragment)
+GlProgram::GlProgram(std::string_view defines, std::string_view vertex, std::string_view fragment,
+                     std::string_view version)
     : m_name(glCreateProgram()) {
-    std::string messages = AttachShader(m_name, GL_VERTEX_SHADER, defines, vertex);
-    messages += AttachShader(m_name, GL_FRAGMENT_SHADER, defines, fragment);
+    std::string messages = AttachShader(m_name, GL_VERTEX_SHADER, version, defines, vertex);
+    messages += AttachShader(m_name, GL_FRAGMENT_SHADER, version, defines, fragment);
     glLinkProgram(m_name);
 
     TextBuffer text{};

@@ -19,8 +19,9 @@ void FeedAttribute(Attribute attribute, int count, GLenum type, size_t stride, s
 /// A linked pair of shaders. The setters need it in use, and skip a uniform that it lacks.
 class GlProgram {
 public:
-    /// `defines` goes in front of both sources. Throws when they do not compile.
-    GlProgram(std::string_view defines, std::string_view vertex, std::string_view fragment);
+    /// `defines` goes in front of both sources, after the language's `version`. Throws when they do not compile.
+    GlProgram(std::string_view defines, std::string_view vertex, std::string_view fragment,
+              std::string_view version = "300 es");
     ~GlProgram() { glDeleteProgram(m_name); }
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;

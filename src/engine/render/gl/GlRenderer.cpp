@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 
+#include <GLES3/gl31.h>
 #include <boost/describe/enum.hpp>
 #include <boost/describe/enum_to_string.hpp>
 #include <boost/mp11/algorithm.hpp>
@@ -105,6 +106,17 @@ struct GlRenderer::Rehearsal {
 GlRenderer::GlRenderer() {
     glGetIntegerv(GL_MAX_SAMPLES, &m_samples);
     m_samples = std::min(m_samples, kSamples);
+    // The driver resolves a copy with programs of its own, which it compiles anew in every process (some 45 to 70 ms
+    // on the software renderer). With textures of samples (3.1) a program of ours resolves them into the same pixels,
+    // for the same work a frame, and the driver keeps its code between processes but for a set-up of a few ms. 3.0
+    // has only the copy, which a phone's chip resolves for less.
+    GLint major = 0;
+    GLint minor = 0;
+    GLint textureSamples = 0;
+    glGetIntegerv(GL_MAJOR_VERSION, &major);
+    glGetIntegerv(GL_MINOR_VERSION, &minor);
+    if (major > 3 || (major == 3 && minor >= 1)) glGetIntegerv(GL_MAX_COLOR_TEXTURE_SAMPLES, &textureSamples);
+    m_resolvesByDrawing = m_samples > 1 && textureSamples >= m_samples;
 
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
@@ -129,19 +141,18 @@ void GlRenderer::PrepareResolve() {
     if (!m_rehearsal) m_rehearsal = std::make_unique<Rehearsal>();
     Rehearsal& rehearsal = *m_rehearsal;
     rehearsal.resolved.Begin(rehearsal.texture, Rehearsal::kSize);
-    rehearsal.multisampled.BeginMultisampled(Rehearsal::kSize, m_samples);
+    BeginMultisampled(rehearsal.multisampled, Rehearsal::kSize);
     ClearTo({0, 0, 0, 0});
-    CopyPart(rehearsal.multisampled.Name(), rehearsal.resolved.Name(), PixelRect{.max = Rehearsal::kSize});
+    Resolve(rehearsal.multisampled, rehearsal.resolved, Rehearsal::kSize, PixelRect{.max = Rehearsal::kSize});
 }
 
-// A triangle for each set of inputs, then a clear of a part, as a scene drawn around the interface's opaque areas
-// clears it. What the driver compiles for the pixels it keeps between processes, but what sets up the triangles and
-// what clears a part it compiles anew in each.
+// A triangle for each set of inputs. What the driver compiles for the pixels it keeps between processes, but what sets
+// up the triangles it compiles anew in each.
 bool GlRenderer::PrepareNext() {
     if (m_samples <= 1) return false;
     if (!m_rehearsal) m_rehearsal = std::make_unique<Rehearsal>();
     Rehearsal& rehearsal = *m_rehearsal;
-    rehearsal.multisampled.BeginMultisampled(Rehearsal::kSize, m_samples);
+    BeginMultisampled(rehearsal.multisampled, Rehearsal::kSize);
     const size_t step = m_preparedSteps++;
     if (step < rehearsal.materials.size()) {
         MeshPass pass;
@@ -150,10 +161,6 @@ bool GlRenderer::PrepareNext() {
         DrawPass(pass);
         return true;
     }
-    ClearTo({0, 0, 0, 0}, PixelRect{.max = Rehearsal::kSize / 2});
-    glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
     m_rehearsal.reset();
     return false;
 }
@@ -299,9 +306,14 @@ void GlRenderer::DrawCameras(const DrawList& list, GlSurface& surface, GlTexture
     }
     if (within.empty()) pieces.emplace_back();
     if (pieces.empty()) return;
-    if (isSmoothed) m_multisampled.BeginMultisampled(m_size, m_samples);
+    // Only the pieces of the samples are resolved, so they are cleared whole: the renderer clears each tile just
+    // before it draws in it, where a part it clears by drawing over it, once more for each sample.
+    if (isSmoothed) {
+        BeginMultisampled(m_multisampled, m_size);
+        ClearTo(list.background);
+    }
     for (const std::optional<PixelRect>& clip : pieces) {
-        ClearTo(list.background, clip);
+        if (!isSmoothed) ClearTo(list.background, clip);
         size_t first = 0;
         for (size_t i = 0; i < list.cameras.size(); ++i) {
             const MeshPass& pass = list.cameras[i];
@@ -313,9 +325,37 @@ void GlRenderer::DrawCameras(const DrawList& list, GlSurface& surface, GlTexture
         }
     }
     if (!isSmoothed) return;
-    for (const std::optional<PixelRect>& clip : pieces) {
-        CopyPart(m_multisampled.Name(), surface.Name(), clip.value_or(seen));
+    for (const std::optional<PixelRect>& clip : pieces) Resolve(m_multisampled, surface, m_size, clip.value_or(seen));
+}
+
+void GlRenderer::BeginMultisampled(GlSurface& surface, glm::ivec2 size) {
+    if (m_resolvesByDrawing) {
+        surface.BeginMultisampledTexture(size, m_samples);
+    } else {
+        surface.BeginMultisampled(size, m_samples);
     }
+}
+
+void GlRenderer::Resolve(const GlSurface& from, const GlSurface& to, glm::ivec2 size, const PixelRect& part) {
+    if (!m_resolvesByDrawing) {
+        CopyPart(from.Name(), to.Name(), part);
+        return;
+    }
+    // Made when first needed, as `PrepareResolve` does on a thread of its own while the title waits.
+    if (!m_resolveProgram) {
+        m_resolveProgram.emplace(Format("#define SAMPLES {0}\n", m_samples), ShaderSources::kResolveVertex,
+                                 ShaderSources::kResolveFragment, "310 es");
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, to.Name());
+    glViewport(0, 0, size.x, size.y);
+    SetClip(part);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    from.BindSamples();
+    m_resolveProgram->Use();
+    glBindVertexArray(m_resolveLayout);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
 /// Into the surface that is bound.
@@ -392,11 +432,13 @@ void GlRenderer::DrawPass(const MeshPass& pass, Rows rows, const std::optional<P
                           std::span<const std::optional<PixelRect>> reaches) {
     const std::optional<PixelRect> clip = within ? pass.clip.value_or(*within).Intersection(*within) : pass.clip;
     if (clip && clip->IsEmpty()) return;
-    SetClip(clip);
     const bool needsDepth = std::ranges::any_of(pass.draws, IsSolid);
     Switch(GL_DEPTH_TEST, needsDepth);
     glDepthMask(GL_TRUE);
+    // No pass reads the depth that another left, so it is cleared whole, which costs less than a part (above).
+    SetClip(std::nullopt);
     if (needsDepth) glClear(GL_DEPTH_BUFFER_BIT);
+    SetClip(clip);
 
     View view = seenFrom ? *seenFrom : pass.view;
     if (rows == Rows::TopDown) view.viewProjection = glm::scale(Mat4(1), {1, -1, 1}) * view.viewProjection;

@@ -36,7 +36,8 @@ public:
     // The driver compiles code for each new state that it draws in, in the frame that first draws in it. These draw
     // in a small surface of their own, so that it compiles a scene's states before a frame with a scene: they change
     // no pixel of the frame and may come between any two frames, on any thread that has the context.
-    /// Has the driver compile resolving the scene's samples, the dearest of all by far (several frames' time).
+    /// Has the driver compile resolving the scene's samples: with its own copy the dearest of all by far (several
+    /// frames' time), with the program of ours that a context with textures of samples resolves with a few ms.
     void PrepareResolve();
     /// One more of the scene's other states, a few milliseconds each: false once none is left.
     bool PrepareNext();
@@ -57,6 +58,10 @@ private:
                      std::span<const View> views, std::span<const std::optional<PixelRect>> reaches = {});
     /// The canvas steps from `first` up to `end`, all of them by default.
     void DrawCanvas(const DrawList& list, size_t first = 0, std::optional<size_t> end = {});
+    /// Has the surface take samples of the kind that `Resolve` resolves.
+    void BeginMultisampled(GlSurface& surface, glm::ivec2 size);
+    /// The mean of the samples of each pixel of `part`, from one surface `size` large into another.
+    void Resolve(const GlSurface& from, const GlSurface& to, glm::ivec2 size, const PixelRect& part);
     /// Keeps on the device the textures that the picture beneath the cover shows.
     void KeepInUseBeneath(const DrawList& list);
     /// Lays the kept interface over the kept scene, in the frame, within `within` when it is given.
@@ -81,6 +86,10 @@ private:
 
     std::map<std::tuple<Shader, bool, bool>, GlProgram> m_meshPrograms;
     std::map<std::pair<bool, bool>, GlProgram> m_quadPrograms;
+    /// Where the context has textures of samples, they are resolved with a program of ours.
+    bool m_resolvesByDrawing = false;
+    std::optional<GlProgram> m_resolveProgram;
+    GlVertexArray m_resolveLayout;
     Mirrors<Mesh, GlMesh> m_meshes;
     Mirrors<Texture, GlTexture> m_textures;
     Mirrors<Texture, GlSurface> m_targets;

@@ -132,4 +132,27 @@ void main() {
 }
 )";
 
+/// A triangle over the whole surface; the scissor keeps the part to be resolved.
+inline constexpr std::string_view kResolveVertex = R"(
+void main() {
+    vec2 corner = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+/// The mean of a pixel's samples, summed in their order and then scaled, as the driver's own resolve does, so that
+/// every pixel rounds alike. Needs OpenGL ES 3.1.
+inline constexpr std::string_view kResolveFragment = R"(
+uniform highp sampler2DMS u_samples;
+
+out vec4 o_color;
+
+void main() {
+    ivec2 pixel = ivec2(gl_FragCoord.xy);
+    vec4 sum = texelFetch(u_samples, pixel, 0);
+    for (int i = 1; i < SAMPLES; ++i) sum += texelFetch(u_samples, pixel, i);
+    o_color = sum * (1.0 / float(SAMPLES));
+}
+)";
+
 }  // namespace ShaderSources
