@@ -89,6 +89,7 @@ public:
     const CRefPlace* PlaceInfo() const { return m_PlaceInfo; }
     Ref<MapBase> GetMapBase() const { return m_MapBase; }
     Ref<FishBase> FishBaseInfo() const { return m_FishBaseInfo; }
+    Ref<CameraView> MainCamera() const { return m_MainCamera; }
     Ref<LodLine> GetLodLine() const { return m_LodLine; }
     bool IsOutNow() const { return m_isOutnow; }
 

@@ -45,7 +45,7 @@ constexpr float kLandingPull = 2;
 constexpr float kLandingPullRate = 3;
 constexpr float kLandingCloseDelay = 0.5f;
 constexpr Vec3 kLandedPosition{0.5f, 0, 0.8f};
-constexpr Vec3 kShownPosition{-0.05f, 0.07f, 0.07f};
+constexpr Vec3 kShownPosition{0, 0.07f, 0.07f};
 constexpr float kResultDelay = 2;
 
 // The camera follows a fish that swims outwards beyond this.
@@ -230,9 +230,10 @@ Routine GameController::FightRoutine() {
     FightState s{.mul = EitherWay(kStepX), .mulh = EitherWay(kStepZ)};
     m_fight.Start(FightRules::From(CommonDefine::Values()));
     m_isOutnow = false;
-    // The camera follows the fish during the fight and turns back to face the landing.
+    // The camera follows the fish during the fight and turns to face the landing: straight ahead, where the fish is
+    // pulled and shown, whichever way the lobby's page had turned it.
     SceneObject& camera = m_MainCamera->Object();
-    const Quat cameraRest = camera.LocalRotation();
+    const Quat facingLanding = FromEuler(Vec3(camera.LocalEulerAngles().x, 0, 0));
     // The fight starts inside a step of the player's side, so in its first frame the fish moves first; from then on
     // the player's side leads each frame, until it ends the fight or the landing closes the fishing screen.
     bool playerSide = true;
@@ -251,7 +252,7 @@ Routine GameController::FightRoutine() {
             const Vec3 position = m_Fishrigidbody->LocalPosition();
             const float pull = std::min(1.0f, Time().Delta() * kLandingPullRate);
             m_Fishrigidbody->SetLocalPosition(position + (kLandingTarget - position) * pull);
-            camera.SetLocalRotation(glm::slerp(camera.LocalRotation(), cameraRest, pull));
+            camera.SetLocalRotation(glm::slerp(camera.LocalRotation(), facingLanding, pull));
             s.endtime -= dt;
         } else if (m_fight.IsFeverTime() && m_fight.IsFeverDragOn()) {
             if (m_Fishrigidbody) Jitter(s, *m_Fishrigidbody);

@@ -315,7 +315,7 @@ TEST_P(JourneyTest, TheStagesOfACatchCanBeLookedAt) {
     const Ref<PanelResult> result = PanelRegistry::Instance().Get<PanelResult>();
     ASSERT_TRUE(StepUntil([&] { return result->Object().Find("m_Continue")->ActiveInHierarchy(); }, 15));
     shot("Result");
-    // A quest's card that the catch advanced comes over the result, and leaves its figures free to read.
+    // A quest's card that the catch advanced comes over the result, and leaves its name and figures free to read.
     ProgressInfo card;
     card.QuestID = 1011;
     card.EventType = EEventType::NORMALQUEST;
@@ -330,7 +330,7 @@ TEST_P(JourneyTest, TheStagesOfACatchCanBeLookedAt) {
     Wait(0.5f);
     ASSERT_TRUE(progress->IsRunning());
     const UIRect shown = progress->Object().Find("Card")->GetComponent<Widget>()->ScreenRect();
-    for (const char* figures : {"Scores", "m_CoinGroup"}) {
+    for (const char* figures : {"Head", "Scores", "m_CoinGroup"}) {
         const UIRect under = result->Object().Find(figures)->GetComponent<Widget>()->ScreenRect();
         EXPECT_TRUE(shown.min.y >= under.max.y || shown.max.y <= under.min.y) << figures;
     }

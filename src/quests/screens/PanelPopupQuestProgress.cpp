@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "core/localisation/Localization.h"
+#include "core/popups/PanelRegistry.h"
 #include "core/util/UIUtility.h"
 #include "core/util/Utility.h"
 #include "core/widgets/UIToolTipButton.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/widgets/ProgressBar.h"
 #include "engine/ui/widgets/Sprite.h"
 #include "engine/ui/widgets/TextureWidget.h"
+#include "fishing/screens/PanelResult.h"
 #include "quests/QuestManager.h"
 #include "quests/screens/QuestGauge.h"
 #include "refdata/DataManager.h"
@@ -40,10 +42,19 @@ void PanelPopupQuestProgress::Bind(Binder& bind) {
     bind(FIELD(m_TitleLabel), FIELD(m_InfoLabel), FIELD(m_ProgressBar), FIELD(m_PointNum), FIELD(m_ScoreNum),
          FIELD(m_ScoreInfo), FIELD(m_QuestCountNum), FIELD(m_CompleteGroup), FIELD(m_GetGroup), FIELD(m_ProgressAni),
          FIELD(m_ProgressInAniClip), FIELD(m_ProgressOutAniClip), FIELD(m_ChangeCountAni), FIELD(m_ChangeScoreAniClip),
-         FIELD(m_ChangeCountAniClip), FIELD(m_BackBtn), METHOD(OnAniEvent));
+         FIELD(m_ChangeCountAniClip), FIELD(m_BackBtn), FIELD(m_CardTopOverResult), METHOD(OnAniEvent));
 }
 
-void PanelPopupQuestProgress::OnWake() { m_BackBtn->OnClick(this, &PanelPopupQuestProgress::OnClickBack); }
+void PanelPopupQuestProgress::OnWake() {
+    m_BackBtn->OnClick(this, &PanelPopupQuestProgress::OnClickBack);
+    m_cardTop = m_ProgressAni->Object().GetComponent<Widget>()->Layout.margin.top;
+}
+
+void PanelPopupQuestProgress::PlaceCard() {
+    const Ref<PanelResult> result = PanelRegistry::Instance().Find<PanelResult>();
+    const bool overResult = result && result->ActiveInHierarchy() && m_CardTopOverResult > 0;
+    m_ProgressAni->Object().GetComponent<Widget>()->Layout.margin.top = overResult ? m_CardTopOverResult : m_cardTop;
+}
 
 void PanelPopupQuestProgress::OnClickBack(SceneObject&) {
     if (m_IsSkip) m_isSkipBtnClick = true;
@@ -70,7 +81,9 @@ void PanelPopupQuestProgress::SetQuestListinfo(const std::vector<ProgressInfo>& 
     Order(batch);
     m_CPlayerQuest.insert(m_CPlayerQuest.end(), batch.begin(), batch.end());
     m_IsSkip = m_CPlayerQuest.size() > 2;
-    if (!m_ProgressRoutine.IsRunning()) m_ProgressRoutine = StartRoutine(Sequence());
+    if (m_ProgressRoutine.IsRunning()) return;
+    PlaceCard();
+    m_ProgressRoutine = StartRoutine(Sequence());
 }
 
 float PanelPopupQuestProgress::Gauge() const { return m_ProgressBar->FillAmount(); }

@@ -40,6 +40,8 @@ private:
     /// The card may go on at once, or after this clip's event.
     void PlayChange(const std::string& clip);
     void ShowCount(int value, int target);
+    /// At the top of the screen; over a catch's result, below its name, grade and stars.
+    void PlaceCard();
 
     Ref<Label> m_TitleLabel, m_InfoLabel;
     Ref<Sprite> m_ProgressBar;
@@ -52,6 +54,8 @@ private:
     Ref<AnimationPlayer> m_ChangeCountAni;
     std::string m_ChangeScoreAniClip, m_ChangeCountAniClip;
     Ref<SceneObject> m_BackBtn;
+    /// How far below the top of the screen the card comes in over a catch's result.
+    float m_CardTopOverResult = 0;
 
     EQuestGoalType m_GoalType{};
     bool m_IsAniEvent = false;
@@ -59,4 +63,5 @@ private:
     bool m_isSkipBtnClick = false;
     std::vector<ProgressInfo> m_CPlayerQuest;
     RoutineHandle m_ProgressRoutine;
+    float m_cardTop = 0;
 };
