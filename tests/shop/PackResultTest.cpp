@@ -261,6 +261,10 @@ TEST_F(PackResultTest, RewardsInNoPackStandUnderATitleWithTheirCardsInTheMiddle)
     }
     ASSERT_EQ(cards.size(), 2u);
     EXPECT_NEAR((cards[0].min.x + cards[1].max.x) / 2, Screen::Instance().Width() / 2.0f, 1);
+    // The rows that this page leaves empty take no room: the button follows the cards, with no blank half page.
+    const UIRect button = Part("BtnNextResult").GetComponent<Widget>()->ScreenRect();
+    const float gap = std::min(std::abs(button.min.y - cards[0].max.y), std::abs(cards[0].min.y - button.max.y));
+    EXPECT_LT(gap, Screen::Instance().Height() / 8.0f);
     EXPECT_THAT(Faults(Popup().Object()), testing::IsEmpty());
     Shoot("PackResult-Rewards");
     TapOn(Part("BtnNextResult"));

@@ -1,5 +1,7 @@
 #include "shop/screens/packs/UIOpenPackResult.h"
 
+#include <algorithm>
+
 #include "assets/ResourceManager.h"
 #include "core/localisation/Localization.h"
 #include "engine/animation/AnimationPlayer.h"
@@ -126,6 +128,12 @@ void UIOpenPackResult::FillPage() {
         if (!shown) continue;
         const CRewardItemInfo& item = *m_ListCurItemInfos[index];
         m_UIResultItems[slot]->SetItemSlot(item.Type, item.Key, item.Amount, item.EquipLevel, item.EquipFishID);
+    }
+    // A row with no card gives up its place, so that the button follows the cards of a short page.
+    for (const auto& slot : m_UIResultItems) {
+        SceneObject* row = slot->Object().Parent();
+        const auto& cards = row->Children();
+        row->SetActive(std::ranges::any_of(cards, [](const auto& card) { return card->ActiveSelf(); }));
     }
 }
 
