@@ -450,4 +450,32 @@ TEST_F(EventButtons, OnceTheRewardsAreClaimedTheTopBarAndTheHomePageShowOneRank)
     }
 }
 
+// The top bar stands over the rods and the lure collection: its event buttons close them before their popup opens,
+// as its rod badge does.
+TEST_F(EventButtons, TheTopBarsEventButtonsCloseTheRodsBeforeOpeningTheirPopup) {
+    for (const std::string_view claim : {PanelRegistry::kMastersClaimReward, PanelRegistry::kRushClaimReward}) {
+        const Ref<UIPopupPanel> popup = PanelRegistry::Instance().Get<UIPopupPanel>(claim);
+        ASSERT_TRUE(WaitFor([&] { return popup->ActiveSelf(); })) << claim;
+        TapOn(*popup->Object().Find("BtnClaim"));
+        Wait(1);
+    }
+    // The quests' season-over popup, which the lobby shows next.
+    const Ref<UIPopupPanel> seasonOver = PanelRegistry::Instance().Get<UIPopupPanel>("PanelPopupQuestSeasonReward");
+    ASSERT_TRUE(WaitFor([&] { return seasonOver->ActiveSelf(); }));
+    seasonOver->OutNow();
+    Wait(1);
+    const Ref<UIPopupPanel> top = PanelRegistry::Instance().Get<UIPopupPanel>("PanelTop");
+    const Ref<UIPopupPanel> rods = PanelRegistry::Instance().Get<UIPopupPanel>("PanelPopupEquip");
+    for (const auto& [button, screen] : {std::pair{"m_BtnFishRush", "PanelRush"}, {"m_BtnMasters", "PanelMasters"}}) {
+        TapOn(*top->Object().Find("m_EquipBtn"));
+        ASSERT_TRUE(WaitFor([&] { return rods->ActiveSelf(); })) << button;
+        TapOn(*top->Object().Find(button));
+        const Ref<UIPopupPanel> popup = PanelRegistry::Instance().Get<UIPopupPanel>(screen);
+        EXPECT_TRUE(WaitFor([&] { return popup->ActiveSelf(); })) << button;
+        EXPECT_FALSE(rods->ActiveSelf()) << button;
+        popup->OutNow();
+        Wait(1);
+    }
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "lobby/top/UITopEventButton.h"
 
 #include "common/Cooldown.h"
+#include "core/UIManager.h"
 #include "core/localisation/Localization.h"
 #include "core/util/Utility.h"
 #include "engine/scene/Binder.h"
@@ -47,7 +48,10 @@ void UITopEventButton::Refresh() {
     }
 }
 
-void UITopEventButton::OnClick() { OnTapEventButton(m_EventType); }
+void UITopEventButton::OnClick() {
+    // The top bar stands over the rods and the lure collection, which close before the event's popup opens.
+    OnTapEventButton(m_EventType, [] { UIManager::Instance().OutNow(); });
+}
 
 void UITopEventButton::SetRankBreak(DateTime start, DateTime end) {
     m_LabelRank->SetText(STR_BREAK_RANK);
