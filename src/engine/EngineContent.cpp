@@ -4,6 +4,7 @@
 
 #include <pugixml.hpp>
 
+#include "engine/audio/AudioOutput.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/AssetDecoders.h"
 #include "engine/content/AssetLibrary.h"
@@ -54,9 +55,9 @@ std::shared_ptr<Asset> DecodeModel(const std::string& file, ByteView bytes, Asse
     return ImportModel(std::filesystem::path(file).stem(), bytes);
 }
 
-template <class Kind>
-std::shared_ptr<Asset> DecodeBytes(const std::string&, ByteView bytes, AssetLibrary&) {
-    return Kind::Decode(bytes);
+/// Without a device to play them, sounds keep only their length.
+std::shared_ptr<Asset> DecodeSound(const std::string&, ByteView bytes, AssetLibrary&) {
+    return AudioClip::Decode(bytes, AudioOutput::MayBeHeard());
 }
 
 /// No picture of the content is shown larger than the screen.
@@ -77,7 +78,7 @@ void RegisterEngineContent() {
     for (const std::string_view ending : {".svg", ".png", ".jpg"}) {
         decoders.Add({Texture::kKind, ending, DecodeTexture});
     }
-    decoders.Add({AudioClip::kKind, ".wav", DecodeBytes<AudioClip>});
+    decoders.Add({AudioClip::kKind, ".wav", DecodeSound});
     decoders.Add({Material::kKind, ".material", DecodeMaterialFile});
     decoders.Add({Prefab::kKind, ".glb", DecodeModel});
 }

@@ -6,9 +6,12 @@
 #include <SDL.h>
 
 AudioClip::AudioClip(std::vector<int16_t> samples, int sampleRate, int channels)
-    : m_samples(std::move(samples)), m_sampleRate(sampleRate), m_channels(channels) {}
+    : m_samples(std::move(samples)),
+      m_frames(m_samples.size() / channels),
+      m_sampleRate(sampleRate),
+      m_channels(channels) {}
 
-std::shared_ptr<AudioClip> AudioClip::Decode(ByteView bytes) {
+std::shared_ptr<AudioClip> AudioClip::Decode(ByteView bytes, bool keepsSamples) {
     SDL_AudioSpec format;
     Uint8* data = nullptr;
     Uint32 size = 0;
@@ -21,6 +24,11 @@ std::shared_ptr<AudioClip> AudioClip::Decode(ByteView bytes) {
     const int needsConversion = SDL_BuildAudioCVT(&conversion, format.format, format.channels, format.freq,
                                                   AUDIO_S16SYS, channels, format.freq);
     if (size == 0 || needsConversion < 0) return nullptr;
+    if (!keepsSamples) {
+        auto clip = std::make_shared<AudioClip>(std::vector<int16_t>(), format.freq, channels);
+        clip->m_frames = size / (SDL_AUDIO_BITSIZE(format.format) / 8 * format.channels);
+        return clip;
+    }
     if (!needsConversion) {
         // Samples that are already as wanted, as the packer writes them, are copied once: music is long.
         const auto* first = reinterpret_cast<const int16_t*>(data);
@@ -38,4 +46,4 @@ std::shared_ptr<AudioClip> AudioClip::Decode(ByteView bytes) {
     return std::make_shared<AudioClip>(std::move(samples), format.freq, channels);
 }
 
-float AudioClip::Length() const { return static_cast<float>(m_samples.size() / m_channels) / m_sampleRate; }
+float AudioClip::Length() const { return static_cast<float>(m_frames) / m_sampleRate; }

@@ -15,17 +15,20 @@ public:
 
     AudioClip(std::vector<int16_t> samples, int sampleRate, int channels = 1);
 
-    /// From the bytes of a WAV file; null when they are not one.
-    static std::shared_ptr<AudioClip> Decode(ByteView bytes);
+    /// From the bytes of a WAV file; null when they are not one. Without `keepsSamples` only its length is kept, for
+    /// a game that no device will play it in: its sources still keep their time by it.
+    static std::shared_ptr<AudioClip> Decode(ByteView bytes, bool keepsSamples = true);
 
     /// In seconds.
     float Length() const;
+    /// Empty for a clip that kept only its length.
     std::span<const int16_t> Samples() const { return m_samples; }
     int SampleRate() const { return m_sampleRate; }
     int Channels() const { return m_channels; }
 
 private:
     std::vector<int16_t> m_samples;
+    size_t m_frames;
     int m_sampleRate;
     int m_channels;
 };

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioOutput.h"
 
+#include <atomic>
 #include <cstdlib>
 
 #include <AL/al.h>
@@ -11,6 +12,9 @@
 #include "engine/scene/RunningList.h"
 
 namespace {
+
+/// The outputs that are open or still opening.
+std::atomic<int> listeningCount = 0;
 
 void IgnoreSoundSystemError(const char*, int, const char*, int, const char*, ...) {}
 
@@ -64,18 +68,28 @@ struct AudioOutput::Voice {
 AudioOutput::AudioOutput()
     : m_opening([] {
           QuietenSoundLibraries();
+          ++listeningCount;
           return std::async(std::launch::async, [] { return std::make_unique<Context>(); });
       }()),
       m_buffers(std::make_unique<Mirrors<AudioClip, Buffer>>()),
       m_voices(std::make_unique<Mirrors<AudioSource, Voice>>()) {}
 
-AudioOutput::~AudioOutput() = default;
+AudioOutput::~AudioOutput() { StopListening(); }
+
+bool AudioOutput::MayBeHeard() { return listeningCount > 0; }
+
+void AudioOutput::StopListening() {
+    if (std::exchange(m_isListening, false)) --listeningCount;
+}
 
 bool AudioOutput::IsOpen() {
     if (!m_context) {
         if (m_opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
         m_context = m_opening.get();
-        if (!m_context->context) Log::Info("There is no sound device; the game is silent");
+        if (!m_context->context) {
+            Log::Info("There is no sound device; the game is silent");
+            StopListening();
+        }
     }
     return m_context->context != nullptr;
 }
@@ -113,6 +127,9 @@ void AudioOutput::Follow(const AudioSource& source, Voice& voice, bool isPaused)
 
 void AudioOutput::Start(const AudioSource& source, Voice& voice) {
     const AudioClip& clip = *source.Clip();
+    voice.startCount = source.StartCount();
+    // Decoded while no device was open, it has nothing to play.
+    if (clip.Samples().empty()) return;
     Buffer& buffer = m_buffers->Of(clip);
     if (!std::exchange(buffer.isFilled, true)) {
         alBufferData(buffer.name, clip.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, clip.Samples().data(),
@@ -122,5 +139,4 @@ void AudioOutput::Start(const AudioSource& source, Voice& voice) {
     alSourcei(voice.name, AL_BUFFER, static_cast<ALint>(buffer.name));
     alSourcePlay(voice.name);
     voice.clip = source.Clip();
-    voice.startCount = source.StartCount();
 }

@@ -18,6 +18,10 @@ public:
     /// Once a frame. While the game is paused everything holds its place.
     void Update(bool isPaused);
 
+    /// Whether a sound decoded now may reach a device: only while an output is open or still looking for one. A clip
+    /// decoded otherwise keeps only its length, and plays silently should a device open later.
+    static bool MayBeHeard();
+
 private:
     struct Context;
     struct Buffer;
@@ -27,8 +31,10 @@ private:
     void Start(const AudioSource& source, Voice& voice);
 
     bool IsOpen();
+    void StopListening();
 
     std::future<std::unique_ptr<Context>> m_opening;
+    bool m_isListening = true;
     // Voices end before their buffers, and both before the context.
     std::unique_ptr<Context> m_context;
     std::unique_ptr<Mirrors<AudioClip, Buffer>> m_buffers;

@@ -1,10 +1,16 @@
+#include <cstdlib>
 #include <cstring>
+#include <thread>
 
 #include <gmock/gmock.h>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/audio/AudioSource.h"
+#include "tests/support/EngineFixture.h"
 
 using testing::ElementsAreArray;
+using testing::IsEmpty;
 
 namespace {
 
@@ -58,8 +64,49 @@ TEST(AudioClip, DecodesSixteenBitSamplesAsTheyAreAndConvertsOthers) {
         EXPECT_THAT(clip->Samples(), ElementsAreArray(wav.decoded)) << wav.bits << " bits";
         EXPECT_EQ(clip->Channels(), wav.decodedChannels);
         EXPECT_EQ(clip->SampleRate(), 8000);
+
+        // With no device to play it, a clip keeps its length alone, which its sources keep their time by.
+        const auto silent = AudioClip::Decode(Wav(wav.channels, wav.bits, wav.samples), false);
+        ASSERT_TRUE(silent) << wav.bits << " bits";
+        EXPECT_THAT(silent->Samples(), IsEmpty());
+        EXPECT_EQ(silent->Length(), clip->Length()) << wav.bits << " bits";
+        EXPECT_EQ(silent->Length(), wav.decoded.size() / wav.decodedChannels / 8000.0f);
+        EXPECT_EQ(silent->Channels(), wav.decodedChannels);
     }
     EXPECT_FALSE(AudioClip::Decode(AsBytes("not a sound")));
+    EXPECT_FALSE(AudioClip::Decode(AsBytes("not a sound"), false));
+}
+
+using Sounds = EngineFixture;
+
+TEST_F(Sounds, DecodedWithNoDeviceTheyKeepTheirTimeAndPlaySilentlyOnADeviceThatOpensLater) {
+    ASSERT_FALSE(AudioOutput::MayBeHeard());
+    const auto silent = AudioClip::Decode(Wav(1, 16, SixteenBit({1, 2, 3, 4})), AudioOutput::MayBeHeard());
+    ASSERT_TRUE(silent);
+    auto& sound = scene.CreateObject("Sound").AddComponent<AudioSource>();
+    sound.SetClip(silent);
+    sound.Play();
+    Step();
+    EXPECT_FALSE(sound.IsPlaying());
+
+    // A device that plays nothing, which every machine has.
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    {
+        AudioOutput output;
+        EXPECT_TRUE(AudioOutput::MayBeHeard());
+        auto& heard = scene.CreateObject("Heard").AddComponent<AudioSource>();
+        heard.SetClip(AudioClip::Decode(Wav(1, 16, SixteenBit({1, 2, 3, 4})), AudioOutput::MayBeHeard()));
+        ASSERT_THAT(heard.Clip()->Samples(), testing::SizeIs(4));
+        sound.SetLoop(true);
+        for (int frame = 0; frame < 40; ++frame) {
+            if (frame % 5 == 0) sound.Play(), heard.Play();
+            Step();
+            output.Update(false);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    unsetenv("ALSOFT_DRIVERS");
+    EXPECT_FALSE(AudioOutput::MayBeHeard());
 }
 
 }  // namespace
