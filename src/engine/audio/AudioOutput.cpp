@@ -8,13 +8,16 @@
 #include <dlfcn.h>
 
 #include "base/Log.h"
+#include "base/World.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/RunningList.h"
 
 namespace {
 
-/// The outputs that are open or still opening.
-std::atomic<int> listeningCount = 0;
+/// The world's count of the outputs that are open or still opening.
+struct Listeners {
+    std::atomic<int> count = 0;
+};
 
 void IgnoreSoundSystemError(const char*, int, const char*, int, const char*, ...) {}
 
@@ -66,9 +69,10 @@ struct AudioOutput::Voice {
 };
 
 AudioOutput::AudioOutput()
-    : m_opening([] {
+    : m_listeners(&World::Current().Get<Listeners>().count),
+      m_opening([this] {
           QuietenSoundLibraries();
-          ++listeningCount;
+          ++*m_listeners;
           return std::async(std::launch::async, [] { return std::make_unique<Context>(); });
       }()),
       m_buffers(std::make_unique<Mirrors<AudioClip, Buffer>>()),
@@ -76,10 +80,14 @@ AudioOutput::AudioOutput()
 
 AudioOutput::~AudioOutput() { StopListening(); }
 
-bool AudioOutput::MayBeHeard() { return listeningCount > 0; }
+bool AudioOutput::MayBeHeard() {
+    const World* world = World::CurrentOrNone();
+    const Listeners* listeners = world ? world->Find<Listeners>() : nullptr;
+    return listeners && listeners->count > 0;
+}
 
 void AudioOutput::StopListening() {
-    if (std::exchange(m_isListening, false)) --listeningCount;
+    if (std::exchange(m_isListening, false)) --*m_listeners;
 }
 
 bool AudioOutput::IsOpen() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <future>
 #include <memory>
 
@@ -18,8 +19,8 @@ public:
     /// Once a frame. While the game is paused everything holds its place.
     void Update(bool isPaused);
 
-    /// Whether a sound decoded now may reach a device: only while an output is open or still looking for one. A clip
-    /// decoded otherwise keeps only its length, and plays silently should a device open later.
+    /// Whether a sound decoded now may reach a device: only while an output of this world is open or still looking for
+    /// one. A clip decoded otherwise keeps only its length, and plays silently should a device open later.
     static bool MayBeHeard();
 
 private:
@@ -33,6 +34,8 @@ private:
     bool IsOpen();
     void StopListening();
 
+    /// The world's count of outputs that may be heard, which this one is among until it finds no device.
+    std::atomic<int>* m_listeners;
     std::future<std::unique_ptr<Context>> m_opening;
     bool m_isListening = true;
     // Voices end before their buffers, and both before the context.
