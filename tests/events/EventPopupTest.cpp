@@ -130,6 +130,8 @@ TEST_F(EventPopupTest, TheRushPopupShowsTheRoundAndAimsAtTheBandAboveTheRank) {
 
     // The ranking's information, from the button at the screen's right, opens on the screen, back towards the left.
     TapOn(*popup.Object().Find("m_RankToolTip"));
+    // The shipped cool-downs read as a whole number of minutes, none of them zero.
+    EXPECT_EQ(Text(popup, "m_RankToolTip/m_TargerText"), "The ranking refreshes every 2 min.");
     const Ref<Widget> bubble = popup.Object().Find("m_RankToolTip")->Find("m_TargetObject")->GetComponent<Widget>();
     ASSERT_TRUE(bubble->IsVisible());
     EXPECT_GE(bubble->ScreenRect().min.x, 0);

@@ -89,7 +89,9 @@ protected:
             Wait(0.5f);
             Save(fmt::format("{}-{}", name, language == std::string("English") ? "en" : "ko"));
         }
+        // Back in English the screen is filled once more, so that what follows sees no Korean of its code's texts.
         Localization::Instance().SetCurrentLanguage("English");
+        fill();
         Wait(0.1f);
     }
     /// Writes the screen as it is under build/gallery.
