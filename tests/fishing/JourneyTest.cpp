@@ -16,6 +16,7 @@
 #include "quests/screens/QuestScreens.h"
 #include "tests/fishing/BuiltInModels.h"
 #include "tests/fishing/FishingFixture.h"
+#include "tests/support/QuestCards.h"
 
 namespace {
 
@@ -316,13 +317,7 @@ TEST_P(JourneyTest, TheStagesOfACatchCanBeLookedAt) {
     ASSERT_TRUE(StepUntil([&] { return result->Object().Find("m_Continue")->ActiveInHierarchy(); }, 15));
     shot("Result");
     // A quest's card that the catch advanced comes over the result, and leaves its name and figures free to read.
-    ProgressInfo card;
-    card.QuestID = 1011;
-    card.EventType = EEventType::NORMALQUEST;
-    card.Category = EQuestCategory::DAILY;
-    card.GoalType = EQuestGoalType::NORMAL;
-    card.Value = 1;
-    card.ChangeValue = 2;
+    const ProgressInfo card = DailyCountCard();
     RegisterQuestScreens();
     const Ref<PanelPopupQuestProgress> progress = PanelRegistry::Instance().Get<PanelPopupQuestProgress>();
     UIPopupPanelManager::PlayPopup(progress);

@@ -358,8 +358,10 @@ TEST(SampleContent, EveryLinkNamesAPageThatTheSandboxServes) {
     EXPECT_GE(links.size(), 14U);
     for (const std::string& link : links) {
         ASSERT_TRUE(link.starts_with(kPages)) << link;
-        const std::string name = link.substr(kPages.size(), link.find('?') - kPages.size());
-        EXPECT_TRUE(std::filesystem::is_regular_file("content/pages/" + name)) << link;
+        // A page comes from its source in the one template; a text is served as it is.
+        std::filesystem::path name = "content/pages/" + link.substr(kPages.size(), link.find('?') - kPages.size());
+        if (name.extension() == ".html") name.replace_extension(".page");
+        EXPECT_TRUE(std::filesystem::is_regular_file(name)) << link;
     }
 }
 

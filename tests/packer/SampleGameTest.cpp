@@ -111,6 +111,19 @@ TEST_F(PackedSample, HasThreeMapsWithTwoPlacesAndAFullSetOfFish) {
     EXPECT_EQ(tables.at("RefBoosterItem").rows.size(), 6u);
 }
 
+// Each page is its source's title and paragraphs in the one template; the texts and the template go as they are.
+TEST_F(PackedSample, PagesArePutIntoTheirTemplateAndTextsServedAsTheyAre) {
+    const std::filesystem::path pages = output->Path() / "server" / "pages";
+    const std::string page(AsText(ReadSource(pages / "feedback.html")));
+    EXPECT_THAT(page, testing::HasSubstr("<title>Tell us</title>"));
+    EXPECT_THAT(page, testing::HasSubstr("<h1>Tell us</h1>\n<p>Thank you for playing."));
+    EXPECT_THAT(page, testing::HasSubstr("casts went.</p>\n<p>The local server takes no answers"));
+    EXPECT_THAT(page, testing::HasSubstr("League Spartan"));
+    EXPECT_EQ(ReadSource(pages / "terms-of-use.txt"), ReadSource("content/pages/terms-of-use.txt"));
+    EXPECT_FALSE(std::filesystem::exists(pages / "page.template"));
+    EXPECT_FALSE(std::filesystem::exists(pages / "feedback.page"));
+}
+
 TEST_F(PackedSample, PlacesCarryTheirMapAndFishAndRodsTheirScriptData) {
     for (const auto& [table, column, carries] : {std::tuple{"RefPlace", "PlaceAssetID", R"(component="MapBase")"},
                                                  std::tuple{"RefFish", "AssetID", R"(component="AssetBundleEtcData")"},

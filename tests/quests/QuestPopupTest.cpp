@@ -28,6 +28,7 @@
 #include "quests/screens/UIQuestScrollView.h"
 #include "quests/screens/UIQuestScrollViewSlot.h"
 #include "refdata/tables/CReferenceManager.h"
+#include "tests/support/QuestCards.h"
 #include "tests/tackle/ScreenFixture.h"
 
 namespace {
@@ -468,13 +469,7 @@ TEST_F(QuestPopupTest, TheSeasonRewardFollowsTheEndOfAMapsEvent) {
 }
 
 TEST_F(QuestPopupTest, ACardClosedFromOutsideLeavesTheNextBatchFreeToRun) {
-    ProgressInfo card;
-    card.QuestID = 1011;
-    card.EventType = EEventType::NORMALQUEST;
-    card.Category = EQuestCategory::DAILY;
-    card.GoalType = EQuestGoalType::NORMAL;
-    card.Value = 1;
-    card.ChangeValue = 2;
+    const ProgressInfo card = DailyCountCard();
     const Ref<PanelPopupQuestProgress> popup = Progress();
     UIPopupPanelManager::PlayPopup(popup);
     popup->SetQuestListinfo({card, card, card});
@@ -499,13 +494,7 @@ TEST_F(QuestPopupTest, ACardClosedFromOutsideLeavesTheNextBatchFreeToRun) {
 }
 
 TEST_F(QuestPopupTest, ASkipDuringTheHoldLetsTheCardLeaveAndDropsTheRest) {
-    ProgressInfo card;
-    card.QuestID = 1011;
-    card.EventType = EEventType::NORMALQUEST;
-    card.Category = EQuestCategory::DAILY;
-    card.GoalType = EQuestGoalType::NORMAL;
-    card.Value = 1;
-    card.ChangeValue = 2;
+    const ProgressInfo card = DailyCountCard();
     const Ref<PanelPopupQuestProgress> popup = Progress();
     const Ref<AnimationPlayer> clips = popup->Object().Find("Card")->GetComponent<AnimationPlayer>();
     const auto skipInTheHold = [&](size_t cards) {
