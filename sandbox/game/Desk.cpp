@@ -26,15 +26,13 @@ void Desk::TendAll() {
     const DateTime now = m_realm.clock.UtcNow();
     if (m_chores.empty() || now - m_lastTended < TimeSpan::FromSeconds(1)) return;
     m_lastTended = now;
-    for (Session* session : m_server.Sessions()) {
-        const auto visit = m_visits.find(session->PeerID());
-        if (visit == m_visits.end()) continue;
-        const std::optional<Account> account = m_realm.accounts.Find(visit->second.pid);
-        if (!account) continue;
+    ForEachVisit([this](Session& session, const Visit& visit) {
+        const std::optional<Account> account = m_realm.accounts.Find(visit.pid);
+        if (!account) return;
         for (const Chore& chore : m_chores) {
-            if (chore.due(m_realm, *account)) Serve(*session, chore.rule, [](EErrorCode) {});
+            if (chore.due(m_realm, *account)) Serve(session, chore.rule, [](EErrorCode) {});
         }
-    }
+    });
 }
 
 void Desk::LogIn(Session& session, const C2GSProtocol_LoginReq& request) {
@@ -227,26 +225,29 @@ int Desk::Today() const { return (m_realm.clock.UtcNow() - DateTime()).Days(); }
 
 void Desk::TurnDay() {
     if (std::exchange(m_day, Today()) == m_day) return;
-    for (Session* session : m_server.Sessions()) {
-        const auto visit = m_visits.find(session->PeerID());
-        if (visit == m_visits.end()) continue;
+    ForEachVisit([this](Session& session, const Visit& visit) {
         auto transaction = m_realm.accounts.Begin();
-        const std::optional<Account> before = m_realm.accounts.Find(visit->second.pid);
-        if (!before) continue;
-        Player player{m_realm, *before, visit->second.cast};
+        const std::optional<Account> before = m_realm.accounts.Find(visit.pid);
+        if (!before) return;
+        Player player{m_realm, *before, visit.cast};
         StartDay(player.account);
         m_realm.accounts.Save(player.account);
         transaction.Commit();
-        SendNews(*session, player, &*before);
-    }
+        SendNews(session, player, &*before);
+    });
 }
 
 void Desk::TellEach(const std::function<void(Session&, const Player&)>& tell) {
+    ForEachVisit([this, &tell](Session& session, const Visit& visit) {
+        if (const std::optional<Account> account = m_realm.accounts.Find(visit.pid))
+            tell(session, Player{m_realm, *account, visit.cast});
+    });
+}
+
+void Desk::ForEachVisit(const std::function<void(Session&, const Visit&)>& each) {
     for (Session* session : m_server.Sessions()) {
         const auto visit = m_visits.find(session->PeerID());
-        if (visit == m_visits.end()) continue;
-        if (const std::optional<Account> account = m_realm.accounts.Find(visit->second.pid))
-            tell(*session, Player{m_realm, *account, visit->second.cast});
+        if (visit != m_visits.end()) each(*session, visit->second);
     }
 }
 

@@ -124,6 +124,8 @@ private:
     Visit* Admitted(Session& session, EErrorCode& refusal);
     /// The visit and the session of a player who is logged in.
     std::pair<Visit*, Session*> FindVisit(int64_t pid);
+    /// Calls `each` with the session and the visit of every player who is logged in.
+    void ForEachVisit(const std::function<void(Session&, const Visit&)>& each);
     void StartDay(Account& account) const;
     /// Counted from year 1.
     int Today() const;
