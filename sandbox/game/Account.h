@@ -43,9 +43,10 @@ struct Rod {
 };
 BOOST_DESCRIBE_STRUCT(Rod, (), (row, level, grade, addOns))
 
-/// A drawn add-on of a licence: one effect, on one fish or on the whole map.
+/// A drawn add-on of a licence: one effect on one fish of the map, or on all of it through the map's own lure.
 struct LicenceAddOn {
-    ELicenseAddOnTarget target = ELicenseAddOnTarget::FIX_MAP;
+    ELicenseAddOnTarget target = ELicenseAddOnTarget::FIX_FISH;
+    /// Always a fish id, the map's own lure for `FIX_MAP`.
     int32_t targetID = 0;
     ELicenseAddOnEffect effect = ELicenseAddOnEffect::ADD_DAMAGE;
     int32_t value = 0;

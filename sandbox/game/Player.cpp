@@ -219,25 +219,24 @@ LicenceAddOn Player::DrawLicenceAddOn(uint8_t map) {
     std::advance(chosen, realm.random.Range(0, static_cast<int>(classes.size())));
     const auto& [effect, ranges] = *chosen;
     const auto& range = Found(PickByChance(realm.random, ranges), EErrorCode::LICENSE_NOT_FOUND_DRAW_ADDON);
-    LicenceAddOn addOn{.targetID = map,
-                       .effect = static_cast<ELicenseAddOnEffect>(effect),
+    LicenceAddOn addOn{.effect = static_cast<ELicenseAddOnEffect>(effect),
                        .value = realm.random.Range(range.DrawGroupMin, range.DrawGroupMax + 1)};
-    if (addOn.effect == ELicenseAddOnEffect::ADD_DAMAGE) return addOn;
 
-    // The fish effects name one fish of the map, of a grade drawn by its weight.
+    // Every effect names one fish of the map, of a grade drawn by its weight; the map's own lure stands for all of it.
     std::vector<const CRefAddOnFishDrawGroup*> grades;
     for (const auto& [grade, row] : tables.GetRefAddOnFishDrawGroups()) grades.push_back(row);
     const CRefAddOnFishDrawGroup* grade = PickByChance(realm.random, grades);
-    std::vector<int32_t> fish, ofGrade;
+    std::vector<const CRefFish*> fish, ofGrade;
     for (const auto& [id, row] : tables.GetRefFishs()) {
-        if (row->MapID != map || IsMapLure(*row)) continue;
-        fish.push_back(id);
-        if (grade && row->Grade == grade->FishGrade) ofGrade.push_back(id);
+        if (row->MapID != map) continue;
+        fish.push_back(row);
+        if (grade && row->Grade == grade->FishGrade) ofGrade.push_back(row);
     }
     const auto& pool = ofGrade.empty() ? fish : ofGrade;
     Require(!pool.empty(), EErrorCode::LICENSE_NOT_FOUND_DRAW_ADDON);
-    addOn.target = ELicenseAddOnTarget::FIX_FISH;
-    addOn.targetID = pool[realm.random.Range(0, static_cast<int>(pool.size()))];
+    const CRefFish& target = *pool[realm.random.Range(0, static_cast<int>(pool.size()))];
+    addOn.target = IsMapLure(target) ? ELicenseAddOnTarget::FIX_MAP : ELicenseAddOnTarget::FIX_FISH;
+    addOn.targetID = target.FishID;
     return addOn;
 }
 

@@ -94,23 +94,26 @@ TEST_F(LicenceTabTest, PlacesEachAddOnByItsSlotAndLocksTheLevelsBeyondTheLast) {
     EXPECT_EQ(TextOf(tab, "lbCurLevel"), "5");
 }
 
-// An add-on for the whole map names no fish, and a slot that holds none says so once, not in every line.
+// An add-on for the whole map names the map's own lure, and a slot that holds none says so in every line.
 TEST_F(LicenceTabTest, AMapsAddOnAndAnEmptySlotReadAsWhatTheyAre) {
+    constexpr int kLakeLure = 100;
     UILicenseTabSlot& tab = OpenTab();
     auto wholeMap = AddOn(2);
     wholeMap->TargetType = ELicenseAddOnTarget::FIX_MAP;
-    wholeMap->TargetID = kLake;
+    wholeMap->TargetID = kLakeLure;
     Notify(2, 350, ELicense::NORMAL, {wholeMap});
     const auto card = [&](int row) -> SceneObject& { return tab.Rows().At(row)->GetNomarlSlot()->Object(); };
-    EXPECT_EQ(card(0).Find("lbFishName")->GetComponent<Label>()->Text(), "Every fish");
+    EXPECT_EQ(card(0).Find("lbFishName")->GetComponent<Label>()->Text(), "Every fish of Heron Lake");
     EXPECT_EQ(card(1).Find("lbFishName")->GetComponent<Label>()->Text(), "Empty");
     const auto shownRows = [&](int row) {
-        int shown = 0;
-        for (const auto& line : card(row).GetComponentsInChildren<UILureProperty>()) shown += line->ActiveSelf();
+        std::vector<std::string> shown;
+        for (const auto& line : card(row).GetComponentsInChildren<UILureProperty>()) {
+            if (line->ActiveSelf()) shown.push_back(line->lbproperty->Text());
+        }
         return shown;
     };
-    EXPECT_EQ(shownRows(0), 1);
-    EXPECT_EQ(shownRows(1), 0);
+    EXPECT_THAT(shownRows(0), testing::ElementsAre("+1.5"));
+    EXPECT_THAT(shownRows(1), testing::ElementsAre("Empty", "Empty", "Empty"));
     EXPECT_THAT(Faults(profile->Object()), testing::IsEmpty());
     Shoot("PanelPopupProfile_LicenseEmptySlot");
 }

@@ -123,8 +123,8 @@ TEST_F(RodLevelUpTest, TheResultShowsTheNewLevelWithTheSpeedGainAndMarksTheNewAd
     EXPECT_EQ(Text(popup, "m_EquipLevel"), "3");
     EXPECT_EQ(Text(popup, "m_EquipLevelResult"), "Your rod reached Lv 3!");
     EXPECT_EQ(Text(popup, "m_DmgLabel"), "136.0");
-    // The speed reads as the rods' list shows it; the bar under the overlay keeps the old level, to show the gain.
-    EXPECT_EQ(Text(popup, "m_SpeedLabel"), "210");
+    // The speed's label and main bar keep the old level, and the bar over them shows the gain.
+    EXPECT_EQ(Text(popup, "m_SpeedLabel"), "205");
     EXPECT_EQ(Text(popup, "m_DmgNextLabel"), "");
     const auto bar = [&](std::string_view name) {
         return popup.Object().Find(name)->GetComponent<ProgressBar>()->Value();

@@ -9,8 +9,6 @@
 namespace {
 
 constexpr std::string_view kDisabled = "License_Addon_Title_Disable";
-/// What an add-on for every fish of the licence's map is named by, in place of a fish.
-constexpr std::string_view kWholeMap = "License_Addon_Title_Map";
 /// A fish whose lure serves every map.
 constexpr uint8_t kAllMapLure = 1;
 
@@ -20,11 +18,8 @@ void UILureAddOnProperty::Bind(Binder& bind) { bind(FIELD(lbFishName), FIELD(m_U
 
 void UILureAddOnProperty::SetInfo(const CPlayerLicenseAddOnInfo* addOn) {
     if (!addOn) return;
-    if (addOn->TargetType == ELicenseAddOnTarget::FIX_MAP) {
-        lbFishName->SetText(Localize(kWholeMap));
-    } else {
-        SetFishName(addOn->TargetID, addOn->LicenseID);
-    }
+    // The target is always a fish; the map's own lure stands for all of the map, and its title says so.
+    SetFishName(addOn->TargetID, addOn->LicenseID);
     SetAddOnProperty(addOn->DictEffect);
 }
 
@@ -55,10 +50,10 @@ void UILureAddOnProperty::SetAddOnProperty(const OrderedMap<ELicenseAddOnEffect,
 void UILureAddOnProperty::SetEmptySlot() {
     const std::string disabled = Localize(kDisabled);
     lbFishName->SetText(disabled);
-    // The name says it once; the rows keep the same text but stay out of sight.
+    // Each effect's row stays in sight with its icon, so that the card says what the slot will hold.
     for (const Ref<UILureProperty>& row : m_UILureproperty) {
+        row->ShowSlot();
         row->DisableSlot();
-        row->EmptySlot();
     }
 }
 

@@ -52,10 +52,10 @@ bool RodStatPanel::ShowResult(const CPlayerEquipInfo& rod, const RodLook::Levels
     if (!levels.first || !levels.last || !levels.current || !levels.previous) return false;
     const auto& [first, last, current, previous] =
         std::tie(*levels.first, *levels.last, *levels.current, *levels.previous);
-    // The speed reads as the rod's other views show it now; its bar keeps the old level, so that the overlay shows
-    // what the level-up added.
+    // The attack speed shows the previous level in its label and main bar and the new level in its next bar, so that
+    // the overlay shows what the level-up added.
     m_DmgLabel->SetText(DamageText(Damage(current)));
-    m_SpeedLabel->SetText(std::to_string(Speed(current) / kSpeedUnit));
+    m_SpeedLabel->SetText(std::to_string(Speed(previous) / kSpeedUnit));
     ShowGauges(rod.Grade);
     m_DmgProgressBar->SetValue(Bar(Damage(current), Damage(first), Damage(last)));
     m_SpeedProgressBar->SetValue(Bar(Speed(previous), Speed(first), Speed(last)));
