@@ -89,6 +89,26 @@ TEST_F(WidgetTest, AOneLineLabelLaysItsLineBreaksOutAsBlanksAndKeepsItsText) {
     EXPECT_EQ(Get<Label>("joined")->Text(), "4\n-\n10");
 }
 
+// A price that no longer holds is struck through across its blanks too, where a plain text shows what is behind it.
+TEST_F(WidgetTest, AStruckLabelDrawsALineThroughItsText) {
+    Show(R"(<Column anchor="fill" justify="center" gap="40">
+              <Label name="plain" text="1    1" fontSize="80" color="#FF0000"/>
+              <Label name="struck" text="1    1" fontSize="80" color="#FF0000" strike="true"/>
+            </Column>)");
+    const Image shot = engine.Screenshot();
+    const auto redAcrossTheMiddle = [&](std::string_view name) {
+        const Vec2 centre = CenterOf(name);
+        int red = 0;
+        for (int dy = -6; dy <= 6; ++dy) {
+            const Pixel& pixel = shot.At(static_cast<int>(centre.x), static_cast<int>(shot.Size().y - centre.y) + dy);
+            red += pixel.r > 200 && pixel.g < 80;
+        }
+        return red;
+    };
+    EXPECT_EQ(redAcrossTheMiddle("plain"), 0);
+    EXPECT_GT(redAcrossTheMiddle("struck"), 0);
+}
+
 TEST_F(WidgetTest, ATermFollowsTheLanguageUntilATextReplacesIt) {
     struct Prefixing : Translator {
         std::optional<std::string> Translate(std::string_view term) const override {
@@ -148,6 +168,19 @@ TEST_F(WidgetTest, DraggingACellScrollsAndSnapsWhileTappingClicks) {
     Step(2);
     EXPECT_NEAR(view->Offset().x, 800, 0.1f);
     EXPECT_EQ(log, "p0 click end p1 p2 ");
+}
+
+// Cells that all fit rest where they are, so that a drag keeps the one chosen rather than the first.
+TEST_F(WidgetTest, ADragOnAListThatFitsKeepsItsCentredCell) {
+    Show(R"(<ScrollView name="view" movement="horizontal" width="400" height="200">
+              <Grid name="cells" columns="0" cell="100 200" component="CenterOnChild">
+                <Widget name="c0"/><Widget name="c1"/><Widget name="c2"/>
+              </Grid></ScrollView>)");
+    const auto center = Get<CenterOnChild>("cells");
+    center->CenterOn(Get("c2")->Object(), true);
+    Drag(CenterOf("c1"), {-60, 0});
+    StepSeconds(1);
+    EXPECT_EQ(center->CenteredObject().Get(), &Get("c2")->Object());
 }
 
 TEST_F(WidgetTest, AListSpringsBackFromBeyondItsEnd) {

@@ -79,6 +79,12 @@ TEST_F(LicenceRedrawTest, ShowsThePricesAndSendsOnlyADrawThePlayerCanPay) {
     EXPECT_EQ(TextOf(popup, "lbMultiChangePropertyOrgCost"), "1000");
     EXPECT_EQ(TextOf(popup, "lbMultiChangePropertyCost"), "900");
     EXPECT_EQ(TextOf(popup, "lbMultiChangePropertyGroupAmount"), "Draw 10");
+    // The price of ten single draws stands struck beside the group's price, not beside the button's name.
+    for (const auto& [list, price] : {std::pair{"lbMultiChangePropertyOrgCost", "lbMultiChangePropertyCost"},
+                                      {"lbOffMultiChangePropertyOrgCost", "lbOffMultiChangePropertyCost"}}) {
+        EXPECT_TRUE(Part(popup, list)->GetComponent<Label>()->IsStruck) << list;
+        EXPECT_EQ(Part(popup, list)->Parent(), Part(popup, price)->Parent()) << list;
+    }
     for (const char* icon : {"spChangePropertyCost", "spOffMultiChangePropertyCost"})
         EXPECT_EQ(Part(popup, icon)->GetComponent<Sprite>()->SpriteName(), "Icon_CoinSmall");
     EXPECT_THAT(Faults(popup.Object()), testing::IsEmpty());

@@ -70,6 +70,17 @@ TEST_F(LurePopupTest, ListsTheMapsLuresByGradeAndNameWithTheMapLureLast) {
     }
     // The lure in use is centred rather than the one remembered for its map.
     EXPECT_EQ(popup.SelectedFish()->FishID, kLakeLure);
+    // The last card in use stands at the list's end, and the list's room is filled with cards, not empty places.
+    constexpr size_t kCardsInView = 5;
+    const UIRect list = Part(popup, "m_FishScroll")->GetComponent<Widget>()->ScreenRect();
+    std::vector<int> inView;
+    for (const auto& cell : popup.FishCells().Cells()) {
+        const UIRect rect = cell->GetComponent<Widget>()->ScreenRect();
+        if (cell->ActiveSelf() && rect.min.x >= list.min.x - 0.5f && rect.max.x <= list.max.x + 0.5f)
+            inView.push_back(cell->FishID());
+    }
+    EXPECT_EQ(inView.size(), std::min(fish.size(), kCardsInView));
+    EXPECT_EQ(inView.back(), kLakeLure);
     EXPECT_THAT(Faults(popup.Object()), testing::IsEmpty());
     Shoot("PanelPopupLure");
 }

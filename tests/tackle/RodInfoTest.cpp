@@ -57,7 +57,7 @@ TEST_F(RodInfoTest, TheTooltipReadsTheRodAndStandsByTheSlotItWasHeldOn) {
     const Ref<SceneObject> contents = host->Find("tfContents");
     EXPECT_EQ(contents->Parent(), host->Find("tfAddOnPos").Get());
     EXPECT_FLOAT_EQ(contents->LocalPosition().y, 2 * 36.0f);
-    EXPECT_EQ(Text(tooltip->Slots()[0]->Object(), "m_LabelInfo"), "[4E4E4E]Damage[-][0B9EDE](Rare)[-]");
+    EXPECT_EQ(Text(tooltip->Slots()[0]->Object(), "m_LabelInfo"), "[4E4E4E]Damage [-][0B9EDE](Rare)[-]");
     EXPECT_EQ(Text(tooltip->Slots()[1]->Object(), "m_LabelInfo"), "Reel speed");
     EXPECT_THAT(Faults(*host), testing::IsEmpty());
     Shoot("RodTooltip");

@@ -45,17 +45,24 @@ TEST_F(RodRedrawTest, ARowShowsItsPricesItsValueAndHowFarItIsFromTheMaximum) {
     UIAddonRedrawProperty& damage = Row(popup, 0);
     EXPECT_EQ(Text(damage, "m_OnePrice"), "100");
     EXPECT_EQ(Text(damage, "m_PackPrevPrice"), "1000");
+    EXPECT_TRUE(damage.Object().Find("m_PackPrevPrice")->GetComponent<Label>()->IsStruck)
+        << "the list price no longer holds";
     EXPECT_EQ(Text(damage, "m_PackPrice"), "800");
     EXPECT_EQ(Text(damage, "m_PackCount"), "X10");
     EXPECT_EQ(Text(damage, "m_LabevaluelInfo"), "+12.5%");
-    EXPECT_EQ(Text(damage, "m_ResultMaxValue"), "MAX20.0%");
+    EXPECT_EQ(Text(damage, "m_ResultMaxValue"), "MAX 20.0%");
     EXPECT_FLOAT_EQ(Gauge(damage), 0.625f);
-    EXPECT_EQ(Text(damage, "m_LabelInfo"), "[4E4E4E]Damage[-][0B9EDE](Rare)[-]");
+    EXPECT_EQ(Text(damage, "m_LabelInfo"), "[4E4E4E]Damage [-][0B9EDE](Rare)[-]");
     UIAddonRedrawProperty& speed = Row(popup, 1);
     EXPECT_EQ(Text(speed, "m_LabevaluelInfo"), "+7%");
-    EXPECT_EQ(Text(speed, "m_ResultMaxValue"), "MAX10.0%");
+    EXPECT_EQ(Text(speed, "m_ResultMaxValue"), "MAX 10.0%");
     EXPECT_THAT(Faults(popup.Object()), testing::IsEmpty());
-    Shoot("PanelPopupAddonRedraw");
+    // The rows are filled on opening, so each language opens the popup again.
+    ShootFilled("PanelPopupAddonRedraw", [&] {
+        popup.OutNow();
+        Wait(0.5f);
+        Open<PanelPopupAddonRedraw>();
+    });
 }
 
 TEST_F(RodRedrawTest, AGroupPlaysLowerValuesAroundTheDrawnOneAndHoldsTheButtonsMeanwhile) {

@@ -9,6 +9,8 @@ namespace {
 constexpr float kAddOnValueScale = 100;
 constexpr std::string_view kPlain = "+{0:F1}";
 constexpr std::string_view kPercent = "+{0:F1}%";
+/// A row that holds nothing yet stays readable but steps back behind the rows that hold a value.
+constexpr float kDisabledAlpha = 0.55f;
 
 /// The format of an effect's value; empty for an effect that the numbering lacks.
 std::string_view FormatOf(UILureProperty::EPropertySlotType type, uint8_t effect) {
@@ -34,6 +36,16 @@ void UILureProperty::SetPropertyValue(uint8_t eAddOnEffect, float Value) {
     // Add-ons are sent in hundredths; a licence level's effects are sent as they are shown.
     if (ePropertySlotType != EPropertySlotType::LicenseEffect) Value /= kAddOnValueScale;
     lbproperty->SetText(Utility::SafeStringFormat(format, Value));
+    ShowDisabled(false);
 }
 
-void UILureProperty::DisableSlot() { lbproperty->SetText(Localize("License_Addon_Title_Disable")); }
+void UILureProperty::DisableSlot() {
+    lbproperty->SetText(Localize("License_Addon_Title_Disable"));
+    ShowDisabled(true);
+}
+
+void UILureProperty::ShowDisabled(bool disabled) {
+    const float alpha = disabled ? kDisabledAlpha : 1;
+    lbproperty->SetAlpha(alpha);
+    spproperty->SetAlpha(alpha);
+}

@@ -28,4 +28,7 @@ public:
     Ref<Sprite> spproperty;
     Ref<Label> lbproperty;
     uint8_t eLicenseAddOnEffect = 0;
+
+private:
+    void ShowDisabled(bool disabled);
 };

@@ -14,6 +14,8 @@ constexpr float kFitSlack = 0.5f;
 /// In ems.
 constexpr float kUnderlineDrop = 0.12f;
 constexpr float kUnderlineThickness = 0.07f;
+/// A line through the text crosses it at this share of the capitals' height.
+constexpr float kStrikeHeight = 0.5f;
 
 float Lead(Align align) { return align == Align::Start ? 0 : align == Align::End ? 1 : 0.5f; }
 
@@ -96,6 +98,14 @@ void Typeset::AddQuads(float scale, bool isOutline) {
                 add({{0, top - std::ceil(kUnderlineThickness * em)}, {glyph.advance * em, top}}, atlas.White(), pen);
             }
             pen.x += glyph.advance * em;
+        }
+        if (m_manner.strikes && !isOutline && !line.glyphs.empty()) {
+            const float start = Lead(m_frame->across) * (room.x - line.width * em);
+            const float thickness = std::ceil(kUnderlineThickness * em);
+            const float height = std::round(kStrikeHeight * m_block.CapHeight() * em);
+            const Vec2 from(start, pen.y + height - thickness / 2);
+            m_quads.push_back(
+                {{from / scale, Vec2(pen.x, from.y + thickness) / scale}, atlas.White(), std::nullopt, false});
         }
         middle -= lineHeight;
     }

@@ -18,6 +18,8 @@ public:
         bool isUpperCase = false;
         /// Lays each line break out as a blank.
         bool joinsLines = false;
+        /// Draws a line through each line of text.
+        bool strikes = false;
 
         bool operator==(const Manner&) const = default;
     };

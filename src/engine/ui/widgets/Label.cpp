@@ -21,6 +21,7 @@ void Label::Bind(Binder& bind) {
     bind.Field("markup", ReadsMarkup);
     bind.Field("upperCase", IsUpperCase);
     bind.Field("oneLine", JoinsLines);
+    bind.Field("strike", IsStruck);
     bind.Field("align", Alignment);
     bind.Field("valign", VerticalAlignment);
     bind.Field("outline", Outline);
@@ -49,7 +50,7 @@ void Label::SetTerm(std::string_view term) {
 }
 
 Typeset& Label::Shaped() {
-    m_typeset->Shape(ShownText(), Font, {Wraps, ReadsMarkup, IsUpperCase, JoinsLines});
+    m_typeset->Shape(ShownText(), Font, {Wraps, ReadsMarkup, IsUpperCase, JoinsLines, IsStruck});
     return *m_typeset;
 }
 

@@ -37,6 +37,8 @@ public:
     bool IsUpperCase = false;
     /// Shows a text written over several lines on one, for a narrow place that has room for a single line.
     bool JoinsLines = false;
+    /// Draws a line through the text, as through a price that no longer holds.
+    bool IsStruck = false;
     Align Alignment = Align::Center;
     Align VerticalAlignment = Align::Center;
     float Outline = 0;

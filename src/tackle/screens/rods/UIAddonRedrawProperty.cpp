@@ -97,7 +97,8 @@ void UIAddonRedrawProperty::ShowValue(int value) {
     }
     m_GaugeBar->SetFillAmount(kind->AddOnMax != 0 ? static_cast<float>(value) / static_cast<float>(kind->AddOnMax) : 0);
     m_GaugeBar->SetColor(kOpenGauge);
-    m_ResultMaxValue->SetText("MAX" + MaxText(*kind));
+    // A space keeps the word apart from the number it names.
+    m_ResultMaxValue->SetText("MAX " + MaxText(*kind));
     m_ResultValue->SetText(RodLook::ValueText(m_AddOnID, value));
 }
 
