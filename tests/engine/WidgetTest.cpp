@@ -170,17 +170,18 @@ TEST_F(WidgetTest, DraggingACellScrollsAndSnapsWhileTappingClicks) {
     EXPECT_EQ(log, "p0 click end p1 p2 ");
 }
 
-// Cells that all fit rest where they are, so that a drag keeps the one chosen rather than the first.
-TEST_F(WidgetTest, ADragOnAListThatFitsKeepsItsCentredCell) {
+// Near a list's end several cells rest at the same place, so a drag that springs back keeps the one chosen there.
+TEST_F(WidgetTest, ADragAtAListsEndKeepsItsCentredCell) {
     Show(R"(<ScrollView name="view" movement="horizontal" width="400" height="200">
               <Grid name="cells" columns="0" cell="100 200" component="CenterOnChild">
-                <Widget name="c0"/><Widget name="c1"/><Widget name="c2"/>
+                <Widget name="c0"/><Widget name="c1"/><Widget name="c2"/><Widget name="c3"/><Widget name="c4"/>
+                <Widget name="c5"/>
               </Grid></ScrollView>)");
     const auto center = Get<CenterOnChild>("cells");
-    center->CenterOn(Get("c2")->Object(), true);
-    Drag(CenterOf("c1"), {-60, 0});
+    center->CenterOn(Get("c5")->Object(), true);
+    Drag(CenterOf("c4"), {-40, 0});
     StepSeconds(1);
-    EXPECT_EQ(center->CenteredObject().Get(), &Get("c2")->Object());
+    EXPECT_EQ(center->CenteredObject().Get(), &Get("c5")->Object());
 }
 
 TEST_F(WidgetTest, AListSpringsBackFromBeyondItsEnd) {
