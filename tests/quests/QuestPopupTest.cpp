@@ -468,6 +468,32 @@ TEST_F(QuestPopupTest, TheSeasonRewardFollowsTheEndOfAMapsEvent) {
     EXPECT_FALSE(QuestManager::Instance().IsPrevSeasonReward());
 }
 
+// A map's season reward is asked for once: whatever the answer, that map's notice goes and the next one shows.
+TEST_F(QuestPopupTest, AnUnlockRewardAnswerDropsItsMapsNoticeWhateverItsCode) {
+    QuestManager& quests = QuestManager::Instance();
+    const Ref<PanelPopupQuestSeasonReward> popup = PanelRegistry::Instance().Get<PanelPopupQuestSeasonReward>();
+    ASSERT_FALSE(quests.IsPrevSeasonReward());
+    const auto answer = [&](EErrorCode code, int32_t map) {
+        Net().ReceiveUnlockEventRewardAckEvent({.ErrorCode = code, .MapID = map});
+        Wait(0.5f);
+        if (const Ref<UIPopupPanel> notice = PanelRegistry::Instance().Get<UIPopupPanel>("PanelPopupCommon");
+            notice->ActiveSelf())
+            notice->OutNow();
+    };
+    for (const EErrorCode code : {EErrorCode::SUCCESS, EErrorCode::EVENT_NOT_FOUND_REWARD, EErrorCode::INVALID}) {
+        SCOPED_TRACE(static_cast<int>(code));
+        for (const int32_t map : {1, 2}) quests.OnNotifyUnlockEventMilestoneRewardInfo({.MapID = map});
+        answer(code, 1);
+        ASSERT_TRUE(quests.IsPrevSeasonReward());
+        EXPECT_EQ(quests.GetPrevSeasonReward()->seasonID, 2);
+        EXPECT_TRUE(popup->ActiveSelf());
+        EXPECT_EQ(popup->SeasonID(), 2);
+        answer(code, 2);
+        EXPECT_FALSE(quests.IsPrevSeasonReward());
+        EXPECT_FALSE(popup->ActiveSelf());
+    }
+}
+
 TEST_F(QuestPopupTest, ACardClosedFromOutsideLeavesTheNextBatchFreeToRun) {
     const ProgressInfo card = DailyCountCard();
     const Ref<PanelPopupQuestProgress> popup = Progress();
