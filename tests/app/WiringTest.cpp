@@ -38,6 +38,28 @@ TEST_F(Wiring, AShortBalanceShowsItsNoticeAndSendsNothing) {
     EXPECT_EQ(AccountManager::Instance().Coin(), coins);
 }
 
+TEST_F(Wiring, ARefusalReadsAsWordsWhetherOrNotTheGameKnowsItsCode) {
+    const auto notice = PanelRegistry::Instance().Get<PanelPopupCommon>();
+    const auto text = [&] { return Find(*notice, "m_NoticeLabel")->GetComponent<Label>()->Text(); };
+    constexpr int kGone = static_cast<int>(EErrorCode::EVENT_NOT_FOUND_REWARD), kUnknown = 27;
+    for (const auto& [code, term] : {std::pair{kGone, "Error_2203"}, {kUnknown, "Error_Other"}}) {
+        UIPopupPanelManager::Instance().SetNoticeError(code);
+        Wait(0.5f);
+        ASSERT_TRUE(notice->ActiveSelf());
+        EXPECT_EQ(text(), Localize(term)) << code;
+        EXPECT_NE(text(), fmt::format("Error_{}", code));
+        notice->OutNow();
+    }
+    for (const auto& [language, suffix] : {std::pair{"English", "en"}, {"Korean", "ko"}}) {
+        Localization::Instance().SetCurrentLanguage(language);
+        UIPopupPanelManager::Instance().SetNoticeError(kGone);
+        Wait(0.5f);
+        Save(std::string("RewardGone-") + suffix);
+        notice->OutNow();
+    }
+    Localization::Instance().SetCurrentLanguage("English");
+}
+
 TEST_F(Wiring, AConsentChangeReachesTheOpenSettings) {
     PanelPopupSetting& settings = Open<PanelPopupSetting>();
     const auto isLit = [&] { return Find(settings, "OptionTargetAds")->Find("Switch/On/Lit")->ActiveSelf(); };

@@ -202,7 +202,43 @@ TEST_F(QuestPopupTest, ALockedDaySaysWhenItStartsInItsOwnButton) {
     const auto own = (*locked)->Object().GetComponent<Widget>()->ScreenRect();
     EXPECT_TRUE(own.min.x <= shown.min.x && shown.max.x <= own.max.x && own.min.y <= shown.min.y &&
                 shown.max.y <= own.max.y);
-    Shoot("PanelPopupQuest-LockedDay");
+    const auto lock = (*locked)->Object().Find("m_LockObj")->GetComponent<Widget>()->ScreenRect();
+    EXPECT_TRUE(shown.Intersection(lock).IsEmpty()) << "the time stands clear of the lock";
+    ShootFilled("PanelPopupQuest-LockedDay", [&] {
+        Page().Onin();
+        TapOn((*locked)->Object());
+    });
+}
+
+// A row's goal bubble and its two shortcuts read whole: the bubble of the list's first row is not cut by the list's
+// edge, and the fishing and battle buttons each say where they lead.
+TEST_F(QuestPopupTest, ARowsBubbleAndItsShortcutsReadWhole) {
+    OpenQuests(EEventType::NORMALQUEST);
+    UIQuestScrollViewSlot& first = *Rows().front();
+    TapOn(*first.Object().Find("tooltipTop"));
+    const Ref<Widget> bubble = first.Object().Find("m_TargetObject")->GetComponent<Widget>();
+    ASSERT_TRUE(bubble->IsVisible());
+    const UIRect whole = bubble->ScreenRect(), seen = bubble->VisibleRect();
+    EXPECT_FLOAT_EQ(seen.Size().y, whole.Size().y) << "the bubble is cut by the list's edge";
+
+    constexpr int kFishOrBattle = 1012;
+    first.SetInfo(std::make_shared<CPlayerQuest>(CPlayerQuest{.QuestID = kFishOrBattle,
+                                                              .EventType = EEventType::NORMALQUEST,
+                                                              .Category = EQuestCategory::DAILY,
+                                                              .GoalType = EQuestGoalType::NORMAL,
+                                                              .State = EQuestState::IN_PROCESS}),
+                  true);
+    Wait(0.5f);
+    for (const char* button : {"BtnGoSingle", "BtnGoBattle"}) {
+        const Ref<SceneObject> shortcut = first.Object().Find(button);
+        ASSERT_TRUE(shortcut->ActiveInHierarchy()) << button;
+        const auto names = shortcut->GetComponentsInChildren<Label>();
+        ASSERT_FALSE(names.empty()) << button << " shows only a picture";
+        EXPECT_TRUE(names.front()->IsVisible()) << button;
+        EXPECT_NE(names.front()->Text(), "") << button;
+        EXPECT_FALSE(names.front()->IsClipped()) << button;
+    }
+    EXPECT_THAT(Faults(first.Object()), IsEmpty());
 }
 
 TEST_F(QuestPopupTest, TheDayChangeRenewsTheDailyList) {
@@ -466,6 +502,32 @@ TEST_F(QuestPopupTest, TheSeasonRewardFollowsTheEndOfAMapsEvent) {
     EXPECT_FALSE(popup->ActiveSelf());
     EXPECT_GT(AccountManager::Instance().Coin(), coins);
     EXPECT_FALSE(QuestManager::Instance().IsPrevSeasonReward());
+}
+
+// A map's season reward is asked for once: whatever the answer, that map's notice goes and the next one shows.
+TEST_F(QuestPopupTest, AnUnlockRewardAnswerDropsItsMapsNoticeWhateverItsCode) {
+    QuestManager& quests = QuestManager::Instance();
+    const Ref<PanelPopupQuestSeasonReward> popup = PanelRegistry::Instance().Get<PanelPopupQuestSeasonReward>();
+    ASSERT_FALSE(quests.IsPrevSeasonReward());
+    const auto answer = [&](EErrorCode code, int32_t map) {
+        Net().ReceiveUnlockEventRewardAckEvent({.ErrorCode = code, .MapID = map});
+        Wait(0.5f);
+        if (const Ref<UIPopupPanel> notice = PanelRegistry::Instance().Get<UIPopupPanel>("PanelPopupCommon");
+            notice->ActiveSelf())
+            notice->OutNow();
+    };
+    for (const EErrorCode code : {EErrorCode::SUCCESS, EErrorCode::EVENT_NOT_FOUND_REWARD, EErrorCode::INVALID}) {
+        SCOPED_TRACE(static_cast<int>(code));
+        for (const int32_t map : {1, 2}) quests.OnNotifyUnlockEventMilestoneRewardInfo({.MapID = map});
+        answer(code, 1);
+        ASSERT_TRUE(quests.IsPrevSeasonReward());
+        EXPECT_EQ(quests.GetPrevSeasonReward()->seasonID, 2);
+        EXPECT_TRUE(popup->ActiveSelf());
+        EXPECT_EQ(popup->SeasonID(), 2);
+        answer(code, 2);
+        EXPECT_FALSE(quests.IsPrevSeasonReward());
+        EXPECT_FALSE(popup->ActiveSelf());
+    }
 }
 
 TEST_F(QuestPopupTest, ACardClosedFromOutsideLeavesTheNextBatchFreeToRun) {

@@ -377,6 +377,23 @@ TEST_F(TutorialQuestPopupTest, AShortcutTellsTheTutorialWhatThePickedQuestAsksFo
     }
 }
 
+// The lure popup comes after the page has turned, and the beginner quests stay in front until it does.
+TEST_F(TutorialQuestPopupTest, ALureShortcutWaitsBeforeTheLuresOpenAndOnlyThenLeaves) {
+    Play(4, 0, {Quest(kLureQuest, EQuestState::IN_PROCESS)}, Goals(0));
+    PanelTutorialQuest& popup = Open();
+    const Ref<UIPopupPanel> lures = PanelRegistry::Instance().Get<UIPopupPanel>("PanelPopupLure");
+    ASSERT_FALSE(lures->ActiveSelf());
+    const Ref<SceneObject> go = popup.Rows()->ShownRows().front()->Object().Find("BtnGoQuest");
+    Tap(go->GetComponent<Widget>()->ScreenRect().Center());
+    Wait(0.2f);
+    EXPECT_TRUE(popup.ActiveSelf()) << "left before the wait was over";
+    EXPECT_FALSE(lures->ActiveSelf());
+    Wait(0.2f);
+    EXPECT_TRUE(lures->ActiveSelf());
+    EXPECT_FALSE(popup.ActiveSelf());
+    EXPECT_EQ(QuestManager::Instance().QuestFishID, kLureFish);
+}
+
 TEST_F(TutorialQuestPopupTest, TheEventListsBeginnerEntryOpensThePopup) {
     Play(4, 0, {Quest(kLureQuest, EQuestState::IN_PROCESS)}, Goals(0));
     const Ref<UIEventList> list =

@@ -70,12 +70,9 @@ void OnReceiveEventRewardAck(const GS2CProtocol_ReceiveEventRewardAck& ack) {
 }
 
 void OnReceiveUnlockEventRewardAckEvent(const GS2CProtocol_ReceiveUnlockEventRewardAck& ack) {
-    // Only a reward that the server no longer has is forgotten; another refusal keeps it for a later claim.
-    if (Succeeded(ack.ErrorCode) || ack.ErrorCode == EErrorCode::EVENT_NOT_FOUND_REWARD) {
-        QuestManager::Instance().ClearPrevSeasonReward(UNLOCKQUEST, ack.MapID);
-    } else {
-        QuestManager::Instance().PrevSeasonRewardRefused();
-    }
+    // A map's notice is offered once: a refusal shows its notice and drops it too, so the next map's may follow.
+    Succeeded(ack.ErrorCode);
+    QuestManager::Instance().ClearPrevSeasonReward(UNLOCKQUEST, ack.MapID);
 }
 
 void OnNotifyEventRankingRewardInfo(const GS2CProtocol_NotifyEventRankingRewardInfo& notice) {

@@ -45,6 +45,7 @@ public:
     /// There is no queue: a notice replaces the one that is shown.
     void SetNoticePopup(Notice notice);
     void SetNoticePopup(NoticeType type, NoticeButtonType buttons, Callback<> onOk = {}, Callback<> onCancel = {});
+    /// The notice of a refusal, in the words of its code's term "Error_{code}", or of a general one.
     void SetNoticeError(int errorcode, NoticeButtonType buttons = NoticeButtonType::Ok, Callback<> onOk = {},
                         Callback<> onCancel = {});
 

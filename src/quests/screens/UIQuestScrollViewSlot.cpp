@@ -395,10 +395,18 @@ void UIQuestScrollViewSlot::MoveToLicense() {
 void UIQuestScrollViewSlot::MoveToFish() {
     if (IsTutorial()) {
         if (!DataManager::Instance().IsTutorialShortcut1(m_QuestID)) SwitchTab(eMainTabState::Fishing);
-        QuestManager::Instance().SetQuestMove(m_TargetFishID, 0, false);
-    } else {
-        RememberMove(std::max(m_TargetFishID, 0), 0);
+        StartRoutine(OpenTutorialLures());
+        return;
     }
+    RememberMove(std::max(m_TargetFishID, 0), 0);
+    OpenPanel("PanelPopupLure");
+    PopupOutNow();
+}
+
+Routine UIQuestScrollViewSlot::OpenTutorialLures() {
+    // The page turns first; the row waits in front, since leaving earlier would switch it off and end the wait.
+    co_await Seconds{kTutorialLureDelay};
+    QuestManager::Instance().SetQuestMove(m_TargetFishID, 0, false);
     OpenPanel("PanelPopupLure");
     PopupOutNow();
 }

@@ -75,6 +75,8 @@ private:
     void MoveToEquip();
     void MoveToLicense();
     void MoveToFish();
+    /// A beginner quest's way to its lure: the lure popup after a short wait, then away from the quest screens.
+    Routine OpenTutorialLures();
     void MoveToRush();
     void MoveToMaster();
     void OpenPanel(std::string_view name) const;
@@ -103,6 +105,9 @@ private:
     int m_TargetFishGrade = -1;
     int m_TargetFishID = -1;
     std::shared_ptr<CPlayerQuest> m_pCPlayerQuest;
+
+    /// Seconds between a beginner quest's lure shortcut and its lure popup.
+    static constexpr float kTutorialLureDelay = 0.3f;
 
     static constexpr const char* TOOLTIP_LOCAL_KEY[] = {"", "QuestTooltip1", "QuestTooltip2", "QuestTooltip3",
                                                         "QuestTooltip4"};
