@@ -3,6 +3,7 @@
 #include "common/Cooldown.h"
 #include "engine/device/Screen.h"
 #include "engine/ui/widgets/Label.h"
+#include "engine/ui/widgets/Sprite.h"
 #include "events/FishRushManager.h"
 #include "events/MastersManager.h"
 #include "events/screens/masters/PanelPopupMasters.h"
@@ -103,6 +104,19 @@ struct EventPopupTest : ScreenFixture {
         FishRushManager::Instance().OnSearchRushRankingAck(ack);
         FishRushManager::Instance().OnSearchRushMyRankAck({.RecordInfo = ack.MyRecordInfo});
     }
+    /// What a band of a reward table shows of its ranks: the text, the medal, and whether the medal glows.
+    using Band = std::tuple<std::string, std::string, bool>;
+    static std::vector<Band> Bands(const PooledList<UIQuestRewardSlot>& rows) {
+        std::vector<Band> bands;
+        for (const auto& row : rows.Cells()) {
+            if (!row->ActiveSelf()) continue;
+            SceneObject& band = row->Object();
+            bands.emplace_back(band.Find("m_RankInfo")->GetComponent<Label>()->Text(),
+                               band.Find("m_RankBack")->GetComponent<Sprite>()->SpriteName(),
+                               band.Find("m_RankEffect")->ActiveSelf());
+        }
+        return bands;
+    }
     static std::string Text(const UIPopupPanel& popup, std::string_view name) {
         return popup.Object().Find(name)->GetComponent<Label>()->Text();
     }
@@ -162,6 +176,11 @@ TEST_F(EventPopupTest, TheRushPopupShowsTheRoundAndAimsAtTheBandAboveTheRank) {
     std::vector<bool> chosen;
     for (const auto& row : rewards->Rows().Cells()) chosen.push_back(row->ActiveSelf() && row->IsChosen());
     EXPECT_THAT(chosen, testing::ElementsAre(false, false, true, false));
+    // The bands read as the quests' do: a single rank on its medal, lit; a range on three lines on the plain back.
+    EXPECT_THAT(Bands(rewards->Rows()),
+                testing::ElementsAre(Band{"1", "Img_Ranking_Gold", true}, Band{"2\n-\n3", "Img_Ranking_Except", false},
+                                     Band{"4\n-\n10", "Img_Ranking_Except", false},
+                                     Band{"11\n-\n50", "Img_Ranking_Except", false}));
     EXPECT_THAT(Faults(rewards->Object()), testing::IsEmpty());
     ShootFilled("PanelRushReward", [&] { rewards->RefreshReward(); });
 
