@@ -293,11 +293,24 @@ TEST_F(EventPopupTest, TheRankingsInformationOpensUnderItsButtonClearOfTheTitleA
     };
     PanelPopupFishRush& rush = Open<PanelPopupFishRush>();
     check(rush);
-    Shoot("PanelRush-Information");
+    // Each language's picture opens it again, as a player would after choosing the language.
+    const auto reopen = [&]<class Panel>(Panel& popup) {
+        popup.OutNow();
+        TapOn(*Open<Panel>().Object().Find("m_RankToolTip"));
+    };
+    ShootFilled("PanelRush-Information", [&] { reopen(rush); });
     rush.OutNow();
     PanelPopupMastersRanking& ranking = Open<PanelPopupMastersRanking>();
     check(ranking);
-    Shoot("PanelMastersRanking-Information");
+    ShootFilled("PanelMastersRanking-Information", [&] { reopen(ranking); });
+    ranking.OutNow();
+
+    // Opened again after a change of language, the information reads in it.
+    Localization::Instance().SetCurrentLanguage("Korean");
+    EXPECT_EQ(Text(Open<PanelPopupMastersRanking>(), "m_RankToolTip/m_TargerText"), "순위는 2분마다 갱신돼요.");
+    ranking.OutNow();
+    EXPECT_EQ(Text(Open<PanelPopupFishRush>(), "m_RankToolTip/m_TargerText"), "순위는 2분마다 갱신돼요.");
+    Localization::Instance().SetCurrentLanguage("English");
 }
 
 }  // namespace
