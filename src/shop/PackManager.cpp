@@ -78,7 +78,8 @@ void PackManager::OnNotifyOpenPackageInfoEvent(const GS2CProtocol_NotifyOpenPack
     if (!cNotifyPacket.PackageItemInfo) return;
     m_queuePackageItemInfo.push_back(cNotifyPacket.PackageItemInfo);
     LoginPopupManager& popups = LoginPopupManager::Instance();
-    popups.Add({this, &PackManager::PackageStep});
+    // The package's cards come before the next waiting popup, which would otherwise seem to give them.
+    popups.AddNext({this, &PackManager::PackageStep});
     popups.Play();
 }
 

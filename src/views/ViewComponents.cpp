@@ -2,7 +2,6 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "views/events/UIEventClaimRewardAniSchedule.h"
-#include "views/events/UIEventRankRewardRow.h"
 #include "views/events/UIEventRewardItemRow.h"
 #include "views/events/UIEventRewardItemSlot.h"
 #include "views/events/UIMastersFishStars.h"
@@ -10,6 +9,8 @@
 #include "views/items/UIRewardItem.h"
 #include "views/lures/UILureInfoSlot.h"
 #include "views/profile/UIProfileSlot.h"
+#include "views/rankings/UIQuestRewardSlot.h"
+#include "views/rankings/UIRankingRewardSlot.h"
 #include "views/rods/UIPopupSelectEquipInfo.h"
 #include "views/shop/UIShopProductSlot.h"
 #include "views/shop/UISpecialOfferProperty.h"
@@ -20,5 +21,6 @@ void RegisterViews() {
              UIShopProductSlot, UISpecialOfferProperty>();
     ComponentRegistry::Instance()
         .Add<UIEventRewardItemSlot, UIEventRewardItemRow, UIEventClaimRewardAniSchedule, UIMastersFishStars,
-             UIPopupSelectEventInfo, UIEventRankRewardRow>();
+             UIPopupSelectEventInfo>();
+    ComponentRegistry::Instance().Add<UIQuestRewardSlot, UIRankingRewardSlot>();
 }

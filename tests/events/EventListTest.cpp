@@ -133,4 +133,21 @@ TEST_F(TutorialEventListTest, TheMastersButtonSaysThatTheTutorialOpensItRatherTh
     EXPECT_EQ(masters->Object().Find("LabelDesc")->GetComponent<Label>()->Text(), "Opens as you learn");
 }
 
+TEST_F(EventListTest, ACardThatWasHiddenWhenTheLanguageChangedCountsDownInTheNewOne) {
+    // Folded, the list shows the events' cards, whose rewards wait, and hides the quests'.
+    ASSERT_TRUE(list->IsFold());
+    const auto& slots = list->ActiveSlots();
+    const auto quest = std::find_if(slots.begin(), slots.end(),
+                                    [](const auto& slot) { return slot->EventType() == EEventType::NORMALQUEST; });
+    ASSERT_NE(quest, slots.end());
+    ASSERT_FALSE((*quest)->ActiveSelf());
+    Localization::Instance().SetCurrentLanguage("Korean");
+    Wait(0.5f);
+    list->SetEventClose(false);
+    Wait(1.5f);
+    ASSERT_TRUE((*quest)->ActiveSelf());
+    EXPECT_THAT((*quest)->Object().Find("lbEventTime")->GetComponent<Label>()->Text(), testing::HasSubstr("시간"));
+    Localization::Instance().SetCurrentLanguage("English");
+}
+
 }  // namespace

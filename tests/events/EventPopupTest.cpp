@@ -3,18 +3,23 @@
 #include "common/Cooldown.h"
 #include "engine/device/Screen.h"
 #include "engine/ui/widgets/Label.h"
+#include "engine/ui/widgets/Sprite.h"
 #include "events/FishRushManager.h"
 #include "events/MastersManager.h"
+#include "events/screens/list/UIEventSlot.h"
 #include "events/screens/masters/PanelPopupMasters.h"
+#include "events/screens/masters/PanelPopupMastersRanking.h"
 #include "events/screens/masters/UIMastersFishList.h"
 #include "events/screens/masters/UIMastersFishRow.h"
 #include "events/screens/rush/PanelPopupFishRush.h"
 #include "events/screens/rush/PanelPopupFishRushReward.h"
+#include "lobby/PanelMain.h"
 #include "messages/EventMessages.h"
 #include "messages/RankingMessages.h"
 #include "refdata/tables/CReferenceManager.h"
 #include "tests/tackle/ScreenFixture.h"
 #include "views/events/UIMastersFishStars.h"
+#include "views/rankings/UIRankingRewardSlot.h"
 
 namespace {
 
@@ -103,6 +108,19 @@ struct EventPopupTest : ScreenFixture {
         FishRushManager::Instance().OnSearchRushRankingAck(ack);
         FishRushManager::Instance().OnSearchRushMyRankAck({.RecordInfo = ack.MyRecordInfo});
     }
+    /// What a band of a reward table shows of its ranks: the text, the medal, and whether the medal glows.
+    using Band = std::tuple<std::string, std::string, bool>;
+    static std::vector<Band> Bands(const PooledList<UIQuestRewardSlot>& rows) {
+        std::vector<Band> bands;
+        for (const auto& row : rows.Cells()) {
+            if (!row->ActiveSelf()) continue;
+            SceneObject& band = row->Object();
+            bands.emplace_back(band.Find("m_RankInfo")->GetComponent<Label>()->Text(),
+                               band.Find("m_RankBack")->GetComponent<Sprite>()->SpriteName(),
+                               band.Find("m_RankEffect")->ActiveSelf());
+        }
+        return bands;
+    }
     static std::string Text(const UIPopupPanel& popup, std::string_view name) {
         return popup.Object().Find(name)->GetComponent<Label>()->Text();
     }
@@ -128,15 +146,9 @@ TEST_F(EventPopupTest, TheRushPopupShowsTheRoundAndAimsAtTheBandAboveTheRank) {
     Wait(1);
     ShootFilled("PanelRush", [&] { popup.RefreshRunning(); });
 
-    // The ranking's information, from the button at the screen's right, opens on the screen, back towards the left.
+    // The ranking's information: the shipped cool-downs read as a whole number of minutes, none of them zero.
     TapOn(*popup.Object().Find("m_RankToolTip"));
-    // The shipped cool-downs read as a whole number of minutes, none of them zero.
     EXPECT_EQ(Text(popup, "m_RankToolTip/m_TargerText"), "The ranking refreshes every 2 min.");
-    const Ref<Widget> bubble = popup.Object().Find("m_RankToolTip")->Find("m_TargetObject")->GetComponent<Widget>();
-    ASSERT_TRUE(bubble->IsVisible());
-    EXPECT_GE(bubble->ScreenRect().min.x, 0);
-    EXPECT_LE(bubble->ScreenRect().max.x, static_cast<float>(Screen::Instance().Width()));
-    Shoot("PanelRush-Information");
     Wait(3);
 
     // At the top there is nothing better to aim at.
@@ -162,6 +174,11 @@ TEST_F(EventPopupTest, TheRushPopupShowsTheRoundAndAimsAtTheBandAboveTheRank) {
     std::vector<bool> chosen;
     for (const auto& row : rewards->Rows().Cells()) chosen.push_back(row->ActiveSelf() && row->IsChosen());
     EXPECT_THAT(chosen, testing::ElementsAre(false, false, true, false));
+    // The bands read as the quests' do: a single rank on its medal, lit; a range on three lines on the plain back.
+    EXPECT_THAT(Bands(rewards->Rows()),
+                testing::ElementsAre(Band{"1", "Img_Ranking_Gold", true}, Band{"2\n-\n3", "Img_Ranking_Except", false},
+                                     Band{"4\n-\n10", "Img_Ranking_Except", false},
+                                     Band{"11\n-\n50", "Img_Ranking_Except", false}));
     EXPECT_THAT(Faults(rewards->Object()), testing::IsEmpty());
     ShootFilled("PanelRushReward", [&] { rewards->RefreshReward(); });
 
@@ -207,6 +224,93 @@ TEST_F(EventPopupTest, TheMastersPopupShowsTheGoalFishWithTheCatchAndTheNextGoal
     EXPECT_EQ(rows[1]->Object().Find("StarList")->GetComponent<UIMastersFishStars>()->Shown(), 4);
     EXPECT_THAT(Faults(popup.Object()), testing::IsEmpty());
     ShootFilled("PanelMasters", [&] { popup.Refresh(); });
+}
+
+TEST_F(EventPopupTest, TheRushCardShowsTheWholeRewardOfTheBandAndOfTheQueuedPlace) {
+    // The fourth to tenth places are paid a package of seven items.
+    CReferenceManager& tables = CReferenceManager::Instance();
+    std::vector<CRefPackage> package;
+    for (int order = 1; order <= 7; ++order)
+        package.push_back({.ID = 77, .ItemType = 1, .ItemAmount = order * 100, .OrderID = order});
+    ASSERT_TRUE(tables.RegistRefPackage(package));
+    tables.RegistRefRushReward({Reward(1, 3, EItemType::GOLDBAR, 100), Reward(4, 10, EItemType::PACKAGE, 1, 77)});
+    DataManager::Instance().Load();
+    AnnounceRound(10);
+    AnnounceRanking(7);
+    // The card as the list draws it, unfolded, whatever level the player has reached.
+    const Ref<UIEventSlot> rush =
+        PanelRegistry::Instance().Get<PanelMain>()->Object().Find("OriginRushSlot")->GetComponent<UIEventSlot>();
+    ASSERT_TRUE(rush);
+    const auto draw = [&] {
+        rush->SetInfo(FishRushManager::Instance().EventInfo(), UIEventSlot::ESlotSortPriority::Priority7, true);
+        rush->SetEventClose(false);
+    };
+    draw();
+    // What a reward cell shows: its ranks and the amounts of its items.
+    const auto cell = [&](std::string_view name) {
+        const Ref<UIRankingRewardSlot> slot = rush->Object().Find(name)->GetComponent<UIRankingRewardSlot>();
+        std::vector<std::string> amounts;
+        for (const auto& item : slot->Items()) {
+            if (item->ActiveSelf())
+                amounts.push_back(item->Object().Find("LabelAmount")->GetComponent<Label>()->Text());
+        }
+        return std::pair{slot->ActiveSelf() ? slot->Object().Find("lbRewardRank")->GetComponent<Label>()->Text() : "",
+                         amounts};
+    };
+    using Cell = std::pair<std::string, std::vector<std::string>>;
+    EXPECT_EQ(cell("m_UIType1RankingRewardSlot"), (Cell{"4~10", {"100", "200", "300", "400", "500"}}));
+    EXPECT_THAT(Faults(rush->Object()), testing::IsEmpty());
+
+    // A place's reward that waits for its claim shows with that place alone.
+    FishRushManager::Instance().OnNotifyEventRankingRewardInfo(
+        {.RewardInfos = {std::make_shared<CEventRankingRewardInfo>(CEventRankingRewardInfo{
+             .EventType = EEventType::RUSH,
+             .Rank = 6,
+             .ItemInfo = std::make_shared<CRewardItemInfo>(CRewardItemInfo{EItemType::PACKAGE, 77, 1}),
+             .RoundID = 3})}});
+    draw();
+    EXPECT_EQ(cell("m_UIType2RankingRewardSlot"), (Cell{"6", {"100", "200", "300", "400", "500"}}));
+    EXPECT_EQ(cell("m_UIType1RankingRewardSlot").first, "");
+}
+
+TEST_F(EventPopupTest, TheRankingsInformationOpensUnderItsButtonClearOfTheTitleAndTheCloseButton) {
+    AnnounceRound(10);
+    AnnounceRanking(5);
+    AnnounceMasters();
+    // From the button at the screen's right, the bubble opens on the screen, back towards the left.
+    const auto check = [&](UIPopupPanel& popup) {
+        SceneObject& button = *popup.Object().Find("m_RankToolTip");
+        TapOn(button);
+        const Ref<Widget> bubble = button.Find("m_TargerText")->Parent()->GetComponent<Widget>();
+        ASSERT_TRUE(bubble->IsVisible());
+        const UIRect tip = bubble->ScreenRect();
+        const UIRect info = button.GetComponent<Widget>()->ScreenRect();
+        const UIRect header = popup.Object().Find("Header")->GetComponent<Widget>()->ScreenRect();
+        EXPECT_LE(tip.max.y, info.min.y) << "under its button";
+        EXPECT_LT(tip.max.y, header.min.y) << "clear of the title and the close button";
+        EXPECT_GE(tip.min.x, 0);
+        EXPECT_LE(tip.max.x, static_cast<float>(Screen::Instance().Width()));
+    };
+    PanelPopupFishRush& rush = Open<PanelPopupFishRush>();
+    check(rush);
+    // Each language's picture opens it again, as a player would after choosing the language.
+    const auto reopen = [&]<class Panel>(Panel& popup) {
+        popup.OutNow();
+        TapOn(*Open<Panel>().Object().Find("m_RankToolTip"));
+    };
+    ShootFilled("PanelRush-Information", [&] { reopen(rush); });
+    rush.OutNow();
+    PanelPopupMastersRanking& ranking = Open<PanelPopupMastersRanking>();
+    check(ranking);
+    ShootFilled("PanelMastersRanking-Information", [&] { reopen(ranking); });
+    ranking.OutNow();
+
+    // Opened again after a change of language, the information reads in it.
+    Localization::Instance().SetCurrentLanguage("Korean");
+    EXPECT_EQ(Text(Open<PanelPopupMastersRanking>(), "m_RankToolTip/m_TargerText"), "순위는 2분마다 갱신돼요.");
+    ranking.OutNow();
+    EXPECT_EQ(Text(Open<PanelPopupFishRush>(), "m_RankToolTip/m_TargerText"), "순위는 2분마다 갱신돼요.");
+    Localization::Instance().SetCurrentLanguage("English");
 }
 
 }  // namespace

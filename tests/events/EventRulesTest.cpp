@@ -48,7 +48,12 @@ TEST_F(EventRulesTest, TheClientJoinsBothEventsByItselfAndFindsTheRewardsOfTheRo
     EXPECT_TRUE(rush.IsRunningRound());
     EXPECT_EQ(rush.RoundEndTime(), Realm().calendar.Current(sandbox::Board::Rush).end);
     EXPECT_EQ(rush.GoalFishID(), Realm().seasons.RushGoalFish(Realm().calendar.Current(sandbox::Board::Rush).id));
-    EXPECT_TRUE(rush.myRecordInfo() == nullptr) << "nothing caught in this round yet";
+    // The player stands in this round already, with a catch of its goal fish, so that its popup shows the round.
+    const auto mine = rush.myRecordInfo();
+    ASSERT_TRUE(mine);
+    EXPECT_GT(mine->Rank, 0);
+    EXPECT_GT(mine->Point, 0);
+    EXPECT_EQ(mine->FishID, rush.GoalFishID());
     const MastersManager& masters = MastersManager::Instance();
     EXPECT_TRUE(masters.IsRunningMasters());
     EXPECT_FALSE(masters.RefFishList().empty());
@@ -181,6 +186,11 @@ TEST_F(EventRulesTest, TheQuestsPreviousSeasonsLeaveTheirMilestoneRewards) {
 TEST_F(EventRulesTest, ALandedGoalFishMovesThePlayerUpTheRankingsThatCountIt) {
     sandbox::Player player{Realm(), Realm().accounts.Find(Pid()).value()};
     const int32_t goal = FishRushManager::Instance().GoalFishID();
+    const int32_t before =
+        Realm()
+            .rankings.Find(sandbox::Board::Rush, Realm().calendar.Current(sandbox::Board::Rush).id, Pid())
+            .value_or(sandbox::Ranked{})
+            .points;
     sandbox::RankCatch(player, {.fish = goal, .sizePoint = 800, .stars = 2});
     const auto mastersGoals = Realm().seasons.MastersGoalFish(Realm().seasons.Masters(ServerNow()).number);
     const bool countsInMasters = std::ranges::find(mastersGoals, goal) != mastersGoals.end();
@@ -188,7 +198,7 @@ TEST_F(EventRulesTest, ALandedGoalFishMovesThePlayerUpTheRankingsThatCountIt) {
     const auto rushPlace =
         Realm().rankings.Find(sandbox::Board::Rush, Realm().calendar.Current(sandbox::Board::Rush).id, Pid());
     ASSERT_TRUE(rushPlace);
-    EXPECT_EQ(rushPlace->points, 800);
+    EXPECT_EQ(rushPlace->points, before + 800);
 
     sandbox::Player other{Realm(), Realm().accounts.Find(Pid()).value()};
     constexpr int kNoGoal = 301;
@@ -199,7 +209,7 @@ TEST_F(EventRulesTest, ALandedGoalFishMovesThePlayerUpTheRankingsThatCountIt) {
     Wait(1);
     const auto mine = FishRushManager::Instance().myRecordInfo();
     ASSERT_TRUE(mine);
-    EXPECT_EQ(mine->Point, 800);
+    EXPECT_EQ(mine->Point, before + 800);
     EXPECT_EQ(mine->FishID, goal);
 }
 

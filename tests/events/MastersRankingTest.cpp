@@ -120,6 +120,14 @@ TEST_F(MastersRankingTest, TheRewardTableMarksTheBandOfMyRankAndLeadsBackToTheRa
         if (row->ActiveSelf()) marked.push_back(row->IsChosen());
     }
     EXPECT_THAT(marked, ElementsAre(false, false, true, false, false));
+    // As in the rush's table: the first place alone on its lit medal, a range on three lines.
+    const auto band = [&](size_t row, std::string_view name) {
+        return reward->Rows().Cells()[row]->Object().Find(name);
+    };
+    EXPECT_EQ(band(0, "m_RankInfo")->GetComponent<Label>()->Text(), "1");
+    EXPECT_TRUE(band(0, "m_RankEffect")->ActiveSelf());
+    EXPECT_EQ(band(2, "m_RankInfo")->GetComponent<Label>()->Text(), "4\n-\n10");
+    EXPECT_FALSE(band(2, "m_RankEffect")->ActiveSelf());
     EXPECT_THAT(Faults(reward->Object()), testing::IsEmpty());
     ShootFilled("PanelMastersReward", [&] {
         reward->OutNow();

@@ -256,6 +256,10 @@ void PrepareEvents(Player& player) {
     realm.rankings.AddTo(Board::Rush, rushRound, pid, realm.seasons.RushGoalFish(rushRound), kRushPoints, 3);
     player.account.events.joined[static_cast<uint8_t>(Board::Rush)] = rushRound;
     player.account.events.unsettled[static_cast<uint8_t>(Board::Rush)] = {rushRound};
+    // This round has a catch of its goal fish already, so that the player stands in its ranking; the client joins it.
+    constexpr int32_t kRoundPoints = 120;
+    const int32_t round = rushRound + 1;
+    realm.rankings.AddTo(Board::Rush, round, pid, realm.seasons.RushGoalFish(round), kRoundPoints, 1);
 
     // Last week's masters season, and this week's not joined yet.
     const int32_t season = realm.seasons.Masters(now).number - 1;

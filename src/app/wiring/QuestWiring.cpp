@@ -19,19 +19,6 @@
 
 namespace {
 
-/// Shows the next stored season reward, opening the popup for it, or closes the popup when none is left.
-void ShowNextSeasonReward() {
-    // A popup that was never made has nothing to refill or close.
-    const Ref<PanelPopupQuestSeasonReward> popup = PanelRegistry::Instance().Find<PanelPopupQuestSeasonReward>();
-    const bool isOpen = popup && popup->ActiveSelf();
-    if (!QuestManager::Instance().IsPrevSeasonReward()) {
-        if (isOpen) popup->OutNow();
-        return;
-    }
-    if (isOpen) return popup->SetSeasonReward();
-    UIPopupPanelManager::PlayPopup(PanelRegistry::Instance().Get<PanelPopupQuestSeasonReward>());
-}
-
 /// Whether an event's ranking reward still waits for its claim popup.
 bool IsRankingRewardWaiting() {
     return QuestManager::Instance().CanReceiveReward() || FishRushManager::Instance().CanReceiveReward() ||
@@ -53,6 +40,30 @@ void OfferSeasonReward(bool mayWait = true) {
         PanelRegistry::Instance().Get<PanelPopupQuestSeasonReward>()->PlayQueued();
     });
     LoginPopupManager::Instance().Play();
+}
+
+/// The cards of the season just claimed follow its answer: the popup closes a frame later, once they wait in the
+/// queue before the next season's turn, so that no season's rewards read as another's.
+Routine GiveWayToTheCards(Ref<PanelPopupQuestSeasonReward> popup) {
+    co_await NextFrame{};
+    popup->OutNow();
+}
+
+/// Shows the next stored season reward, opening the popup for it or offering it after the open one, or closes the
+/// popup when none is left.
+void ShowNextSeasonReward() {
+    // A popup that was never made has nothing to refill or close.
+    const Ref<PanelPopupQuestSeasonReward> popup = PanelRegistry::Instance().Find<PanelPopupQuestSeasonReward>();
+    const bool isOpen = popup && popup->ActiveSelf();
+    if (!QuestManager::Instance().IsPrevSeasonReward()) {
+        if (isOpen) popup->OutNow();
+        return;
+    }
+    if (isOpen) {
+        popup->StartRoutine(GiveWayToTheCards(popup));
+        return OfferSeasonReward();
+    }
+    UIPopupPanelManager::PlayPopup(PanelRegistry::Instance().Get<PanelPopupQuestSeasonReward>());
 }
 
 void ShowProgress(const std::vector<ProgressInfo>& entries) {

@@ -9,6 +9,8 @@
 class LoginPopupManager final : public SingletonComponent<LoginPopupManager> {
 public:
     void Add(Callback<> callback) { m_queueCallback.push_back(std::move(callback)); }
+    /// Puts the callback before the waiting ones: what the player was just given follows at once what gave it.
+    void AddNext(Callback<> callback) { m_queueCallback.push_front(std::move(callback)); }
 
     /// Runs the oldest callback, unless a queued popup is on screen.
     void Play() {

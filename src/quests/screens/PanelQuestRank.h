@@ -2,8 +2,8 @@
 
 #include "base/time/DateTime.h"
 #include "core/popups/UIPopupPanel.h"
-#include "quests/screens/QuestRewardRows.h"
 #include "views/PooledList.h"
+#include "views/rankings/UIQuestRewardSlot.h"
 
 class Grid;
 class Label;

@@ -34,8 +34,8 @@ void RegisterQuestScreens() {
     registry.Add<PanelPopupQuest, UIQuestContentsPage, UIQuestBtnSlot, UIQuestScrollView, UIQuestScrollViewSlot,
                  UIMileStoneSlot, UIMileStoneReward, PanelPopupQuestProgress, PanelPopupQuestShortcut,
                  PanelPopupQuestSeasonReward>();
-    registry.Add<PanelQuestRank, UIRankingSlot, PanelQuestPointReward, UIQuestRewardSlot, UIRankingRewardSlot,
-                 UIQuestSeasonRewardSlot, UIQuestMain, UIQuestTop, UIQuestMileStoneSlot, UIRankingScrollView>();
+    registry.Add<PanelQuestRank, UIRankingSlot, PanelQuestPointReward, UIQuestSeasonRewardSlot, UIQuestMain, UIQuestTop,
+                 UIQuestMileStoneSlot, UIRankingScrollView>();
     registry.Add<PanelTutorialQuest, UITutorialQuestSteps, UITutorialQuestRows, UITutorialMileStones,
                  PanelPopupTutorialFeedback>();
 }

@@ -8,7 +8,7 @@
 #include "messages/Enums.h"
 #include "messages/Fwd.h"
 #include "quests/screens/PanelQuestRank.h"
-#include "quests/screens/QuestRewardRows.h"
+#include "views/rankings/UIRankingRewardSlot.h"
 
 class Grid;
 class Label;

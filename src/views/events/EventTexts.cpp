@@ -1,5 +1,6 @@
 #include "views/events/EventTexts.h"
 
+#include "core/CommonDefine.h"
 #include "core/localisation/Localization.h"
 
 namespace EventTexts {
@@ -13,6 +14,13 @@ std::string RemainingTimeText(TimeSpan span) {
 }
 
 std::string RankText(int rank) { return rank >= 1 ? std::to_string(rank) : std::string("-"); }
+
+std::string RankingRefreshText(std::string_view term) {
+    constexpr int kSecondsPerMinute = 60;
+    const auto& values = CommonDefine::Values();
+    // Each cool-down is its setting plus a second.
+    return LocalizeFormat(term, (std::max(values.MyRankCooltime, values.TotalRankCooltime) - 1) / kSecondsPerMinute);
+}
 
 std::string_view RankSprite(int rank) {
     switch (rank) {

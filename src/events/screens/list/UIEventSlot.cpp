@@ -69,6 +69,8 @@ void UIEventSlot::OnWake() {
 }
 
 void UIEventSlot::OnEnable() {
+    // The language may have changed while the card was hidden, as it is in the folded list.
+    ReadTimeTerms();
     if (m_pendingEnterCheck && BtnEnterQuest->ActiveSelf()) {
         m_enterCheck.Stop();
         m_enterCheck = StartRoutine(OnEnterStartTimeCheck(*m_pendingEnterCheck));

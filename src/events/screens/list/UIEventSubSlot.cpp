@@ -10,27 +10,17 @@
 #include "messages/RewardMessages.h"
 #include "quests/QuestManager.h"
 #include "refdata/DataManager.h"
-#include "views/events/ItemRewardInfo.h"
-#include "views/events/UIEventRewardItemSlot.h"
-
-namespace {
-
-/// A package shows its first item; a milestone's reward is a package.
-void ShowItem(UIEventRewardItemSlot& slot, EItemType type, int key, int amount) {
-    const std::vector<ItemRewardInfo> items = RewardItemsOf(type, key, amount);
-    slot.InitItem(items.empty() ? std::nullopt : std::optional(items.front()));
-}
-
-void ShowMileStone(UIEventRewardItemSlot& slot, const QuestManager::MileStone& mileStone) {
-    if (!mileStone) return slot.Hide();
-    ShowItem(slot, EItemType::PACKAGE, mileStone->PackageID, 1);
-}
-
-}  // namespace
+#include "views/rankings/UIRankingRewardSlot.h"
 
 void UIEventSubSlot::Bind(Binder& bind) {
     bind(FIELD(goSubEventGroupType), FIELD(goType3OutOfRankRewardGroup), FIELD(m_UIType1RankingRewardSlot),
          FIELD(m_UIType2RankingRewardSlot), FIELD(lbDescs));
+}
+
+template <class Reward>
+void UIEventSubSlot::ShowIn(UIRankingRewardSlot& slot, const Reward* reward) {
+    slot.SetActive(reward != nullptr);
+    slot.SetInfo(reward);
 }
 
 void UIEventSubSlot::HideGroups() {
@@ -72,8 +62,7 @@ void UIEventSubSlot::SetQuest(const QuestEventInfo* EventInfo, EQuestState state
             SetUISubEventGroupType(EUISubEventGroupType::Text);
             SetDesc(false, "");
             goType3OutOfRankRewardGroup->SetActive(false);
-            ShowItem(*m_UIType1RankingRewardSlot, static_cast<EItemType>(found->ItemType), found->ItemKey,
-                     found->ItemAmount);
+            ShowIn(*m_UIType1RankingRewardSlot, found);
         } else {
             SetUISubEventGroupType(EUISubEventGroupType::QuestReward);
             SetDesc(true, "EventList_OutOfRewards");
@@ -82,10 +71,10 @@ void UIEventSubSlot::SetQuest(const QuestEventInfo* EventInfo, EQuestState state
         SetUISubEventGroupType(EUISubEventGroupType::Text);
         SetDesc(false, "");
         goType3OutOfRankRewardGroup->SetActive(false);
-        ShowMileStone(*m_UIType1RankingRewardSlot, quests.GetNextMileStone(type, EventInfo->SeasonID));
+        ShowIn(*m_UIType1RankingRewardSlot, quests.GetNextMileStone(type, EventInfo->SeasonID).get());
     } else if (state == EQuestState::RewardRecive) {
         SetUISubEventGroupType(EUISubEventGroupType::MileStoneReward);
-        ShowMileStone(*m_UIType2RankingRewardSlot, quests.GetRewardMileStone(type, EventInfo->SeasonID));
+        ShowIn(*m_UIType2RankingRewardSlot, quests.GetRewardMileStone(type, EventInfo->SeasonID).get());
     }
 }
 
@@ -94,13 +83,13 @@ void UIEventSubSlot::SetTutorialSubSlot() {
     QuestManager& quests = QuestManager::Instance();
     if (const auto reward = quests.GetTutorialRewardMileStone()) {
         SetUISubEventGroupType(EUISubEventGroupType::MileStoneReward);
-        ShowMileStone(*m_UIType2RankingRewardSlot, reward);
+        ShowIn(*m_UIType2RankingRewardSlot, reward.get());
         return;
     }
     SetUISubEventGroupType(EUISubEventGroupType::Text);
     SetDesc(false, "");
     goType3OutOfRankRewardGroup->SetActive(false);
-    ShowMileStone(*m_UIType1RankingRewardSlot, quests.GetTutorialNextMileStone());
+    ShowIn(*m_UIType1RankingRewardSlot, quests.GetTutorialNextMileStone().get());
 }
 
 template <class Manager>
@@ -108,29 +97,24 @@ bool UIEventSubSlot::ShowQueuedReward(Manager& manager) {
     if (!manager.CanReceiveReward()) return false;
     SetUISubEventGroupType(EUISubEventGroupType::QuestReward);
     SetDesc(false, "");
-    m_UIType1RankingRewardSlot->Hide();
+    m_UIType1RankingRewardSlot->SetActive(false);
     goType3OutOfRankRewardGroup->SetActive(false);
-    const auto head = manager.EventRankingRewardInfoQueue().Peek();
-    if (head && head->ItemInfo) {
-        ShowItem(*m_UIType2RankingRewardSlot, head->ItemInfo->Type, head->ItemInfo->Key, head->ItemInfo->Amount);
-    } else {
-        m_UIType2RankingRewardSlot->Hide();
-    }
+    ShowIn(*m_UIType2RankingRewardSlot, manager.EventRankingRewardInfoQueue().Peek().get());
     return true;
 }
 
 template <class Row>
 void UIEventSubSlot::ShowMyReward(const Row* row) {
     SetUISubEventGroupType(EUISubEventGroupType::Text);
-    m_UIType2RankingRewardSlot->Hide();
+    m_UIType2RankingRewardSlot->SetActive(false);
     if (row) {
         SetDesc(false, "");
         goType3OutOfRankRewardGroup->SetActive(false);
-        ShowItem(*m_UIType1RankingRewardSlot, static_cast<EItemType>(row->ItemType), row->ItemKey, row->ItemAmount);
+        ShowIn(*m_UIType1RankingRewardSlot, row);
         return;
     }
     SetDesc(true, "EventList_OutOfRewards");
-    m_UIType1RankingRewardSlot->Hide();
+    m_UIType1RankingRewardSlot->SetActive(false);
     goType3OutOfRankRewardGroup->SetActive(true);
 }
 
@@ -139,8 +123,8 @@ void UIEventSubSlot::SetRush() {
     if (ShowQueuedReward(rush)) return;
     const auto text = [this](std::string_view key) {
         SetUISubEventGroupType(EUISubEventGroupType::Text);
-        m_UIType1RankingRewardSlot->Hide();
-        m_UIType2RankingRewardSlot->Hide();
+        m_UIType1RankingRewardSlot->SetActive(false);
+        m_UIType2RankingRewardSlot->SetActive(false);
         goType3OutOfRankRewardGroup->SetActive(false);
         SetDesc(true, key);
     };
@@ -157,8 +141,8 @@ void UIEventSubSlot::SetMasters() {
     if (ShowQueuedReward(masters)) return;
     const auto text = [this](std::string_view key) {
         SetUISubEventGroupType(EUISubEventGroupType::Text);
-        m_UIType1RankingRewardSlot->Hide();
-        m_UIType2RankingRewardSlot->Hide();
+        m_UIType1RankingRewardSlot->SetActive(false);
+        m_UIType2RankingRewardSlot->SetActive(false);
         goType3OutOfRankRewardGroup->SetActive(false);
         SetDesc(true, key);
     };

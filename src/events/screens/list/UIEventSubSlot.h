@@ -6,7 +6,7 @@
 #include "messages/Enums.h"
 
 class Label;
-class UIEventRewardItemSlot;
+class UIRankingRewardSlot;
 struct QuestEventInfo;
 
 /// The small preview below an event card: a line of text, the reward of the next milestone or of the player's rank,
@@ -43,10 +43,13 @@ private:
     bool ShowQueuedReward(Manager& manager);
     template <class Row>
     void ShowMyReward(const Row* row);
+    /// Shows the cell with what it is given, or hides it for nothing.
+    template <class Reward>
+    static void ShowIn(UIRankingRewardSlot& slot, const Reward* reward);
 
     Refs<SceneObject> goSubEventGroupType;
     Ref<SceneObject> goType3OutOfRankRewardGroup;
-    Ref<UIEventRewardItemSlot> m_UIType1RankingRewardSlot;
-    Ref<UIEventRewardItemSlot> m_UIType2RankingRewardSlot;
+    Ref<UIRankingRewardSlot> m_UIType1RankingRewardSlot;
+    Ref<UIRankingRewardSlot> m_UIType2RankingRewardSlot;
     Refs<Label> lbDescs;
 };

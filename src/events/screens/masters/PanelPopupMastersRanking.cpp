@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int kSecondsPerMinute = 60;
 /// About what the list shows at once.
 constexpr size_t kRowsPerFrame = 3;
 
@@ -47,12 +46,9 @@ void PanelPopupMastersRanking::OnEnable() {
     if (FishList) FishList->Hide();
 }
 
-void PanelPopupMastersRanking::OnIn(bool isFirstCall) {
-    if (isFirstCall && m_RankToolTip) {
-        const auto& values = CommonDefine::Values();
-        const int minutes = (std::max(values.MyRankCooltime, values.TotalRankCooltime) - 1) / kSecondsPerMinute;
-        m_RankToolTip->SetText(LocalizeFormat("Masters_Info_desc", minutes));
-    }
+void PanelPopupMastersRanking::OnIn(bool) {
+    // On every opening, so that it reads in a language chosen since.
+    if (m_RankToolTip) m_RankToolTip->SetText(EventTexts::RankingRefreshText("Masters_Info_desc"));
     OriginRankingSlot->SetActive(false);
     if (TopRankingSlot) TopRankingSlot->SetActive(false);
 

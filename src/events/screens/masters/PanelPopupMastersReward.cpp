@@ -40,7 +40,7 @@ Routine PanelPopupMastersReward::FillInTurns() {
         co_await NextFrame{};
     }
     m_rewind.Stop();
-    m_rewind = StartRoutine(PooledList<UIEventRankRewardRow>::SettleAndRewind(GridReward, ScrollViewReward));
+    m_rewind = StartRoutine(PooledList<UIQuestRewardSlot>::SettleAndRewind(GridReward, ScrollViewReward));
 }
 
 size_t PanelPopupMastersReward::FillRows(size_t count) {
@@ -50,10 +50,10 @@ size_t PanelPopupMastersReward::FillRows(size_t count) {
     const int group = masters.RewardGroupID();
     const RowList<CRefMastersReward>* rows = group != 0 ? DataManager::Instance().GetMastersReward(group) : nullptr;
     const size_t total = rows ? rows->size() : 0;
-    m_rewardSlotList.Fill(std::min(count, total), "{0:02}", 0, [&](UIEventRankRewardRow& slot, size_t i) {
-        const CRefMastersReward& row = *(*rows)[i];
+    m_rewardSlotList.Fill(std::min(count, total), "{0:02}", 0, [&](UIQuestRewardSlot& slot, size_t i) {
+        const CRefMastersReward* row = (*rows)[i];
         slot.OnItemInit(row);
-        slot.Choice(myRank >= 1 && row.RankStart <= myRank && myRank <= row.RankEnd);
+        if (myRank >= 1 && row->RankStart <= myRank && myRank <= row->RankEnd) slot.Choice();
     });
     return total;
 }

@@ -2,7 +2,7 @@
 
 #include "core/popups/UIPopupPanel.h"
 #include "views/PooledList.h"
-#include "views/events/UIEventRankRewardRow.h"
+#include "views/rankings/UIQuestRewardSlot.h"
 
 class Label;
 
@@ -14,7 +14,7 @@ public:
 
     void Bind(Binder& bind) override;
 
-    const PooledList<UIEventRankRewardRow>& Rows() const { return m_rewardSlotList; }
+    const PooledList<UIQuestRewardSlot>& Rows() const { return m_rewardSlotList; }
 
 protected:
     void OnWake() override;
@@ -31,9 +31,9 @@ private:
     Ref<Label> LabelMyRank;
     Ref<ScrollView> ScrollViewReward;
     Ref<Grid> GridReward;
-    Ref<UIEventRankRewardRow> OriginRewardSlot;
+    Ref<UIQuestRewardSlot> OriginRewardSlot;
 
-    PooledList<UIEventRankRewardRow> m_rewardSlotList;
+    PooledList<UIQuestRewardSlot> m_rewardSlotList;
     RoutineHandle m_rewind;
     RoutineHandle m_fill;
 };

@@ -24,7 +24,6 @@
 namespace {
 
 constexpr std::string_view kNoValue = "-";
-constexpr int kSecondsPerMinute = 60;
 
 }  // namespace
 
@@ -60,12 +59,10 @@ void PanelPopupFishRush::OnEnable() {
 
 void PanelPopupFishRush::OnDisable() { m_Target->DrawModel(false); }
 
-void PanelPopupFishRush::OnIn(bool isFirstCall) {
+void PanelPopupFishRush::OnIn(bool) {
     m_IsClickClose = false;
-    if (!isFirstCall) return;
-    const auto& values = CommonDefine::Values();
-    const int minutes = (std::max(values.MyRankCooltime, values.TotalRankCooltime) - 1) / kSecondsPerMinute;
-    m_RankToolTip->SetText(LocalizeFormat("Rush_Info_desc", minutes));
+    // On every opening, so that it reads in a language chosen since.
+    m_RankToolTip->SetText(EventTexts::RankingRefreshText("Rush_Info_desc"));
 }
 
 void PanelPopupFishRush::OnOut() { QuestManager::Instance().OpenQuestPopup(m_IsClickClose); }

@@ -27,11 +27,11 @@ void PanelPopupFishRushReward::RefreshReward() {
     const RowList<CRefRushReward>* rows =
         season ? DataManager::Instance().GetRushReward(season->RewardGroupID) : nullptr;
     const size_t count = rows ? rows->size() : 0;
-    m_rewardSlotList.Fill(count, "{0:02}", 0, [&](UIEventRankRewardRow& slot, size_t i) {
-        const CRefRushReward& row = *(*rows)[i];
+    m_rewardSlotList.Fill(count, "{0:02}", 0, [&](UIQuestRewardSlot& slot, size_t i) {
+        const CRefRushReward* row = (*rows)[i];
         slot.OnItemInit(row);
-        slot.Choice(myRank >= 1 && row.RankStart <= myRank && myRank <= row.RankEnd);
+        if (myRank >= 1 && row->RankStart <= myRank && myRank <= row->RankEnd) slot.Choice();
     });
     m_rewind.Stop();
-    m_rewind = StartRoutine(PooledList<UIEventRankRewardRow>::SettleAndRewind(GridReward, ScrollViewReward));
+    m_rewind = StartRoutine(PooledList<UIQuestRewardSlot>::SettleAndRewind(GridReward, ScrollViewReward));
 }
