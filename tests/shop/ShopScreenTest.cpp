@@ -5,6 +5,7 @@
 #include "refdata/tables/ShopRows.h"
 #include "shop/ShopManager.h"
 #include "shop/screens/PanelShop.h"
+#include "tackle/EquipManager.h"
 #include "tests/tackle/ScreenFixture.h"
 
 namespace {
@@ -128,6 +129,22 @@ TEST_F(ShopScreenTest, TheCurationSellsItsSlotsPricedForWhetherTheLureIsOwned) {
 
     TapOn(*curation.CurationItems()[0]->Object().Find("m_BuyCoinBtn"));
     EXPECT_TRUE(PanelRegistry::Instance().Get<UIPopupPanel>("PanelPopupLureBuy")->ActiveSelf());
+}
+
+// A curation price is written as every other price: with the language's group separators.
+TEST_F(ShopScreenTest, ACurationPriceGroupsItsThousands) {
+    constexpr int kPike = 105;
+    auto info = std::make_shared<CPlayerCurationInfo>(*ShopManager::Instance().CurationInfo());
+    info->SlotInfos.clear();
+    // Two cards of a lure that the player owns, at 800 coins a card.
+    info->SlotInfos.emplace_back(new CCurationSlotInfo{
+        .Slot = 1, .CostType = ECostType::COIN, .LureID = kPike, .Amount = 2, .IsPurchased = false});
+    ShopManager::Instance().SetCurationinfo(info);
+    ASSERT_TRUE(EquipManager::Instance().GetLureInfo(kPike));
+    PanelShop& shop = OpenShop(ESectionType::CURATION);
+    const auto& items = Section(shop, kCuration).CurationItems();
+    ASSERT_FALSE(items.empty());
+    EXPECT_EQ(items[0]->Object().Find("m_PriceCoinCount")->GetComponent<Label>()->Text(), "1,600");
 }
 
 // A pack tells what it holds before it is bought: its item opens the pack's information, with the product's price.
