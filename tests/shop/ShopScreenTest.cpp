@@ -2,6 +2,9 @@
 
 #include "core/UIManager.h"
 #include "engine/ui/containers/ScrollView.h"
+#include "protocol/AccountManager.h"
+#include "quests/QuestManager.h"
+#include "refdata/tables/CReferenceManager.h"
 #include "refdata/tables/ShopRows.h"
 #include "shop/ShopManager.h"
 #include "shop/screens/PanelShop.h"
@@ -145,6 +148,28 @@ TEST_F(ShopScreenTest, ACurationPriceGroupsItsThousands) {
     const auto& items = Section(shop, kCuration).CurationItems();
     ASSERT_FALSE(items.empty());
     EXPECT_EQ(items[0]->Object().Find("m_PriceCoinCount")->GetComponent<Label>()->Text(), "1,600");
+}
+
+// A quest offer takes its place in the offers by the player's group, not by its section's own order, and the other
+// offers keep theirs around it.
+TEST_F(ShopScreenTest, AQuestOfferStandsAmongTheOffersWhereThePlayersGroupPutsIt) {
+    constexpr int kQuestOffer = 120;
+    // The offer is made to a player who has entered the season.
+    QuestManager::Instance().SendJoinEventReq(EEventType::NORMALQUEST, 0, {});
+    Wait(1);
+    const DailyEventInfo& quest = QuestManager::Instance().NormalQuestInfo();
+    ASSERT_FALSE(quest.IsNewSeason);
+    PanelShop& shop = OpenShop();
+    const SceneObject& offer = Section(shop, kQuestOffer).Object();
+    const auto* rows = CReferenceManager::Instance().FindRefQuestOfferGroup(1);
+    ASSERT_TRUE(rows && !rows->empty());
+    ASSERT_EQ(AccountManager::Instance().VIPGroupID(), 1);
+    const int order = rows->front()->VIP1;
+    ASSERT_NE(order, Section(shop, kQuestOffer).Row()->ViewOrder);
+    EXPECT_EQ(offer.Name(), fmt::format("{:09}", order));
+    std::vector<std::string> names;
+    for (const auto& sibling : offer.Parent()->Children()) names.push_back(sibling->Name());
+    EXPECT_TRUE(std::ranges::is_sorted(names)) << testing::PrintToString(names);
 }
 
 // A pack tells what it holds before it is bought: its item opens the pack's information, with the product's price.
