@@ -172,6 +172,30 @@ TEST_F(ShopScreenTest, AQuestOfferStandsAmongTheOffersWhereThePlayersGroupPutsIt
     EXPECT_TRUE(std::ranges::is_sorted(names)) << testing::PrintToString(names);
 }
 
+// A card or a tile that does not fill its row stands in the middle of its section, not at its left.
+TEST_F(ShopScreenTest, TheCardsOfAShortRowStandInTheMiddleOfTheirSection) {
+    constexpr int kFreeDaily = 60;
+    PanelShop& shop = OpenShop();
+    const auto centre = [](const Component& part) { return part.GetComponent<Widget>()->ScreenRect().Center().x; };
+    const auto visible = [](const auto& list) {
+        std::vector<Ref<Widget>> shown;
+        for (const auto& each : list) {
+            if (each->Object().ActiveSelf()) shown.push_back(each->template GetComponent<Widget>());
+        }
+        return shown;
+    };
+    UIShopSection& daily = Section(shop, kFreeDaily);
+    const auto cards = visible(daily.Cards());
+    ASSERT_EQ(cards.size(), 1U);
+    EXPECT_NEAR(cards[0]->ScreenRect().Center().x, centre(daily), 1);
+
+    OpenShop(ESectionType::CURATION);
+    UIShopSection& curation = Section(shop, kCuration);
+    const auto tiles = visible(curation.CurationItems());
+    ASSERT_EQ(tiles.size(), 2U);
+    EXPECT_NEAR((tiles[0]->ScreenRect().Center().x + tiles[1]->ScreenRect().Center().x) / 2, centre(curation), 1);
+}
+
 // A pack tells what it holds before it is bought: its item opens the pack's information, with the product's price.
 TEST_F(ShopScreenTest, APackItemOpensItsInformationInsteadOfBuying) {
     constexpr int kPacks = 50, kWoodenPack = 5001;
