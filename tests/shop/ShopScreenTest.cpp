@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/UIManager.h"
+#include "engine/ui/DrawPanel.h"
 #include "engine/ui/containers/ScrollView.h"
 #include "protocol/AccountManager.h"
 #include "quests/QuestManager.h"
@@ -194,6 +195,21 @@ TEST_F(ShopScreenTest, TheCardsOfAShortRowStandInTheMiddleOfTheirSection) {
     const auto tiles = visible(curation.CurationItems());
     ASSERT_EQ(tiles.size(), 2U);
     EXPECT_NEAR((tiles[0]->ScreenRect().Center().x + tiles[1]->ScreenRect().Center().x) / 2, centre(curation), 1);
+}
+
+// The top bar's rise of a balance bursts over the shop's cards, so that coins or gold bars bought here are seen to
+// come.
+TEST_F(ShopScreenTest, TheRiseOfABalanceIsDrawnOverTheShop) {
+    PanelShop& shop = OpenShop();
+    const auto panelOf = [](const SceneObject& object) {
+        for (const SceneObject* at = &object; at; at = at->Parent()) {
+            if (const Ref<DrawPanel> panel = at->GetComponent<DrawPanel>()) return panel->Depth();
+        }
+        return 0;
+    };
+    SceneObject& top = PanelRegistry::Instance().Get<UIPopupPanel>("PanelTop")->Object();
+    for (const char* rise : {"ptUpCoinStart", "ptUpGoldBarStart"})
+        EXPECT_GT(panelOf(*top.Find(rise)), panelOf(*Section(shop, kCuration).Object().Find("m_Grid"))) << rise;
 }
 
 // A pack tells what it holds before it is bought: its item opens the pack's information, with the product's price.
