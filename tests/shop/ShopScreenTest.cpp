@@ -10,7 +10,7 @@
 #include "shop/ShopManager.h"
 #include "shop/screens/PanelShop.h"
 #include "tackle/EquipManager.h"
-#include "tests/tackle/ScreenFixture.h"
+#include "tests/shop/GiftPopups.h"
 
 namespace {
 
@@ -23,8 +23,9 @@ constexpr int kBoosters = 30, kGoldBars = 10, kCoins = 20, kCuration = 40;
 constexpr int kLureThree = 3001, kLengthThree = 3004;
 constexpr int kGoldBarsOnce = 1003, kCoinsLimited = 2003;
 
-struct ShopScreenTest : ScreenFixture {
-    ShopScreenTest() : ScreenFixture("veteran,shop") {}
+/// The shop of a player who has been shown the gifts that wait at the lobby, as the shop is seen in play.
+struct ShopScreenTest : GiftPopups {
+    ShopScreenTest() { ClaimGiftPopups(); }
 
     /// Opens the shop as the Shop tab does, or as the top bar's buttons do on a section type.
     PanelShop& OpenShop(ESectionType type = ESectionType::NONE) {
@@ -195,6 +196,7 @@ TEST_F(ShopScreenTest, TheCardsOfAShortRowStandInTheMiddleOfTheirSection) {
     const auto tiles = visible(curation.CurationItems());
     ASSERT_EQ(tiles.size(), 2U);
     EXPECT_NEAR((tiles[0]->ScreenRect().Center().x + tiles[1]->ScreenRect().Center().x) / 2, centre(curation), 1);
+    Shoot("PanelShop_Fish");
 }
 
 // The top bar's rise of a balance bursts over the shop's cards, so that coins or gold bars bought here are seen to
@@ -210,6 +212,11 @@ TEST_F(ShopScreenTest, TheRiseOfABalanceIsDrawnOverTheShop) {
     SceneObject& top = PanelRegistry::Instance().Get<UIPopupPanel>("PanelTop")->Object();
     for (const char* rise : {"ptUpCoinStart", "ptUpGoldBarStart"})
         EXPECT_GT(panelOf(*top.Find(rise)), panelOf(*Section(shop, kCuration).Object().Find("m_Grid"))) << rise;
+    // The free daily offer's coins, as they burst over the offers.
+    constexpr int kFreeDaily = 60;
+    TapOn(*Section(shop, kFreeDaily).Object().Find("m_buyBtn"));
+    Wait(0.35f);
+    Save("PanelShop_BalanceRise");
 }
 
 // A pack tells what it holds before it is bought: its item opens the pack's information, with the product's price.
