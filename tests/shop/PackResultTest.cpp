@@ -159,7 +159,8 @@ TEST_F(PackResultTest, NoBlankCardBeforeTheFirstTapAndEveryResultCardKeepsItsPar
 }
 
 // The card turned over shows each lure as it stands: an owned one with its level and progress, one not owned with an
-// empty level group, never what the card before it showed. A licence shows the licence's own picture.
+// none of the cards that its first level asks, never what the card before it showed. A licence shows the licence's own
+// picture.
 TEST_F(PackResultTest, EachCardShowsItsOwnLureLevelAndTheLicencesOwnPicture) {
     RecordList<CPlayerLureInfo> lures;
     lures.push_back(std::make_shared<CPlayerLureInfo>(CPlayerLureInfo{.ID = kLakeLegendary, .Level = 3, .Count = 1}));
@@ -179,7 +180,7 @@ TEST_F(PackResultTest, EachCardShowsItsOwnLureLevelAndTheLicencesOwnPicture) {
     Wait(1);
     EXPECT_TRUE(Part("m_UIMainCardSlot/goLureLevel").ActiveSelf());
     EXPECT_EQ(level(), "");
-    EXPECT_EQ(progress(), "");
+    EXPECT_EQ(progress(), "0/1");
     EXPECT_FLOAT_EQ(Part("m_UIMainCardSlot/pbLureProgress").GetComponent<ProgressBar>()->Value(), 0);
 
     std::shared_ptr<Texture> licence, map;

@@ -120,11 +120,13 @@ void UIPackItemSlot::SetLure() {
         SetLureCardCount(m_ItemKey, lure->Count, lure->Level);
         lbLureLevel->SetText(LocalizeFormat("Profile_Level", lure->Level));
     } else if (isFishPicture) {
-        // The card turned before may have shown another lure's level and progress: a lure not owned has neither.
+        // The card turned before may have shown another lure's level and progress: a lure not owned has no level
+        // and none of the cards that its first level asks.
         lbLureLevel->SetText("");
         lbLureProgress->SetText("");
         spLureProgress->SetSpriteName(UIUtility::GetFishGaugeBar(static_cast<EGrade>(fish->Grade)));
         pbLureProgress->SetValue(0);
+        SetLureCardCount(m_ItemKey, 0, 0);
     }
     LoadAsset(assetID, type);
 }
