@@ -145,6 +145,21 @@ TEST_F(WidgetTest, TheDeepestPanelGetsTheTouchAndTheReleaseComesBeforeTheClick) 
     EXPECT_EQ(log, "down up down up click behind");
 }
 
+// A grid told to centre its short rows puts a lone last cell in the middle, at the width of the full rows' cells;
+// without it the cell keeps to the first column.
+TEST_F(WidgetTest, AGridCentresARowItDoesNotFillWhenAskedTo) {
+    Show(R"(<Column anchor="top left">
+              <Grid name="centred" columns="4" gap="20" width="460" centreShortRows="true">
+                <Widget name="a" height="50"/><Widget height="50"/><Widget height="50"/><Widget height="50"/>
+                <Widget name="lone" height="50"/>
+              </Grid>
+              <Grid name="plain" columns="4" gap="20" width="460"><Widget name="first" height="50"/></Grid>
+            </Column>)");
+    EXPECT_NEAR(Get("lone")->ScreenRect().Size().x, Get("a")->ScreenRect().Size().x, 0.5f);
+    EXPECT_NEAR(CenterOf("lone").x, CenterOf("centred").x, 0.5f);
+    EXPECT_NEAR(Get("first")->ScreenRect().min.x, Get("plain")->ScreenRect().min.x, 0.5f);
+}
+
 TEST_F(WidgetTest, DraggingACellScrollsAndSnapsWhileTappingClicks) {
     Show(R"(<ScrollView name="view" movement="horizontal" width="400" height="200">
               <Grid name="pages" columns="0" cell="400 200" component="CenterOnChild" pages="true">

@@ -271,6 +271,12 @@ TEST_F(QuestPopupTest, TheWeeklyAndTheMapQuestsShowTheirOwnGroups) {
     ASSERT_FALSE(Rows().empty());
     EXPECT_EQ(Rows().front()->QuestID(), 4011);
     EXPECT_THAT(Faults(popup.Object()), IsEmpty());
+    // One row of group buttons leaves no blank band between the sort switch and the quests.
+    const auto edge = [&](std::string_view part) {
+        return popup.Object().Find(part)->GetComponent<Widget>()->ScreenRect();
+    };
+    const UIRect sort = edge("m_BtnBottom"), quests = edge("m_QuestScroll");
+    EXPECT_LT(sort.min.y - quests.max.y, 24);
     ShootFilled("PanelPopupQuest-Unlock", [&] { Page().Onin(); });
 }
 

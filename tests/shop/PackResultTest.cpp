@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "assets/ResourceManager.h"
 #include "engine/content/AssetLibrary.h"
 #include "engine/device/Screen.h"
 #include "engine/ui/widgets/ProgressBar.h"
+#include "engine/ui/widgets/TextureWidget.h"
 #include "shop/PackManager.h"
 #include "shop/screens/PanelPopupPackResult.h"
 #include "shop/screens/packs/UIOpenPackResult.h"
@@ -154,6 +156,44 @@ TEST_F(PackResultTest, NoBlankCardBeforeTheFirstTapAndEveryResultCardKeepsItsPar
     const auto middle = [&](size_t slot) { return slots.at(slot)->GetComponent<Widget>()->ScreenRect().Center().x; };
     EXPECT_NEAR(middle(6), middle(1), 1);
     EXPECT_THAT(Faults(Popup().Object()), testing::IsEmpty());
+}
+
+// The card turned over shows each lure as it stands: an owned one with its level and progress, one not owned with an
+// none of the cards that its first level asks, never what the card before it showed. A licence shows the licence's own
+// picture.
+TEST_F(PackResultTest, EachCardShowsItsOwnLureLevelAndTheLicencesOwnPicture) {
+    RecordList<CPlayerLureInfo> lures;
+    lures.push_back(std::make_shared<CPlayerLureInfo>(CPlayerLureInfo{.ID = kLakeLegendary, .Level = 3, .Count = 1}));
+    EquipManager::Instance().SetLureInfo(lures);
+    Opened(1, {Item(EItemType::LURE, kLakeLegendary), Item(EItemType::LURE, kLakeRare, 2),
+               Item(EItemType::PREMIUM_LICENSE, 1)});
+    ASSERT_TRUE(WaitFor([&] { return Popup().Step() == Step::CardTap; }));
+    const auto level = [&] { return Text("m_UIMainCardSlot/lbLureLevel"); };
+    const auto progress = [&] { return Text("m_UIMainCardSlot/lbLureProgress"); };
+    TapCard();
+    Wait(1);
+    EXPECT_TRUE(Part("m_UIMainCardSlot/goLureLevel").ActiveSelf());
+    EXPECT_EQ(level(), LocalizeFormat("Profile_Level", 3));
+    EXPECT_THAT(progress(), testing::StartsWith("1/"));
+
+    TapCard();
+    Wait(1);
+    EXPECT_TRUE(Part("m_UIMainCardSlot/goLureLevel").ActiveSelf());
+    EXPECT_EQ(level(), "");
+    EXPECT_EQ(progress(), "0/1");
+    EXPECT_FLOAT_EQ(Part("m_UIMainCardSlot/pbLureProgress").GetComponent<ProgressBar>()->Value(), 0);
+
+    std::shared_ptr<Texture> licence, map;
+    const auto keep = [](std::shared_ptr<Texture>& into) {
+        return ResourceManager::AssetCallback([&into](const LoadedAsset& loaded) { into = loaded.AsTexture(); });
+    };
+    ResourceManager::AssetBundleLoad("License_Lake", AssetEnum::LicenseIcon, keep(licence));
+    ResourceManager::AssetBundleLoad("Map_Lake", AssetEnum::LicenseIcon, keep(map));
+    TapCard();
+    Wait(1);
+    ASSERT_TRUE(licence);
+    EXPECT_NE(licence, map);
+    EXPECT_EQ(Part("m_UIMainCardSlot/txtLicenseImage").GetComponent<TextureWidget>()->GetTexture(), licence);
 }
 
 // A lure at its top level shows a full bar that says so, not an empty one.

@@ -253,3 +253,24 @@ TEST_F(PackSlotsTest, TheFreeSlotGlowsWhileAPackIsReadyAndThenCountsDownToTheNex
 }
 
 }  // namespace
+
+// The battle tab's dot says whether a pack waits to be opened or unlocked: opening the ready pack puts it out, and
+// opening the unlocking one at once, which frees the locked one to start its unlock, lights it again.
+TEST_F(PackSlotsTest, EveryPackOpenedOnThePageRedrawsTheBattleTabsDot) {
+    const Ref<SceneObject> dot =
+        PanelRegistry::Instance().Get<UIPopupPanel>("PanelBottom")->Object().Find("goBattleAlert");
+    ASSERT_TRUE(dot);
+    EXPECT_TRUE(dot->ActiveSelf());
+    auto slots = Slots();
+    TapOn(*slots[0]->Object().Find("BtnOpen"));
+    FinishPresentation();
+    EXPECT_FALSE(PackManager::Instance().IsAlert());
+    EXPECT_FALSE(dot->ActiveSelf());
+
+    TapOn(*slots[1]->Object().Find("BtnOpen"));
+    PanelOpenPackInfo& detail = Shown<PanelOpenPackInfo>();
+    Tap(detail, "BtnImmediateOpen");
+    FinishPresentation();
+    EXPECT_TRUE(PackManager::Instance().IsAlert());
+    EXPECT_TRUE(dot->ActiveSelf());
+}

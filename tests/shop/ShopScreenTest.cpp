@@ -1,11 +1,16 @@
 #include <gmock/gmock.h>
 
 #include "core/UIManager.h"
+#include "engine/ui/DrawPanel.h"
 #include "engine/ui/containers/ScrollView.h"
+#include "protocol/AccountManager.h"
+#include "quests/QuestManager.h"
+#include "refdata/tables/CReferenceManager.h"
 #include "refdata/tables/ShopRows.h"
 #include "shop/ShopManager.h"
 #include "shop/screens/PanelShop.h"
-#include "tests/tackle/ScreenFixture.h"
+#include "tackle/EquipManager.h"
+#include "tests/shop/GiftPopups.h"
 
 namespace {
 
@@ -18,8 +23,9 @@ constexpr int kBoosters = 30, kGoldBars = 10, kCoins = 20, kCuration = 40;
 constexpr int kLureThree = 3001, kLengthThree = 3004;
 constexpr int kGoldBarsOnce = 1003, kCoinsLimited = 2003;
 
-struct ShopScreenTest : ScreenFixture {
-    ShopScreenTest() : ScreenFixture("veteran,shop") {}
+/// The shop of a player who has been shown the gifts that wait at the lobby, as the shop is seen in play.
+struct ShopScreenTest : GiftPopups {
+    ShopScreenTest() { ClaimGiftPopups(); }
 
     /// Opens the shop as the Shop tab does, or as the top bar's buttons do on a section type.
     PanelShop& OpenShop(ESectionType type = ESectionType::NONE) {
@@ -128,6 +134,89 @@ TEST_F(ShopScreenTest, TheCurationSellsItsSlotsPricedForWhetherTheLureIsOwned) {
 
     TapOn(*curation.CurationItems()[0]->Object().Find("m_BuyCoinBtn"));
     EXPECT_TRUE(PanelRegistry::Instance().Get<UIPopupPanel>("PanelPopupLureBuy")->ActiveSelf());
+}
+
+// A curation price is written as every other price: with the language's group separators.
+TEST_F(ShopScreenTest, ACurationPriceGroupsItsThousands) {
+    constexpr int kPike = 105;
+    auto info = std::make_shared<CPlayerCurationInfo>(*ShopManager::Instance().CurationInfo());
+    info->SlotInfos.clear();
+    // Two cards of a lure that the player owns, at 800 coins a card.
+    info->SlotInfos.emplace_back(new CCurationSlotInfo{
+        .Slot = 1, .CostType = ECostType::COIN, .LureID = kPike, .Amount = 2, .IsPurchased = false});
+    ShopManager::Instance().SetCurationinfo(info);
+    ASSERT_TRUE(EquipManager::Instance().GetLureInfo(kPike));
+    PanelShop& shop = OpenShop(ESectionType::CURATION);
+    const auto& items = Section(shop, kCuration).CurationItems();
+    ASSERT_FALSE(items.empty());
+    EXPECT_EQ(items[0]->Object().Find("m_PriceCoinCount")->GetComponent<Label>()->Text(), "1,600");
+}
+
+// A quest offer takes its place in the offers by the player's group, not by its section's own order, and the other
+// offers keep theirs around it.
+TEST_F(ShopScreenTest, AQuestOfferStandsAmongTheOffersWhereThePlayersGroupPutsIt) {
+    constexpr int kQuestOffer = 120;
+    // The offer is made to a player who has entered the season.
+    QuestManager::Instance().SendJoinEventReq(EEventType::NORMALQUEST, 0, {});
+    Wait(1);
+    const DailyEventInfo& quest = QuestManager::Instance().NormalQuestInfo();
+    ASSERT_FALSE(quest.IsNewSeason);
+    PanelShop& shop = OpenShop();
+    const SceneObject& offer = Section(shop, kQuestOffer).Object();
+    const auto* rows = CReferenceManager::Instance().FindRefQuestOfferGroup(1);
+    ASSERT_TRUE(rows && !rows->empty());
+    ASSERT_EQ(AccountManager::Instance().VIPGroupID(), 1);
+    const int order = rows->front()->VIP1;
+    ASSERT_NE(order, Section(shop, kQuestOffer).Row()->ViewOrder);
+    EXPECT_EQ(offer.Name(), fmt::format("{:09}", order));
+    std::vector<std::string> names;
+    for (const auto& sibling : offer.Parent()->Children()) names.push_back(sibling->Name());
+    EXPECT_TRUE(std::ranges::is_sorted(names)) << testing::PrintToString(names);
+}
+
+// A card or a tile that does not fill its row stands in the middle of its section, not at its left.
+TEST_F(ShopScreenTest, TheCardsOfAShortRowStandInTheMiddleOfTheirSection) {
+    constexpr int kFreeDaily = 60;
+    PanelShop& shop = OpenShop();
+    const auto centre = [](const Component& part) { return part.GetComponent<Widget>()->ScreenRect().Center().x; };
+    const auto visible = [](const auto& list) {
+        std::vector<Ref<Widget>> shown;
+        for (const auto& each : list) {
+            if (each->Object().ActiveSelf()) shown.push_back(each->template GetComponent<Widget>());
+        }
+        return shown;
+    };
+    UIShopSection& daily = Section(shop, kFreeDaily);
+    const auto cards = visible(daily.Cards());
+    ASSERT_EQ(cards.size(), 1U);
+    EXPECT_NEAR(cards[0]->ScreenRect().Center().x, centre(daily), 1);
+
+    OpenShop(ESectionType::CURATION);
+    UIShopSection& curation = Section(shop, kCuration);
+    const auto tiles = visible(curation.CurationItems());
+    ASSERT_EQ(tiles.size(), 2U);
+    EXPECT_NEAR((tiles[0]->ScreenRect().Center().x + tiles[1]->ScreenRect().Center().x) / 2, centre(curation), 1);
+    Shoot("PanelShop_Fish");
+}
+
+// The top bar's rise of a balance bursts over the shop's cards, so that coins or gold bars bought here are seen to
+// come.
+TEST_F(ShopScreenTest, TheRiseOfABalanceIsDrawnOverTheShop) {
+    PanelShop& shop = OpenShop();
+    const auto panelOf = [](const SceneObject& object) {
+        for (const SceneObject* at = &object; at; at = at->Parent()) {
+            if (const Ref<DrawPanel> panel = at->GetComponent<DrawPanel>()) return panel->Depth();
+        }
+        return 0;
+    };
+    SceneObject& top = PanelRegistry::Instance().Get<UIPopupPanel>("PanelTop")->Object();
+    for (const char* rise : {"ptUpCoinStart", "ptUpGoldBarStart"})
+        EXPECT_GT(panelOf(*top.Find(rise)), panelOf(*Section(shop, kCuration).Object().Find("m_Grid"))) << rise;
+    // The free daily offer's coins, as they burst over the offers.
+    constexpr int kFreeDaily = 60;
+    TapOn(*Section(shop, kFreeDaily).Object().Find("m_buyBtn"));
+    Wait(0.35f);
+    Save("PanelShop_BalanceRise");
 }
 
 // A pack tells what it holds before it is bought: its item opens the pack's information, with the product's price.

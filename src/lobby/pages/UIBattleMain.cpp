@@ -9,6 +9,7 @@
 #include "engine/scene/Binder.h"
 #include "engine/ui/widgets/Label.h"
 #include "fishing/screens/battle/PanelVsMatching.h"
+#include "lobby/PanelBottom.h"
 #include "lobby/settings/PanelPopupLanguage.h"
 #include "protocol/AccountManager.h"
 #include "protocol/CNetworkManager.h"
@@ -73,6 +74,8 @@ void UIBattleMain::UpdateWinningPackInfo() {
         });
     for (size_t index = 0; index < WinPackSlots.size(); ++index)
         WinPackSlots[index]->SetInfo(index < shown ? slots[index].get() : nullptr, isUnlocking);
+    // An unlock started or a pack opened here changes what the battle tab's dot says.
+    if (const Ref<PanelBottom> bottom = PanelRegistry::Instance().Find<PanelBottom>()) bottom->UpdateBattleAlert();
 }
 
 void UIBattleMain::UpdateFlagPackInfo() { FlagPackSlot->SetInfo(&PackManager::Instance().FlagPackInfo()); }

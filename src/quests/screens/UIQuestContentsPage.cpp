@@ -159,6 +159,9 @@ void UIQuestContentsPage::SetGroupList(bool isRefresh) {
     SortCheck(selected);
     const auto rows = static_cast<float>((groups->size() + kButtonsInRow - 1) / kButtonsInRow);
     m_BtnBottom->SetLocalPosition({0, kButtonRowHeight - kButtonRowHeight * rows, 0});
+    // The band of buttons is as tall as its rows and the sort switch below them, so no blank stands over the quests.
+    if (const SceneObject* band = m_BtnBottom->Parent())
+        band->GetComponent<Widget>()->SetHeight(kButtonRowHeight * (rows + 1));
     m_QuestScroll->SetInfo(selected, m_IsListSort && !m_IsSortLock, false);
 }
 

@@ -269,7 +269,7 @@ void PanelShop::SetShopInfo() {
         const bool wasBuilt = m_DicSection.contains(row->SectionID);
         const bool onSale = IsOnSale(*row, products);
         const Offer offer = onSale ? OfferOf(*row, products, chosen) : Offer{};
-        const Ref<UIShopSection> section = PlaceSection(*row, products, onSale && offer.shown, offer.product);
+        const Ref<UIShopSection> section = PlaceSection(*row, products, onSale && offer.shown, offer);
         if (section) {
             const bool startsGroup = !std::exchange(groupStarted[place.group], true);
             CheckTarget(*section, wasBuilt && startsGroup ? GroupOf(*row) : nullptr, selected, first, found);
@@ -304,7 +304,7 @@ void PanelShop::CheckTarget(const UIShopSection& section, const cSectionGroupInf
 }
 
 Ref<UIShopSection> PanelShop::PlaceSection(const CRefShopSection& row, const RowList<CRefShopProduct>* products,
-                                           bool shown, int offer) {
+                                           bool shown, const Offer& offer) {
     const Placement place = PlacementOf(static_cast<ESectionType>(row.SectionType));
     const cSectionGroupInfo* group =
         place.group < static_cast<int>(m_SectionGroupInfo.size()) ? &m_SectionGroupInfo[place.group] : nullptr;
@@ -317,8 +317,6 @@ Ref<UIShopSection> PanelShop::PlaceSection(const CRefShopSection& row, const Row
         Ref<UIShopSection> section = Scene::Instance().Instantiate(source, parent);
         source->SetActive(false);
         if (!section) return {};
-        section->Object().SetName(fmt::format(fmt::runtime(kSectionName), row.ViewOrder));
-        PlaceByName(section->Object());
         section->SetActive(true);
         built = m_DicSection.emplace(row.SectionID, section).first;
     } else if (!shown) {
@@ -326,7 +324,15 @@ Ref<UIShopSection> PanelShop::PlaceSection(const CRefShopSection& row, const Row
         m_DicSection.erase(built);
         return {};
     }
+    // The group orders its sections by name; a quest offer's place depends on the player's group, which another
+    // player of the same run may not share.
+    SceneObject& object = built->second->Object();
+    const std::string name = fmt::format(fmt::runtime(kSectionName), offer.order > 0 ? offer.order : row.ViewOrder);
+    if (object.Name() != name) {
+        object.SetName(name);
+        PlaceByName(object);
+    }
     if (group) group->m_Obj->SetActive(true);
-    built->second->SetSection(&row, products, offer);
+    built->second->SetSection(&row, products, offer.product);
     return built->second;
 }

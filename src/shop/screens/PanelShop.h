@@ -81,7 +81,7 @@ private:
     Routine ResetPosition();
     /// Returns the section when it is shown, unset when it is not.
     Ref<UIShopSection> PlaceSection(const CRefShopSection& row, const RowList<CRefShopProduct>* products, bool shown,
-                                    int offer);
+                                    const Offer& offer);
     template <class First>
     static Offer QuestOffer(const First& first);
     void CheckTarget(const UIShopSection& section, const cSectionGroupInfo* builtIn, ESectionType selected, bool& first,

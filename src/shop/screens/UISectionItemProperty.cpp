@@ -88,7 +88,7 @@ void UISectionItemProperty::InitCurationItem(const CCurationSlotInfo& slot) {
     m_BuyGoldBarBtn->SetActive(!isCoin);
     const int unit = isCoin ? price->CoinPrice : price->GoldbarPrice;
     const int64_t total = CurationPrice(unit, slot.Amount, isOwned, price->NewFishMultiplier);
-    (isCoin ? m_PriceCoinCount : m_PriceGoldBarCount)->SetText(fmt::format("{}", total));
+    (isCoin ? m_PriceCoinCount : m_PriceGoldBarCount)->SetText(Utility::GetNumberChange(total));
 }
 
 void UISectionItemProperty::OnLoadIcon(const LoadedAsset& loaded) {

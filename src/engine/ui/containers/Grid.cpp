@@ -11,6 +11,7 @@ void Grid::Bind(Binder& bind) {
     bind.Field("cell", CellSize);
     bind.Field("gap", Gap);
     bind.Field("sortByName", SortsByName);
+    bind.Field("centreShortRows", CentresShortRows);
 }
 
 int Grid::TrackOf(int axis, int index) {
@@ -55,8 +56,15 @@ void Grid::ArrangeContent(int axis) {
         starts.push_back(at);
         at += track + Gap[axis];
     }
-    for (size_t i = 0; i < Flow().size(); ++i) {
-        const int track = TrackOf(axis, static_cast<int>(i));
-        Place(*Flow()[i], axis, starts[track], tracks[track], Align::Stretch);
+    const int cells = static_cast<int>(Flow().size());
+    for (int i = 0; i < cells; ++i) {
+        const int track = TrackOf(axis, i);
+        float shift = 0;
+        if (CentresShortRows && axis == 0 && Columns > 0) {
+            // The columns are of one width, so the unused ones on the right are shared out on both sides.
+            const int inRow = std::min(Columns, cells - i / Columns * Columns);
+            shift = (Columns - inRow) * (tracks[track] + Gap[axis]) / 2;
+        }
+        Place(*Flow()[i], axis, starts[track] + shift, tracks[track], Align::Stretch);
     }
 }

@@ -17,6 +17,8 @@ public:
     Vec2 Gap{0};
     /// Otherwise the children keep the order of the tree.
     bool SortsByName = false;
+    /// A row with fewer cells than columns stands in the middle of the grid rather than at its start.
+    bool CentresShortRows = false;
 
 protected:
     float MeasureContent(int axis) override;

@@ -12,6 +12,7 @@
 #include "engine/ui/widgets/Sprite.h"
 #include "engine/ui/widgets/TextureWidget.h"
 #include "refdata/DataManager.h"
+#include "refdata/tables/CReferenceManager.h"
 #include "tackle/EquipManager.h"
 #include "tackle/screens/PanelPopupLureUpgrade.h"
 #include "views/UIUtilityTables.h"
@@ -86,11 +87,11 @@ void UIPackItemSlot::SetItem(uint8_t equipLevel, int equipFishID) {
         case EItemType::PREMIUM_LICENSE: {
             goLicense->SetActive(true);
             const auto map = static_cast<uint8_t>(m_ItemKey);
-            if (const CRefMap* row = data.GetMapInfo(map)) {
-                lbLicenseMapName->SetText(Localize(row->Name));
-                LoadAsset(row->AssetID, AssetEnum::LicenseIcon);
-            }
+            if (const CRefMap* row = data.GetMapInfo(map)) lbLicenseMapName->SetText(Localize(row->Name));
             lbLicenseCount->SetText(CountText());
+            // The licence has a picture of its own, which the map's is not.
+            if (const CRefLicense* licence = CReferenceManager::Instance().FindRefLicense(map))
+                LoadAsset(licence->AssetID, AssetEnum::LicenseIcon);
             break;
         }
         default: break;
@@ -113,12 +114,19 @@ void UIPackItemSlot::SetLure() {
     txtLure->Object().SetActive(isFishPicture);
     txtMapLure->Object().SetActive(!isFishPicture);
     ShowUpgrade(false);
-    // A lure the player does not own yet has no progress to draw, so its empty gauge stays away.
+    goLureLevel->SetActive(isFishPicture);
     const EquipManager::Lure lure = isFishPicture ? EquipManager::Instance().GetLureInfo(m_ItemKey) : nullptr;
-    goLureLevel->SetActive(lure != nullptr);
     if (lure) {
         SetLureCardCount(m_ItemKey, lure->Count, lure->Level);
         lbLureLevel->SetText(LocalizeFormat("Profile_Level", lure->Level));
+    } else if (isFishPicture) {
+        // The card turned before may have shown another lure's level and progress: a lure not owned has no level
+        // and none of the cards that its first level asks.
+        lbLureLevel->SetText("");
+        lbLureProgress->SetText("");
+        spLureProgress->SetSpriteName(UIUtility::GetFishGaugeBar(static_cast<EGrade>(fish->Grade)));
+        pbLureProgress->SetValue(0);
+        SetLureCardCount(m_ItemKey, 0, 0);
     }
     LoadAsset(assetID, type);
 }
