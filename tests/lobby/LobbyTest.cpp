@@ -5,6 +5,7 @@
 #include "core/UIManager.h"
 #include "core/localisation/Localization.h"
 #include "core/popups/UIPopupPanelManager.h"
+#include "engine/animation/AnimationPlayer.h"
 #include "engine/device/Input.h"
 #include "engine/device/Screen.h"
 #include "engine/ui/DrawPanel.h"
@@ -47,6 +48,19 @@ protected:
         Play(1.5f);
     }
     static DragStates Drag() { return InputManager::Instance().DragState(); }
+    /// Drags the view one page to the right, as a finger across the screen, and lets it settle.
+    void DragOnePageRight() {
+        const Vec2 size = Vec2(Screen::Instance().Size());
+        const Vec2 from(size.x * 0.3f, size.y * 0.45f);
+        Input::Instance().Press(from);
+        Play(0.05f);
+        for (int step = 1; step <= 10; ++step) {
+            Input::Instance().Move(from + Vec2(size.x * 0.6f * step / 10, 0));
+            Play(0.02f);
+        }
+        Input::Instance().Release();
+        Play(1.5f);
+    }
     static Vec2 CentreOf(std::string_view path) { return Part(path)->GetComponent<Widget>()->ScreenRect().Center(); }
     /// Puts a finger on the pull handle and drags it `share` of the way to its end mark, in a few frames.
     void PullHandle(float share) {
@@ -87,19 +101,60 @@ TEST_F(Lobby, EachPageStandsItsOwnWidthFromHomeAndTheBarFollows) {
 TEST_F(Lobby, ADragAcrossThePageTurnsItAndTheBarFollows) {
     PlayToLobby();
     GoTo(eMainTabState::Fishing);
-    const Vec2 size = Vec2(Screen::Instance().Size());
-    const Vec2 from(size.x * 0.3f, size.y * 0.45f);
-    Input::Instance().Press(from);
-    Play(0.05f);
-    for (int step = 1; step <= 10; ++step) {
-        Input::Instance().Move(from + Vec2(size.x * 0.6f * step / 10, 0));
-        Play(0.02f);
-    }
-    Input::Instance().Release();
-    Play(1.5f);
+    DragOnePageRight();
     EXPECT_EQ(Main().MainTabState(), eMainTabState::Main);
     EXPECT_EQ(PanelRegistry::Instance().Get<PanelBottom>()->TabState(), eMainTabState::Main);
     EXPECT_NEAR(Main().ScrollX(), 0, 1);
+}
+
+// The top bar follows the page beside the bottom bar, which takes only its own place on every entry.
+TEST_F(Lobby, FromTheSecondEntryOnADragOntoTheShopStillShowsTheShopsBalances) {
+    PlayToLobby();
+    PhaseManager::Instance().ChangePhase(Phase::MainMenu);
+    Play(1);
+    DragOnePageRight();
+    ASSERT_EQ(Main().MainTabState(), eMainTabState::Shop);
+    EXPECT_EQ(PanelRegistry::Instance().Get<PanelBottom>()->TabState(), eMainTabState::Shop);
+    EXPECT_TRUE(Part<PanelTop>("m_LabelCoinShop")->ActiveSelf());
+    EXPECT_FALSE(Part<PanelTop>("m_LabelCoin")->ActiveSelf());
+}
+
+// The rank effects of the home page play once the player chooses to go home, by a tab or a request, and not when a
+// drag passes by it.
+TEST_F(Lobby, ArrivingHomeByATabOrARequestPlaysTheRankEffectAndADragDoesNot) {
+    PlayToLobby();
+    const Ref<UIEventMainButton> masters = Main().GetEventButton(EEventType::MASTERS);
+    ASSERT_TRUE(masters);
+    const auto effect = masters->Object().Find("AnimationRankEffect")->GetComponent<AnimationPlayer>();
+    const auto rankTo = [](int rank) {
+        auto mine = std::make_shared<CMastersRankingRecordInfo>();
+        mine->Rank = rank;
+        MastersManager::Instance().OnSearchMastersMyRankAckEvent({.RecordInfo = mine});
+    };
+    // Held at its start, an effect that began still plays once the page has settled.
+    effect->SetSpeed(0);
+    const auto playsOn = [&](const auto& arrive) {
+        effect->Stop();
+        arrive();
+        return effect->IsPlaying();
+    };
+    const auto tapTab = [&](std::string_view tab) {
+        TapOn<PanelBottom>(fmt::format("m_TabTable/{}", tab));
+        Play(1.5f);
+    };
+
+    rankTo(12);
+    tapTab("Fishing");
+    EXPECT_FALSE(playsOn([&] { tapTab("Home"); })) << "the first rank seen is only kept";
+    rankTo(15);
+    tapTab("Fishing");
+    EXPECT_FALSE(playsOn([&] { DragOnePageRight(); }));
+    ASSERT_EQ(Main().MainTabState(), eMainTabState::Main);
+    tapTab("Fishing");
+    EXPECT_TRUE(playsOn([&] { tapTab("Home"); })) << "the rank that moved before the drag";
+    rankTo(20);
+    GoTo(eMainTabState::Fishing);
+    EXPECT_TRUE(playsOn([&] { GoTo(eMainTabState::Main); }));
 }
 
 TEST_F(Lobby, AFullPullCastsWithoutTurningThePageAndAShortOneDoesNot) {

@@ -1,7 +1,6 @@
 #include "events/screens/UIEventMainButton.h"
 
 #include "common/Cooldown.h"
-#include "core/UIManager.h"
 #include "core/localisation/Localization.h"
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/scene/Binder.h"
@@ -40,6 +39,8 @@ void UIEventMainButton::OnStart() {
         FishRushManager& rush = FishRushManager::Instance();
         rush.AddUIRefreshCallback({this, &UIEventMainButton::Refresh});
         rush.AddInSettlement({this, &UIEventMainButton::SetRushInSettlement});
+        // The rush shows from its level on, which the player may reach anywhere.
+        AccountManager::Instance().SetPlayerInfoEvent.Add(this, &UIEventMainButton::Refresh);
     } else {
         MastersManager& masters = MastersManager::Instance();
         masters.AddUIRefreshCallback({this, &UIEventMainButton::Refresh});
@@ -47,11 +48,6 @@ void UIEventMainButton::OnStart() {
     }
     // The state texts are terms.
     Localization::Instance().Changed.Add(this, &UIEventMainButton::Refresh);
-    UIManager::Instance().MainTabChange.Add(this, [this](CommonDefine::eMainTabState tab) {
-        if (tab != CommonDefine::eMainTabState::Main) return;
-        if (EventType == EEventType::RUSH) Refresh();
-        ShowEffect();
-    });
     ShowEffect();
 }
 
