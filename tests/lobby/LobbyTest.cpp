@@ -399,6 +399,23 @@ TEST_F(Lobby, AScreenReachesTheLobbysBarsThroughTheWorld) {
     EXPECT_TRUE(top->ActiveSelf());
 }
 
+// The rod badge follows the lure in use while the lobby shows, so news of the lures redraws it.
+TEST_F(Lobby, NewsOfTheLuresRedrawsTheTopBarsRod) {
+    PlayToLobby();
+    EquipManager& gear = EquipManager::Instance();
+    const EquipManager::Rod rod = gear.GetMyEquipInfo();
+    ASSERT_TRUE(rod);
+    const Ref<Label> level = Part<PanelTop>("m_EquipLevel")->GetComponent<Label>();
+    ASSERT_EQ(level->Text(), std::to_string(rod->Level));
+    auto raised = std::make_shared<CPlayerEquipInfo>(*rod);
+    raised->Action = EEquipAction::MODIFY;
+    raised->Level = rod->Level + 4;
+    gear.SetEquipList({raised});
+    ASSERT_EQ(level->Text(), std::to_string(rod->Level)) << "the rods' own news redraws nothing";
+    gear.SetLureInfo({gear.MyLureInfo()});
+    EXPECT_EQ(level->Text(), std::to_string(raised->Level));
+}
+
 TEST_F(Lobby, ARiseOfCoinsPlaysItsEffectAndAFallNothing) {
     PlayToLobby();
     const auto coinRise = Part<PanelTop>("AniUpCoin")->GetComponent<AnimationPlayer>();
@@ -503,6 +520,24 @@ TEST_F(EventButtons, OnceTheRewardsAreClaimedTheTopBarAndTheHomePageShowOneRank)
                                                                    : RankOn("PanelTop", "m_LabelMastersRank");
         EXPECT_EQ(top, button->Object().Find("LabelRank")->GetComponent<Label>()->Text()) << button->Object().Path();
     }
+}
+
+// Unlike the home page's button, the top bar's claims a season's masters reward that waits, as the rush's does.
+TEST_F(EventButtons, TheTopBarsMastersButtonClaimsTheRewardOfAnySeason) {
+    ASSERT_FALSE(MastersManager::Instance().IsBeginner());
+    const Ref<UIPopupPanel> claim = PanelRegistry::Instance().Get<UIPopupPanel>(PanelRegistry::kMastersClaimReward);
+    ASSERT_TRUE(WaitFor([&] { return claim->ActiveSelf(); }));
+    claim->OutNow();
+    Wait(1);
+    for (const std::string_view other :
+         {PanelRegistry::kRushClaimReward, std::string_view("PanelPopupQuestSeasonReward")})
+        PanelRegistry::Instance().Get<UIPopupPanel>(other)->OutNow();
+    Wait(1);
+    ASSERT_TRUE(MastersManager::Instance().CanReceiveReward());
+    ASSERT_FALSE(claim->ActiveSelf());
+    TapOn(*PanelRegistry::Instance().Get<UIPopupPanel>("PanelTop")->Object().Find("m_BtnMasters"));
+    EXPECT_TRUE(WaitFor([&] { return claim->ActiveSelf(); }, 5));
+    EXPECT_FALSE(PanelRegistry::Instance().Get<UIPopupPanel>("PanelMasters")->ActiveSelf());
 }
 
 // The top bar stands over the rods and the lure collection: its event buttons close them before their popup opens,
