@@ -10,6 +10,7 @@
 #include "engine/device/Screen.h"
 #include "engine/ui/DrawPanel.h"
 #include "engine/ui/widgets/Label.h"
+#include "engine/ui/widgets/Sprite.h"
 #include "events/FishRushManager.h"
 #include "events/MastersManager.h"
 #include "events/screens/UIEventMainButton.h"
@@ -414,6 +415,15 @@ TEST_F(Lobby, NewsOfTheLuresRedrawsTheTopBarsRod) {
     ASSERT_EQ(level->Text(), std::to_string(rod->Level)) << "the rods' own news redraws nothing";
     gear.SetLureInfo({gear.MyLureInfo()});
     EXPECT_EQ(level->Text(), std::to_string(raised->Level));
+}
+
+// One who has fished a while stands some way into a level, so the top bar's gauge shows what is done of it.
+TEST_F(Lobby, AVeteransGaugeShowsTheLevelPartlyDone) {
+    servers.scenarios.Set("veteran");
+    PlayToLobby();
+    const float done = Part<PanelTop>("m_ExpGauge")->GetComponent<Sprite>()->FillAmount();
+    EXPECT_GT(done, 0);
+    EXPECT_LT(done, 1);
 }
 
 TEST_F(Lobby, ARiseOfCoinsPlaysItsEffectAndAFallNothing) {
