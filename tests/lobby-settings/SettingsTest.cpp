@@ -15,6 +15,7 @@
 #include "lobby/settings/PanelPopupLogin.h"
 #include "lobby/settings/PanelPopupSecuredAccount.h"
 #include "lobby/settings/PanelPopupSetting.h"
+#include "protocol/platform/PlatformManager.h"
 #include "protocol/platform/login/LocalSignInService.h"
 #include "protocol/platform/login/SignInServices.h"
 #include "protocol/platform/push/PushManager.h"
@@ -225,6 +226,22 @@ TEST_F(SettingsTest, LinkingFacebookPaysTheRewardOnce) {
     Press<PanelPopupLogin>("BtnGoogleLogin");
     Wait(1);
     EXPECT_EQ(Stored().rewards[AccountLink::kFacebookRewardID], 1);
+}
+
+// The server knows the player by the name that the client's screens show: the number, until the social network gives
+// a first name.
+TEST_F(SettingsTest, TheServerNamesThePlayerAsTheScreensDoBeforeAndAfterAFacebookLink) {
+    EXPECT_EQ(Stored().name, std::to_string(AccountManager::Instance().PID()));
+    EXPECT_EQ(Stored().name, PlatformManager::Instance().ProfileName());
+    Open<PanelPopupSetting>();
+    Press<PanelPopupSetting>("GoOther");
+    Press<PanelPopupLogin>("BtnGoogleLogin");
+    Wait(1);
+    EXPECT_EQ(Stored().name, std::to_string(AccountManager::Instance().PID())) << "this provider gives no name";
+    Press<PanelPopupLogin>("BtnFacebookLogin");
+    Wait(1);
+    EXPECT_EQ(Stored().name, "Sam");
+    EXPECT_EQ(PlatformManager::Instance().ProfileName(), "Sam");
 }
 
 TEST_F(SettingsTest, TheCompactLinksSayProtectedOnceALinkIsReported) {
