@@ -98,7 +98,8 @@ TEST_F(SettingsTest, ALinkOpensItsPageOrShowsItsAddressWhereNoBrowserOpens) {
                 HasSubstr(AppUtility::PageAddress("/pages/privacy-policy.html")));
     EXPECT_EQ(device.OpenedAddresses.size(), 1U);
     EXPECT_THAT(Faults(notice->Object()), IsEmpty());
-    Shoot("PanelPopupCommon_NoBrowser");
+    // The notice's texts are written as it opens, so each language's picture opens it again.
+    ShootFilled("PanelPopupCommon_NoBrowser", [] { AppUtility::OpenPage("/pages/privacy-policy.html"); });
 }
 
 // A page named by its path is found beside the check address, on whatever port the resource server listens.
