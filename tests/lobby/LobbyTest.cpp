@@ -352,6 +352,8 @@ TEST_F(Lobby, ARankChangeWaitsForTheRushButtonToShow) {
     const Ref<PanelTop> top = PanelRegistry::Instance().Get<PanelTop>();
     const Ref<SceneObject> upArrow = Part<PanelTop>("m_FishRushUpAni");
     ASSERT_FALSE(top->goRushBtnGroup->ActiveSelf()) << "a new player has not reached the rush";
+    const Ref<UIEventMainButton> home = Main().GetEventButton(EEventType::RUSH);
+    ASSERT_FALSE(home->ActiveSelf()) << "nor does the home page show it";
     auto mine = std::make_shared<CRushRankingRecordInfo>();
     mine->Rank = 12;
     FishRushManager::Instance().OnSearchRushMyRankAck({.RecordInfo = mine});
@@ -367,6 +369,7 @@ TEST_F(Lobby, ARankChangeWaitsForTheRushButtonToShow) {
                                        .Level = DataManager::Instance().GetRushConfig<int>("RushUnlockLevel")};
     AccountManager::Instance().SetPlayerInfo(info);
     ASSERT_TRUE(top->goRushBtnGroup->ActiveSelf());
+    EXPECT_TRUE(home->ActiveSelf()) << "the level reached shows the home page's button too";
     enterAgain();
     EXPECT_TRUE(upArrow->ActiveSelf()) << "the rank that came while the button hid shows once it is there";
 }

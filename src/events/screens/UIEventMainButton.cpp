@@ -39,8 +39,10 @@ void UIEventMainButton::OnStart() {
         FishRushManager& rush = FishRushManager::Instance();
         rush.AddUIRefreshCallback({this, &UIEventMainButton::Refresh});
         rush.AddInSettlement({this, &UIEventMainButton::SetRushInSettlement});
-        // The rush shows from its level on, which the player may reach anywhere.
-        AccountManager::Instance().SetPlayerInfoEvent.Add(this, &UIEventMainButton::Refresh);
+        // Hidden below the rush's level, the button shows once the player reaches it, wherever that happens.
+        AccountManager::Instance().SetPlayerInfoEvent.Add(this, [this] {
+            if (!ActiveSelf()) Refresh();
+        });
     } else {
         MastersManager& masters = MastersManager::Instance();
         masters.AddUIRefreshCallback({this, &UIEventMainButton::Refresh});
