@@ -266,6 +266,8 @@ BOOST_DESCRIBE_STRUCT(EventEntries, (), (joined, unsettled))
 /// them; the stored form and the news are both made from that list.
 struct Account {
     int64_t pid = 0;
+    /// The name that other players see: the player id until the player signs in where a name is given.
+    std::string name;
     Standing standing;
     /// The day, counted from year 1, to which `coinRewardsToday` belongs.
     int32_t rewardDay = 0;
@@ -311,7 +313,7 @@ struct Account {
     bool operator==(const Account&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(Account, (),
-                      (pid, standing, consent, pushLevel, links, abGroups, licences, licenceSlots, licenceDraw,
+                      (pid, name, standing, consent, pushLevel, links, abGroups, licences, licenceSlots, licenceDraw,
                        boosters, records, winningPacks, freePacks, flagPack, gifts, rewards, purchases, rods, events,
                        tutorial, quests, lures, curation, dailyOffer, starterOffer, rewardDay))
 

@@ -79,6 +79,9 @@ struct Untold {
 };
 template <>
 struct PartNews<&Account::pid> : Untold {};
+/// The name reaches other players with the battles and the rankings.
+template <>
+struct PartNews<&Account::name> : Untold {};
 template <>
 struct PartNews<&Account::rewardDay> : Untold {};
 /// The licences tell of their slots; the choices of a draw went with its answer.

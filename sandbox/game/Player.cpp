@@ -40,12 +40,16 @@ Player Player::Create(Realm& realm) {
 void Player::MakeVeteran() {
     constexpr size_t kMaps = 2;
     constexpr int32_t kCardsOfACommonLure = 36;
+    constexpr int32_t kShareOfTheLevelInPercent = 40;
 
     account.consent.accepted = true;
     GrantPurse(*this, kVeteransPurse);
     for (const auto& [id, map] : realm.tables.GetRefMaps()) {
         if (account.licences.size() < kMaps) SetLevel(std::max(account.standing.level, map->ReqLevel));
     }
+    // Some way into the level, so that every bar of experience has something to show.
+    if (const CRefPlayerLevel* next = realm.tables.FindRefPlayerLevel(account.standing.level + 1))
+        account.standing.experience = next->RequireExp * kShareOfTheLevelInPercent / 100;
     // The legendary lures are still to be won, and the epic ones lack the cards for another level.
     for (const auto& [id, fish] : realm.tables.GetRefFishs()) {
         const auto grade = static_cast<EGrade>(fish->Grade);

@@ -52,7 +52,8 @@ void PanelBottom::OnDisable() {
 void PanelBottom::OnIn(bool isFirstCall) {
     UIManager& hub = UIManager::Instance();
     hub.BottomMenuStartAni.Assign(this, &PanelBottom::OnStartAni);
-    hub.MainTabChange.Assign(this, &PanelBottom::OnTabChangesCenter);
+    // The top bar follows the page through the same request, so the bar adds itself beside it and replaces no one.
+    hub.MainTabChange.Add(this, &PanelBottom::OnTabChangesCenter);
     QuestManager& quests = QuestManager::Instance();
     quests.CallbackQuestRefreshEvent.Add(this, &PanelBottom::UpdateHomeAlert);
     quests.CallbackWeeklyQuestRefreshEvent.Add(this, &PanelBottom::UpdateHomeAlert);
@@ -73,7 +74,7 @@ void PanelBottom::OnOut() {
     ShopManager::Instance().CallbackDailyOfferUpdate = {};
     UIManager& hub = UIManager::Instance();
     hub.BottomMenuStartAni.Clear();
-    hub.MainTabChange.RemoveAll(this);
+    hub.MainTabChange.Remove(this, &PanelBottom::OnTabChangesCenter);
     if (m_TabState == eMainTabState::Shop) OnShopActive(false);
     UIPopupPanel::OnOut();
 }

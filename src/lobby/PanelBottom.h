@@ -10,8 +10,8 @@
 class Toggle;
 class Widget;
 
-/// The tab bar along the bottom of the lobby, one tab a page. It is the one handler of `UIManager::MainTabChange`
-/// while it is open, so any screen that wants the lobby on a page goes through it.
+/// The tab bar along the bottom of the lobby, one tab a page. It is the handler of `UIManager::MainTabChange` that
+/// turns the page while it is open, so any screen that wants the lobby on a page goes through it.
 class PanelBottom final : public UIPopupPanel {
 public:
     using eMainTabState = CommonDefine::eMainTabState;

@@ -1,5 +1,7 @@
 #include "lobby/PanelMain.h"
 
+#include <algorithm>
+
 #include "core/LobbyBars.h"
 #include "core/PhaseManager.h"
 #include "core/UIManager.h"
@@ -15,6 +17,7 @@
 #include "engine/ui/widgets/Label.h"
 #include "events/FishRushManager.h"
 #include "events/MastersManager.h"
+#include "events/screens/UIEventMainButton.h"
 #include "events/screens/list/UIEventList.h"
 #include "fishing/BattleManager.h"
 #include "fishing/GameController.h"
@@ -73,6 +76,7 @@ void PanelMain::OnWake() {
         });
     }
     m_MainCenterOnChild->onCenter.Add(this, &PanelMain::OnCenter);
+    m_BtnEvents = Object().GetComponentsInChildren<UIEventMainButton>();
     for (int page = 0; page < static_cast<int>(m_MainPageObj.size()); ++page)
         m_MainPageObj[page]->SetActive(page != PageIndex(eMainTabState::Club));
     // The language popup changes the language through the localisation, which tells every listener.
@@ -228,11 +232,16 @@ void PanelMain::OnCenterChange(eMainTabState state) {
     m_MainTabState = state;
     OnMainRotate();
     const int page = PageIndex(state);
+    const bool home = state == eMainTabState::Main;
+    if (home) m_EventList->UpdateTableReposition();
     if (page < static_cast<int>(m_MainPageObj.size())) m_MainCenterOnChild->CenterOn(m_MainPageObj[page]);
-    if (state == eMainTabState::Main) {
+    // Arriving home, the player is offered what the rankings paid and sees the ranks that moved meanwhile.
+    if (home) {
         FishRushManager::Instance().SendReceiveEventRewardReq();
         MastersManager::Instance().SendReceiveEventRewardReq();
         QuestManager::Instance().OnRankRewardPopup();
+        for (const Ref<UIEventMainButton>& button : m_BtnEvents) button->ShowEffect();
+        m_EventList->ShowRankEffect();
     }
     Bars().ShowBalancesFor(state);
 }
@@ -241,6 +250,8 @@ void PanelMain::OnCenter(SceneObject& centered) {
     for (int page = 0; page < static_cast<int>(m_MainPageObj.size()); ++page) {
         if (&*m_MainPageObj[page] != &centered || page == PageIndex(m_MainTabState)) continue;
         m_MainTabState = static_cast<eMainTabState>(page);
+        // A drag home only puts the list in order: the offers and the rank effects wait for a tap or a request.
+        if (m_MainTabState == eMainTabState::Main) m_EventList->UpdateTableReposition();
         OnMainRotate();
         UIManager::Instance().MainTabChange(m_MainTabState);
         return;
@@ -255,6 +266,12 @@ void PanelMain::OnMainRotate() {
         case eMainTabState::Battle: controller.OnMainCameraRotate(kPageAngle); break;
         default: break;
     }
+}
+
+Ref<UIEventMainButton> PanelMain::GetEventButton(EEventType type) const {
+    const auto found = std::find_if(m_BtnEvents.begin(), m_BtnEvents.end(),
+                                    [type](const Ref<UIEventMainButton>& button) { return button->Type() == type; });
+    return found == m_BtnEvents.end() ? Ref<UIEventMainButton>() : *found;
 }
 
 void PanelMain::ActiveMainContents(bool isActive) { m_MainContents->SetActive(isActive); }

@@ -12,6 +12,7 @@ class Label;
 class ScrollView;
 class UIBattleMain;
 class UIEventList;
+class UIEventMainButton;
 class UIFreePackSlot;
 class UIMainBooster;
 class Widget;
@@ -55,6 +56,8 @@ public:
     const Ref<Camera>& UICamera() const { return m_UICamera; }
     /// The daily-offer banner stays hidden: nothing in the game fills it, so a refresh has nothing to do.
     void SetBanner() {}
+    /// The home page's button of an event; unset when the page has none.
+    Ref<UIEventMainButton> GetEventButton(EEventType type) const;
     /// Folding the event list changes nothing on the panel itself.
     void OnEventListFold(bool) {}
     /// The booster bar of the fishing page; the panel owns it.
@@ -132,6 +135,8 @@ private:
     Ref<UISingleMain> m_pUISingleMain;
     Ref<UIBattleMain> m_pUIBattleMain;
     Ref<UIEventList> m_EventList;
+    /// The rush's and the masters' buttons of the home page, in the page's order.
+    Refs<UIEventMainButton> m_BtnEvents;
     Ref<UIFreePackSlot> m_pUIFreePackSlot;
 
     // The backdrops of the home, fishing and battle pages, tinted for the place.

@@ -52,6 +52,8 @@ void PanelTop::OnIn(bool isFirstCall) {
     UIManager& hub = UIManager::Instance();
     hub.TopMenuOnOff.Assign(this, &PanelTop::OnOffMenu);
     hub.SetTopDepth.Assign(this, &PanelTop::SetDepth);
+    // A change of the lure in use may bring another rod with it.
+    hub.SetTopEquip.Assign(this, &PanelTop::SetEquipInfo);
     if (isFirstCall) {
         SetPlaceID();
         m_UIFishRush->Follow();
@@ -77,7 +79,9 @@ void PanelTop::OnIn(bool isFirstCall) {
 void PanelTop::OnOut() {
     m_UICurrency->StopRise();
     m_UILevelBadge->OnOut();
-    UIManager::Instance().TopMenuOnOff.Clear();
+    UIManager& hub = UIManager::Instance();
+    hub.TopMenuOnOff.Clear();
+    hub.SetTopEquip.Remove(this, &PanelTop::SetEquipInfo);
     AccountManager& account = AccountManager::Instance();
     account.SetPlayerInfoEvent.Remove(this, &PanelTop::SetPlayerInfo);
     m_UICurrency->OnOut();

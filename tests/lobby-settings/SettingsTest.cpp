@@ -15,6 +15,7 @@
 #include "lobby/settings/PanelPopupLogin.h"
 #include "lobby/settings/PanelPopupSecuredAccount.h"
 #include "lobby/settings/PanelPopupSetting.h"
+#include "protocol/platform/PlatformManager.h"
 #include "protocol/platform/login/LocalSignInService.h"
 #include "protocol/platform/login/SignInServices.h"
 #include "protocol/platform/push/PushManager.h"
@@ -97,7 +98,8 @@ TEST_F(SettingsTest, ALinkOpensItsPageOrShowsItsAddressWhereNoBrowserOpens) {
                 HasSubstr(AppUtility::PageAddress("/pages/privacy-policy.html")));
     EXPECT_EQ(device.OpenedAddresses.size(), 1U);
     EXPECT_THAT(Faults(notice->Object()), IsEmpty());
-    Shoot("PanelPopupCommon_NoBrowser");
+    // The notice's texts are written as it opens, so each language's picture opens it again.
+    ShootFilled("PanelPopupCommon_NoBrowser", [] { AppUtility::OpenPage("/pages/privacy-policy.html"); });
 }
 
 // A page named by its path is found beside the check address, on whatever port the resource server listens.
@@ -225,6 +227,22 @@ TEST_F(SettingsTest, LinkingFacebookPaysTheRewardOnce) {
     Press<PanelPopupLogin>("BtnGoogleLogin");
     Wait(1);
     EXPECT_EQ(Stored().rewards[AccountLink::kFacebookRewardID], 1);
+}
+
+// The server knows the player by the name that the client's screens show: the number, until the social network gives
+// a first name.
+TEST_F(SettingsTest, TheServerNamesThePlayerAsTheScreensDoBeforeAndAfterAFacebookLink) {
+    EXPECT_EQ(Stored().name, std::to_string(AccountManager::Instance().PID()));
+    EXPECT_EQ(Stored().name, PlatformManager::Instance().ProfileName());
+    Open<PanelPopupSetting>();
+    Press<PanelPopupSetting>("GoOther");
+    Press<PanelPopupLogin>("BtnGoogleLogin");
+    Wait(1);
+    EXPECT_EQ(Stored().name, std::to_string(AccountManager::Instance().PID())) << "this provider gives no name";
+    Press<PanelPopupLogin>("BtnFacebookLogin");
+    Wait(1);
+    EXPECT_EQ(Stored().name, "Sam");
+    EXPECT_EQ(PlatformManager::Instance().ProfileName(), "Sam");
 }
 
 TEST_F(SettingsTest, TheCompactLinksSayProtectedOnceALinkIsReported) {

@@ -5,10 +5,12 @@
 #include "core/UIManager.h"
 #include "core/localisation/Localization.h"
 #include "core/popups/UIPopupPanelManager.h"
+#include "engine/animation/AnimationPlayer.h"
 #include "engine/device/Input.h"
 #include "engine/device/Screen.h"
 #include "engine/ui/DrawPanel.h"
 #include "engine/ui/widgets/Label.h"
+#include "engine/ui/widgets/Sprite.h"
 #include "events/FishRushManager.h"
 #include "events/MastersManager.h"
 #include "events/screens/UIEventMainButton.h"
@@ -47,6 +49,19 @@ protected:
         Play(1.5f);
     }
     static DragStates Drag() { return InputManager::Instance().DragState(); }
+    /// Drags the view one page to the right, as a finger across the screen, and lets it settle.
+    void DragOnePageRight() {
+        const Vec2 size = Vec2(Screen::Instance().Size());
+        const Vec2 from(size.x * 0.3f, size.y * 0.45f);
+        Input::Instance().Press(from);
+        Play(0.05f);
+        for (int step = 1; step <= 10; ++step) {
+            Input::Instance().Move(from + Vec2(size.x * 0.6f * step / 10, 0));
+            Play(0.02f);
+        }
+        Input::Instance().Release();
+        Play(1.5f);
+    }
     static Vec2 CentreOf(std::string_view path) { return Part(path)->GetComponent<Widget>()->ScreenRect().Center(); }
     /// Puts a finger on the pull handle and drags it `share` of the way to its end mark, in a few frames.
     void PullHandle(float share) {
@@ -87,19 +102,60 @@ TEST_F(Lobby, EachPageStandsItsOwnWidthFromHomeAndTheBarFollows) {
 TEST_F(Lobby, ADragAcrossThePageTurnsItAndTheBarFollows) {
     PlayToLobby();
     GoTo(eMainTabState::Fishing);
-    const Vec2 size = Vec2(Screen::Instance().Size());
-    const Vec2 from(size.x * 0.3f, size.y * 0.45f);
-    Input::Instance().Press(from);
-    Play(0.05f);
-    for (int step = 1; step <= 10; ++step) {
-        Input::Instance().Move(from + Vec2(size.x * 0.6f * step / 10, 0));
-        Play(0.02f);
-    }
-    Input::Instance().Release();
-    Play(1.5f);
+    DragOnePageRight();
     EXPECT_EQ(Main().MainTabState(), eMainTabState::Main);
     EXPECT_EQ(PanelRegistry::Instance().Get<PanelBottom>()->TabState(), eMainTabState::Main);
     EXPECT_NEAR(Main().ScrollX(), 0, 1);
+}
+
+// The top bar follows the page beside the bottom bar, which takes only its own place on every entry.
+TEST_F(Lobby, FromTheSecondEntryOnADragOntoTheShopStillShowsTheShopsBalances) {
+    PlayToLobby();
+    PhaseManager::Instance().ChangePhase(Phase::MainMenu);
+    Play(1);
+    DragOnePageRight();
+    ASSERT_EQ(Main().MainTabState(), eMainTabState::Shop);
+    EXPECT_EQ(PanelRegistry::Instance().Get<PanelBottom>()->TabState(), eMainTabState::Shop);
+    EXPECT_TRUE(Part<PanelTop>("m_LabelCoinShop")->ActiveSelf());
+    EXPECT_FALSE(Part<PanelTop>("m_LabelCoin")->ActiveSelf());
+}
+
+// The rank effects of the home page play once the player chooses to go home, by a tab or a request, and not when a
+// drag passes by it.
+TEST_F(Lobby, ArrivingHomeByATabOrARequestPlaysTheRankEffectAndADragDoesNot) {
+    PlayToLobby();
+    const Ref<UIEventMainButton> masters = Main().GetEventButton(EEventType::MASTERS);
+    ASSERT_TRUE(masters);
+    const auto effect = masters->Object().Find("AnimationRankEffect")->GetComponent<AnimationPlayer>();
+    const auto rankTo = [](int rank) {
+        auto mine = std::make_shared<CMastersRankingRecordInfo>();
+        mine->Rank = rank;
+        MastersManager::Instance().OnSearchMastersMyRankAckEvent({.RecordInfo = mine});
+    };
+    // Held at its start, an effect that began still plays once the page has settled.
+    effect->SetSpeed(0);
+    const auto playsOn = [&](const auto& arrive) {
+        effect->Stop();
+        arrive();
+        return effect->IsPlaying();
+    };
+    const auto tapTab = [&](std::string_view tab) {
+        TapOn<PanelBottom>(fmt::format("m_TabTable/{}", tab));
+        Play(1.5f);
+    };
+
+    rankTo(12);
+    tapTab("Fishing");
+    EXPECT_FALSE(playsOn([&] { tapTab("Home"); })) << "the first rank seen is only kept";
+    rankTo(15);
+    tapTab("Fishing");
+    EXPECT_FALSE(playsOn([&] { DragOnePageRight(); }));
+    ASSERT_EQ(Main().MainTabState(), eMainTabState::Main);
+    tapTab("Fishing");
+    EXPECT_TRUE(playsOn([&] { tapTab("Home"); })) << "the rank that moved before the drag";
+    rankTo(20);
+    GoTo(eMainTabState::Fishing);
+    EXPECT_TRUE(playsOn([&] { GoTo(eMainTabState::Main); }));
 }
 
 TEST_F(Lobby, AFullPullCastsWithoutTurningThePageAndAShortOneDoesNot) {
@@ -296,6 +352,8 @@ TEST_F(Lobby, ARankChangeWaitsForTheRushButtonToShow) {
     const Ref<PanelTop> top = PanelRegistry::Instance().Get<PanelTop>();
     const Ref<SceneObject> upArrow = Part<PanelTop>("m_FishRushUpAni");
     ASSERT_FALSE(top->goRushBtnGroup->ActiveSelf()) << "a new player has not reached the rush";
+    const Ref<UIEventMainButton> home = Main().GetEventButton(EEventType::RUSH);
+    ASSERT_FALSE(home->ActiveSelf()) << "nor does the home page show it";
     auto mine = std::make_shared<CRushRankingRecordInfo>();
     mine->Rank = 12;
     FishRushManager::Instance().OnSearchRushMyRankAck({.RecordInfo = mine});
@@ -311,6 +369,7 @@ TEST_F(Lobby, ARankChangeWaitsForTheRushButtonToShow) {
                                        .Level = DataManager::Instance().GetRushConfig<int>("RushUnlockLevel")};
     AccountManager::Instance().SetPlayerInfo(info);
     ASSERT_TRUE(top->goRushBtnGroup->ActiveSelf());
+    EXPECT_TRUE(home->ActiveSelf()) << "the level reached shows the home page's button too";
     enterAgain();
     EXPECT_TRUE(upArrow->ActiveSelf()) << "the rank that came while the button hid shows once it is there";
 }
@@ -342,6 +401,32 @@ TEST_F(Lobby, AScreenReachesTheLobbysBarsThroughTheWorld) {
     EXPECT_FALSE(top->ActiveSelf());
     Bars().ShowTopBar(true);
     EXPECT_TRUE(top->ActiveSelf());
+}
+
+// The rod badge follows the lure in use while the lobby shows, so news of the lures redraws it.
+TEST_F(Lobby, NewsOfTheLuresRedrawsTheTopBarsRod) {
+    PlayToLobby();
+    EquipManager& gear = EquipManager::Instance();
+    const EquipManager::Rod rod = gear.GetMyEquipInfo();
+    ASSERT_TRUE(rod);
+    const Ref<Label> level = Part<PanelTop>("m_EquipLevel")->GetComponent<Label>();
+    ASSERT_EQ(level->Text(), std::to_string(rod->Level));
+    auto raised = std::make_shared<CPlayerEquipInfo>(*rod);
+    raised->Action = EEquipAction::MODIFY;
+    raised->Level = rod->Level + 4;
+    gear.SetEquipList({raised});
+    ASSERT_EQ(level->Text(), std::to_string(rod->Level)) << "the rods' own news redraws nothing";
+    gear.SetLureInfo({gear.MyLureInfo()});
+    EXPECT_EQ(level->Text(), std::to_string(raised->Level));
+}
+
+// One who has fished a while stands some way into a level, so the top bar's gauge shows what is done of it.
+TEST_F(Lobby, AVeteransGaugeShowsTheLevelPartlyDone) {
+    servers.scenarios.Set("veteran");
+    PlayToLobby();
+    const float done = Part<PanelTop>("m_ExpGauge")->GetComponent<Sprite>()->FillAmount();
+    EXPECT_GT(done, 0);
+    EXPECT_LT(done, 1);
 }
 
 TEST_F(Lobby, ARiseOfCoinsPlaysItsEffectAndAFallNothing) {
@@ -448,6 +533,24 @@ TEST_F(EventButtons, OnceTheRewardsAreClaimedTheTopBarAndTheHomePageShowOneRank)
                                                                    : RankOn("PanelTop", "m_LabelMastersRank");
         EXPECT_EQ(top, button->Object().Find("LabelRank")->GetComponent<Label>()->Text()) << button->Object().Path();
     }
+}
+
+// Unlike the home page's button, the top bar's claims a season's masters reward that waits, as the rush's does.
+TEST_F(EventButtons, TheTopBarsMastersButtonClaimsTheRewardOfAnySeason) {
+    ASSERT_FALSE(MastersManager::Instance().IsBeginner());
+    const Ref<UIPopupPanel> claim = PanelRegistry::Instance().Get<UIPopupPanel>(PanelRegistry::kMastersClaimReward);
+    ASSERT_TRUE(WaitFor([&] { return claim->ActiveSelf(); }));
+    claim->OutNow();
+    Wait(1);
+    for (const std::string_view other :
+         {PanelRegistry::kRushClaimReward, std::string_view("PanelPopupQuestSeasonReward")})
+        PanelRegistry::Instance().Get<UIPopupPanel>(other)->OutNow();
+    Wait(1);
+    ASSERT_TRUE(MastersManager::Instance().CanReceiveReward());
+    ASSERT_FALSE(claim->ActiveSelf());
+    TapOn(*PanelRegistry::Instance().Get<UIPopupPanel>("PanelTop")->Object().Find("m_BtnMasters"));
+    EXPECT_TRUE(WaitFor([&] { return claim->ActiveSelf(); }, 5));
+    EXPECT_FALSE(PanelRegistry::Instance().Get<UIPopupPanel>("PanelMasters")->ActiveSelf());
 }
 
 // The top bar stands over the rods and the lure collection: its event buttons close them before their popup opens,

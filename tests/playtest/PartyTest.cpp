@@ -8,6 +8,7 @@
 #include "messages/RankingMessages.h"
 #include "protocol/AccountManager.h"
 #include "protocol/FishingNetwork.h"
+#include "protocol/platform/PlatformManager.h"
 #include "protocol/platform/login/LocalSignInService.h"
 #include "protocol/platform/login/SignInServices.h"
 #include "protocol/requests/PlayerRequests.h"
@@ -75,12 +76,23 @@ TEST_F(PartyTest, EachPlayerHasAnAccountAndSeesTheOtherInTheRanking) {
     ASSERT_NE(second, 0);
     EXPECT_NE(first, second);
 
+    std::string firstsName;
+    {
+        const WorldVisit visit(&party.Game(1).GetWorld());
+        firstsName = PlatformManager::Instance().ProfileName();
+    }
     // Only the first has landed a fish, so only the first has a place in the running round.
     Ask(2, [] { FishingNetwork::Instance().SendSearchMastersRankingReq(false); });
     {
         const WorldVisit visit(&party.Game(2).GetWorld());
         const MastersManager& masters = MastersManager::Instance();
         EXPECT_THAT(masters.RecordInfos(), Contains(Pointee(testing::Field(&CMastersRankingRecordInfo::PID, first))));
+        // The other sees the first under the name that the first's own screens show.
+        for (const auto& record : masters.RecordInfos()) {
+            if (record->PID == first) {
+                EXPECT_EQ(record->ProfileInfo->Name, firstsName);
+            }
+        }
         EXPECT_THAT(masters.RecordInfos(),
                     Not(Contains(Pointee(testing::Field(&CMastersRankingRecordInfo::PID, second)))));
         EXPECT_EQ(masters.myRecordInfo(), nullptr);

@@ -172,11 +172,11 @@ TEST_F(GiftPopups, LevelUpsComeInLevelOrderThenTheMapUnlockWithItsPack) {
     EXPECT_EQ(levelUp.GiftInfo()->Comment, "2");
     EXPECT_EQ(text(levelUp, "lbBeforeLevel"), LocalizeFormat("Profile_Level", 1));
     EXPECT_EQ(text(levelUp, "lbLevelUp"), LocalizeFormat("Profile_Level", 2));
-    // The lake's levels ask 20, 35 and 60, and the player stands at the third with no experience: 55 of 115, as the
-    // profile's card says. The level passed since reads full.
+    // The levels ask 20, 35 and 60, and the player stands 24 into the third: 79 earned since the first level, against
+    // the 20 that the gift's level needed. The level is reached, and the bar full.
     ASSERT_EQ(AccountManager::Instance().Level(), 3);
-    ASSERT_EQ(AccountManager::Instance().Exp(), 0);
-    EXPECT_EQ(text(levelUp, "lbExp"), "EXP 55 / 55");
+    ASSERT_EQ(AccountManager::Instance().Exp(), 24);
+    EXPECT_EQ(text(levelUp, "lbExp"), "EXP 79 / 20");
     EXPECT_FLOAT_EQ(bar(), 1);
     // Two boosters, the least coins and the least gold bars: two rows, each shown by now.
     EXPECT_EQ(levelUp.RewardRows(), 2);
@@ -190,9 +190,8 @@ TEST_F(GiftPopups, LevelUpsComeInLevelOrderThenTheMapUnlockWithItsPack) {
     Tap(levelUp, "BtnOK");
     ASSERT_TRUE(WaitFor([&] { return levelUp.GiftInfo() && levelUp.GiftInfo()->Comment == "3"; }, 5));
     Wait(1.5f);
-    // The level the player stands at fills as the top bar's gauge does.
-    EXPECT_EQ(text(levelUp, "lbExp"), "EXP 55 / 115");
-    EXPECT_FLOAT_EQ(bar(), 0);
+    EXPECT_EQ(text(levelUp, "lbExp"), "EXP 79 / 55");
+    EXPECT_FLOAT_EQ(bar(), 1);
     Tap(levelUp, "BtnOK");
     PanelPopupUnlockedResult& unlocked = Shown<PanelPopupUnlockedResult>();
     EXPECT_FALSE(levelUp.ActiveSelf());

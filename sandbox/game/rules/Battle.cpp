@@ -133,7 +133,7 @@ BattleSide PlayerSide(const Realm& realm, const Account& account, const BattleSe
         .pid = account.pid, .searchType = search.type, .candidates = Candidates(realm, account, map, random)};
     side.profile = {.PID = account.pid,
                     .Trophy = account.standing.trophies,
-                    .ProfileName = fmt::format("Angler{}", account.pid),
+                    .ProfileName = account.name,
                     .CountryCode = realm.scenarios.Has("gdpr") ? "DE" : "US"};
     if (!account.links.empty()) {
         side.profile.Platform = account.links.begin()->first;

@@ -29,13 +29,24 @@ void CheckLink(Player& player, const C2GSProtocol_CheckInterlockedPlatformReq& r
     ack.GoldBar = owner->standing.goldBars;
 }
 
+/// A player signed in to the social network goes by the first name given there, as the client shows it.
+void TakeName(Account& account, const C2GSProtocol_InterlockPlatformReq& request) {
+    if (request.PlatformType == EPlatform::FACEBOOK && !request.FirstName.empty()) account.name = request.FirstName;
+}
+
 void Link(Player& player, const C2GSProtocol_InterlockPlatformReq& request, GS2CProtocol_InterlockPlatformAck& ack) {
     ack.PlatformType = request.PlatformType;
-    const auto owner = FindOwner(player.realm, request.PlatformType, request.PlatformID);
+    auto owner = FindOwner(player.realm, request.PlatformType, request.PlatformID);
     if (!owner) {
         Require(!player.account.links.contains(request.PlatformType),
                 EErrorCode::PLATFORM_ALREADY_INTERLOCKED_PLATFORM);
         player.realm.accounts.Link(player.account, request.PlatformType, request.PlatformID);
+    }
+    if (owner && owner->pid != player.account.pid) {
+        TakeName(*owner, request);
+        player.realm.accounts.Save(*owner);
+    } else {
+        TakeName(player.account, request);
     }
     ack.InterlockedPID = owner ? owner->pid : player.account.pid;
     ack.AccessKey = player.realm.accounts.IssueAccessKey(ack.InterlockedPID);

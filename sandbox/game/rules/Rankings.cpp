@@ -1,4 +1,3 @@
-#include <fmt/format.h>
 
 #include "messages/Catalogue.h"
 #include "messages/QuestMessages.h"
@@ -23,7 +22,7 @@ std::shared_ptr<CRankingProfileInfo> ProfileOf(Realm& realm, int64_t pid) {
         return profile;
     }
     const std::optional<Account> account = realm.accounts.Find(pid);
-    profile->Name = fmt::format("Angler{}", pid);
+    profile->Name = account ? account->name : std::to_string(pid);
     profile->Level = account ? account->standing.level : 1;
     profile->Platform = EPlatform::GUEST;
     if (account && !account->links.empty()) std::tie(profile->Platform, profile->PlatformID) = *account->links.begin();

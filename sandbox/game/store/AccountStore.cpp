@@ -31,7 +31,8 @@ AccountStore::AccountStore(Database& database) : m_database(database) {
 }
 
 Account AccountStore::Create() {
-    return {.pid = std::stoll(m_database.Run("INSERT INTO accounts (state) VALUES ('{}') RETURNING pid").value())};
+    const int64_t pid = std::stoll(m_database.Run("INSERT INTO accounts (state) VALUES ('{}') RETURNING pid").value());
+    return {.pid = pid, .name = std::to_string(pid)};
 }
 
 std::optional<Account> AccountStore::Find(int64_t pid) {
@@ -42,6 +43,8 @@ std::optional<Account> AccountStore::Find(int64_t pid) {
     account.pid = pid;
     // Players stored before the sandbox kept the tutorial had all started past it; the login fills in the rest.
     if (!stored.empty() && !stored.contains("tutorial")) account.tutorial.finished = true;
+    // Players stored before the sandbox named them go by their number, as a new one does.
+    if (account.name.empty()) account.name = std::to_string(pid);
     return account;
 }
 

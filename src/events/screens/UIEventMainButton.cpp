@@ -1,7 +1,6 @@
 #include "events/screens/UIEventMainButton.h"
 
 #include "common/Cooldown.h"
-#include "core/UIManager.h"
 #include "core/localisation/Localization.h"
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/scene/Binder.h"
@@ -40,6 +39,10 @@ void UIEventMainButton::OnStart() {
         FishRushManager& rush = FishRushManager::Instance();
         rush.AddUIRefreshCallback({this, &UIEventMainButton::Refresh});
         rush.AddInSettlement({this, &UIEventMainButton::SetRushInSettlement});
+        // Hidden below the rush's level, the button shows once the player reaches it, wherever that happens.
+        AccountManager::Instance().SetPlayerInfoEvent.Add(this, [this] {
+            if (!ActiveSelf()) Refresh();
+        });
     } else {
         MastersManager& masters = MastersManager::Instance();
         masters.AddUIRefreshCallback({this, &UIEventMainButton::Refresh});
@@ -47,11 +50,6 @@ void UIEventMainButton::OnStart() {
     }
     // The state texts are terms.
     Localization::Instance().Changed.Add(this, &UIEventMainButton::Refresh);
-    UIManager::Instance().MainTabChange.Add(this, [this](CommonDefine::eMainTabState tab) {
-        if (tab != CommonDefine::eMainTabState::Main) return;
-        if (EventType == EEventType::RUSH) Refresh();
-        ShowEffect();
-    });
     ShowEffect();
 }
 

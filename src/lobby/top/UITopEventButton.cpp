@@ -49,6 +49,10 @@ void UITopEventButton::Refresh() {
 }
 
 void UITopEventButton::OnClick() {
+    // Unlike the home page's button, the bar's claims the masters' reward of any season, not only a beginner's.
+    if (MastersManager& masters = MastersManager::Instance();
+        m_EventType != EEventType::RUSH && masters.CanReceiveReward())
+        return masters.SendReceiveEventRewardReq();
     // The top bar stands over the rods and the lure collection, which close before the event's popup opens.
     OnTapEventButton(m_EventType, [] { UIManager::Instance().OutNow(); });
 }

@@ -76,12 +76,6 @@ void UIEventList::OnStart() {
     quests.CallbackUnlockQuestCreateEvent.Add(this, &UIEventList::RefreshUnLockQuestAllSlot);
     quests.CallbackTutorialQuestEvent.Add(this, &UIEventList::RefreshTutorial);
     quests.CallbackTutorialMileStoneEvent.Add(this, &UIEventList::RefreshTutorial);
-    // The lobby's home page shows: the order may have changed, and so may the ranks.
-    UIManager::Instance().MainTabChange.Add(this, [this](CommonDefine::eMainTabState tab) {
-        if (tab != CommonDefine::eMainTabState::Main) return;
-        UpdateTableReposition();
-        ShowRankEffect();
-    });
     Sort();
     SetEventClose(true);
 }

@@ -80,14 +80,11 @@ void PanelPopupUserLevelUP::SetLevel(int UserLevel) {
 }
 
 void PanelPopupUserLevelUP::SetExp(int UserLevel) {
-    // As on the profile's card: the experience earned since the first level against what the next level needs. A
-    // level that the player has passed since reads full.
+    // The experience earned since the first level against what the gift's level needed; the bar stays full, for the
+    // level is reached.
     const AccountManager& account = AccountManager::Instance();
-    const bool hasNext = CReferenceManager::Instance().FindRefPlayerLevel(UserLevel + 1) != nullptr;
-    const int reached = ExperienceTo(UserLevel), next = ExperienceTo(hasNext ? UserLevel + 1 : UserLevel);
-    const int earned = std::min(ExperienceTo(account.Level()) + account.Exp(), next);
-    lbExp->SetText(LocalizeFormat("Fish_Upgrade_UserEXP", earned, next));
-    pbLevel->SetValue(next > reached ? static_cast<float>(earned - reached) / static_cast<float>(next - reached) : 1.f);
+    lbExp->SetText(
+        LocalizeFormat("Fish_Upgrade_UserEXP", ExperienceTo(account.Level()) + account.Exp(), ExperienceTo(UserLevel)));
 }
 
 void PanelPopupUserLevelUP::SetReward(int ItemKey, EItemType ItemType) {
