@@ -161,6 +161,12 @@ TEST_F(LurePickTest, ThreeCardsFitTheirPopupSideBySide) {
     }
 }
 
+TEST_F(LurePickTest, ALureThatTheBattleLendsCountsNoCardsOfItsFirstLevel) {
+    ASSERT_FALSE(EquipManager::Instance().GetLureInfo(106));
+    const Ref<PanelSelectLure> pick = Open(8, {106});
+    EXPECT_EQ(Slots(*pick)[0]->Find("lbCardCount")->GetComponent<Label>()->Text(), "0/2");
+}
+
 TEST_F(LurePickTest, ChoosingMovesTheHighlightAndTheCountdownSendsTheChoiceAtZero) {
     const Ref<PanelSelectLure> pick = Open(8);
     EXPECT_FALSE(pick->IsTimeWarning());
