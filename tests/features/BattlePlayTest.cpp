@@ -125,23 +125,21 @@ protected:
         });
     }
 
-    /// Casts in battle mode until a battle fish is landed, as the fishing screen reports a landing.
-    void LandABattleFish() {
-        const int32_t lure = Mine().BattleLureInfos.front()->ID;
-        if (const auto& inUse = EquipManager::Instance().MyLureInfo(); !inUse || inUse->ID != lure)
-            FishingNetwork::Instance().SendUseLureReq(lure);
+    /// Casts in battle mode with the battle's lure of `card` and lands what bites, as the fishing screen reports a
+    /// landing: in a battle only its own fish bite.
+    void LandABattleFish(size_t card = 0) {
+        ASSERT_LT(card, Mine().BattleLureInfos.size());
+        const int32_t lure = Mine().BattleLureInfos[card]->ID;
+        // A lure of the player's own is put to use first; a lent one is fished with as it is.
+        const sandbox::Account account = Kept();
+        const auto owned = account.lures.find(lure);
+        if (owned != account.lures.end() && !owned->second.inUse) FishingNetwork::Instance().SendUseLureReq(lure);
         Wait(0.5f);
-        const auto fish = BattleFish();
-        for (int cast = 0; cast < 40; ++cast) {
-            ASSERT_TRUE(Cast(lure));
-            const bool scores = std::ranges::find(fish, bite->FishID) != fish.end();
-            FishingNetwork::Instance().SendEndGameReq(scores, EFishingFailureReason::TENSION_FAILURE);
-            Wait(0.3f);
-            if (!scores) continue;
-            BattleManager::Instance().SetSingleResult(bite->FishID, bite->SizePoint);
-            return;
-        }
-        FAIL() << "no battle fish bit";
+        ASSERT_TRUE(Cast(lure)) << "refused the lure " << lure;
+        EXPECT_THAT(BattleFish(), testing::Contains(bite->FishID)) << "the lure " << lure << " brought another fish";
+        FishingNetwork::Instance().SendEndGameReq(true, EFishingFailureReason::NONE);
+        Wait(0.3f);
+        BattleManager::Instance().SetSingleResult(bite->FishID, bite->SizePoint);
     }
     bool Cast(int32_t lure) {
         answer.reset();
@@ -170,24 +168,30 @@ struct Ending {
 class BattleEndingTest : public BattlePlayTest, public testing::WithParamInterface<Ending> {};
 
 INSTANTIATE_TEST_SUITE_P(Rivals, BattleEndingTest,
-                         testing::Values(Ending{"Won", "rival-idle,two-fish", 2, EResultBattle::WIN, 25, 2},
-                                         Ending{"Lost", "rival-strong", 3, EResultBattle::LOSE, -12, 0},
-                                         Ending{"Drawn", "rival-even", 3, EResultBattle::DRAW, 0, 1}),
+                         testing::Values(Ending{"Won", "rival-idle,two-fish,veteran", 2, EResultBattle::WIN, 25, 2},
+                                         Ending{"Lost", "rival-strong,veteran", 3, EResultBattle::LOSE, -12, 0},
+                                         Ending{"Drawn", "rival-even,veteran", 3, EResultBattle::DRAW, 0, 1},
+                                         // From their own start, a player who owns no lure of a fish but the map's.
+                                         Ending{"WonFromItsStart", "rival-idle", 3, EResultBattle::WIN, 25, 2},
+                                         Ending{"LostFromItsStart", "rival-strong", 3, EResultBattle::LOSE, -12, 0},
+                                         Ending{"DrawnFromItsStart", "rival-even", 3, EResultBattle::DRAW, 0, 1},
+                                         Ending{"TwoFishFromItsStart", "rival-idle,two-fish", 2, EResultBattle::WIN, 25,
+                                                2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(BattleEndingTest, TheRivalEndsTheBattleAsItsScenarioSaysAndTheSandboxPaysForIt) {
     const Ending& ending = GetParam();
-    Start(std::string(ending.scenario) + ",veteran");
+    Start(ending.scenario);
     const int64_t coins = Kept().standing.coins;
-    Begin();
+    ASSERT_NO_FATAL_FAILURE(Begin());
     ASSERT_TRUE(heard.opponent);
     EXPECT_TRUE(heard.opponent->IsAI);
     EXPECT_EQ(heard.opponent->AIProfileImage, "");
     EXPECT_EQ(heard.candidates.size(), ending.candidates);
     EXPECT_GT(heard.pickSeconds, 0);
 
-    // Both players have the same two fish in the same order, the picked one first, and the player's lures are owned
-    // and linked to rods.
+    // Both players have the same two fish in the same order, the picked one first, and the player fishes with lures of
+    // their own or with the picked one, which the battle lends at its first level.
     ASSERT_THAT(*heard.players, SizeIs(2));
     const auto fish = BattleFish();
     ASSERT_THAT(fish, SizeIs(2));
@@ -198,20 +202,22 @@ TEST_P(BattleEndingTest, TheRivalEndsTheBattleAsItsScenarioSaysAndTheSandboxPays
         EXPECT_EQ(theirs, fish);
     }
     const sandbox::Account before = Kept();
-    for (const int32_t lure : heard.candidates) {
-        ASSERT_TRUE(before.lures.contains(lure)) << "offered a lure the player does not own: " << lure;
-        EXPECT_TRUE(before.rods.contains(before.lures.at(lure).rod));
-    }
     ASSERT_FALSE(Mine().BattleLureInfos.empty());
+    EXPECT_EQ(Mine().BattleLureInfos.front()->ID, fish.front());
     EXPECT_LE(Mine().BattleLureInfos.size(), 2u);
     for (const auto& lure : Mine().BattleLureInfos) {
-        ASSERT_TRUE(before.lures.contains(lure->ID));
+        if (!before.lures.contains(lure->ID)) {
+            EXPECT_EQ(lure->ID, fish.front()) << "lends a lure that was not picked";
+            EXPECT_EQ(lure->Level, 1);
+            EXPECT_EQ(lure->LinkedEquipID, 0);
+            continue;
+        }
         EXPECT_EQ(before.lures.at(lure->ID).rod, lure->LinkedEquipID);
-        EXPECT_TRUE(before.rods.contains(lure->LinkedEquipID));
+        EXPECT_EQ(before.lures.at(lure->ID).level, lure->Level);
     }
     EXPECT_EQ(AccountManager::Instance().PlayerState(), EPlayerState::FISHING);
 
-    LandABattleFish();
+    ASSERT_NO_FATAL_FAILURE(LandABattleFish());
     const size_t chats = heard.chats.size();
     BattleManager::Instance().SendNotifySendChatReq(Me(), 103);
     Wait(2.5f);
@@ -271,25 +277,45 @@ struct Learner {
 class LearnersPickTest : public BattlePlayTest, public testing::WithParamInterface<Learner> {};
 
 // A new player at the tutorial's battle owns the lake's lures of the first milestone and of the tutorial's pack, and no
-// other; a river opened early holds none of theirs.
+// other; a river opened early holds none of theirs; a player who skipped the catches owns none but the map's own.
 INSTANTIATE_TEST_SUITE_P(Learners, LearnersPickTest,
                          testing::Values(Learner{"AtTheTutorialsBattle", 1, {101, 103}},
-                                         Learner{"WithTheRiverOpenedEarly", 3, {101}}),
+                                         Learner{"WithTheRiverOpenedEarly", 3, {101}},
+                                         Learner{"WithNoLureOfAFish", 1, {}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_P(LearnersPickTest, ThePickOffersOnlyLuresThePlayerFishesWithAndTheBattleGivesThePickedOne) {
+TEST_P(LearnersPickTest, ThePickOffersTheirOwnLuresFirstAndTwoLandedFishWinTheTutorialsBattle) {
     const Learner& learner = GetParam();
     Start("");
     sandbox::Player player{servers.game.GetRealm(), Kept()};
     player.SetLevel(learner.level);
     for (const int32_t lure : learner.lures) player.Grant(EItemType::LURE, lure, 1);
     Accounts().Save(player.account);
-    Begin();
-    EXPECT_THAT(heard.candidates, testing::UnorderedElementsAreArray(learner.lures));
+    // On this seed an opponent that fishes as usual gives the player and their two fish no chance.
+    servers.game.GetRealm().seed = 1;
+    ASSERT_NO_FATAL_FAILURE(Begin());
+    ASSERT_THAT(heard.candidates, SizeIs(3));
+    const std::vector<int32_t> owned(heard.candidates.begin(), heard.candidates.begin() + learner.lures.size());
+    EXPECT_THAT(owned, testing::UnorderedElementsAreArray(learner.lures));
+    for (const int32_t lure : heard.candidates) {
+        const CRefFish* row = servers.game.GetRealm().tables.FindRefFish(lure);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->MapID, 1);
+        EXPECT_NE(static_cast<ELureType>(row->LureType), ELureType::IN_MAP_FISH);
+    }
     ASSERT_FALSE(Mine().BattleLureInfos.empty());
     EXPECT_EQ(Mine().BattleLureInfos.front()->ID, heard.candidates.front());
     EXPECT_EQ(BattleFish().front(), heard.candidates.front());
     EXPECT_EQ(BattleManager::Instance().MapID(), 1);
+
+    // The tutorial's opponent lands fish of its own, but less than any fish of the battle is worth.
+    ASSERT_NO_FATAL_FAILURE(LandABattleFish());
+    ASSERT_NO_FATAL_FAILURE(LandABattleFish(Mine().BattleLureInfos.size() - 1));
+    ASSERT_TRUE(WaitFor([&] { return !heard.results.empty(); }, 45));
+    const CBattleResultInfo& info = *heard.results.front().BattleResultInfo;
+    EXPECT_EQ(info.ResultBattle, EResultBattle::WIN);
+    EXPECT_GT(BattleManager::Instance().GetTotalFishPoint(false), 0);
+    EXPECT_GT(BattleManager::Instance().GetTotalFishPoint(true), BattleManager::Instance().GetTotalFishPoint(false));
 }
 
 TEST_F(BattlePlayTest, ACancelledSearchEndsWithTheCancelsCodeEachTimeAndAnUnansweredOneTimesOut) {
@@ -318,7 +344,7 @@ TEST_F(BattlePlayTest, ACancelledSearchEndsWithTheCancelsCodeEachTimeAndAnUnansw
 
 TEST_F(BattlePlayTest, GivingUpEndsTheBattleAtOnceWithTheCastOnTheLine) {
     Start("rival-idle,veteran");
-    Begin();
+    ASSERT_NO_FATAL_FAILURE(Begin());
     const int32_t lure = Mine().BattleLureInfos.front()->ID;
     if (const auto& inUse = EquipManager::Instance().MyLureInfo(); !inUse || inUse->ID != lure)
         FishingNetwork::Instance().SendUseLureReq(lure);
@@ -345,10 +371,10 @@ TEST_F(BattlePlayTest, GivingUpEndsTheBattleAtOnceWithTheCastOnTheLine) {
 
 TEST_F(BattlePlayTest, ABattleGoesOnThroughACutConnectionAndIsRejoinedAfterALostSession) {
     Start("rival-idle,veteran");
-    Begin();
+    ASSERT_NO_FATAL_FAILURE(Begin());
     wire->Cut();
     Wait(3);
-    LandABattleFish();
+    ASSERT_NO_FATAL_FAILURE(LandABattleFish());
 
     // A restart loses the session; the player comes back, not searching, and the lobby joins the room again.
     servers.server.DropSessions();
@@ -382,9 +408,9 @@ TEST_F(BattlePlayTest, ASearchThatOutlivesItsSessionIsStillMatched) {
 
 TEST_F(BattlePlayTest, ABattleFoundOnTheSecondServerIsPlayedThere) {
     Start("battle-server,rival-idle,veteran");
-    Begin();
+    ASSERT_NO_FATAL_FAILURE(Begin());
     EXPECT_THAT(servers.battleServer.Sessions(), SizeIs(1));
-    LandABattleFish();
+    ASSERT_NO_FATAL_FAILURE(LandABattleFish());
     ASSERT_TRUE(WaitFor([&] { return !heard.results.empty(); }, 45));
     EXPECT_EQ(heard.results.front().BattleResultInfo->ResultBattle, EResultBattle::WIN);
     EXPECT_EQ(Kept().standing.trophies, kTrophies + 25);
@@ -465,7 +491,7 @@ TEST_F(BattlePlayTest, RepeatedReadiesAndPicksAreTakenAndTheLastPickCounts) {
 
 TEST_F(BattlePlayTest, TheBattleWaitsPastItsEndForTheFishOnTheLine) {
     Start("rival-idle,veteran");
-    Begin();
+    ASSERT_NO_FATAL_FAILURE(Begin());
     const int32_t lure = Mine().BattleLureInfos.front()->ID;
     if (const auto& inUse = EquipManager::Instance().MyLureInfo(); !inUse || inUse->ID != lure)
         FishingNetwork::Instance().SendUseLureReq(lure);
@@ -492,8 +518,8 @@ TEST_F(BattlePlayTest, TheBattleWaitsPastItsEndForTheFishOnTheLine) {
 
 TEST_F(BattlePlayTest, APlayerAwayAtTheEndIsPaidAndToldTheResultOnReturn) {
     Start("rival-idle,veteran");
-    Begin();
-    LandABattleFish();
+    ASSERT_NO_FATAL_FAILURE(Begin());
+    ASSERT_NO_FATAL_FAILURE(LandABattleFish());
     servers.server.DropSessions();
     BattleManager::Instance().Init();
     Wait(static_cast<float>(kLength.TotalSeconds()) + 5);

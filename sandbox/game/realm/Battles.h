@@ -58,6 +58,9 @@ enum class RivalSkill : uint8_t {
     Idle,
     /// Ends level with the player, fish by fish.
     Even,
+    /// The tutorial's opponent: lands a few of its own fish, each worth less than any fish of the battle can be, so
+    /// that a new player wins by landing one.
+    Learner,
 };
 
 /// One of the two players of a battle.

@@ -1,6 +1,7 @@
 #include "sandbox/game/rules/Battle.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -79,11 +80,6 @@ RivalSkill SkillOf(const Scenarios& scenarios) {
     return RivalSkill::Usual;
 }
 
-bool IsLinked(const Account& account, int32_t fish) {
-    const auto lure = account.lures.find(fish);
-    return lure != account.lures.end() && lure->second.rod != 0 && account.rods.contains(lure->second.rod);
-}
-
 /// The fish of the map that lures are made for, each its own.
 std::vector<int32_t> FishOf(const Realm& realm, uint8_t map) {
     std::vector<int32_t> fish;
@@ -99,17 +95,22 @@ void Shuffle(std::vector<int32_t>& list, Random& random) {
     }
 }
 
-/// The fish of the map whose lures the player owns and can fish with.
+/// The fish of the map whose lures the player owns.
 std::vector<int32_t> OwnFishOf(const Realm& realm, const Account& account, uint8_t map) {
     std::vector<int32_t> fish = FishOf(realm, map);
-    std::erase_if(fish, [&account](int32_t id) { return !IsLinked(account, id); });
+    std::erase_if(fish, [&account](int32_t id) { return !account.lures.contains(id); });
     return fish;
 }
 
-/// Only lures that the player can fish with: the one picked is the first that the battle gives them.
+/// The player's own lures of the map first, then the lures of its other fish, which the battle lends for the
+/// battle, so that every player who can fish has a full pick: the one picked is the first lure the battle gives them.
 std::vector<int32_t> Candidates(const Realm& realm, const Account& account, uint8_t map, Random& random) {
     std::vector<int32_t> owned = OwnFishOf(realm, account, map);
+    std::vector<int32_t> lent = FishOf(realm, map);
+    std::erase_if(lent, [&account](int32_t id) { return account.lures.contains(id); });
     Shuffle(owned, random);
+    Shuffle(lent, random);
+    owned.insert(owned.end(), lent.begin(), lent.end());
     owned.resize(std::min<size_t>(owned.size(), realm.scenarios.Has("two-fish") ? kFewCandidates : kCandidates));
     return owned;
 }
@@ -166,8 +167,11 @@ RecordList<CBattlePointInfo> PointsOf(const Battle& battle, const BattleSide& si
     return points;
 }
 
-/// The picked fish's lure, the map's own lure and the other battle fish's, as far as the player owns them with a
-/// rod, at most two.
+/// The lure of a battle fish that the battle lends a player who does not own it: at its first level, with no rod.
+constexpr Lure kLentLure{.level = 1, .inUse = true};
+
+/// The picked fish's lure, the player's own or lent, then the map's own lure and the other battle fish's as far as the
+/// player owns them, at most two.
 RecordList<CBattleLureInfo> LuresOf(const Realm& realm, const Battle& battle, const Account& account,
                                     const BattleSide& side) {
     std::vector<int32_t> order{side.pick};
@@ -178,9 +182,10 @@ RecordList<CBattleLureInfo> LuresOf(const Realm& realm, const Battle& battle, co
     RecordList<CBattleLureInfo> lures;
     std::vector<int32_t> taken;
     for (const int32_t fish : order) {
-        if (lures.size() >= kMostLures || !IsLinked(account, fish) || std::ranges::find(taken, fish) != taken.end())
-            continue;
-        const Lure& lure = account.lures.at(fish);
+        if (lures.size() >= kMostLures || fish == 0 || std::ranges::find(taken, fish) != taken.end()) continue;
+        const auto owned = account.lures.find(fish);
+        if (owned == account.lures.end() && fish != side.pick) continue;
+        const Lure& lure = owned == account.lures.end() ? kLentLure : owned->second;
         lures.push_back(std::make_shared<CBattleLureInfo>(CBattleLureInfo{fish, lure.level, lure.cards, lure.rod}));
         taken.push_back(fish);
     }
@@ -241,6 +246,9 @@ void Open(Realm& realm, const std::vector<BattleSearch>& seekers) {
               .sides = {std::move(first), std::move(second)},
               .elsewhere = realm.scenarios.Has("battle-server"),
               .skill = SkillOf(realm.scenarios)};
+    // A player in the tutorial meets the tutorial's opponent, unless a scenario says how the opponent fishes.
+    if (scripted && battle.skill == RivalSkill::Usual && !accounts[0].tutorial.finished)
+        battle.skill = RivalSkill::Learner;
     if (scripted) battle.sides[1].pickEnd = battle.opened;
     for (const BattleSide& side : battle.sides) {
         if (side.scripted) continue;
@@ -331,6 +339,17 @@ int32_t OtherFish(const Realm& realm, const Battle& battle, Random& random) {
     return fish.empty() ? battle.fish[0] : fish[random.Range(0, static_cast<int>(fish.size()))];
 }
 
+/// The least that a fish of the battle scores for anyone, at the first level of its lure.
+int32_t SmallestPoint(const Realm& realm, const Battle& battle) {
+    int32_t least = std::numeric_limits<int32_t>::max();
+    for (const int32_t fish : battle.fish) {
+        const CRefFish* row = realm.tables.FindRefFish(fish);
+        const auto* levels = row ? realm.tables.FindRefLureLevel(row->LevelUpGroupID) : nullptr;
+        if (levels && !levels->empty()) least = std::min(least, levels->front()->MinSize);
+    }
+    return least == std::numeric_limits<int32_t>::max() ? 0 : least;
+}
+
 void RivalLands(Realm& realm, Battle& battle, BattleSide& rival, const BattleSide& player) {
     Random random = RandomOf(realm, battle.room, static_cast<int64_t>(battle.nextMove));
     const int index = random.Range(0, 2);
@@ -352,6 +371,11 @@ void RivalLands(Realm& realm, Battle& battle, BattleSide& rival, const BattleSid
             }
             return RivalCatch(realm, battle, rival, OtherFish(realm, battle, random), DrawPoint(realm, fish, random));
         case RivalSkill::Idle: return;
+        case RivalSkill::Learner: {
+            const int32_t own = battle.FishIndex(rival.pick) >= 0 ? rival.pick : fish;
+            const int32_t most = std::max(1, SmallestPoint(realm, battle) * 9 / 10);
+            return RivalCatch(realm, battle, rival, own, random.Range(std::max(1, most / 2), most + 1));
+        }
     }
 }
 
@@ -696,14 +720,40 @@ void RunBattles(Realm& realm) {
     for (const int32_t room : done) Close(realm, room);
 }
 
-void StartBattleCast(Player& player) {
+namespace {
+
+/// The player's battle, where a cast may begin.
+Battle& CastingBattleOf(Player& player) {
     Realm& realm = player.realm;
     const int64_t pid = player.account.pid;
     Battle* battle = realm.battles.Of(pid);
     Require(battle && battle->stage == Stage::Running && Now(realm) < battle->end && !battle->SideOf(pid).left,
             EErrorCode::MATCH_NOT_EXISTS_ROOM);
-    battle->SideOf(pid).casting = true;
-    TellPlayers(realm, *battle, GS2CProtocol_NotifyGameActionInfo{pid, EGameAction::START_FISHING});
+    return *battle;
+}
+
+}  // namespace
+
+Lure BattleLure(Player& player, int32_t lure) {
+    Battle& battle = CastingBattleOf(player);
+    if (player.account.lures.contains(lure)) return player.OwnedLure(lure);
+    Require(lure != 0 && battle.SideOf(player.account.pid).pick == lure, EErrorCode::LURE_NOT_FOUND_LURE);
+    return kLentLure;
+}
+
+int32_t DrawBattleFish(Player& player, int32_t lure, int rightFishPercent) {
+    const Battle& battle = CastingBattleOf(player);
+    Random& random = player.realm.random;
+    const int own = battle.FishIndex(lure);
+    if (own < 0) return battle.fish[random.Range(0, 2)];
+    return random.Chance(rightFishPercent / 100.0) ? lure : battle.fish[1 - own];
+}
+
+void StartBattleCast(Player& player) {
+    Battle& battle = CastingBattleOf(player);
+    const int64_t pid = player.account.pid;
+    battle.SideOf(pid).casting = true;
+    TellPlayers(player.realm, battle, GS2CProtocol_NotifyGameActionInfo{pid, EGameAction::START_FISHING});
 }
 
 void EndBattleCast(Player& player, const Cast& cast, bool landed) {

@@ -70,6 +70,16 @@ const CRefFish& DrawFish(Realm& realm, const CRefFish& lure, int rightFishPercen
     return Found(drawn);
 }
 
+/// In a battle one of its fish bites, so that a landed fish scores; in the tutorial a lure brings its own fish, so that
+/// a quest for that fish takes one cast.
+const CRefFish& DrawBite(Player& player, const CRefFish& lure, int rightFishPercent, bool inBattle) {
+    constexpr int kAlways = 100;
+    const bool ownFish = IsInTutorial(player) && !IsMapLure(lure);
+    if (!inBattle) return ownFish ? lure : DrawFish(player.realm, lure, rightFishPercent);
+    const int32_t fish = DrawBattleFish(player, lure.FishID, ownFish ? kAlways : rightFishPercent);
+    return Found(player.realm.tables.FindRefFish(fish));
+}
+
 /// The percentage that the cast's grade adds to "Point" or "Coin".
 int CastingBonus(const Realm& realm, EResultCasting casting, const std::string& what) {
     if (casting == EResultCasting::PERFECT) return realm.Config("Casting_Perfect_" + what);
@@ -102,19 +112,17 @@ Catch DrawCatch(Player& player, const CRefFish& fish, EResultCasting casting, co
 void StartGame(Player& player, const C2GSProtocol_StartGameReq& request, GS2CProtocol_StartGameAck& ack) {
     Realm& realm = player.realm;
     Require(!realm.scenarios.Has("refuse-cast"), EErrorCode::NOT_UNLOCKED_MAP);
-    const Lure& lure = player.OwnedLure(request.UsingLureID);
+    const bool inBattle = request.GameMode == EGameMode::BATTLE;
+    const Lure lure = inBattle ? BattleLure(player, request.UsingLureID) : player.OwnedLure(request.UsingLureID);
     Require(lure.inUse, EErrorCode::LURE_NOT_USING_LURE);
     const CRefFish& lureRow = Found(realm.tables.FindRefFish(request.UsingLureID));
 
     const Boosters boosters(player, request.UsingBoosterIDs);
     const int rightFishPercent = Found(player.FindLureLevel(lureRow, lure.level)).RightFishPercent +
                                  boosters.Percent(EBoosterID::LURE) + boosters.Percent(EBoosterID::BLESSING);
-    // In the tutorial a lure brings its own fish, so that a quest for that fish takes one cast.
-    const CRefFish& fish =
-        IsInTutorial(player) && !IsMapLure(lureRow) ? lureRow : DrawFish(realm, lureRow, rightFishPercent);
+    const CRefFish& fish = DrawBite(player, lureRow, rightFishPercent, inBattle);
     Catch bite = DrawCatch(player, fish, request.ResultCasting, boosters);
     // A battle pays at its end, not for each fish.
-    const bool inBattle = request.GameMode == EGameMode::BATTLE;
     if (inBattle) bite.coins = 0;
     player.cast = Cast{bite, boosters.Has(EBoosterID::HASTE), inBattle, boosters.Ids()};
     if (inBattle) StartBattleCast(player);

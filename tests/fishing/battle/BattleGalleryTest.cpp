@@ -6,6 +6,7 @@
 #include "fishing/screens/battle/UISelectLureSlot.h"
 #include "lobby/settings/PanelPopupLanguage.h"
 #include "quests/QuestManager.h"
+#include "quests/TutorialManager.h"
 #include "tests/fishing/battle/BattleFixture.h"
 #include "views/events/UIPopupSelectEventInfo.h"
 
@@ -108,6 +109,20 @@ TEST_P(BattleGalleryTest, EveryBattleScreenCanBeLookedAt) {
     Wait(1);
     Shoot("PanelBattleResult");
     EXPECT_THAT(Faults(result->Object()), testing::IsEmpty());
+}
+
+TEST_P(BattleGalleryTest, TheTutorialsFirstBattleCanBeLookedAt) {
+    TutorialManager::SetCompleteTutorialStep(6);
+    TutorialManager::SetTutorialEventState(ETutorialEventState::RUNNING);
+    Start();
+    const Ref<PanelBattleMain> screen = Get<PanelBattleMain>();
+    Wait(1);
+    // The tip stands clear of the rival's catch under the board.
+    RivalCatch(102, 150);
+    Wait(0.6f);
+    Shoot("PanelBattleMain_Tutorial");
+    EXPECT_TRUE(screen->Object().Find("goTutorialMsg")->ActiveInHierarchy());
+    EXPECT_THAT(Faults(screen->Object()), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, BattleGalleryTest, testing::Values("English", "Korean"));

@@ -161,6 +161,12 @@ TEST_F(LurePickTest, ThreeCardsFitTheirPopupSideBySide) {
     }
 }
 
+TEST_F(LurePickTest, ALureThatTheBattleLendsCountsNoCardsOfItsFirstLevel) {
+    ASSERT_FALSE(EquipManager::Instance().GetLureInfo(106));
+    const Ref<PanelSelectLure> pick = Open(8, {106});
+    EXPECT_EQ(Slots(*pick)[0]->Find("lbCardCount")->GetComponent<Label>()->Text(), "0/2");
+}
+
 TEST_F(LurePickTest, ChoosingMovesTheHighlightAndTheCountdownSendsTheChoiceAtZero) {
     const Ref<PanelSelectLure> pick = Open(8);
     EXPECT_FALSE(pick->IsTimeWarning());
@@ -351,6 +357,16 @@ TEST_F(BattleMainTest, TheCountdownWarnsInItsLastHalfMinuteAndThenTimesOut) {
     EXPECT_FALSE(Shown(Get<PanelBattleMain>()->Object(), "goEndGameAfterMsg"));
 }
 
+TEST_F(BattleMainTest, TheTimeUpMessageStaysWithTheFishOnTheLineAndLeavesWhenItIsLanded) {
+    Start({101, 102}, {101, 102}, 5);
+    const Ref<PanelBattleMain> screen = Get<PanelBattleMain>();
+    InputManager::Instance().SetDragState(CommonDefine::DragStates::Ready);
+    Wait(6);
+    EXPECT_TRUE(Shown(screen->Object(), "goEndGameAfterMsg"));
+    InputManager::Instance().SetDragState(CommonDefine::DragStates::None);
+    EXPECT_FALSE(Shown(screen->Object(), "goEndGameAfterMsg")) << "over the landed fish's card";
+}
+
 TEST_F(BattleMainTest, APreviewCastThatIsNeverAnsweredLeavesTheCastButtonFree) {
     servers.server.On<C2GSProtocol_StartGameReq>([](sandbox::Session&, const auto&) {});
     constexpr int kPreview = static_cast<int>(EBoosterID::PREVIEW);
@@ -378,6 +394,14 @@ TEST_F(BattleMainTest, TheTutorialsFirstBattleShowsItsMessageAndDragHandAndTheNe
     const Ref<PanelBattleMain> screen = Get<PanelBattleMain>();
     EXPECT_TRUE(Shown(screen->Object(), "goTutorialMsg"));
     EXPECT_TRUE(Shown(screen->Object(), "goTutorialDragHand"));
+    // The message makes way for the cast, the bite and the fight, and comes back once the catch is over.
+    InputManager::Instance().SetDragState(CommonDefine::DragStates::Ready);
+    EXPECT_FALSE(Shown(screen->Object(), "goTutorialMsg"));
+    InputManager::Instance().SetDragState(CommonDefine::DragStates::Fight);
+    EXPECT_FALSE(Shown(screen->Object(), "goTutorialMsg"));
+    InputManager::Instance().SetDragState(CommonDefine::DragStates::None);
+    screen->FinishFishing();
+    EXPECT_TRUE(Shown(screen->Object(), "goTutorialMsg"));
     PhaseManager::Instance().ChangePhase(CommonDefine::Phase::MainMenu);
     Wait(1);
     EXPECT_FALSE(TutorialManager::GetTutorialFirstBattle()) << "the first battle is over";

@@ -214,6 +214,9 @@ void PanelBattleMain::OnChageDragState(DragStates state) {
 
 void PanelBattleMain::ResultFishing() {
     SetTutorialMsg(false);
+    // The end messages speak of the fish on the line; once it is landed or lost they would cover its card.
+    goEndGameOpponentOutMsg->SetActive(false);
+    goEndGameAfterMsg->SetActive(false);
     ShowChildren(false);
     m_UIBattleMainBooster->UpdateBooster();
     m_UIBattleBottom->EndSingleGame();
@@ -221,6 +224,8 @@ void PanelBattleMain::ResultFishing() {
 }
 
 void PanelBattleMain::ReadyFishing() {
+    // The hint is about the cards, which leave with the carousel, and would cover the rival's catch and the fish's bar.
+    SetTutorialMsg(false);
     goMain->SetActive(false);
     // The preview booster's popup takes the start answers while it is open; the battle's cast takes them back.
     FishingNews::Instance().SingGameStartDelegateEvent.Assign(this, &PanelBattleMain::OnGameStart);

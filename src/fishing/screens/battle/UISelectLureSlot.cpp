@@ -4,8 +4,16 @@
 #include "engine/ui/Widget.h"
 #include "fishing/GameController.h"
 #include "refdata/tables/FishRows.h"
+#include "tackle/EquipManager.h"
 #include "views/PlaceTint.h"
 #include "views/lures/UILureInfoSlot.h"
+
+namespace {
+
+/// The level at which the battle lends a lure.
+constexpr int kLentLevel = 1;
+
+}  // namespace
 
 void UISelectLureSlot::Bind(Binder& bind) {
     bind(FIELD(m_BattleBack1), FIELD(m_BattleBack2), FIELD(m_UILureInfoSlot), FIELD(BtnSelectLureSlot),
@@ -22,6 +30,8 @@ void UISelectLureSlot::SetInfo(int SlotIndex, int FishID, Selected pCallback) {
     m_FishID = FishID;
     m_nSlotIndex = SlotIndex;
     m_UILureInfoSlot->SetInfo(FishID);
+    // A lure that the player does not own is lent for the battle at its first level, with none of its cards.
+    if (!EquipManager::Instance().GetLureInfo(FishID)) m_UILureInfoSlot->SetCardCount(FishID, 0, kLentLevel, nullptr);
     const CRefPlace* place = GameController::Instance().PlaceInfo();
     PlaceTint::FromPlace(*m_BattleBack1, place, &CRefPlace::PlayBackColor1, "#D4D4D4");
     PlaceTint::FromPlace(*m_BattleBack2, place, &CRefPlace::PlayBackColor2, "#191919");
