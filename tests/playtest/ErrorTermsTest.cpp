@@ -10,8 +10,6 @@ namespace {
 /// The codes that come from elsewhere than the game server: the resource server's, and the client's own when the
 /// resource server gives no answer.
 constexpr int kOtherCodes[] = {100, 101, 9999999};
-/// What a code that the game does not know shows.
-constexpr std::string_view kFallback = "Error_Other";
 
 // A refusal is shown by its code's term: each code that a player can meet says, in every language, what happened in
 // words, never by the bare number that a placeholder text would carry.
@@ -24,7 +22,6 @@ TEST(ErrorTermsTest, EveryCodeThatAPlayerCanMeetHasAPlainMessageInEveryLanguage)
     }
     std::vector<std::string> faults;
     for (const std::string& language : terms.languages) {
-        if (terms.Find(kFallback, language).empty()) faults.push_back(fmt::format("{} in {}", kFallback, language));
         for (const int code : codes) {
             const std::string term = fmt::format("Error_{}", code);
             const std::string_view text = terms.Find(term, language);

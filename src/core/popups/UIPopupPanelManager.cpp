@@ -14,8 +14,6 @@ namespace {
 constexpr int kDepthStep = 1000;
 constexpr std::string_view kSelfClose = "InvokeCloseTouchDefence";
 constexpr std::string_view kDelayedBacking = "InvokSetBlckBack";
-/// The message of a code that has no term of its own.
-constexpr std::string_view kUnknownErrorTerm = "Error_Other";
 
 bool IsOpen(const Ref<UIPopupPanel>& panel) { return panel && panel->ActiveSelf(); }
 
@@ -194,9 +192,7 @@ void UIPopupPanelManager::SetNoticePopup(NoticeType type, NoticeButtonType butto
 void UIPopupPanelManager::SetNoticeError(int errorcode, NoticeButtonType buttons, Callback<> onOk,
                                          Callback<> onCancel) {
     const std::string term = Format("Error_{0}", errorcode);
-    std::string text = Localize(term);
-    // A code that the game does not know still reads as words; only a game without terms shows the term itself.
-    if (text.empty()) text = Localize(kUnknownErrorTerm);
+    const std::string text = Localize(term);
     SetNoticePopup({NoticeType::ErrorCode, buttons, std::move(onOk), std::move(onCancel), text.empty() ? term : text});
 }
 
