@@ -372,7 +372,8 @@ void RivalLands(Realm& realm, Battle& battle, BattleSide& rival, const BattleSid
             return RivalCatch(realm, battle, rival, OtherFish(realm, battle, random), DrawPoint(realm, fish, random));
         case RivalSkill::Idle: return;
         case RivalSkill::Learner: {
-            const int32_t own = battle.FishIndex(rival.pick) >= 0 ? rival.pick : fish;
+            // Always the same fish, so that its best catch is all it scores.
+            const int32_t own = battle.FishIndex(rival.pick) >= 0 ? rival.pick : battle.fish[0];
             const int32_t most = std::max(1, SmallestPoint(realm, battle) * 9 / 10);
             return RivalCatch(realm, battle, rival, own, random.Range(std::max(1, most / 2), most + 1));
         }
