@@ -501,6 +501,11 @@ TEST_F(QuestPopupTest, TheSeasonRewardFollowsTheEndOfAMapsEvent) {
     EXPECT_EQ(popup->SeasonID(), 1);
     ASSERT_FALSE(popup->Slots().empty());
     Wait(1);
+    // A short list of rewards leaves no blank band above the claim button.
+    const auto rect = [&](std::string_view part) {
+        return popup->Object().Find(part)->GetComponent<Widget>()->ScreenRect();
+    };
+    EXPECT_LT(rect("m_Grid").min.y - rect("BtnClaim").max.y, 24);
     ShootFilled("PanelPopupQuestSeasonReward", [&] { popup->SetSeasonReward(); });
     const int64_t coins = AccountManager::Instance().Coin();
     TapOn(*popup->Object().Find("BtnClaim"));
