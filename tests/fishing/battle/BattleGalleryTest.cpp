@@ -7,7 +7,9 @@
 #include "lobby/settings/PanelPopupLanguage.h"
 #include "quests/QuestManager.h"
 #include "quests/TutorialManager.h"
+#include "quests/screens/PanelPopupQuestProgress.h"
 #include "tests/fishing/battle/BattleFixture.h"
+#include "tests/support/QuestCards.h"
 #include "views/events/UIPopupSelectEventInfo.h"
 
 namespace {
@@ -109,6 +111,13 @@ TEST_P(BattleGalleryTest, EveryBattleScreenCanBeLookedAt) {
     Wait(1);
     Shoot("PanelBattleResult");
     EXPECT_THAT(Faults(result->Object()), testing::IsEmpty());
+    // The card of a quest that the battle advanced, above the result's title.
+    const Ref<PanelPopupQuestProgress> progress = Get<PanelPopupQuestProgress>();
+    UIPopupPanelManager::PlayPopup(progress);
+    progress->SetQuestListinfo({DailyCountCard()});
+    Wait(0.6f);
+    Shoot("PanelBattleResult_QuestCard");
+    EXPECT_THAT(Faults(progress->Object()), testing::IsEmpty());
 }
 
 TEST_P(BattleGalleryTest, TheTutorialsFirstBattleCanBeLookedAt) {

@@ -12,6 +12,7 @@
 #include "fishing/controls/InputManager.h"
 #include "fishing/screens/battle/UIBattleBottom.h"
 #include "fishing/screens/battle/UIBattleFishSlot.h"
+#include "fishing/screens/battle/UIBattleMainFishInfo.h"
 #include "fishing/screens/battle/UIBattleTop.h"
 #include "fishing/screens/battle/UIPopupSendChat.h"
 #include "fishing/screens/battle/UIRevChatSlot.h"
@@ -21,10 +22,12 @@
 #include "messages/TackleMessages.h"
 #include "quests/QuestManager.h"
 #include "quests/TutorialManager.h"
+#include "quests/screens/PanelPopupQuestProgress.h"
 #include "tackle/BoosterPreview.h"
 #include "tackle/EquipManager.h"
 #include "tackle/screens/licence/UIPopupSelectLicenseInfo.h"
 #include "tests/fishing/battle/BattleFixture.h"
+#include "tests/support/QuestCards.h"
 #include "views/events/UIPopupSelectEventInfo.h"
 
 namespace {
@@ -411,6 +414,32 @@ TEST_F(BattleMainTest, TheTutorialsFirstBattleShowsItsMessageAndDragHandAndTheNe
     EXPECT_FALSE(Shown(screen->Object(), "goTutorialDragHand")) << "the hand is shown once";
 }
 
+TEST_F(BattleMainTest, TheDragHandSwipesOnTheCardClearOfItsBadges) {
+    TutorialManager::SetCompleteTutorialStep(6);
+    TutorialManager::SetTutorialEventState(ETutorialEventState::RUNNING);
+    Start();
+    const Ref<PanelBattleMain> screen = Get<PanelBattleMain>();
+    const Ref<SceneObject> hand = screen->Object().Find("goTutorialDragHand");
+    ASSERT_TRUE(hand && hand->ActiveInHierarchy());
+    SceneObject& card = screen->Object().GetComponentsInChildren<UIBattleMainFishInfo>()[0]->Object();
+    const UIRect face = card.GetComponent<Widget>()->ScreenRect();
+    Refs<Widget> badges;
+    for (const char* badge : {"m_UIEquipSlot", "m_UILicenseSlot", "BtnUpgrade", "m_QuestGrid"}) {
+        if (const Ref<SceneObject> found = card.Find(badge); found && found->ActiveInHierarchy())
+            badges.push_back(found->GetComponent<Widget>());
+    }
+    ASSERT_FALSE(badges.empty());
+    // Across a whole swipe, there and back.
+    for (float waited = 0; waited < 2.2f; waited += 0.1f) {
+        const UIRect shown = hand->GetComponent<Widget>()->ScreenRect();
+        EXPECT_EQ(shown.Intersection(face), shown) << "on the card at " << waited << " s";
+        for (const auto& badge : badges)
+            EXPECT_TRUE(shown.Intersection(badge->ScreenRect()).IsEmpty())
+                << badge->Object().Name() << " at " << waited;
+        Wait(0.1f);
+    }
+}
+
 class BattleResultTest : public BattleFixture {
 protected:
     std::vector<std::string> Column(const std::string& labels) {
@@ -464,6 +493,31 @@ TEST_F(BattleResultTest, ADrawShowsItsBannerAndTheRewardsTheirItems) {
     EXPECT_FALSE(result->ActiveSelf());
     EXPECT_TRUE(PanelRegistry::Instance().Get<UIPopupPanel>("PanelMain")->ActiveSelf());
     EXPECT_EQ(PhaseManager::Instance().CurrentPhase(), CommonDefine::Phase::MainMenu);
+}
+
+TEST_F(BattleResultTest, AQuestCardComesOverTheResultClearOfItsTitleAndFigures) {
+    const Ref<PanelBattleResult> result = Get<PanelBattleResult>();
+    const Ref<PanelPopupQuestProgress> progress = Get<PanelPopupQuestProgress>();
+    for (const char* language : {"English", "Korean"}) {
+        Localization::Instance().SetCurrentLanguage(language);
+        auto info = Result(EResultBattle::WIN, {320, 180}, {300, 210});
+        info.BattleResultInfo->OffsetTrophy = 24;
+        info.BattleResultInfo->RewardWinningCoin = 150;
+        result->SetInfo(info, false);
+        UIPopupPanelManager::PlayPopup(result);
+        UIPopupPanelManager::PlayPopup(progress);
+        progress->SetQuestListinfo({DailyCountCard()});
+        Wait(0.5f);
+        ASSERT_TRUE(progress->IsRunning());
+        const UIRect card = progress->Object().Find("Card")->GetComponent<Widget>()->ScreenRect();
+        for (const char* part : {"Header", "Frame"}) {
+            const UIRect under = result->Object().Find(part)->GetComponent<Widget>()->ScreenRect();
+            EXPECT_TRUE(card.Intersection(under).IsEmpty()) << part << " in " << language;
+        }
+        progress->OutNow();
+        result->OutNow();
+    }
+    Localization::Instance().SetCurrentLanguage("English");
 }
 
 class ChatTest : public BattleFixture {};
