@@ -179,6 +179,10 @@ TEST_F(EventPopupTest, TheRushPopupShowsTheRoundAndAimsAtTheBandAboveTheRank) {
                 testing::ElementsAre(Band{"1", "Img_Ranking_Gold", true}, Band{"2\n-\n3", "Img_Ranking_Except", false},
                                      Band{"4\n-\n10", "Img_Ranking_Except", false},
                                      Band{"11\n-\n50", "Img_Ranking_Except", false}));
+    const auto rankHeight = [&](size_t band) {
+        return rewards->Rows().Cells()[band]->Object().Find("m_RankInfo")->GetComponent<Label>()->Height();
+    };
+    EXPECT_GE(rankHeight(2), 2.5f * rankHeight(0));
     EXPECT_THAT(Faults(rewards->Object()), testing::IsEmpty());
     ShootFilled("PanelRushReward", [&] { rewards->RefreshReward(); });
 
