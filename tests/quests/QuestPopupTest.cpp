@@ -434,7 +434,7 @@ TEST_F(QuestPopupTest, TheRankingListsThePlayerAndItsRewardsTheBands) {
         EXPECT_LE(ranks->ScreenRect().max.y, medal.min.y + 0.5f) << ranks->Text();
         EXPECT_FALSE(ranks->IsClipped()) << ranks->Text();
     }
-    Shoot("PanelQuestPointReward");
+    ShootFilled("PanelQuestPointReward", [&] { rewards->SetRewardItem(); });
 }
 
 TEST_F(QuestPopupTest, TheTabbedViewShowsEachTabsListAndTheRankingOrItsRewards) {
@@ -605,7 +605,9 @@ TEST_F(StaleQuestRewardTest, ARefusedClaimShowsItsNoticeAndThePageStaysUsable) {
     Wait(1);
     const Ref<UIPopupPanel> notice = PanelRegistry::Instance().Get<UIPopupPanel>("PanelPopupCommon");
     ASSERT_TRUE(notice->ActiveSelf());
-    Shoot("PanelPopupQuest-Refused");
+    // Only in English: the popup under the notice keeps the words of its opening, and the notice's own words in
+    // each language are the refusal pictures of the wiring test.
+    Save("PanelPopupQuest-Refused-en");
     TapOn(*notice->Object().Find("m_CenterOkBtn"));
     Wait(1);
     EXPECT_FALSE(notice->ActiveSelf());

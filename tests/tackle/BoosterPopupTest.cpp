@@ -83,7 +83,7 @@ TEST_F(BoosterPopupTest, APurchaseRefreshesTheOwnedCountWhileOpenAndShowsWhatItA
     EXPECT_TRUE(bought->ActiveSelf());
     EXPECT_EQ(Text(popup.Object(), "m_BoughtCount"), "+3");
     EXPECT_THAT(Faults(popup.Object()), testing::IsEmpty());
-    Shoot("PanelPopupBoosterBuy_Bought");
+    ShootFilled("PanelPopupBoosterBuy_Bought", [&] { popup.SetBoosterProduct(); });
     Wait(2);
     EXPECT_FALSE(bought->ActiveSelf());
 }

@@ -10,6 +10,7 @@
 #include "core/popups/UIPopupPanelManager.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/widgets/Label.h"
+#include "lobby/settings/PanelPopupLanguage.h"
 #include "protocol/AccountManager.h"
 #include "refdata/DataManager.h"
 #include "refdata/PlayerProgress.h"
@@ -70,27 +71,32 @@ protected:
         }
         return faults;
     }
+    /// As the language popup changes the language: the screens that re-translate on its news do so.
+    static void SwitchLanguage(std::string_view language) {
+        Localization::Instance().SetCurrentLanguage(language);
+        if (const auto popup = PanelRegistry::Instance().Find<PanelPopupLanguage>()) popup->onChangeCallback();
+    }
     /// Writes the screen in both languages under build/gallery.
     void Shoot(std::string_view name) {
         for (const char* language : {"English", "Korean"}) {
-            Localization::Instance().SetCurrentLanguage(language);
+            SwitchLanguage(language);
             Wait(0.5f);
             Save(fmt::format("{}-{}", name, language == std::string("English") ? "en" : "ko"));
         }
-        Localization::Instance().SetCurrentLanguage("English");
+        SwitchLanguage("English");
         Wait(0.1f);
     }
     /// As `Shoot`, filling the screen again in each language, for a screen whose texts its code sets.
     template <class Fill>
     void ShootFilled(std::string_view name, const Fill& fill) {
         for (const char* language : {"English", "Korean"}) {
-            Localization::Instance().SetCurrentLanguage(language);
+            SwitchLanguage(language);
             fill();
             Wait(0.5f);
             Save(fmt::format("{}-{}", name, language == std::string("English") ? "en" : "ko"));
         }
         // Back in English the screen is filled once more, so that what follows sees no Korean of its code's texts.
-        Localization::Instance().SetCurrentLanguage("English");
+        SwitchLanguage("English");
         fill();
         Wait(0.1f);
     }

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "assets/ResourceManager.h"
-#include "core/localisation/Localization.h"
 #include "engine/ui/widgets/Label.h"
 #include "engine/ui/widgets/Sprite.h"
 #include "engine/ui/widgets/TextureWidget.h"
@@ -37,7 +36,7 @@ void UIEquipPopupLureProperty::SetFishInfo(const CRefFish* info, int index, Clic
     const EquipManager::Lure lure = EquipManager::Instance().GetLureInfo(info->FishID);
     m_LinkEquipID = lure ? lure->LinkedEquipID : 0;
     m_OnCliCkAction = std::move(action);
-    m_FishName->SetText(Localize(info->Name));
+    m_FishName->SetTerm(info->Name);
     AssetEnum kind = AssetEnum::None;
     std::string asset;
     bool hasLevel = true;
