@@ -19,6 +19,7 @@
 #include "refdata/tables/CReferenceManager.h"
 #include "tests/tackle/ScreenFixture.h"
 #include "views/events/UIMastersFishStars.h"
+#include "views/items/ItemInfoPanels.h"
 #include "views/rankings/UIRankingRewardSlot.h"
 
 namespace {
@@ -183,6 +184,17 @@ TEST_F(EventPopupTest, TheRushPopupShowsTheRoundAndAimsAtTheBandAboveTheRank) {
         return rewards->Rows().Cells()[band]->Object().Find("m_RankInfo")->GetComponent<Label>()->Height();
     };
     EXPECT_GE(rankHeight(2), 2.5f * rankHeight(0));
+    // A band's amounts are grouped as every figure of the game, and a tap on one of its items tells what it is.
+    SceneObject& coins = rewards->Rows().Cells()[1]->Object();
+    std::vector<std::string> shown;
+    for (const auto& label : coins.GetComponentsInChildren<Label>()) shown.push_back(label->Text());
+    EXPECT_THAT(shown, testing::Contains("5,000"));
+    TapOn(*rewards->Rows().Cells()[3]->Object().Find("itemSlotList"));
+    Wait(0.5f);
+    const Ref<BoosterInfoPanel> booster = PanelRegistry::Instance().Get<BoosterInfoPanel>();
+    ASSERT_TRUE(booster->ActiveSelf());
+    booster->OutNow();
+    Wait(0.5f);
     EXPECT_THAT(Faults(rewards->Object()), testing::IsEmpty());
     ShootFilled("PanelRushReward", [&] { rewards->RefreshReward(); });
 

@@ -7,10 +7,24 @@
 #include "engine/ui/widgets/Sprite.h"
 #include "refdata/tables/CReferenceManager.h"
 #include "views/events/EventTexts.h"
+#include "views/events/UIEventRewardItemSlot.h"
+#include "views/items/ItemInfo.h"
 
 void UIQuestRewardSlot::Bind(Binder& bind) {
     bind(FIELD(m_RankInfo), FIELD(m_RankEffect), FIELD(m_RankBack), FIELD(itemSlotList), FIELD(m_Grid),
          FIELD(m_Choice));
+}
+
+void UIQuestRewardSlot::OnWake() {
+    for (const auto& cell : itemSlotList) cell->Object().OnClick(this, &UIQuestRewardSlot::OnClickItem);
+}
+
+void UIQuestRewardSlot::OnClickItem(SceneObject& cell) {
+    for (size_t i = 0; i < itemSlotList.size() && i < m_ItemInfoList.size(); ++i) {
+        if (&itemSlotList[i]->Object() != &cell) continue;
+        const ItemInfo& item = m_ItemInfoList[i];
+        ::ItemInfo::OpenItemInfoPopup(item.ItemType, item.ItemKey, item.ItemAmount);
+    }
 }
 
 void UIQuestRewardSlot::OnItemInit(const CRefQuestRankingReward* row) {
@@ -51,10 +65,12 @@ void UIQuestRewardSlot::OnItemInit(int rankStart, int rankEnd, uint8_t itemType,
     }
     for (size_t i = 0; i < itemSlotList.size(); ++i) {
         if (i < m_ItemInfoList.size()) {
+            // A row is reused, so a cell that an earlier band hid comes back for this one's item.
             const ItemInfo& item = m_ItemInfoList[i];
-            itemSlotList[i]->SetItemImage(item.ItemType, item.ItemKey, item.ItemAmount, static_cast<int>(i));
+            itemSlotList[i]->SetActive(true);
+            itemSlotList[i]->InitItem(item.ItemType, item.ItemKey, item.ItemAmount);
         } else {
-            itemSlotList[i]->SetActive(false);
+            itemSlotList[i]->Hide();
         }
     }
     m_Grid->Reposition();

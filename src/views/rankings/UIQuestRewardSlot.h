@@ -4,11 +4,11 @@
 
 #include "core/SceneComponent.h"
 #include "messages/Enums.h"
-#include "views/items/UIRewardItem.h"
 
 class Grid;
 class Label;
 class Sprite;
+class UIEventRewardItemSlot;
 struct CRefMastersReward;
 struct CRefQuestRankingReward;
 struct CRefRushReward;
@@ -37,10 +37,13 @@ public:
     const std::vector<ItemInfo>& Items() const { return m_ItemInfoList; }
 
 private:
+    void OnWake() override;
+    void OnClickItem(SceneObject& cell);
+
     Ref<Label> m_RankInfo;
     Ref<SceneObject> m_RankEffect;
     Ref<Sprite> m_RankBack;
-    Refs<UIRewardItem> itemSlotList;
+    Refs<UIEventRewardItemSlot> itemSlotList;
     Ref<Grid> m_Grid;
     Ref<SceneObject> m_Choice;
     std::vector<ItemInfo> m_ItemInfoList;
