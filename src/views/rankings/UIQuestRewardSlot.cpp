@@ -5,8 +5,10 @@
 #include "engine/ui/containers/Grid.h"
 #include "engine/ui/widgets/Label.h"
 #include "engine/ui/widgets/Sprite.h"
-#include "refdata/tables/CReferenceManager.h"
+#include "refdata/tables/EventRows.h"
+#include "refdata/tables/QuestRows.h"
 #include "views/events/EventTexts.h"
+#include "views/events/ItemRewardInfo.h"
 #include "views/events/UIEventRewardItemSlot.h"
 #include "views/items/ItemInfo.h"
 
@@ -50,25 +52,16 @@ void UIQuestRewardSlot::OnItemInit(int rankStart, int rankEnd, uint8_t itemType,
         m_RankBack->SetSpriteName(EventTexts::RankSprite(0));
         m_RankEffect->SetActive(false);
     }
+    // A package opens into its rows, in their order.
     m_ItemInfoList.clear();
-    if (static_cast<EItemType>(itemType) == EItemType::PACKAGE) {
-        if (const RowList<CRefPackage>* found = CReferenceManager::Instance().FindRefPackage(itemKey)) {
-            // A copy, so that the shared list keeps its order.
-            RowList<CRefPackage> rows = *found;
-            SortRows(rows, &CRefPackage::OrderID);
-            for (const CRefPackage* row : rows) {
-                m_ItemInfoList.push_back({static_cast<EItemType>(row->ItemType), row->ItemKey, row->ItemAmount});
-            }
-        }
-    } else {
-        m_ItemInfoList.push_back({static_cast<EItemType>(itemType), itemKey, itemAmount});
+    for (const ItemRewardInfo& item : RewardItemsOf(static_cast<EItemType>(itemType), itemKey, itemAmount)) {
+        m_ItemInfoList.push_back({item.Type, item.Key, item.Amount});
     }
     for (size_t i = 0; i < itemSlotList.size(); ++i) {
         if (i < m_ItemInfoList.size()) {
-            // A row is reused, so a cell that an earlier band hid comes back for this one's item.
+            // Shown as well as drawn: a row is reused, and an earlier band may have hidden the cell.
             const ItemInfo& item = m_ItemInfoList[i];
-            itemSlotList[i]->SetActive(true);
-            itemSlotList[i]->InitItem(item.ItemType, item.ItemKey, item.ItemAmount);
+            itemSlotList[i]->InitItem(ItemRewardInfo{item.ItemType, item.ItemKey, item.ItemAmount});
         } else {
             itemSlotList[i]->Hide();
         }
