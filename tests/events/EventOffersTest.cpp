@@ -4,7 +4,10 @@
 
 #include "core/UIManager.h"
 #include "engine/ui/containers/ScrollView.h"
+#include "engine/ui/widgets/Label.h"
 #include "events/FishRushManager.h"
+#include "events/screens/UIEventOfferBanner.h"
+#include "events/screens/masters/PanelPopupMasters.h"
 #include "quests/QuestManager.h"
 #include "refdata/tables/ShopRows.h"
 #include "shop/ShopManager.h"
@@ -114,6 +117,19 @@ TEST_F(EventOffersTest, TheRunningEventsOffersAreOnThePageAndEachIsBoughtOnce) {
     Wait(1);
     EXPECT_EQ(ShopManager::Instance().GetPurchaseCount(16001), 1);
     EXPECT_TRUE(prompts.errors.empty());
+}
+
+// The masters' popup shows what its offer gives from the first time it opens, while its running part still hides.
+TEST_F(EventOffersTest, TheMastersPopupShowsItsOffersItemsFromItsFirstOpening) {
+    const Ref<PanelPopupMasters> popup = PanelRegistry::Instance().Get<PanelPopupMasters>();
+    UIPopupPanelManager::PlayPopup(popup);
+    Wait(1);
+    const Ref<UIEventOfferBanner> banner = popup->Object().Find("m_Offer")->GetComponent<UIEventOfferBanner>();
+    std::vector<std::string> amounts;
+    for (const auto& cell : banner->Cells().Cells()) {
+        if (cell->ActiveSelf()) amounts.push_back(cell->Object().Find("labelAmount")->GetComponent<Label>()->Text());
+    }
+    EXPECT_THAT(amounts, testing::ElementsAre("10,000", "5", "2"));
 }
 
 /// A player with a map's quests running, whose offer the shop shows until they end.

@@ -14,9 +14,14 @@ void UIEventOfferBanner::Bind(Binder& bind) {
 }
 
 void UIEventOfferBanner::OnWake() {
+    SetTemplate();
+    BtnOfferBanner->OnClick(this, [this](SceneObject&) { Clicked(); });
+}
+
+void UIEventOfferBanner::SetTemplate() {
+    if (m_cells.IsReady()) return;
     m_cells.SetTemplate(offerProperty, GridOfferItem);
     offerProperty->SetActive(false);
-    BtnOfferBanner->OnClick(this, [this](SceneObject&) { Clicked(); });
 }
 
 void UIEventOfferBanner::Show(const CRefShopProduct* product, const std::string& bannerAssetID,
@@ -32,6 +37,8 @@ void UIEventOfferBanner::Show(const CRefShopProduct* product, const std::string&
         ResourceManager::AssetBundleLoad(bannerAssetID, AssetEnum::Banner, {this, &UIEventOfferBanner::OnLoadBanner});
     }
     if (!product) return;
+    // The popups fill their offer while the part of them that holds it may still be hidden, never yet woken.
+    SetTemplate();
     const std::vector<ItemRewardInfo> items =
         RewardItemsOf(static_cast<EItemType>(product->ItemType), product->ItemKey, product->ItemAmount);
     m_cells.Fill(items.size(), "{0:02}_Offer", 0,

@@ -33,6 +33,7 @@ public:
 
 private:
     void OnWake() override;
+    void SetTemplate();
     void OnFrame() override;
     void OnLoadBanner(const LoadedAsset& loaded);
 
